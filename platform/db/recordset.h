@@ -22,6 +22,7 @@
 #pragma once
 
 #include "platform/basic/variant.h"
+#include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
 #include "platform/db/field.h"
 
