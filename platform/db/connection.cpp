@@ -135,6 +135,7 @@ void Connection::reopen()
         sqlite3_finalize(stmt);
     statements_.clear();
     schemaChanged();
+    stampBase_ = changeStamp() + 1;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)

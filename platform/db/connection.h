@@ -95,7 +95,9 @@ public:
     void schemaChanged();
 
     // Changes made through this connection so far; row caches compare it.
-    int64_t changeStamp() const { return sqlite3_total_changes64(db_); }
+    // It never repeats a value across a reopen, so no cached row outlives
+    // the file it was read from.
+    int64_t changeStamp() const { return stampBase_ + sqlite3_total_changes64(db_); }
 
     void execute(const std::string& sql);
     [[noreturn]] void fail(const std::string& what) const;
@@ -110,6 +112,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::unordered_map<std::string, std::shared_ptr<const SourceInfo>, NameHash, NameEqual> sources_;
     int64_t schemaVersion_ = -1;
+    int64_t stampBase_ = 0;
 };
 
 // Resets a statement when leaving a scope, so an exception never leaves it

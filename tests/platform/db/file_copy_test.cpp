@@ -53,8 +53,10 @@ TEST(FileCopy, AnOpenTargetFollowsTheNewFile)
     copyDatabaseFile(scratch.file(), target);
     scratch.run("UPDATE a SET x = 'newer';");
     Database open = Database::open(target);
-    EXPECT_EQ(open.openRecordset("a").field("x"), Variant("new"));
+    Recordset held = open.openRecordset("a");
+    EXPECT_EQ(held.field("x"), Variant("new"));
     copyDatabaseFile(scratch.file(), target);
+    EXPECT_EQ(held.field("x"), Variant("newer"));
     Recordset rs = open.openRecordset("a");
     EXPECT_EQ(rs.field("x"), Variant("newer"));
     rs.edit();
