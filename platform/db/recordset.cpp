@@ -207,6 +207,19 @@ void Recordset::setField(std::string_view name, const basic::Variant& value)
     s.changed[static_cast<size_t>(column)] = true;
 }
 
+int Recordset::fieldCount() const { return static_cast<int>(state_->source->columns.size()); }
+
+basic::Variant Recordset::fieldAt(int index) const
+{
+    const auto& s = *state_;
+    if (index < 0 || index >= fieldCount())
+        throw DbError("Item not found in this collection: no field number " + std::to_string(index) + " in '"
+                      + s.source->name + "'.");
+    if (s.mode != EditMode::None)
+        return s.buffer[static_cast<size_t>(index)];
+    return s.currentRow()[static_cast<size_t>(index)];
+}
+
 std::vector<std::string> Recordset::fieldNames() const
 {
     std::vector<std::string> names;

@@ -90,6 +90,11 @@ public:
     // Only between edit()/addNew() and update(); throws DbError otherwise.
     void setField(std::string_view name, const basic::Variant& value);
 
+    // Fields by position in field order (0-based), for code that walks all
+    // fields; throws DbError outside 0..fieldCount()-1.
+    int fieldCount() const;
+    basic::Variant fieldAt(int index) const;
+
     std::vector<std::string> fieldNames() const;
     bool hasField(std::string_view name) const;
     FieldType fieldType(std::string_view name) const;

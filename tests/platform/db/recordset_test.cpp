@@ -89,6 +89,10 @@ TEST_F(RecordsetTest, StoredValuesReadAsTheirFieldTypes)
     rs.moveNext();
     EXPECT_TRUE(rs.field("Bench Press(standard)").isNull());
     EXPECT_EQ(rs.fieldType("Recent"), FieldType::Date);
+    ASSERT_EQ(rs.fieldCount(), 7);
+    EXPECT_EQ(rs.fieldAt(1), Variant("Farmer's Walk"));
+    EXPECT_THROW(rs.fieldAt(7), DbError);
+    EXPECT_THROW(rs.fieldAt(-1), DbError);
 }
 
 TEST_F(RecordsetTest, FindFirstAndNextIgnoreCaseAndKeepPlaceOnNoMatch)
