@@ -8,11 +8,17 @@ QDate& fixedDate() {
   static QDate date;
   return date;
 }
+// Day 0 of the serials.
+const qint64 kSerialZero = QDate(1899, 12, 30).toJulianDay();
 }  // namespace
 
-QDate today() {
+basic::Date fromQDate(QDate date) { return basic::Date{static_cast<int32_t>(date.toJulianDay() - kSerialZero)}; }
+
+QDate toQDate(basic::Date date) { return QDate::fromJulianDay(kSerialZero + date.serial); }
+
+basic::Date today() {
   const QDate fixed = fixedDate();
-  return fixed.isValid() ? fixed : QDate::currentDate();
+  return fromQDate(fixed.isValid() ? fixed : QDate::currentDate());
 }
 
 QDateTime now() {
@@ -21,7 +27,7 @@ QDateTime now() {
   return fixed.isValid() ? QDateTime(fixed, current.time()) : current;
 }
 
-FixedToday::FixedToday(QDate date) : previous_(fixedDate()) { fixedDate() = date; }
+FixedToday::FixedToday(basic::Date date) : previous_(fixedDate()) { fixedDate() = toQDate(date); }
 
 FixedToday::~FixedToday() { fixedDate() = previous_; }
 
