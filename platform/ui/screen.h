@@ -33,6 +33,7 @@ class Screen : public QWidget {
 
   // The host that loaded the screen; a logic_error before it is loaded.
   ScreenHost& host() const;
+  bool isHosted() const { return host_ != nullptr; }
   Services& services() const;
 
   // The named control, or a logic_error naming what is missing (a misspelt

@@ -1,6 +1,8 @@
 // Screen host.
 #include "platform/ui/screen_host.h"
 
+#include "platform/ui/unload_aware.h"
+
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -138,6 +140,7 @@ void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
     window->deleteLater();
   };
   try {
+    for (UnloadAware* control : entry.screen->findChildren<UnloadAware*>()) control->screenUnloading();
     entry.screen->onUnload();
   } catch (...) {
     destroy();
