@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QTimer>
 
 using zuv::ui::ScreenTimer;
 
@@ -17,17 +16,19 @@ TEST(ScreenTimer, KeepsTickingBehindAModalBoxWithoutReentry) {
   int deepest = 0;
   int asked = 0;
   bool modalOpen = false;
+  QDialog* openBox = nullptr;
 
+  // The line closes the box itself once it has scrolled behind it for a while.
   ScreenTimer line(5, [&] {
     ++scrolled;
-    if (modalOpen) ++scrolledWhileModal;
+    if (modalOpen && ++scrolledWhileModal == 5) openBox->accept();
   });
   ScreenTimer asking(5, [&] {
     ++asked;
     deepest = std::max(deepest, ++depth);
     if (asked == 1) {
       QDialog box;
-      QTimer::singleShot(150, &box, &QDialog::accept);
+      openBox = &box;
       modalOpen = true;
       box.exec();
       modalOpen = false;
@@ -39,9 +40,9 @@ TEST(ScreenTimer, KeepsTickingBehindAModalBoxWithoutReentry) {
 
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (asked < 3 && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
 
-  EXPECT_GE(scrolledWhileModal, 5);
+  EXPECT_EQ(scrolledWhileModal, 5);
   EXPECT_EQ(deepest, 1);
   EXPECT_GE(asked, 3);  // ticking on after the box closed
 
