@@ -39,9 +39,9 @@ bool isNumeric(db::FieldType type) {
   }
 }
 
-// An entry as the field's value. A text that is no value of the field's
-// type is refused with a message naming both, instead of storing 0.
-basic::Variant entryValue(const QString& text, const std::string& field, db::FieldType type) {
+}  // namespace
+
+basic::Variant boundEntryValue(const QString& text, const std::string& field, db::FieldType type) {
   const QString trimmed = text.trimmed();
   if (type == db::FieldType::Text || type == db::FieldType::Memo) return basic::Variant(text.toStdString());
   if (trimmed.isEmpty()) return basic::Variant::null();
@@ -56,7 +56,6 @@ basic::Variant entryValue(const QString& text, const std::string& field, db::Fie
   }
   throw std::invalid_argument("\"" + text.toStdString() + "\" cannot be stored in the field " + field + ".");
 }
-}  // namespace
 
 DataControl::DataControl(QWidget* parent) : UnloadAware(parent), caption_(new QLabel) {
   auto* layout = new QHBoxLayout(this);
@@ -159,7 +158,7 @@ void DataControl::writeBack() {
   for (const Binding& b : bindings_) {
     if (!b.writable || !b.changed) continue;
     if (auto* box = qobject_cast<QLineEdit*>(b.control)) {
-      values.emplace_back(b.field, entryValue(box->text(), b.field, rs.fieldType(b.field)));
+      values.emplace_back(b.field, boundEntryValue(box->text(), b.field, rs.fieldType(b.field)));
     } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
       values.emplace_back(b.field, basic::Variant(check->isChecked()));
     }

@@ -34,6 +34,12 @@ struct Validation {
   bool cancel = false;  // set true to stay on the row
 };
 
+// An entry as the value of a field of that type: text as it is, numbers and
+// dates read from the text, an empty entry as no value. A text that is no
+// value of the type is refused (std::invalid_argument naming both) instead
+// of being stored as 0.
+basic::Variant boundEntryValue(const QString& text, const std::string& field, db::FieldType type);
+
 class DataControl : public UnloadAware {
   Q_OBJECT
 

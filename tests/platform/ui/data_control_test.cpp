@@ -1,6 +1,7 @@
 // The data control over a real database file: bound entries are written back
 // when the cursor moves and when the screen unloads, after the validate event
 // had its say.
+#include "platform/ui/bound_grid.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/screen_host.h"
 
@@ -129,4 +130,27 @@ TEST_F(DataControlTest, EntriesAreWrittenBeforeTheScreensUnloadHandlerRuns) {
   host.unload("GetObjectiveData");
   EXPECT_EQ(made->seenAtUnload, 69.5);
   EXPECT_EQ(weights(), (std::vector<double>{69.5, 71, 72}));
+}
+
+TEST_F(DataControlTest, TheBoundGridShowsEveryRowAndWritesEditedCells) {
+  struct GridScreen : Screen {
+    BoundGrid* grid = named(new BoundGrid(this), "DBGrid1");
+  };
+  ScriptedServices services;
+  ScreenHost host(services.services());
+  host.define<GridScreen>("frmEditExercise", Placement::OwnWindow);
+  BoundGrid* grid = static_cast<GridScreen*>(host.load("frmEditExercise"))->grid;
+  grid->open(*database_, "3");
+  ASSERT_EQ(grid->rowCount(), 3);
+  ASSERT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Weight");
+  EXPECT_EQ(grid->item(2, 2)->text(), "c");
+
+  grid->item(1, 1)->setText("74.5");
+  EXPECT_EQ(weights(), (std::vector<double>{70, 74.5, 72}));
+  grid->item(2, 1)->setText("heavy");  // refused: told, and the cell shows the stored value
+  EXPECT_EQ(grid->item(2, 1)->text(), "72");
+  ASSERT_EQ(services.messages.texts().size(), 1u);
+  EXPECT_NE(services.messages.texts()[0].indexOf("Weight"), -1);
+  EXPECT_EQ(weights(), (std::vector<double>{70, 74.5, 72}));
 }
