@@ -7,3 +7,12 @@ zuv_add_test(recovery_test
     ${CMAKE_CURRENT_LIST_DIR}/recovery_days_since_trained_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery_state_test.cpp
   LIBS zuv_recovery)
+
+# The table steps need the database layer.
+if(TARGET zuv_db)
+  zuv_add_test(recovery_tables_test
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/direction_fixture.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/recovery_tables_test.cpp
+    LIBS zuv_recovery SQLite::SQLite3)
+endif()
