@@ -95,6 +95,24 @@ void deleteAllRows(db::Recordset& table)
 
 }  // namespace
 
+LogValue logValueOf(const basic::Variant& value)
+{
+    switch (value.type()) {
+    case basic::VarType::Empty:
+    case basic::VarType::Null:
+        return {};
+    case basic::VarType::String:
+        return *value.stringIf();
+    case basic::VarType::Date:
+    case basic::VarType::Single:  // its own seven digits, not the double's tail
+        return value.toString();
+    case basic::VarType::Boolean:
+        return value.toBool() ? -1.0 : 0.0;
+    default:
+        return value.toDouble();
+    }
+}
+
 basic::Date directionDate(db::Database& database)
 {
     db::Recordset conditions = database.openRecordset(kConditions);
@@ -225,7 +243,10 @@ void writeNoTrainingRecords(db::Database& database)
     workList.setField("Tname", kNoTrainMarker);
     workList.update();
 
+    // The run empties "111" before; emptying it here as well keeps it in step
+    // with "11" whoever calls, so a second call adds no second marker row.
     db::Recordset handheldWorkList = database.openRecordset(kHandheldWorkList);
+    deleteAllRows(handheldWorkList);
     handheldWorkList.addNew();
     handheldWorkList.setField("TName", kNoTrainMarker);
     handheldWorkList.update();

@@ -43,6 +43,10 @@ ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score
 // per direction date), and "NoTrain" as the only row of "11" and a row of "111".
 void writeNoTrainingRecords(db::Database& database);
 
+// A field's current value as the progress log takes it: no value adds no
+// entry, numbers and texts are written in the log's forms, True counts as -1.
+LogValue logValueOf(const basic::Variant& value);
+
 // The direction date: the `Date` of the last row of "3".
 basic::Date directionDate(db::Database& database);
 

@@ -246,5 +246,24 @@ TEST_F(RecoveryTablesTest, CatalogueLoadsAreCappedAndExercisesFoundByName)
     EXPECT_FALSE(moveToExercise(catalogue, "Squat' OR Tname = 'End"));
 }
 
+TEST(RecoveryLogValueTest, FieldsAreLoggedByTheirCurrentValue)
+{
+    const struct {
+        basic::Variant field;
+        std::optional<std::string> text;
+    } cases[] = {
+        {basic::Variant::null(), std::nullopt},
+        {basic::Variant(), std::nullopt},
+        {basic::Variant(std::int16_t{5}), " 5"},
+        {basic::Variant(-1.0), "-1"},
+        {basic::Variant(0.1f), " .1"},
+        {basic::Variant("VG"), "VG"},
+        {basic::Variant("0"), " 0"},
+        {basic::Variant(true), "-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(logValueText(logValueOf(c.field)), c.text);
+}
+
 }  // namespace
 }  // namespace zuv::direction
