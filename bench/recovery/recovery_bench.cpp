@@ -57,14 +57,14 @@ void fillHistory(const std::filesystem::path& file, basic::Date firstDay)
     };
     for (int day = 0; day < kDays; ++day) {
         // Every group but the rear delts and the frontal calf is trained in
-        // turn; those two never are, so their walks run back to the seed.
-        insertGroups("25", day, [](int d, int group) {
-            if (d == 0)
-                return -1.0;
-            if (group == groupIndex(MuscleGroup::DeltR) || group == groupIndex(MuscleGroup::FCalf))
-                return 0.0;
-            return (d + group) % 4 == 0 ? 5.0 : 1.0;
-        });
+        // turn; those two never are, so their walks run back to the seed,
+        // which was shipped as the first row of "25".
+        if (day > 0)
+            insertGroups("25", day, [](int d, int group) {
+                if (group == groupIndex(MuscleGroup::DeltR) || group == groupIndex(MuscleGroup::FCalf))
+                    return 0.0;
+                return (d + group) % 4 == 0 ? 5.0 : 1.0;
+            });
         insertGroups("24", day, [](int d, int group) { return static_cast<double>((d + group) % 4); });
         insertGroups("26", day, [](int d, int group) { return static_cast<double>((d * group) % 3 == 0); });
         const std::string condition = "INSERT INTO \"3\"(\"Date\",\"Temp\",\"Pulse\",\"s1\",\"s2\",\"SleepTime\","
@@ -106,7 +106,7 @@ void BM_ReadHistoryTablesOnce(benchmark::State& state)
                 for (const std::string& field : fields)
                     benchmark::DoNotOptimize(recordset.field(field));
         }
-        if (rows != 4 * kDays)
+        if (rows != 4 * kDays)  // the seed of "25" is its first day
             state.SkipWithError("unexpected history size");
     }
 }
