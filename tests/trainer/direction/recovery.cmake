@@ -16,3 +16,10 @@ if(TARGET zuv_db)
       ${CMAKE_CURRENT_LIST_DIR}/recovery_tables_test.cpp
     LIBS zuv_recovery SQLite::SQLite3)
 endif()
+
+# The same steps on the shipped database.
+if(TARGET zuv_db AND TARGET zuv_test_support)
+  zuv_add_test(recovery_shipped_database_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/recovery_shipped_database_test.cpp
+    LIBS zuv_recovery zuv_test_support)
+endif()
