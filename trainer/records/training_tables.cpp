@@ -83,20 +83,38 @@ void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& pre
     workList.moveFirst();
 }
 
-// The catalogue rows of the given exercises: for each name the first row,
-// from the top, whose Tname is exactly that name.
-ApparatusByName readApparatus(db::Recordset& catalogue, std::set<std::string, std::less<>> wanted)
+// A criteria string that finds a text field equal to `text` (letter case
+// aside); quotes in the text are doubled, so they stay part of the value.
+std::string equalsText(std::string_view field, std::string_view text)
+{
+    std::string criteria = "[" + std::string(field) + "] = '";
+    for (char c : text) {
+        criteria += c;
+        if (c == '\'')
+            criteria += c;
+    }
+    return criteria + "'";
+}
+
+// The catalogue row of an exercise: the first row, from the top, whose
+// Tname is exactly the name (finds ignore letter case, so the case is
+// checked here).
+std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::string& name)
+{
+    const std::string criteria = equalsText("Tname", name);
+    for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
+        if (textIn(catalogue.field("Tname")) == name)
+            return Apparatus{numberIn(catalogue.field("MiniWmeasure")), toolBaseWeight(catalogue.field("Tool"))};
+    }
+    return std::nullopt;
+}
+
+ApparatusByName readApparatus(db::Recordset& catalogue, const std::set<std::string, std::less<>>& names)
 {
     ApparatusByName found;
-    if (wanted.empty() || (catalogue.bof() && catalogue.eof()))
-        return found;
-    for (catalogue.moveFirst(); !catalogue.eof() && !wanted.empty(); catalogue.moveNext()) {
-        const auto name = wanted.find(textIn(catalogue.field("Tname")));
-        if (name == wanted.end())
-            continue;
-        found.emplace(*name, Apparatus{numberIn(catalogue.field("MiniWmeasure")),
-                                       toolBaseWeight(catalogue.field("Tool"))});
-        wanted.erase(name);
+    for (const std::string& name : names) {
+        if (const std::optional<Apparatus> apparatus = findApparatus(catalogue, name))
+            found.emplace(name, *apparatus);
     }
     return found;
 }
@@ -156,7 +174,7 @@ void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Rec
     for (const GymWorkRow& row : rows)
         if (!endsWorkList(row.tname))
             names.insert(row.tname);
-    const ApparatusByName apparatus = readApparatus(catalogue, std::move(names));
+    const ApparatusByName apparatus = readApparatus(catalogue, names);
     const SetMethodParameters methods = readSetMethods(setMethods);
 
     const std::vector<GymRowPrescription> prescriptions =

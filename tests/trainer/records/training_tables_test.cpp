@@ -126,6 +126,7 @@ protected:
             {"Bench Press(standard)", 0.45, Variant("20")},
             {"Leg Press", 0.45, Variant("")},
             {"Cable Row", 0.0, Variant("5")},
+            {"Farmer's Walk", 2.5, Variant("")},
             {"Squat", 5.0, Variant("50")}, // a later row of the same name is never read
         };
         for (const auto& [name, step, tool] : catalogue)
@@ -197,15 +198,42 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidWeightStep);
 }
 
-TEST_F(GymSetsOverTables, NameMissingFromTheCatalogue)
+TEST_F(GymSetsOverTables, CatalogueRowFoundByExactName)
 {
     addWorkRows(scratch.db(), {{"Deadlift", 100, "kg(kilogram)", "Straight"},
                                {"Squat", 100, "kg(kilogram)", "Drop"},
+                               {"Farmer's Walk", 100, "kg(kilogram)", "Straight"},
+                               {"Farmer' OR Tname <> '", 100, "kg(kilogram)", "Straight"},
                                {nullptr, 0, "", ""}});
     prescribe(PrescribingScreen::Other);
     EXPECT_EQ(field(0, "S1").toDouble(), 0);
-    EXPECT_EQ(field(1, "S1"), Variant(80.0f));
+    EXPECT_EQ(field(1, "S1"), Variant(80.0f)); // not the lower-case row's base of 99
+    EXPECT_EQ(field(2, "S1"), Variant(67.5f));
+    EXPECT_EQ(field(3, "S1").toDouble(), 0);
     EXPECT_TRUE(notices.counts.empty());
+    ASSERT_EQ(notices.notPrescribed.size(), 2u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::NotInCatalogue);
+    EXPECT_EQ(notices.notPrescribed[1].second, NotPrescribedReason::NotInCatalogue);
+}
+
+TEST(GymSetsOverEmptyTables, NothingToFindNothingWritten)
+{
+    ScratchDatabase scratch;
+    auto& db = scratch.db();
+    db.execute(kWorkListSql);
+    db.execute(kCatalogueSql);
+    db.execute(kSetMethodsSql);
+    addRow(db, "md", {{"StWt", Variant("70")}});
+    RecordedNotices notices;
+    db::Recordset workList = db.openRecordset("11");
+    db::Recordset catalogue = db.openRecordset("15");
+    db::Recordset setMethods = db.openRecordset("md");
+    prescribeGymSets(workList, catalogue, setMethods, fullTable(), PrescribingScreen::GuidedWorkout, notices);
+    EXPECT_EQ(notices.counts, std::vector<int>{0});
+
+    addWorkRows(db, {{"Squat", 100, "kg(kilogram)", "Straight"}});
+    workList.requery();
+    prescribeGymSets(workList, catalogue, setMethods, fullTable(), PrescribingScreen::Other, notices);
     ASSERT_EQ(notices.notPrescribed.size(), 1u);
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::NotInCatalogue);
 }
