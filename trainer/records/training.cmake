@@ -3,9 +3,7 @@
 add_library(zuv_training STATIC
   ${CMAKE_CURRENT_LIST_DIR}/training_arithmetic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/training_prescription.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/training_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/training_tally.cpp)
 target_include_directories(zuv_training PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-if(TARGET zuv_db AND EXISTS ${PROJECT_SOURCE_DIR}/platform/db/recordset.cpp)
-  target_sources(zuv_training PRIVATE ${CMAKE_CURRENT_LIST_DIR}/training_tables.cpp)
-  target_link_libraries(zuv_training PUBLIC zuv_db)
-endif()
+target_link_libraries(zuv_training PUBLIC zuv_db)
