@@ -114,11 +114,13 @@ private:
     std::optional<db::Database> db_;
 };
 
-class IgnoredNotices : public training::PrescriptionNotices {
+// Counts the rows left without sets, so a run that measured nothing shows.
+class CountedNotices : public training::PrescriptionNotices {
 public:
-    void rowNotPrescribed(const std::string&, training::NotPrescribedReason) override {}
+    void rowNotPrescribed(const std::string&, training::NotPrescribedReason) override { ++notPrescribed; }
     void raiseLoadAdvised(const std::string&) override {}
     void exerciseCount(int) override {}
+    int notPrescribed = 0;
 };
 
 // The prescription as a screen runs it at load: it reads the repetition
@@ -131,12 +133,15 @@ void PrescribeGymWorkList(benchmark::State& state)
     db::Recordset catalogue = bench.db().openRecordset("15");
     db::Recordset setMethods = bench.db().openRecordset("md");
     db::Recordset repetitions = bench.db().openRecordset("14");
-    IgnoredNotices notices;
+    CountedNotices notices;
     for (auto _ : state) {
         const training::RepetitionTable table = training::readRepetitionTable(repetitions);
         training::prescribeGymSets(workList, catalogue, setMethods, table, training::PrescribingScreen::Other,
                                    notices);
     }
+    workList.moveLast();
+    if (notices.notPrescribed > 0 || workList.field("Snum").toDouble() != 3)
+        state.SkipWithError("the work list was not prescribed");
 }
 BENCHMARK(PrescribeGymWorkList)->Unit(benchmark::kMicrosecond);
 
