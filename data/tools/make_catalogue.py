@@ -11,6 +11,8 @@
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue as cat  # noqa: E402
 
