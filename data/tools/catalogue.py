@@ -231,14 +231,16 @@ EXERCISES = [
     # Shoulders
     G("Overhead Press", UP, 0.6, 20, ["barbell", "squat_rack"], HEAVY, 1, ["delt_front"],
       ["delt_side", "triceps_lat", "triceps_med", "traps_upper", "pec_upper"]),
-    G("Dumbbell Shoulder Press", UP, 0.25, 0, ["dumbbells", "incline_bench"], ALL, 2, ["delt_front", "delt_side"],
-      ["triceps_lat", "triceps_med", "traps_upper"]),
+    G("Dumbbell Shoulder Press", UP, 0.25, 0, ["dumbbells", "incline_bench"], ALL, 2, ["delt_front"],
+      ["delt_side", "triceps_lat", "triceps_med", "traps_upper"]),
     G("Smith Machine Shoulder Press", UP, 0.55, 0, ["smith", "incline_bench"], ALL, 3, ["delt_front"],
       ["delt_side", "triceps_lat"]),
-    G("Upright Row", UP, 0.4, 20, ["barbell"], HEAVY, 2, ["delt_side", "traps_upper"],
-      ["delt_front", "biceps_long", "brachiorad"]),
     G("Dumbbell Lateral Raise", UP, 0.1, 0, ["dumbbells"], ALL, 4, ["delt_side"],
       ["delt_front", "traps_upper"]),
+    # After the lateral raise: it loads the side delts as well, but the narrow
+    # pull strains many shoulders, so it is the second choice.
+    G("Upright Row", UP, 0.4, 20, ["barbell"], HEAVY, 4, ["delt_side", "traps_upper"],
+      ["delt_front", "biceps_long", "brachiorad"]),
     G("Dumbbell Front Raise", UP, 0.12, 0, ["dumbbells"], ALL, 4, ["delt_front"],
       ["pec_upper", "delt_side"]),
     G("Face Pull", UP, 0.3, 0, ["cable"], ALL, 3, ["delt_rear", "ext_rot"],

@@ -533,3 +533,78 @@ TEST_F(Catalogue, EveryExerciseHasItsPictureAndItsTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A day of the shipped data as the selection walks it with every group
+// selected and recovered and no cap: each group's parts in serving order, each
+// part's query from the top, the first exercise of the day's place taken while
+// the part's load is below 4. Every group must be trained, and no exercise
+// may be taken twice. A group is trained when one of its parts carries a
+// prime mover's load by the end of the day, whichever group's exercise
+// brought it.
+class SelectionDay : public Catalogue {
+protected:
+    struct Day {
+        std::map<std::string, std::vector<std::string>> taken;
+        std::map<int, int> load;
+        bool trained(const Group& group) const
+        {
+            return std::any_of(group.parts.begin(), group.parts.end(), [&](const auto& place) {
+                return place.second != 28 && load.count(place.second) && load.at(place.second) >= 4;
+            });
+        }
+    };
+
+    Day walk(bool floorly)
+    {
+        Db db(scratch_);
+        std::map<std::string, Exercise> byName;
+        for (const Exercise& e : exercises(db))
+            byName[e.name] = e;
+        Day day;
+        auto& load = day.load;
+        auto& taken = day.taken;
+        std::set<std::string> written;
+        for (const Row& order : db.query(R"(SELECT "Mname" FROM "q65")").rows) {
+            const auto group = std::find_if(kGroups.begin(), kGroups.end(),
+                                            [&](const Group& g) { return Cell(g.word) == order[0]; });
+            int pecsCount = 0;
+            for (const auto& [query, part] : group->parts) {
+                for (const Row& row : db.query("SELECT \"Tname\" FROM \"" + query + "\"").rows) {
+                    if (load[part] >= 4 || (group->word == "Pecs" && pecsCount >= 2))
+                        break;
+                    const Exercise& e = byName.at(*row[0]);
+                    if (isFloorly(e.name) != floorly)
+                        continue;
+                    EXPECT_TRUE(written.insert(e.name).second) << e.name << " taken twice";
+                    taken[group->word].push_back(e.name);
+                    ++pecsCount;
+                    for (int k = 1; k <= 61; ++k)
+                        if (k != 28)
+                            load[k] += e.part(k);
+                }
+            }
+        }
+        return day;
+    }
+};
+
+TEST_F(SelectionDay, EveryGroupIsTrainedAtTheGym)
+{
+    const Day day = walk(false);
+    for (const Group& group : kGroups)
+        EXPECT_TRUE(day.trained(group)) << group.word;
+    EXPECT_EQ(day.taken.at("Quads").front(), "Squat");
+    EXPECT_EQ(day.taken.at("Pecs").front(), "Bench Press(standard)");
+    EXPECT_EQ(day.taken.at("DeltR").front(), "Face Pull");
+}
+
+TEST_F(SelectionDay, EveryGroupIsTrainedAtHome)
+{
+    const Day day = walk(true);
+    for (const Group& group : kGroups)
+        EXPECT_TRUE(day.trained(group)) << group.word;
+}
+
+} // namespace
