@@ -65,14 +65,14 @@ ORDER BY COALESCE(s."Order", 32767), m."Balanced";
 -- their exercises through the "Delts" box; they are therefore selected
 -- exactly when the front and side deltoids are, or they could never be
 -- trained.
--- Hit is taken as a plain column of the row it comes from (the rear delts'
--- own row, or the deltoids' row for the rear delts), so it keeps its
--- declared number type.
+-- Hit of the rear delts is worked out, not stored, so it has no column of
+-- its own to be read back from; no screen writes Hit through this query.
 CREATE VIEW "q84" AS
-SELECT s.rowid AS "_rowid", s."ID" AS "ID", s."name" AS "name", h."Hit" AS "Hit",
-  s."sports" AS "sports", s."Order" AS "Order"
-FROM "31" AS s
-LEFT JOIN "31" AS h ON h.rowid = CASE WHEN s."name" = 'DeltR'
-  THEN (SELECT f.rowid FROM "31" AS f WHERE f."name" = 'DeltF') ELSE s.rowid END
-WHERE s."name" <> 'Option'
-ORDER BY COALESCE(s."Order", 32767), s."ID";
+SELECT "31".rowid AS "_rowid", "ID", "name",
+  CASE WHEN "name" = 'DeltR'
+       THEN (SELECT f."Hit" FROM "31" AS f WHERE f."name" = 'DeltF')
+       ELSE "Hit" END AS "Hit",
+  "sports", "Order"
+FROM "31"
+WHERE "name" <> 'Option'
+ORDER BY COALESCE("Order", 32767), "ID";

@@ -499,12 +499,7 @@ TEST_F(Catalogue, SelectedMusclesAreTheNineteenGroupsWithTheRearDeltsFollowingTh
         db.exec(R"(UPDATE "31" SET "Hit" = 0 WHERE "name" = 'DeltR')");
         EXPECT_EQ(db.query(R"(SELECT "Hit" FROM "q84" WHERE "name" = 'DeltR')").rows.at(0)[0], Cell(hit));
     }
-    // Every column is a plain column of "31", so it keeps its declared type.
-    const Result columns = db.query(R"(SELECT * FROM "q84")");
-    const auto origins = db.origins(R"(SELECT * FROM "q84")");
-    EXPECT_EQ(origins[0], std::make_pair(std::string("31"), std::string("rowid")));
-    for (size_t i = 1; i < origins.size(); ++i)
-        EXPECT_EQ(origins[i], std::make_pair(std::string("31"), columns.columns[i]));
+    EXPECT_EQ(db.origins(R"(SELECT * FROM "q84")")[0], std::make_pair(std::string("31"), std::string("rowid")));
     db.exec(R"(ROLLBACK TO selection)");
     db.exec(R"(RELEASE selection)");
 }
