@@ -17,366 +17,427 @@
 -- through it land in "15".
 
 -- Neck, place 1: m2 neck flexors
+-- best first: Neck Machine Flexion; Lying Plate Neck Flexion; (FL)Lying Neck Flexion
 CREATE VIEW "q19" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m2"
 FROM "15" WHERE "Can" = 1 AND "m2" = 4
 ORDER BY CASE "ID" WHEN 55 THEN 1 WHEN 57 THEN 2 WHEN 110 THEN 3 ELSE 999 END, "ID";
 
 -- Neck, place 2: m3 neck extensors
+-- best first: Neck Machine Extension; Lying Plate Neck Extension; (FL)Lying Neck Extension
 CREATE VIEW "q7" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m3"
 FROM "15" WHERE "Can" = 1 AND "m3" = 4
 ORDER BY CASE "ID" WHEN 56 THEN 1 WHEN 58 THEN 2 WHEN 111 THEN 3 ELSE 999 END, "ID";
 
 -- Traps, place 1: m1 upper trapezius
+-- best first: Barbell Shrug; Dumbbell Shrug; Upright Row; (FL)Elevated Pike Shrug
 CREATE VIEW "q43" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m1"
 FROM "15" WHERE "Can" = 1 AND "m1" = 4
 ORDER BY CASE "ID" WHEN 34 THEN 1 WHEN 35 THEN 2 WHEN 27 THEN 3 WHEN 103 THEN 4 ELSE 999 END, "ID";
 
 -- DeltF, place 1: m19 front deltoid
+-- best first: Overhead Press; Dumbbell Shoulder Press; Smith Machine Shoulder Press; Dumbbell Front Raise; (FL)Pike Push-up; (FL)Wall Handstand Push-up
 CREATE VIEW "q24" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m19"
 FROM "15" WHERE "Can" = 1 AND "m19" = 4
 ORDER BY CASE "ID" WHEN 23 THEN 1 WHEN 24 THEN 2 WHEN 25 THEN 3 WHEN 28 THEN 4 WHEN 101 THEN 5 WHEN 102 THEN 6 ELSE 999 END, "ID";
 
 -- DeltF, place 2: m20 side deltoid
+-- best first: Dumbbell Lateral Raise; Upright Row; (FL)Wall Handstand Push-up
 CREATE VIEW "q25" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m20"
 FROM "15" WHERE "Can" = 1 AND "m20" = 4
 ORDER BY CASE "ID" WHEN 26 THEN 1 WHEN 27 THEN 2 WHEN 102 THEN 3 ELSE 999 END, "ID";
 
 -- DeltR, place 1: m21 rear deltoid
+-- best first: Face Pull; Bent-Over Dumbbell Rear Delt Raise; Reverse Pec Deck; (FL)Prone T Raise
 CREATE VIEW "q22" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m21"
 FROM "15" WHERE "Can" = 1 AND "m21" = 4
 ORDER BY CASE "ID" WHEN 29 THEN 1 WHEN 30 THEN 2 WHEN 31 THEN 3 WHEN 99 THEN 4 ELSE 999 END, "ID";
 
 -- DeltR, place 2: m22 shoulder external rotators
+-- best first: Face Pull; Side-Lying Dumbbell External Rotation; Cable External Rotation; (FL)Prone W Raise
 CREATE VIEW "q2" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m22"
 FROM "15" WHERE "Can" = 1 AND "m22" = 4
 ORDER BY CASE "ID" WHEN 29 THEN 1 WHEN 32 THEN 2 WHEN 33 THEN 3 WHEN 100 THEN 4 ELSE 999 END, "ID";
 
 -- Lat, place 1: m33 latissimus dorsi
+-- best first: Lat Pulldown; Barbell Row; Pull-up; Chin-up; One-Arm Dumbbell Row; Seated Cable Row; Straight-Arm Pulldown; (FL)Table Inverted Row
 CREATE VIEW "q21" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m33"
 FROM "15" WHERE "Can" = 1 AND "m33" = 4
 ORDER BY CASE "ID" WHEN 13 THEN 1 WHEN 14 THEN 2 WHEN 15 THEN 3 WHEN 16 THEN 4 WHEN 17 THEN 5 WHEN 18 THEN 6 WHEN 19 THEN 7 WHEN 96 THEN 8 ELSE 999 END, "ID";
 
 -- Backs, place 1: m35 rhomboids
+-- best first: Barbell Row; One-Arm Dumbbell Row; Seated Cable Row; (FL)Table Inverted Row
 CREATE VIEW "q45" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m35"
 FROM "15" WHERE "Can" = 1 AND "m35" = 4
 ORDER BY CASE "ID" WHEN 14 THEN 1 WHEN 17 THEN 2 WHEN 18 THEN 3 WHEN 96 THEN 4 ELSE 999 END, "ID";
 
 -- Backs, place 2: m36 teres major
+-- best first: Lat Pulldown; Pull-up; Straight-Arm Pulldown; (FL)Table Inverted Row
 CREATE VIEW "q29" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m36"
 FROM "15" WHERE "Can" = 1 AND "m36" = 4
 ORDER BY CASE "ID" WHEN 13 THEN 1 WHEN 15 THEN 2 WHEN 19 THEN 3 WHEN 96 THEN 4 ELSE 999 END, "ID";
 
 -- Backs, place 3: m37 lower trapezius
+-- best first: Dumbbell Prone Y Raise; (FL)Prone Y Raise
 CREATE VIEW "q79" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m37"
 FROM "15" WHERE "Can" = 1 AND "m37" = 4
 ORDER BY CASE "ID" WHEN 20 THEN 1 WHEN 98 THEN 2 ELSE 999 END, "ID";
 
 -- Backs, place 4: m38 middle trapezius
+-- best first: Barbell Row; Seated Cable Row; (FL)Table Inverted Row; (FL)Prone T Raise
 CREATE VIEW "q86" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m38"
 FROM "15" WHERE "Can" = 1 AND "m38" = 4
 ORDER BY CASE "ID" WHEN 14 THEN 1 WHEN 18 THEN 2 WHEN 96 THEN 3 WHEN 99 THEN 4 ELSE 999 END, "ID";
 
 -- Erectors, place 1: m34 spinal erectors
+-- best first: Deadlift; Sumo Deadlift; Back Extension; Good Morning; (FL)Superman
 CREATE VIEW "q39" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m34"
 FROM "15" WHERE "Can" = 1 AND "m34" = 4
 ORDER BY CASE "ID" WHEN 12 THEN 1 WHEN 81 THEN 2 WHEN 21 THEN 3 WHEN 22 THEN 4 WHEN 97 THEN 5 ELSE 999 END, "ID";
 
 -- Pecs, place 1: m23 middle chest
+-- best first: Bench Press(standard); Dumbbell Bench Press; Smith Machine Bench Press; (FL)Push-up
 CREATE VIEW "q49" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m23"
 FROM "15" WHERE "Can" = 1 AND "m23" = 4
 ORDER BY CASE "ID" WHEN 1 THEN 1 WHEN 4 THEN 2 WHEN 6 THEN 3 WHEN 90 THEN 4 ELSE 999 END, "ID";
 
 -- Pecs, place 2: m24 upper chest
+-- best first: Incline Bench Press; Incline Dumbbell Press; (FL)Decline Push-up
 CREATE VIEW "q5" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m24"
 FROM "15" WHERE "Can" = 1 AND "m24" = 4
 ORDER BY CASE "ID" WHEN 2 THEN 1 WHEN 5 THEN 2 WHEN 92 THEN 3 ELSE 999 END, "ID";
 
 -- Pecs, place 3: m27 outer chest
+-- best first: Dumbbell Bench Press; Dumbbell Fly; (FL)Wide Push-up
 CREATE VIEW "q47" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m27"
 FROM "15" WHERE "Can" = 1 AND "m27" = 4
 ORDER BY CASE "ID" WHEN 4 THEN 1 WHEN 8 THEN 2 WHEN 91 THEN 3 ELSE 999 END, "ID";
 
 -- Pecs, place 4: m28 serratus anterior
+-- best first: Dumbbell Pullover; (FL)Scapular Push-up
 CREATE VIEW "q4" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m28"
 FROM "15" WHERE "Can" IN (1, 3) AND "m28" = 4
 ORDER BY CASE "ID" WHEN 11 THEN 1 WHEN 95 THEN 2 ELSE 999 END, "ID";
 
 -- Pecs, place 5: m25 lower chest
+-- best first: Decline Bench Press; Parallel Bar Dip; Cable Crossover; (FL)Incline Push-up
 CREATE VIEW "q48" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m25"
 FROM "15" WHERE "Can" = 1 AND "m25" = 4
 ORDER BY CASE "ID" WHEN 3 THEN 1 WHEN 7 THEN 2 WHEN 9 THEN 3 WHEN 94 THEN 4 ELSE 999 END, "ID";
 
 -- Pecs, place 6: m26 inner chest
+-- best first: Cable Crossover; Pec Deck Fly; (FL)Diamond Push-up
 CREATE VIEW "q51" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m26"
 FROM "15" WHERE "Can" = 1 AND "m26" = 4
 ORDER BY CASE "ID" WHEN 9 THEN 1 WHEN 10 THEN 2 WHEN 93 THEN 3 ELSE 999 END, "ID";
 
 -- Biceps, place 1: m14 biceps, long head
+-- best first: Barbell Curl; EZ-Bar Curl; Incline Dumbbell Curl; Cable Curl; (FL)Towel Curl
 CREATE VIEW "q38" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m14"
 FROM "15" WHERE "Can" = 1 AND "m14" = 4
 ORDER BY CASE "ID" WHEN 36 THEN 1 WHEN 37 THEN 2 WHEN 38 THEN 3 WHEN 41 THEN 4 WHEN 104 THEN 5 ELSE 999 END, "ID";
 
 -- Biceps, place 2: m15 biceps, short head
+-- best first: Barbell Curl; EZ-Bar Curl; Preacher Curl; Cable Curl; (FL)Towel Curl
 CREATE VIEW "q37" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m15"
 FROM "15" WHERE "Can" = 1 AND "m15" = 4
 ORDER BY CASE "ID" WHEN 36 THEN 1 WHEN 37 THEN 2 WHEN 39 THEN 3 WHEN 41 THEN 4 WHEN 104 THEN 5 ELSE 999 END, "ID";
 
 -- Biceps, place 3: m13 brachialis
+-- best first: Hammer Curl; (FL)Reverse Towel Curl
 CREATE VIEW "q31" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m13"
 FROM "15" WHERE "Can" = 1 AND "m13" = 4
 ORDER BY CASE "ID" WHEN 40 THEN 1 WHEN 105 THEN 2 ELSE 999 END, "ID";
 
 -- Triceps, place 1: m17 triceps, long head
+-- best first: Lying Triceps Extension; Overhead Dumbbell Triceps Extension; (FL)Bodyweight Triceps Extension
 CREATE VIEW "q34" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m17"
 FROM "15" WHERE "Can" = 1 AND "m17" = 4
 ORDER BY CASE "ID" WHEN 43 THEN 1 WHEN 44 THEN 2 WHEN 107 THEN 3 ELSE 999 END, "ID";
 
 -- Triceps, place 2: m16 triceps, lateral head
+-- best first: Close-Grip Bench Press; Parallel Bar Dip; Dumbbell Kickback; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
 CREATE VIEW "q33" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m16"
 FROM "15" WHERE "Can" = 1 AND "m16" = 4
 ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 7 THEN 2 WHEN 46 THEN 3 WHEN 45 THEN 4 WHEN 106 THEN 5 WHEN 93 THEN 6 ELSE 999 END, "ID";
 
 -- Triceps, place 3: m18 triceps, medial head
+-- best first: Close-Grip Bench Press; Parallel Bar Dip; Lying Triceps Extension; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
 CREATE VIEW "q35" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m18"
 FROM "15" WHERE "Can" = 1 AND "m18" = 4
 ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 7 THEN 2 WHEN 43 THEN 3 WHEN 45 THEN 4 WHEN 106 THEN 5 WHEN 93 THEN 6 ELSE 999 END, "ID";
 
 -- Forearm, place 1: m4 wrist flexors
+-- best first: Barbell Wrist Curl
 CREATE VIEW "q85" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m4"
 FROM "15" WHERE "Can" = 1 AND "m4" = 4
 ORDER BY CASE "ID" WHEN 48 THEN 1 ELSE 999 END, "ID";
 
 -- Forearm, place 2: m5 wrist extensors
+-- best first: Reverse Barbell Curl; Dumbbell Reverse Wrist Curl
 CREATE VIEW "q87" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m5"
 FROM "15" WHERE "Can" = 1 AND "m5" = 4
 ORDER BY CASE "ID" WHEN 47 THEN 1 WHEN 49 THEN 2 ELSE 999 END, "ID";
 
 -- Forearm, place 3: m6 brachioradialis
+-- best first: Reverse Barbell Curl; Hammer Curl; (FL)Reverse Towel Curl
 CREATE VIEW "q26" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m6"
 FROM "15" WHERE "Can" = 1 AND "m6" = 4
 ORDER BY CASE "ID" WHEN 47 THEN 1 WHEN 40 THEN 2 WHEN 105 THEN 3 ELSE 999 END, "ID";
 
 -- Forearm, place 4: m7 finger flexors (grip)
+-- best first: Barbell Finger Curl; (FL)Fingertip Push-up
 CREATE VIEW "q67" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m7"
 FROM "15" WHERE "Can" = 1 AND "m7" = 4
 ORDER BY CASE "ID" WHEN 50 THEN 1 WHEN 108 THEN 2 ELSE 999 END, "ID";
 
 -- Forearm, place 5: m8 forearm pronators
+-- best first: Dumbbell Wrist Pronation; (FL)Towel Wring
 CREATE VIEW "q69" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m8"
 FROM "15" WHERE "Can" = 1 AND "m8" = 4
 ORDER BY CASE "ID" WHEN 51 THEN 1 WHEN 109 THEN 2 ELSE 999 END, "ID";
 
 -- Forearm, place 6: m9 forearm supinators
+-- best first: Dumbbell Wrist Supination; (FL)Towel Wring
 CREATE VIEW "q59" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m9"
 FROM "15" WHERE "Can" = 1 AND "m9" = 4
 ORDER BY CASE "ID" WHEN 52 THEN 1 WHEN 109 THEN 2 ELSE 999 END, "ID";
 
 -- Forearm, place 7: m10 radial wrist deviators
+-- best first: Dumbbell Radial Deviation
 CREATE VIEW "q27" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m10"
 FROM "15" WHERE "Can" = 1 AND "m10" = 4
 ORDER BY CASE "ID" WHEN 53 THEN 1 ELSE 999 END, "ID";
 
 -- Forearm, place 8: m11 ulnar wrist deviators
+-- best first: Dumbbell Ulnar Deviation
 CREATE VIEW "q44" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m11"
 FROM "15" WHERE "Can" = 1 AND "m11" = 4
 ORDER BY CASE "ID" WHEN 54 THEN 1 ELSE 999 END, "ID";
 
 -- Forearm, place 9: m12 finger extensors
+-- best first: Reverse Barbell Curl
 CREATE VIEW "q16" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m12"
 FROM "15" WHERE "Can" = 1 AND "m12" = 4
 ORDER BY CASE "ID" WHEN 47 THEN 1 ELSE 999 END, "ID";
 
 -- Abs, place 1: m31 upper abdominals
+-- best first: Decline Sit-up; Cable Crunch; (FL)Crunch; (FL)Sit-up
 CREATE VIEW "q82" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m31"
 FROM "15" WHERE "Can" = 1 AND "m31" = 4
 ORDER BY CASE "ID" WHEN 59 THEN 1 WHEN 60 THEN 2 WHEN 112 THEN 3 WHEN 113 THEN 4 ELSE 999 END, "ID";
 
 -- Abs, place 2: m32 lower abdominals
+-- best first: Hanging Leg Raise; Bench Leg Raise; (FL)Reverse Crunch; (FL)Lying Leg Raise
 CREATE VIEW "q81" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m32"
 FROM "15" WHERE "Can" = 1 AND "m32" = 4
 ORDER BY CASE "ID" WHEN 61 THEN 1 WHEN 62 THEN 2 WHEN 114 THEN 3 WHEN 115 THEN 4 ELSE 999 END, "ID";
 
 -- Obliques, place 1: m29 obliques (rotation)
+-- best first: Cable Woodchopper; Plate Russian Twist; (FL)Bicycle Crunch; (FL)Russian Twist
 CREATE VIEW "q74" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m29"
 FROM "15" WHERE "Can" = 1 AND "m29" = 4
 ORDER BY CASE "ID" WHEN 63 THEN 1 WHEN 64 THEN 2 WHEN 116 THEN 3 WHEN 117 THEN 4 ELSE 999 END, "ID";
 
 -- Obliques, place 2: m30 obliques (side bend)
+-- best first: Dumbbell Side Bend; (FL)Side Plank Hip Dip
 CREATE VIEW "q18" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m30"
 FROM "15" WHERE "Can" = 1 AND "m30" = 4
 ORDER BY CASE "ID" WHEN 65 THEN 1 WHEN 118 THEN 2 ELSE 999 END, "ID";
 
 -- Glut, place 1: m59 gluteus maximus
+-- best first: Deadlift; Squat; Romanian Deadlift; Barbell Hip Thrust; Sumo Deadlift; Dumbbell Lunge; Bulgarian Split Squat; Dumbbell Single-Leg Romanian Deadlift; (FL)Bulgarian Split Squat; (FL)Lunge; (FL)Glute Bridge; (FL)Single-Leg Glute Bridge
 CREATE VIEW "q57" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m59"
 FROM "15" WHERE "Can" = 1 AND "m59" = 4
 ORDER BY CASE "ID" WHEN 12 THEN 1 WHEN 66 THEN 2 WHEN 74 THEN 3 WHEN 78 THEN 4 WHEN 81 THEN 5 WHEN 70 THEN 6 WHEN 71 THEN 7 WHEN 75 THEN 8 WHEN 120 THEN 9 WHEN 121 THEN 10 WHEN 126 THEN 11 WHEN 127 THEN 12 ELSE 999 END, "ID";
 
 -- Glut, place 2: m60 gluteus medius
+-- best first: Hip Abduction Machine; Cable Hip Abduction; (FL)Side-Lying Leg Raise; (FL)Clamshell
 CREATE VIEW "q62" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m60"
 FROM "15" WHERE "Can" = 1 AND "m60" = 4
 ORDER BY CASE "ID" WHEN 79 THEN 1 WHEN 80 THEN 2 WHEN 128 THEN 3 WHEN 129 THEN 4 ELSE 999 END, "ID";
 
 -- Glut, place 3: m61 gluteus minimus
+-- best first: Hip Abduction Machine; Cable Hip Abduction; (FL)Side-Lying Leg Raise
 CREATE VIEW "q3" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m61"
 FROM "15" WHERE "Can" = 1 AND "m61" = 4
 ORDER BY CASE "ID" WHEN 79 THEN 1 WHEN 80 THEN 2 WHEN 128 THEN 3 ELSE 999 END, "ID";
 
 -- Quads, place 1: m40 vastus lateralis
+-- best first: Squat; Front Squat; Dumbbell Lunge; Bulgarian Split Squat; Leg Press; Hack Squat; Leg Extension; (FL)Bodyweight Squat; (FL)Bulgarian Split Squat; (FL)Lunge
 CREATE VIEW "q54" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m40"
 FROM "15" WHERE "Can" = 1 AND "m40" = 4
 ORDER BY CASE "ID" WHEN 66 THEN 1 WHEN 67 THEN 2 WHEN 70 THEN 3 WHEN 71 THEN 4 WHEN 68 THEN 5 WHEN 69 THEN 6 WHEN 72 THEN 7 WHEN 119 THEN 8 WHEN 120 THEN 9 WHEN 121 THEN 10 ELSE 999 END, "ID";
 
 -- Quads, place 2: m39 rectus femoris
+-- best first: Leg Extension; (FL)Sissy Squat
 CREATE VIEW "q17" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m39"
 FROM "15" WHERE "Can" = 1 AND "m39" = 4
 ORDER BY CASE "ID" WHEN 72 THEN 1 WHEN 122 THEN 2 ELSE 999 END, "ID";
 
 -- Quads, place 3: m42 vastus medialis
+-- best first: Squat; Front Squat; Bulgarian Split Squat; Leg Press; Hack Squat; Leg Extension; (FL)Bodyweight Squat; (FL)Bulgarian Split Squat; (FL)Sissy Squat
 CREATE VIEW "q72" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m42"
 FROM "15" WHERE "Can" = 1 AND "m42" = 4
 ORDER BY CASE "ID" WHEN 66 THEN 1 WHEN 67 THEN 2 WHEN 71 THEN 3 WHEN 68 THEN 4 WHEN 69 THEN 5 WHEN 72 THEN 6 WHEN 119 THEN 7 WHEN 120 THEN 8 WHEN 122 THEN 9 ELSE 999 END, "ID";
 
 -- Quads, place 4: m43 vastus intermedius
+-- best first: Squat; Front Squat; Leg Press; Hack Squat; Leg Extension; (FL)Bodyweight Squat
 CREATE VIEW "q83" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m43"
 FROM "15" WHERE "Can" = 1 AND "m43" = 4
 ORDER BY CASE "ID" WHEN 66 THEN 1 WHEN 67 THEN 2 WHEN 68 THEN 3 WHEN 69 THEN 4 WHEN 72 THEN 5 WHEN 119 THEN 6 ELSE 999 END, "ID";
 
 -- Quads, place 5: m41 hip flexors (iliopsoas)
+-- best first: Hanging Leg Raise; Cable Hip Flexion; (FL)Lying Leg Raise
 CREATE VIEW "q61" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m41"
 FROM "15" WHERE "Can" = 1 AND "m41" = 4
 ORDER BY CASE "ID" WHEN 61 THEN 1 WHEN 73 THEN 2 WHEN 115 THEN 3 ELSE 999 END, "ID";
 
 -- Quads, place 6: m44 sartorius and TFL
+-- best first: Hanging Leg Raise; Cable Hip Flexion; (FL)Lying Leg Raise
 CREATE VIEW "q63" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m44"
 FROM "15" WHERE "Can" = 1 AND "m44" = 4
 ORDER BY CASE "ID" WHEN 61 THEN 1 WHEN 73 THEN 2 WHEN 115 THEN 3 ELSE 999 END, "ID";
 
 -- Hams, place 1: m45 hamstrings (hip extension)
+-- best first: Romanian Deadlift; Good Morning; Dumbbell Single-Leg Romanian Deadlift; (FL)Single-Leg Romanian Deadlift; (FL)Single-Leg Glute Bridge
 CREATE VIEW "q55" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m45"
 FROM "15" WHERE "Can" = 1 AND "m45" = 4
 ORDER BY CASE "ID" WHEN 74 THEN 1 WHEN 22 THEN 2 WHEN 75 THEN 3 WHEN 123 THEN 4 WHEN 127 THEN 5 ELSE 999 END, "ID";
 
 -- Hams, place 2: m46 inner hamstrings
+-- best first: Lying Leg Curl; Seated Leg Curl; (FL)Sliding Leg Curl; (FL)Nordic Hamstring Curl
 CREATE VIEW "q78" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m46"
 FROM "15" WHERE "Can" = 1 AND "m46" = 4
 ORDER BY CASE "ID" WHEN 76 THEN 1 WHEN 77 THEN 2 WHEN 124 THEN 3 WHEN 125 THEN 4 ELSE 999 END, "ID";
 
 -- Hams, place 3: m47 biceps femoris, short head
+-- best first: Lying Leg Curl; Seated Leg Curl; (FL)Sliding Leg Curl; (FL)Nordic Hamstring Curl
 CREATE VIEW "q77" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m47"
 FROM "15" WHERE "Can" = 1 AND "m47" = 4
 ORDER BY CASE "ID" WHEN 76 THEN 1 WHEN 77 THEN 2 WHEN 124 THEN 3 WHEN 125 THEN 4 ELSE 999 END, "ID";
 
 -- Adds, place 1: m48 adductor magnus
+-- best first: Sumo Deadlift; Dumbbell Sumo Squat; (FL)Sumo Squat
 CREATE VIEW "q58" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m48"
 FROM "15" WHERE "Can" = 1 AND "m48" = 4
 ORDER BY CASE "ID" WHEN 81 THEN 1 WHEN 82 THEN 2 WHEN 130 THEN 3 ELSE 999 END, "ID";
 
 -- Adds, place 2: m49 adductor longus
+-- best first: Sumo Deadlift; Dumbbell Sumo Squat; Hip Adduction Machine; Cable Hip Adduction; (FL)Sumo Squat; (FL)Side-Lying Hip Adduction; (FL)Copenhagen Side Plank
 CREATE VIEW "q68" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m49"
 FROM "15" WHERE "Can" = 1 AND "m49" = 4
 ORDER BY CASE "ID" WHEN 81 THEN 1 WHEN 82 THEN 2 WHEN 83 THEN 3 WHEN 84 THEN 4 WHEN 130 THEN 5 WHEN 131 THEN 6 WHEN 132 THEN 7 ELSE 999 END, "ID";
 
 -- Adds, place 3: m50 adductor brevis
+-- best first: Hip Adduction Machine; Cable Hip Adduction; (FL)Side-Lying Hip Adduction; (FL)Copenhagen Side Plank
 CREATE VIEW "q56" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m50"
 FROM "15" WHERE "Can" = 1 AND "m50" = 4
 ORDER BY CASE "ID" WHEN 83 THEN 1 WHEN 84 THEN 2 WHEN 131 THEN 3 WHEN 132 THEN 4 ELSE 999 END, "ID";
 
 -- Adds, place 4: m53 adductor minimus
+-- best first: Hip Adduction Machine; Cable Hip Adduction; (FL)Side-Lying Hip Adduction
 CREATE VIEW "q76" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m53"
 FROM "15" WHERE "Can" = 1 AND "m53" = 4
 ORDER BY CASE "ID" WHEN 83 THEN 1 WHEN 84 THEN 2 WHEN 131 THEN 3 ELSE 999 END, "ID";
 
 -- Adds, place 5: m51 pectineus
+-- best first: Hip Adduction Machine; Cable Hip Adduction; (FL)Side-Lying Hip Adduction
 CREATE VIEW "q6" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m51"
 FROM "15" WHERE "Can" = 1 AND "m51" = 4
 ORDER BY CASE "ID" WHEN 83 THEN 1 WHEN 84 THEN 2 WHEN 131 THEN 3 ELSE 999 END, "ID";
 
 -- Adds, place 6: m52 gracilis
+-- best first: Hip Adduction Machine; Cable Hip Adduction; (FL)Copenhagen Side Plank
 CREATE VIEW "q52" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m52"
 FROM "15" WHERE "Can" = 1 AND "m52" = 4
 ORDER BY CASE "ID" WHEN 83 THEN 1 WHEN 84 THEN 2 WHEN 132 THEN 3 ELSE 999 END, "ID";
 
 -- Calf, place 1: m54 calf, inner head
+-- best first: Standing Calf Raise; Dumbbell Single-Leg Calf Raise; (FL)Single-Leg Calf Raise
 CREATE VIEW "q89" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m54"
 FROM "15" WHERE "Can" = 1 AND "m54" = 4
 ORDER BY CASE "ID" WHEN 85 THEN 1 WHEN 86 THEN 2 WHEN 133 THEN 3 ELSE 999 END, "ID";
 
 -- Calf, place 2: m55 calf, outer head
+-- best first: Standing Calf Raise; Dumbbell Single-Leg Calf Raise; (FL)Single-Leg Calf Raise
 CREATE VIEW "q88" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m55"
 FROM "15" WHERE "Can" = 1 AND "m55" = 4
 ORDER BY CASE "ID" WHEN 85 THEN 1 WHEN 86 THEN 2 WHEN 133 THEN 3 ELSE 999 END, "ID";
 
 -- Calf, place 3: m56 soleus
+-- best first: Seated Calf Raise; (FL)Bent-Knee Calf Raise
 CREATE VIEW "q14" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m56"
 FROM "15" WHERE "Can" = 1 AND "m56" = 4
 ORDER BY CASE "ID" WHEN 87 THEN 1 WHEN 134 THEN 2 ELSE 999 END, "ID";
 
 -- FCalf, place 1: m57 tibialis anterior
+-- best first: Dumbbell Tibialis Raise; Cable Dorsiflexion; (FL)Wall Tibialis Raise
 CREATE VIEW "q42" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m57"
 FROM "15" WHERE "Can" = 1 AND "m57" = 4
 ORDER BY CASE "ID" WHEN 88 THEN 1 WHEN 89 THEN 2 WHEN 135 THEN 3 ELSE 999 END, "ID";
 
 -- FCalf, place 2: m58 toe extensors
+-- best first: Cable Dorsiflexion; (FL)Wall Tibialis Raise
 CREATE VIEW "q66" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m58"
 FROM "15" WHERE "Can" = 1 AND "m58" = 4

@@ -211,11 +211,13 @@ def part_queries_sql(rows):
 """]
     for word, _, parts in cat.GROUPS:
         for place, part in enumerate(parts, start=1):
-            ids = [r["id"] for r in preference(rows, part)]
+            ranked = preference(rows, part)
+            ids = [r["id"] for r in ranked]
             availability = '"Can" IN (1, 3)' if part == 28 else '"Can" = 1'
             order = " ".join(f"WHEN {i} THEN {n}" for n, i in enumerate(ids, start=1))
             fields = ", ".join(ident(f) for f in QUERY_FIELDS + [f"m{part}"])
             out.append(f"\n-- {word}, place {place}: m{part} {cat.PARTS[part][1]}\n")
+            out.append("-- best first: " + "; ".join(r["name"] for r in ranked) + "\n")
             out.append(f'CREATE VIEW {ident(cat.PART_QUERY[part])} AS\n'
                        f'SELECT "15".rowid AS "_rowid", {fields}\n'
                        f'FROM "15" WHERE {availability} AND "m{part}" = 4\n'
@@ -276,8 +278,8 @@ def exercise_texts_sql(rows):
 CREATE TABLE "15" ("Tname" TEXT, "ID" SMALLINT, "pict" TEXT, "pictNega" TEXT, "exp" MEMO, "dont" MEMO);
 """]
     for row in rows:
-        prime = ", ".join(cat.PARTS[p][1] for p in sorted(row["parts"]) if row["parts"][p] == 4)
-        along = ", ".join(cat.PARTS[p][1] for p in sorted(row["parts"]) if row["parts"][p] == 1)
+        prime = "; ".join(cat.PARTS[p][1] for p in sorted(row["parts"]) if row["parts"][p] == 4)
+        along = "; ".join(cat.PARTS[p][1] for p in sorted(row["parts"]) if row["parts"][p] == 1)
         text = f"Prime movers: {prime}." + (f" Also works: {along}." if along else "")
         if row["explanation"]:
             text += " " + row["explanation"]
