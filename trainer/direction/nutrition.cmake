@@ -1,0 +1,7 @@
+# The nutrition direction: the day's calories and shares, the meal split and
+# the saving of the day's nutrition rows.
+add_library(zuv_nutrition STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/nutrition_calories.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nutrition_meals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nutrition_prompts.cpp)
+target_include_directories(zuv_nutrition PUBLIC ${CMAKE_CURRENT_LIST_DIR})
