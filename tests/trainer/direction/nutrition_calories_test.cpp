@@ -27,7 +27,7 @@ IntakeFeedback feedback(float calories, float protein, float carbohydrate, float
     return {calories, {protein, carbohydrate, fat}};
 }
 
-TEST(BaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
+TEST(NutritionBaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
     struct Case {
         const char* sex;
         int16_t age;
@@ -46,13 +46,13 @@ TEST(BaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
     }
 }
 
-TEST(BaseCalories, LeanMassFactorAndStatedIntake) {
+TEST(NutritionBaseCalories, LeanMassFactorAndStatedIntake) {
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 60, 999), 2700.0F);
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 50, 0), 2160.0F);
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 50, 1000), 1000.0F);
 }
 
-TEST(BaseCalories, LeanBodyMassByFatRatioSexAndUnit) {
+TEST(NutritionBaseCalories, LeanBodyMassByFatRatioSexAndUnit) {
     EXPECT_FLOAT_EQ(leanBodyMass(200, 20, "Male", "ounce"), 72);
     EXPECT_FLOAT_EQ(leanBodyMass(80, 25, "Female", "g"), 60);
     EXPECT_FLOAT_EQ(leanBodyMass(100, 0, "Male", "g"), 82);
@@ -62,12 +62,12 @@ TEST(BaseCalories, LeanBodyMassByFatRatioSexAndUnit) {
     EXPECT_FLOAT_EQ(leanBodyMass(200, 20, "Male", "Ounce"), 160);
 }
 
-TEST(BaseCalories, AgeCountsWholeYearsOf365Days) {
+TEST(NutritionBaseCalories, AgeCountsWholeYearsOf365Days) {
     EXPECT_EQ(ageInYears(1000, 1000 + 365 * 23), 23);
     EXPECT_EQ(ageInYears(1000, 1000 + 365 * 23 - 1), 22);
 }
 
-TEST(ShareClamp, OneFixedPassOfSixChecks) {
+TEST(NutritionShareClamp, OneFixedPassOfSixChecks) {
     struct Case {
         NutrientShares in;
         NutrientShares expected;
@@ -90,14 +90,14 @@ TEST(ShareClamp, OneFixedPassOfSixChecks) {
     }
 }
 
-TEST(BodyTrend, SingleDayHasNoTrend) {
+TEST(NutritionBodyTrend, SingleDayHasNoTrend) {
     const BodyTrend trend = classifyBodyTrend({70, 80}, std::nullopt, 2000, "g");
     EXPECT_EQ(trend.waist, WaistTrend::NoEarlierDay);
     EXPECT_EQ(trend.weight, WeightTrend::NoEarlierDay);
     EXPECT_EQ(trend.lossSize, WeightLossSize::NotALoss);
 }
 
-TEST(BodyTrend, DirectionsOfWaistAndWeight) {
+TEST(NutritionBodyTrend, DirectionsOfWaistAndWeight) {
     EXPECT_EQ(classifyBodyTrend({70, 81}, BodyMeasure{70, 80}, 2000, "g").waist, WaistTrend::Up);
     EXPECT_EQ(classifyBodyTrend({70, 80}, BodyMeasure{70, 80}, 2000, "g").waist, WaistTrend::Stay);
     EXPECT_EQ(classifyBodyTrend({70, 79.9F}, BodyMeasure{70, 80}, 2000, "g").waist,
@@ -108,7 +108,7 @@ TEST(BodyTrend, DirectionsOfWaistAndWeight) {
               WeightTrend::Stay);
 }
 
-TEST(BodyTrend, SizeOfALossIsJudgedInKilograms) {
+TEST(NutritionBodyTrend, SizeOfALossIsJudgedInKilograms) {
     struct Case {
         float earlier;
         float last;
@@ -130,7 +130,7 @@ TEST(BodyTrend, SizeOfALossIsJudgedInKilograms) {
     }
 }
 
-TEST(TrainingTrend, FactorByGoalAndShareShifts) {
+TEST(NutritionTrainingTrend, FactorByGoalAndShareShifts) {
     struct Case {
         BodyTrend trend;
         double factors[3];
@@ -168,7 +168,7 @@ TEST(TrainingTrend, FactorByGoalAndShareShifts) {
     }
 }
 
-TEST(TrainingTrend, WaistUpWeightDownLowersAHighProteinShare) {
+TEST(NutritionTrainingTrend, WaistUpWeightDownLowersAHighProteinShare) {
     const BodyTrend trend{WaistTrend::Up, WeightTrend::Down, WeightLossSize::Small};
     float calories = 2000;
     NutrientShares atLimit{0.6F, 0.3F, 0.1F};
@@ -182,7 +182,7 @@ TEST(TrainingTrend, WaistUpWeightDownLowersAHighProteinShare) {
     EXPECT_FLOAT_EQ(high.carbohydrate, 0.27F);
 }
 
-TEST(DayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback) {
+TEST(NutritionDayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback) {
     DayInputs in = plainDay();
     const DayTotals totals = computeDayTotals(in);
     EXPECT_FLOAT_EQ(totals.calories, 2700);
@@ -194,7 +194,7 @@ TEST(DayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback) {
     EXPECT_EQ(totals.grams.fat, 60);
 }
 
-TEST(DayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares) {
+TEST(NutritionDayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares) {
     DayInputs in = plainDay();
     in.hasEarlierDirection = false;
     in.trainingDay = true; // a single intake day: no trend, calories kept
@@ -206,7 +206,7 @@ TEST(DayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares) {
     EXPECT_FLOAT_EQ(totals.shares.carbohydrate, 0.5F);
 }
 
-TEST(DayTotals, StartCaloriesAreRaisedToTheLowest) {
+TEST(NutritionDayTotals, StartCaloriesAreRaisedToTheLowest) {
     DayInputs in = plainDay();
     in.lastFeedback = feedback(1000, 0.2F, 0.6F, 0.2F);
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
@@ -214,7 +214,7 @@ TEST(DayTotals, StartCaloriesAreRaisedToTheLowest) {
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
 }
 
-TEST(DayTotals, SharesFarFromAWholeFallBackToDefaults) {
+TEST(NutritionDayTotals, SharesFarFromAWholeFallBackToDefaults) {
     DayInputs in = plainDay();
     in.lastFeedback = feedback(2000, 0.4F, 0.6F, 0.3F);
     const DayTotals totals = computeDayTotals(in);
@@ -222,7 +222,7 @@ TEST(DayTotals, SharesFarFromAWholeFallBackToDefaults) {
     EXPECT_FLOAT_EQ(totals.shares.carbohydrate, 0.6F);
 }
 
-TEST(DayTotals, NoTrainingFactorsByGoal) {
+TEST(NutritionDayTotals, NoTrainingFactorsByGoal) {
     struct Case {
         DietGoal goal;
         std::optional<IntakeFeedback> feedback;
@@ -246,7 +246,7 @@ TEST(DayTotals, NoTrainingFactorsByGoal) {
     }
 }
 
-TEST(DayTotals, TrainingDayFollowsTrendAndGoal) {
+TEST(NutritionDayTotals, TrainingDayFollowsTrendAndGoal) {
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.lastFeedback = feedback(2000, 0.3F, 0.5F, 0.2F);
@@ -262,7 +262,7 @@ TEST(DayTotals, TrainingDayFollowsTrendAndGoal) {
     EXPECT_FLOAT_EQ(gain.shares.protein, 0.32F);
 }
 
-TEST(DayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay) {
+TEST(NutritionDayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay) {
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.goal = DietGoal::GainWeight;
@@ -272,7 +272,7 @@ TEST(DayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay) {
     EXPECT_FLOAT_EQ(totals.shares.protein, 0.3F);
 }
 
-TEST(DayTotals, FactorsAreHeldWithinBothCalorieLimits) {
+TEST(NutritionDayTotals, FactorsAreHeldWithinBothCalorieLimits) {
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.goal = DietGoal::GainWeight;
@@ -287,7 +287,7 @@ TEST(DayTotals, FactorsAreHeldWithinBothCalorieLimits) {
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
 }
 
-TEST(DayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals) {
+TEST(NutritionDayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals) {
     DayInputs in = plainDay();
     in.lastFeedback = feedback(3000, 0.3F, 0.5F, 0.2F);
     const DayTotals totals = computeDayTotals(in);
@@ -298,7 +298,7 @@ TEST(DayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals) {
     EXPECT_EQ(totals.grams.fat, 79);
 }
 
-TEST(DayTotals, FatShareNeverFallsBelowNothing) {
+TEST(NutritionDayTotals, FatShareNeverFallsBelowNothing) {
     // 0.35 + 0.68 + 0.05 passes the sum check; the trend then adds 0.02 to
     // protein and 0.01 to carbohydrate. Before the mend fat was 1 - 1.06 =
     // -0.06 and the day got -13 g of fat.
@@ -316,7 +316,7 @@ TEST(DayTotals, FatShareNeverFallsBelowNothing) {
     EXPECT_EQ(totals.grams.carbohydrate, 345);
 }
 
-TEST(DayTotals, RatiosThatAreNoNumbersFallBackToDefaults) {
+TEST(NutritionDayTotals, RatiosThatAreNoNumbersFallBackToDefaults) {
     DayInputs in = plainDay();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     in.lastFeedback = feedback(2000, nan, nan, nan);

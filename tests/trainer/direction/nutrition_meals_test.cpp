@@ -59,7 +59,7 @@ const FractionCase kFractions[] = {
 
 int16_t grams(double fraction, int total) { return static_cast<int16_t>(fraction * total + 0.5); }
 
-TEST(MealSplit, FractionTableForEveryMealCountAndTrainingMeal) {
+TEST(NutritionMealSplit, FractionTableForEveryMealCountAndTrainingMeal) {
     // Day totals of 2000 g make every fraction show as whole grams.
     const NutrientGrams totals{2000, 2000, 2000};
     for (const FractionCase& c : kFractions) {
@@ -80,7 +80,7 @@ TEST(MealSplit, FractionTableForEveryMealCountAndTrainingMeal) {
     }
 }
 
-TEST(MealSplit, SettingsOutsideTheTableHaveNoFractions) {
+TEST(NutritionMealSplit, SettingsOutsideTheTableHaveNoFractions) {
     EXPECT_THROW(mealFractions(2, 1), std::out_of_range);
     EXPECT_THROW(mealFractions(9, 1), std::out_of_range);
     EXPECT_THROW(mealFractions(4, 0), std::out_of_range);
@@ -90,7 +90,7 @@ TEST(MealSplit, SettingsOutsideTheTableHaveNoFractions) {
     EXPECT_FALSE(isValidTrainingMeal(5, 4));
 }
 
-TEST(MealSplit, RoundingIsIntOfXPlusHalfInDoublePrecision) {
+TEST(NutritionMealSplit, RoundingIsIntOfXPlusHalfInDoublePrecision) {
     struct Case {
         NutrientGrams totals;
         int16_t meals;
@@ -129,7 +129,7 @@ std::vector<int> asInts(const MealPlan& plan, int16_t MealGrams::*field) {
     return values;
 }
 
-TEST(MealSplit, WorkedDayWithOneMealMoreAccepted) {
+TEST(NutritionMealSplit, WorkedDayWithOneMealMoreAccepted) {
     const NutrientGrams totals{100, 240, 60};
     const MealPlan first = splitMeals(totals, 3, 1);
     EXPECT_EQ(asInts(first, &MealGrams::carbohydrate), (std::vector<int>{96, 96, 48}));
@@ -147,7 +147,7 @@ TEST(MealSplit, WorkedDayWithOneMealMoreAccepted) {
     EXPECT_EQ(plan.calories, 1900);
 }
 
-TEST(MealSplit, WhenTheOfferIsMadeAndWhatItLeads) {
+TEST(NutritionMealSplit, WhenTheOfferIsMadeAndWhatItLeads) {
     struct Case {
         const char* name;
         NutrientGrams totals;
@@ -178,7 +178,7 @@ TEST(MealSplit, WhenTheOfferIsMadeAndWhatItLeads) {
     }
 }
 
-TEST(MealRows, StoredMealCountDecidesTheRowsFilled) {
+TEST(NutritionMealRows, StoredMealCountDecidesTheRowsFilled) {
     struct Case {
         std::optional<int16_t> stored;
         int16_t rows;
@@ -190,7 +190,7 @@ TEST(MealRows, StoredMealCountDecidesTheRowsFilled) {
     }
 }
 
-TEST(MealRows, MealCalories) { EXPECT_EQ(mealCalories(20, 50, 10), 370); }
+TEST(NutritionMealRows, MealCalories) { EXPECT_EQ(mealCalories(20, 50, 10), 370); }
 
 } // namespace
 } // namespace zuv::nutrition
