@@ -1,0 +1,103 @@
+// Recordset: a cursor over the rows of a table or a stored query, in the
+// order the rows were added (for a query, in the query's order), with the
+// operations the programs use: move, find with criteria, filter, edit, add,
+// delete, and field access by name ignoring letter case.
+//
+// Behaviour kept from the original engine, since code relies on it:
+//  - Rows another recordset changes are seen at the next read; rows other
+//    recordsets add appear after requery().
+//  - After addNew() + update() the current row is the one that was current
+//    before addNew(); the new row is the last row.
+//  - A failed find sets noMatch() and leaves the current row where it was.
+//  - Moving away from a row with a pending edit() or addNew() drops it.
+//  - Values are converted on write by the field type: Integer rounds half to
+//    even and refuses overflow (basic::OverflowError), Single keeps float
+//    precision, Null and Empty store Null.
+//  - Fields left unset by addNew() take the column's default from the schema.
+//
+// A stored query is updatable when its first column is the base table's
+// rowid named "_rowid" (hidden from the fields); edits, additions and
+// deletions through it reach the base table's row. Other queries are
+// read-only: changing them throws DbError.
+#pragma once
+
+#include "platform/basic/variant.h"
+#include "platform/db/db_error.h"
+#include "platform/db/field.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::db {
+
+namespace detail {
+class Connection;
+struct RecordsetState;
+}
+
+enum class EditMode { None, Edit, AddNew };
+
+class Recordset {
+public:
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    const std::string& name() const;
+    bool updatable() const;
+
+    // Moving on an empty recordset, or next past the end / previous before
+    // the start, throws DbError ("No current record.").
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool bof() const;
+    bool eof() const;
+    int recordCount() const;
+
+    // Finds search the rows of this recordset with a criteria string (see
+    // criteria.h); malformed criteria throw DbError.
+    void findFirst(std::string_view criteria);
+    void findNext(std::string_view criteria);
+    void findPrevious(std::string_view criteria);
+    void findLast(std::string_view criteria);
+    bool noMatch() const;
+
+    // Limits the recordset to the rows meeting the criteria (as a recordset
+    // opened from the filtered one) and moves to its first row; an empty
+    // criteria string lifts the filter.
+    void setFilter(std::string_view criteria);
+    const std::string& filter() const;
+    // Reads the row list again (rows added by others appear), first row current.
+    void requery();
+
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+    EditMode editMode() const;
+
+    // Throws DbError for an unknown field name or when there is no current row.
+    basic::Variant field(std::string_view name) const;
+    // Only between edit()/addNew() and update(); throws DbError otherwise.
+    void setField(std::string_view name, const basic::Variant& value);
+
+    std::vector<std::string> fieldNames() const;
+    bool hasField(std::string_view name) const;
+    FieldType fieldType(std::string_view name) const;
+
+private:
+    friend class Database;
+    explicit Recordset(std::unique_ptr<detail::RecordsetState> state);
+
+    std::unique_ptr<detail::RecordsetState> state_;
+};
+
+} // namespace zuv::db
