@@ -2,6 +2,8 @@
 # the saving of the day's nutrition rows.
 add_library(zuv_nutrition STATIC
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_calories.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nutrition_direction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_meals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_prompts.cpp)
 target_include_directories(zuv_nutrition PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(zuv_nutrition PUBLIC zuv_db)
