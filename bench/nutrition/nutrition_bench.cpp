@@ -27,30 +27,52 @@ public:
     void showInformation(std::string_view) override {}
 };
 
-// A copy of the shipped database with ten years of daily rows, made once.
-class HistoryDatabase {
+// Where a history database lives: in memory (/dev/shm), so that the figures
+// show our own work, or on the disk, where each stored row also waits for
+// the file system to flush the database's journal.
+enum class Storage { Memory = 0, Disk = 1 };
+
+std::filesystem::path scratchFolder(Storage storage) {
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base = storage == Storage::Memory && std::filesystem::is_directory(memory)
+                                           ? memory
+                                           : std::filesystem::temp_directory_path();
+    return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()));
+}
+
+// Copies of the shipped database with ten years of daily rows, made once.
+class HistoryDatabases {
 public:
-    HistoryDatabase()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("zuv-nutrition-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-        const auto file = folder_ / "123.mdb";
-        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb", file,
+    HistoryDatabases() {
+        for (Storage storage : {Storage::Memory, Storage::Disk}) {
+            std::filesystem::create_directories(scratchFolder(storage));
+        }
+        const auto memoryFile = scratchFolder(Storage::Memory) / "123.mdb";
+        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb", memoryFile,
                                    std::filesystem::copy_options::overwrite_existing);
-        database_ = std::make_unique<db::Database>(db::Database::open(file));
-        fillHistory();
+        {
+            db::Database database = db::Database::open(memoryFile);
+            fillHistory(database);
+        }
+        const auto diskFile = scratchFolder(Storage::Disk) / "123.mdb";
+        std::filesystem::copy_file(memoryFile, diskFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        memory_ = std::make_unique<db::Database>(db::Database::open(memoryFile));
+        disk_ = std::make_unique<db::Database>(db::Database::open(diskFile));
     }
-    ~HistoryDatabase() {
-        database_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+    ~HistoryDatabases() {
+        memory_.reset();
+        disk_.reset();
+        for (Storage storage : {Storage::Memory, Storage::Disk}) {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(storage), ignored);
+        }
     }
 
-    db::Database& database() { return *database_; }
+    db::Database& on(Storage storage) { return storage == Storage::Memory ? *memory_ : *disk_; }
 
 private:
-    void fillHistory() {
-        db::Database& db = *database_;
+    static void fillHistory(db::Database& db) {
         db::Recordset intake = db.openRecordset("3");
         db::Recordset direction = db.openRecordset("18");
         db::Recordset feedback = db.openRecordset("19");
@@ -89,17 +111,17 @@ private:
         }
     }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<db::Database> database_;
+    std::unique_ptr<db::Database> memory_;
+    std::unique_ptr<db::Database> disk_;
 };
 
-HistoryDatabase& history() {
-    static HistoryDatabase database;
-    return database;
+db::Database& historyOn(const benchmark::State& state) {
+    static HistoryDatabases databases;
+    return databases.on(static_cast<Storage>(state.range(0)));
 }
 
 void BM_WholeNutritionDirection(benchmark::State& state) {
-    db::Database& db = history().database();
+    db::Database& db = historyOn(state);
     AlwaysNo prompts;
     MealFlags flags;
     for (auto _ : state) {
@@ -110,7 +132,7 @@ void BM_WholeNutritionDirection(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_WholeNutritionDirection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeNutritionDirection)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 double readFields(const db::Recordset& rs, std::initializer_list<const char*> fields) {
     double sum = 0;
@@ -123,7 +145,7 @@ double readFields(const db::Recordset& rs, std::initializer_list<const char*> fi
 
 // Opens the same tables and reads each row the direction needs once.
 void BM_ReadNeededRowsOnce(benchmark::State& state) {
-    db::Database& db = history().database();
+    db::Database& db = historyOn(state);
     for (auto _ : state) {
         NutritionTables tables(db);
         double sum = 0;
@@ -155,7 +177,7 @@ void BM_ReadNeededRowsOnce(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_ReadNeededRowsOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNeededRowsOnce)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zuv::nutrition

@@ -226,36 +226,37 @@ DirectionResult computeNutritionDirection(NutritionTables& tables, const Directi
 }
 
 void fillMealRows(NutritionTables& tables) {
+    db::Recordset& direction = tables.direction;
+    direction.moveLast();
+    const auto filled =
+        static_cast<size_t>(filledMealRows(storedWholeNumber(direction.field("Mtime"))));
+
+    // Each row is written once: the day's meals with their calories, the
+    // rows above them with no grams and their calories as they were.
     db::Recordset& meals = tables.meals;
     if (meals.recordCount() == 0) {
         return;
     }
     const Variant none(int16_t{0});
-    for (meals.moveFirst(); !meals.eof(); meals.moveNext()) {
+    size_t meal = 0;
+    for (meals.moveFirst(); !meals.eof(); meals.moveNext(), ++meal) {
         meals.edit();
-        meals.setField("Protein", none);
-        meals.setField("Carbo", none);
-        meals.setField("Fat", none);
+        if (meal < filled) {
+            const Variant protein = direction.field(kProtein[meal]);
+            const Variant carbohydrate = direction.field(kCarbohydrate[meal]);
+            const Variant fat = direction.field(kFat[meal]);
+            meals.setField("Protein", protein);
+            meals.setField("Carbo", carbohydrate);
+            meals.setField("Fat", fat);
+            meals.setField("Tcal", Variant(int16_t{4}) * protein +
+                                       Variant(int16_t{4}) * carbohydrate +
+                                       Variant(int16_t{9}) * fat);
+        } else {
+            meals.setField("Protein", none);
+            meals.setField("Carbo", none);
+            meals.setField("Fat", none);
+        }
         meals.update();
-    }
-
-    db::Recordset& direction = tables.direction;
-    direction.moveLast();
-    const int16_t rows = filledMealRows(storedWholeNumber(direction.field("Mtime")));
-    meals.moveFirst();
-    // A meal table shorter than the day's meals gets as many meals as it has rows.
-    for (size_t meal = 0; meal < static_cast<size_t>(rows) && !meals.eof(); ++meal) {
-        const Variant protein = direction.field(kProtein[meal]);
-        const Variant carbohydrate = direction.field(kCarbohydrate[meal]);
-        const Variant fat = direction.field(kFat[meal]);
-        meals.edit();
-        meals.setField("Protein", protein);
-        meals.setField("Carbo", carbohydrate);
-        meals.setField("Fat", fat);
-        meals.setField("Tcal", Variant(int16_t{4}) * protein + Variant(int16_t{4}) * carbohydrate +
-                                   Variant(int16_t{9}) * fat);
-        meals.update();
-        meals.moveNext();
     }
 }
 
