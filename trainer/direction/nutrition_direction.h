@@ -55,6 +55,13 @@ enum class DirectionResult {
     NotMade,               // a meal setting is out of range; nothing was written
 };
 
+// Makes the day's nutrition direction for the direction date (the date of
+// the last intake row): finds or appends the day's row of "18", stores the
+// split meals and the handheld copy in "181". May offer one meal more a day;
+// an accepted offer is stored at once in the settings row and the meal
+// schedule has to be set again. With meals a day outside 3..8 or a training
+// meal beyond them it tells the user which setting is wrong and writes
+// nothing.
 DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices,
                                           MealFlags& flags, NutritionPrompts& prompts);
 
