@@ -2,6 +2,7 @@
 zuv_add_test(selection_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/selection_prescription_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selection_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selection_suitability_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selection_writer_test.cpp
   LIBS zuv_selection zuv_test_support)

@@ -83,6 +83,17 @@ protected:
         conditions.update();
     }
 
+    // Sets fields of the day's intake row, the last row of "3".
+    void setIntake(FieldValues values)
+    {
+        db::Recordset conditions = working.openRecordset("3");
+        conditions.moveLast();
+        conditions.edit();
+        for (const auto& [field, value] : values)
+            conditions.setField(field, value);
+        conditions.update();
+    }
+
     // Sets fields of the first row `criteria` finds in `table`.
     void setRow(const char* table, const std::string& criteria, FieldValues values)
     {
@@ -121,7 +132,7 @@ protected:
                         "\" AS SELECT \"15\".rowid AS \"_rowid\", \"ID\", \"Tname\", \"WMeasure\", \"MaxW\", "
                         "\"MiniWmeasure\", \"Tmethod\", \"Growth\", \"Notice\", \"Prime\", \"m" +
                         std::to_string(part) + "\" FROM \"15\" WHERE \"Tname\" IN (" + (in.empty() ? "''" : in) +
-                        ") ORDER BY " + order + " END");
+                        ") ORDER BY " + (in.empty() ? std::string("\"ID\"") : order + " END"));
     }
 
     // Makes the muscle order of a mode list exactly these groups.
