@@ -275,6 +275,36 @@ TEST_F(SelectionRunTest, TheChestTakesAtMostTwoExercises)
     EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Bench Press(standard)", "Incline Bench Press"}));
 }
 
+TEST_F(SelectionRunTest, PassingTheLastRowOfALateChestPartEndsTheChestPicker)
+{
+    defineMuscleOrder("q65", {{"Pecs", 8}});
+    for (const auto& [query, part] : {std::pair{"q49", 23}, {"q5", 24}, {"q47", 27}})
+        definePartQuery(query, part, {});
+    setExercise("Dumbbell Pullover", {{"m28", int16_t{1}}});
+    struct Case {
+        const char* what;
+        std::vector<std::string> listOnlyPart;
+        bool chestTrained;
+    } const cases[] = {
+        {"a last row that is no prime mover ends the picker", {"Dumbbell Pullover"}, false},
+        {"an empty query hands on to the next place", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        working.execute("DROP VIEW \"q4\"");
+        std::string in;
+        for (const std::string& name : c.listOnlyPart)
+            in += db::quoteCriteriaText(name);
+        working.execute("CREATE VIEW \"q4\" AS SELECT \"15\".rowid AS \"_rowid\", \"ID\", \"Tname\", \"WMeasure\", "
+                        "\"MaxW\", \"MiniWmeasure\", \"Tmethod\", \"Growth\", \"Notice\", \"Prime\", \"m28\" FROM \"15\" "
+                        "WHERE \"Tname\" IN (" + (in.empty() ? std::string("''") : in) + ")");
+        select();
+        EXPECT_EQ(!targetParts().empty(), c.chestTrained);
+    }
+}
+
 TEST_F(SelectionRunTest, AnEmptyFirstHamstringPartEndsThePicker)
 {
     defineMuscleOrder("q65", {{"Hams", 16}});
@@ -314,6 +344,24 @@ TEST_F(SelectionRunTest, APartValueOfOneIsPassedOver)
     definePartQuery("q21", 33, {"Dumbbell Pullover", "Pull-up"});
     select();
     EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+}
+
+TEST_F(SelectionRunTest, ANewCycleAddsTheLoadsOfTheExerciseItWrites)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}});
+    definePartQuery("q21", 33, {"Pull-up", "Lat Pulldown"});
+    setExercise("Pull-up", {{"Growth", -9.0}});  // waits for the new cycle
+    setExercise("Lat Pulldown", {{"Growth", 90.0}, {"Notice", int16_t{5}}});
+    select();
+
+    ASSERT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+    db::Recordset loads = working.openRecordset("28");
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        if (part == kPectoralListOnlyPart)
+            continue;
+        const std::string column = "m" + std::to_string(part);
+        EXPECT_EQ(loads.field(column).toDouble(), exerciseField("Pull-up", column.c_str()).toDouble()) << column;
+    }
 }
 
 TEST_F(SelectionRunTest, APickerWithoutItsFirstPartInThePartOrderServesNothing)
