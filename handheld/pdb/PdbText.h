@@ -1,0 +1,25 @@
+// The text form of a Palm database: a commented header and one line per
+// record, lines ended by CR LF. The writer gives the fixed layout the
+// handheld-database component reads back; the reader takes any division into
+// lines, comments anywhere and more escapes than the writer produces.
+#pragma once
+
+#include "PalmDatabase.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuv::handheld {
+
+// The whole text form of `db`, every line ended by CR LF.
+std::string writeText(const PalmDatabaseHeader &db);
+
+// Parses a text form. Throws TextParseError at the first token that does not
+// fit; text after the last record is reported to `warn` and ignored.
+PalmDatabaseHeader readText(std::string_view text, const WarningSink &warn);
+
+// A date as local time, "2004-05-06 12:30:00".
+std::string formatLocalTime(std::int32_t seconds);
+
+} // namespace zuv::handheld
