@@ -102,8 +102,11 @@ PalmDatabaseHeader readPdb(std::string_view file, const WarningSink &warn)
     // each record must start inside the file at or after the one before it;
     // otherwise lengths would run negative or past the end.
     const std::size_t dataStart = kPdbHeaderSize + kPdbRecordEntrySize * count;
+    // The count is the file's word; the file's size bounds what it can hold.
+    const std::size_t fitting = std::min(count, (file.size() - kPdbHeaderSize) / kPdbRecordEntrySize);
     std::vector<std::size_t> offsets;
-    offsets.reserve(count);
+    offsets.reserve(fitting);
+    db.records.reserve(fitting);
     for (std::size_t i = 0; i < count; ++i) {
         if (file.size() - in.position() < kPdbRecordEntrySize)
             throw PdbFormatError(kOutOfRange);

@@ -66,13 +66,16 @@ public:
     PalmDatabaseHeader parse(const WarningSink &warn)
     {
         PalmDatabaseHeader db;
-        parseHeader(db);
-        const std::size_t count = db.records.size();
-        for (auto &record : db.records) {
+        const std::size_t count = parseHeader(db);
+        // Records are added as they are read, so a large count in a short
+        // text allocates nothing.
+        for (std::size_t i = 0; i < count; ++i) {
+            PalmRecordEntry record;
             record.attributes = static_cast<std::uint8_t>(expectNumber("Record Attribute expected"));
             expectSeparator();
             record.data = expectString("Record String expected");
             expectSeparator();
+            db.records.push_back(std::move(record));
         }
         advance();
         if (m_token.kind != TokenKind::End) {
@@ -85,7 +88,8 @@ public:
     }
 
 private:
-    void parseHeader(PalmDatabaseHeader &db)
+    // Fills the header fields and returns the record count.
+    std::size_t parseHeader(PalmDatabaseHeader &db)
     {
         const std::string name = expectString("Name of PDB expected");
         if (name.size() >= db.name.size())
@@ -114,8 +118,9 @@ private:
             error("Creator ID too long, maximum 4 characters", m_token);
         copyUpToZero(creator, db.creator);
         expectSeparator();
-        db.records.resize(expectNumber("Number of Records expected") & 0xffff);
+        const std::size_t count = expectNumber("Number of Records expected") & 0xffff;
         expectSeparator();
+        return count;
     }
 
     template <std::size_t N> static void copyUpToZero(const std::string &bytes, std::array<char, N> &field)

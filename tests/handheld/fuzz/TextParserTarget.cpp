@@ -6,6 +6,8 @@
 #include "PdbFile.h"
 #include "PdbText.h"
 
+#include <algorithm>
+
 namespace zuv::handheld::fuzz {
 
 namespace {
