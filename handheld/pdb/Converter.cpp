@@ -63,6 +63,9 @@ bool sameFile(const std::string &a, const std::string &b)
 // Reads an open stream to its end; false on a read error (a folder, say).
 bool readAll(std::FILE *stream, std::string &into)
 {
+    struct stat info {};
+    if (::fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode))
+        into.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
@@ -108,7 +111,6 @@ void pdbToText(const std::vector<std::string> &args, ConverterStreams io)
     if (::fstat(fileno(pdb.get()), &info) != 0)
         throw UsageExit{"Can not stat file!", ""};
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (!readAll(pdb.get(), bytes))
         throw UsageExit{"Can not open ", pdbPath};
 
