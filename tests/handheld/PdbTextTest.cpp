@@ -156,17 +156,12 @@ TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
         {"0x1F", "0xa", 0x1f, 0x0a},
         {"0x18008", "0x140", 0x8008, 0x40},
         {"4294967304", "4294967297", 8, 1},     // beyond 32 bits: kept modulo 2^32
-        {"99999999999999999999999", "0", 0xffff & static_cast<std::uint16_t>(0x1ffffff), 0},
+        {"99999999999999999999999", "0", 0xffff, 0}, // 0xf67fffff modulo 2^32
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.attribute);
-        const std::string text = withHeader(c.attribute, "1", std::string(c.recordAttribute) + "; \"a\";");
-        if (std::string(c.attribute) == "99999999999999999999999") {
-            // 10^23 - 1 modulo 2^32 is 0x5a3fffff... low 16 bits 0xffff.
-            EXPECT_EQ(parse(text).attributes, 0xffff);
-            continue;
-        }
-        const PalmDatabaseHeader db = parse(text);
+        const PalmDatabaseHeader db =
+            parse(withHeader(c.attribute, "1", std::string(c.recordAttribute) + "; \"a\";"));
         EXPECT_EQ(db.attributes, c.headerValue);
         EXPECT_EQ(db.records.at(0).attributes, c.recordValue);
     }
@@ -256,5 +251,14 @@ TEST(PdbText, HeaderStringsThatWouldBreakTheFormAreEscaped)
     db.type = {'"', '\\', '\n', '\0'};
     const std::string text = writeText(db);
     EXPECT_NE(text.find("\"q\\\"b\\\\s\\x0ax\"; 0x8; 0;\r\n"), std::string::npos);
+    EXPECT_EQ(parse(text), db);
+}
+
+TEST(PdbText, ModificationNumberFromTheTopHalfReadsBack)
+{
+    PalmDatabaseHeader db = parse(withHeader("8", "0", ""));
+    db.modificationNumber = 0xfffffffe;
+    const std::string text = writeText(db);
+    EXPECT_NE(text.find("; 4294967294;\r\n"), std::string::npos);
     EXPECT_EQ(parse(text), db);
 }
