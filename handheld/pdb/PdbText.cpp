@@ -165,7 +165,7 @@ private:
         expect(TokenKind::Date, dateMessage);
         const Token date = m_token;
         expect(TokenKind::Time, timeMessage);
-        const std::int64_t sum = date.value + m_token.value;
+        const std::int64_t sum = localClockTime(date.year, date.month, date.day, m_token.value);
         if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max())
             error(dateMessage, date);
         return static_cast<std::int32_t>(sum);
@@ -185,6 +185,27 @@ std::string formatLocalTime(std::int32_t seconds)
     if (localtime_r(&t, &tm))
         std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
     return buffer;
+}
+
+std::int64_t localClockTime(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t secondsIntoDay)
+{
+    constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::max() / 2;
+    constexpr std::int64_t kFieldLimit = std::numeric_limits<int>::max() / 2;
+    if (year > kFieldLimit || month > kFieldLimit || day > kFieldLimit || secondsIntoDay > kFieldLimit)
+        return kNoTime;
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(year - 1900);
+    tm.tm_mon = static_cast<int>(month - 1);
+    // Hours, minutes and seconds within their ranges make mktime count on
+    // the clock; a surplus of seconds would be counted as elapsed time.
+    tm.tm_mday = static_cast<int>(day + secondsIntoDay / 86400);
+    tm.tm_hour = static_cast<int>(secondsIntoDay % 86400 / 3600);
+    tm.tm_min = static_cast<int>(secondsIntoDay % 3600 / 60);
+    tm.tm_sec = static_cast<int>(secondsIntoDay % 60);
+    tm.tm_isdst = -1;
+    tm.tm_wday = -1; // stays -1 only when mktime fails
+    const std::time_t t = std::mktime(&tm);
+    return tm.tm_wday == -1 ? kNoTime : static_cast<std::int64_t>(t);
 }
 
 std::string writeText(const PalmDatabaseHeader &db)

@@ -5,7 +5,6 @@
 #include "TextScanner.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace zuv::handheld {
 
@@ -34,22 +33,6 @@ std::int64_t cappedDecimal(std::string_view digits)
     for (char c : digits)
         value = std::min(value * 10 + (c - '0'), kFieldCap);
     return value;
-}
-
-// Local midnight of the given day; month and day out of range roll over
-// into the next month or year.
-std::int64_t localMidnight(std::int64_t year, std::int64_t month, std::int64_t day)
-{
-    std::tm tm{};
-    tm.tm_year = static_cast<int>(year - 1900);
-    tm.tm_mon = static_cast<int>(month - 1);
-    tm.tm_mday = static_cast<int>(day);
-    tm.tm_isdst = -1;
-    tm.tm_wday = -1; // stays -1 only when mktime fails
-    const std::time_t t = std::mktime(&tm);
-    if (tm.tm_wday == -1)
-        return INT64_MAX / 2; // far outside 32 bits, yet safe to add a time to
-    return static_cast<std::int64_t>(t);
 }
 
 } // namespace
@@ -201,10 +184,11 @@ Token TextScanner::dateToken(std::size_t length)
     const std::string_view text = m_input.substr(m_pos, length);
     m_pos += length;
     const std::size_t monthEnd = text.find('-', 5);
-    const std::int64_t year = cappedDecimal(text.substr(0, 4));
-    const std::int64_t month = cappedDecimal(text.substr(5, monthEnd - 5));
-    const std::int64_t day = cappedDecimal(text.substr(monthEnd + 1));
-    return {TokenKind::Date, text, m_line, localMidnight(year, month, day), {}};
+    Token token{TokenKind::Date, text, m_line, 0, {}};
+    token.year = cappedDecimal(text.substr(0, 4));
+    token.month = cappedDecimal(text.substr(5, monthEnd - 5));
+    token.day = cappedDecimal(text.substr(monthEnd + 1));
+    return token;
 }
 
 Token TextScanner::timeToken(std::size_t length)

@@ -18,11 +18,13 @@ struct Token {
     TokenKind kind = TokenKind::End;
     std::string_view text; // as it stands in the input
     int line = 1;
-    // Number: the value's low 32 bits. Date: local midnight, seconds since
-    // 1970. Time: seconds into the day. Wide enough that no date or time of
-    // any length of digits overflows.
+    // Number: the value's low 32 bits. Time: seconds into the day. Wide
+    // enough that no time of any length of digits overflows.
     std::int64_t value = 0;
     std::string bytes; // String: the bytes after escapes
+    // Date: year, month and day as written (month and day capped far beyond
+    // any date that 32 bits of seconds can hold).
+    std::int64_t year = 0, month = 0, day = 0;
 };
 
 class TextScanner {

@@ -230,6 +230,16 @@ TEST(PdbText, DatesAreLocalTime)
         EXPECT_THROW(parse("\"n\"; 8; 0; 1970-01-01 00:00:00; 1970-01-01 09:00:00; 1970-1-1 9:00:00; 1;"),
                      TextParseError); // "9:00:00" has one hour digit
     }
+    {
+        // Where clocks change, a summer date is still its local midnight plus
+        // the time, and reads back as written.
+        LocalTimeZone zone("Europe/Berlin");
+        const PalmDatabaseHeader db = parse("\"n\"; 8; 0; 2004-07-01 12:30:00; 2004-01-01 12:30:00; "
+                                            "2004-03-28 12:30:00; 1; \"data\"; \"zuvP\"; 0;");
+        EXPECT_EQ(formatLocalTime(db.creationDate), "2004-07-01 12:30:00");
+        EXPECT_EQ(formatLocalTime(db.modificationDate), "2004-01-01 12:30:00");
+        EXPECT_EQ(formatLocalTime(db.lastBackupDate), "2004-03-28 12:30:00");
+    }
     // Month and day beyond their range roll over.
     const auto dateOf = [](const std::string &date) {
         return parse("\"n\"; 8; 0; " + date + " 00:00:00; " + date + " 00:00:00; " + date +
