@@ -1,6 +1,6 @@
 // dbtext: converts a Palm database file into its text form and back.
 // Everything but the process streams lives in the zuv_pdb library.
-#include "Converter.h"
+#include "converter.h"
 
 int main(int argc, char **argv)
 {

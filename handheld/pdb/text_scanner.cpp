@@ -2,7 +2,7 @@
 // tie, like the generated scanner the text form was first read with. Every
 // value is computed in wide or wrapping arithmetic so that no run of digits
 // can overflow.
-#include "TextScanner.h"
+#include "text_scanner.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // Perl's Palm::PDB: what dbtext writes, Palm::PDB reads with the same name,
 // type, creator, attributes and records, and the other way round. Dates are
 // left out: Palm::PDB counts them from 1904.
-#include "PdbText.h"
-#include "ProgramRun.h"
+#include "pdb_text.h"
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 

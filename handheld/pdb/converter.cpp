@@ -1,10 +1,10 @@
 // The converter's run: argument checks, then one direction. Each output file
 // is created before its input is read, so a failed run leaves it empty; the
 // caller tells success from failure by the exit code alone.
-#include "Converter.h"
+#include "converter.h"
 
-#include "PdbFile.h"
-#include "PdbText.h"
+#include "pdb_file.h"
+#include "pdb_text.h"
 
 #include <memory>
 #include <new>

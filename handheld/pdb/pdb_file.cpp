@@ -1,7 +1,7 @@
 // Reading and writing the .pdb layout. The reader checks every offset
 // against the file before it uses it, so no input can make it read outside
 // the bytes it was given.
-#include "PdbFile.h"
+#include "pdb_file.h"
 
 #include <algorithm>
 #include <cstdio>

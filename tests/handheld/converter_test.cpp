@@ -1,7 +1,7 @@
 // The dbtext program as the handheld-database component runs it: flags,
 // files, exit codes and the exact bytes on its output streams.
-#include "PdbFixture.h"
-#include "ProgramRun.h"
+#include "pdb_fixture.h"
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Writer and parser of the text form. The parser has no recovery: the first
 // token out of place ends the conversion with the message for the item that
 // was expected, so a half-read database is never written.
-#include "PdbText.h"
+#include "pdb_text.h"
 
-#include "TextScanner.h"
+#include "text_scanner.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // reader trusts nothing in the file; the writer lays records out itself.
 #pragma once
 
-#include "PalmDatabase.h"
+#include "palm_database.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 // The .pdb reader and writer: the hand-built fixture to the byte, the files
 // the reader must refuse without reading outside them, and what a handheld's
 // own file keeps and loses on its way through.
-#include "PdbFile.h"
+#include "pdb_file.h"
 
-#include "PdbFixture.h"
+#include "pdb_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Fuzz target for the .pdb reader: any bytes are either refused with a
 // format error or read into a database whose text form reads back to the
 // same database, and which, written again, reads back once more the same.
-#include "FuzzTargets.h"
+#include "fuzz_targets.h"
 
-#include "PdbFile.h"
-#include "PdbText.h"
+#include "pdb_file.h"
+#include "pdb_text.h"
 
 #include <algorithm>
 

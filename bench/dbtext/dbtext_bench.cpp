@@ -1,10 +1,10 @@
 // dbtext on a 20,000-record database, both directions through the real
 // converter run (files in, files out), beside Perl's Palm::PDB loading the
 // very same file. Reports records per second for each.
-#include "Converter.h"
-#include "PdbFile.h"
-#include "PdbText.h"
-#include "ProgramRun.h"
+#include "converter.h"
+#include "pdb_file.h"
+#include "pdb_text.h"
+#include "program_run.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Fuzz target for the text-form parser: any bytes end in a parse error or a
 // database that survives the trip through a .pdb file and through the text
 // form unchanged.
-#include "FuzzTargets.h"
+#include "fuzz_targets.h"
 
-#include "PdbFile.h"
-#include "PdbText.h"
+#include "pdb_file.h"
+#include "pdb_text.h"
 
 #include <algorithm>
 

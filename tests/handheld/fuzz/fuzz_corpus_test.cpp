@@ -1,6 +1,6 @@
 // Replays every kept fuzz input through its target: inputs that once broke
 // a property or the sanitizers must now pass.
-#include "FuzzTargets.h"
+#include "fuzz_targets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The text form: the writer's exact lines, the parser's tokens and values,
 // and every message with the line and token it names.
-#include "PdbText.h"
+#include "pdb_text.h"
 
-#include "PdbFile.h"
-#include "PdbFixture.h"
+#include "pdb_file.h"
+#include "pdb_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // lines, comments anywhere and more escapes than the writer produces.
 #pragma once
 
-#include "PalmDatabase.h"
+#include "palm_database.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // Process plumbing for the converter tests: three pipes, one child, read
 // both outputs until they close so a chatty child never blocks.
-#include "ProgramRun.h"
+#include "program_run.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,5 @@
 // What both fuzz targets share: the failed-property stop and the fixed zone.
-#include "FuzzTargets.h"
+#include "fuzz_targets.h"
 
 #include <cstdio>
 #include <cstdlib>

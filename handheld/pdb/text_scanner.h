@@ -4,7 +4,7 @@
 // stream read on the handheld software's platform would give them.
 #pragma once
 
-#include "PalmDatabase.h"
+#include "palm_database.h"
 
 #include <cstdint>
 #include <string>
