@@ -8,7 +8,6 @@
 #include "selection_suitability.h"
 #include "selection_writer.h"
 
-#include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 
