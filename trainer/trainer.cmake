@@ -1,0 +1,7 @@
+# The trainer executable, installed beside the databases.
+if(TARGET zuv_trainer_frame)
+  zuv_add_program(trainer
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
+    LIBS zuv_trainer_frame)
+  install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
+endif()
