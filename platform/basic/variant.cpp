@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 namespace zuv::basic {
 
@@ -330,6 +331,17 @@ Variant Concat(const Variant& a, const Variant& b)
     if (a.isNull() && b.isNull())
         return Variant::null();
     return Variant(a.toString() + b.toString());
+}
+
+std::ostream& operator<<(std::ostream& out, const Variant& value)
+{
+    static constexpr const char* names[] = {"Empty", "Null", "Integer", "Long", "Single", "Double", "Date", "String", "Boolean"};
+    out << names[static_cast<int>(value.type())];
+    if (value.isText())
+        return out << "(\"" << value.toString() << "\")";
+    if (!value.isNull() && !value.isEmpty())
+        out << "(" << value.toString() << ")";
+    return out;
 }
 
 std::optional<int> Compare(const Variant& a, const Variant& b, CompareMode mode)

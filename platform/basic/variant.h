@@ -10,6 +10,7 @@
 #include "dates.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ Variant Concat(const Variant& a, const Variant& b);   // the "&" operator: Null 
 // number with a numeric text by value. Returns nothing when either side is
 // Null; throws TypeMismatchError for a number against a non-numeric text.
 std::optional<int> Compare(const Variant& a, const Variant& b, CompareMode mode = CompareMode::Binary);
+
+// Writes the type and value, e.g. Integer(2) or String("Squat"), for test
+// messages and diagnostics.
+std::ostream& operator<<(std::ostream& out, const Variant& value);
 
 // Reads a whole text as a number as the runtime's conversions do ("  12.5 ",
 // "-3", "1E3"); nothing when the text is not entirely a number.

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "platform/basic/variant.h"
+#include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
 #include "platform/db/field.h"
 
@@ -88,6 +89,11 @@ public:
     basic::Variant field(std::string_view name) const;
     // Only between edit()/addNew() and update(); throws DbError otherwise.
     void setField(std::string_view name, const basic::Variant& value);
+
+    // Fields by position in field order (0-based), for code that walks all
+    // fields; throws DbError outside 0..fieldCount()-1.
+    int fieldCount() const;
+    basic::Variant fieldAt(int index) const;
 
     std::vector<std::string> fieldNames() const;
     bool hasField(std::string_view name) const;

@@ -32,9 +32,11 @@ InstallationFolder::InstallationFolder()
     : path_(freshFolder())
 {
     const std::filesystem::path stage = ZUV_STAGE_DIR;
+    // Half-built databases (".part") are the data build's, not shipped content.
     for (const auto& entry : std::filesystem::directory_iterator(stage)) {
-        if (entry.is_regular_file() && entry.path().extension() != ".part")
-            std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
+        if (entry.path().extension() != ".part")
+            std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
     }
 }
 

@@ -1,0 +1,76 @@
+// Program starts by file name.
+#include "platform/system/program_starter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace zuv::sys {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool endsWithExe(std::string_view name) {
+  if (name.size() <= 4) return false;
+  std::string tail(name.substr(name.size() - 4));
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return tail == ".exe";
+}
+}  // namespace
+
+StartOutcome ProgramStarter::start(std::string_view fileName,
+                                   const std::vector<std::string>& arguments) {
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  if (ec) return {false, "The installation folder cannot be read: " + ec.message()};
+  return startIn(here, fileName, arguments);
+}
+
+fs::path resolveProgram(const fs::path& folder, std::string_view fileName) {
+  if (endsWithExe(fileName)) fileName.remove_suffix(4);
+  if (fileName.empty() || fileName == "." || fileName == ".." ||
+      fileName.find('/') != std::string_view::npos || fileName.find('\0') != std::string_view::npos) {
+    return {};
+  }
+  return fs::absolute(folder / fs::path(std::string(fileName)));
+}
+
+StartOutcome DetachedProgramStarter::startIn(const fs::path& folder, std::string_view fileName,
+                                             const std::vector<std::string>& arguments) {
+  const fs::path program = resolveProgram(folder, fileName);
+  if (program.empty()) return {false, "\"" + std::string(fileName) + "\" is not a program name."};
+  const QFileInfo info(QString::fromStdString(program.string()));
+  if (!info.exists()) return {false, "The program " + program.string() + " is missing."};
+  if (!info.isFile() || !info.isExecutable()) {
+    return {false, "The file " + program.string() + " is not a program."};
+  }
+  QStringList args;
+  for (const std::string& a : arguments) args << QString::fromStdString(a);
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  QProcess process;
+  process.setProgram(info.absoluteFilePath());
+  process.setArguments(args);
+  if (!ec) process.setWorkingDirectory(QString::fromStdString(here.string()));
+  if (!process.startDetached()) {
+    return {false, "The program " + program.string() + " could not be started."};
+  }
+  return {true, {}};
+}
+
+StartOutcome ScriptedProgramStarter::startIn(const fs::path& folder, std::string_view fileName,
+                                             const std::vector<std::string>& arguments) {
+  if (std::find(absent_.begin(), absent_.end(), fileName) != absent_.end()) {
+    return {false, "The program " + std::string(fileName) + " is missing."};
+  }
+  starts_.push_back({folder, std::string(fileName), arguments});
+  return {true, {}};
+}
+
+}  // namespace zuv::sys

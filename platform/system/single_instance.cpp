@@ -1,0 +1,37 @@
+// Second-copy lock over QLockFile.
+#include "platform/system/single_instance.h"
+
+#include "platform/system/program_end.h"
+#include "platform/system/work_folder.h"
+
+namespace zuv::sys {
+
+SingleInstance::SingleInstance(const QString& programName) {
+  const auto folder = ensureWorkFolder();
+  const QString path = QString::fromStdString(folder.string()) + '/' + programName + ".lock";
+  lock_ = std::make_unique<QLockFile>(path);
+  // Never stale by age: a copy may run for days. A lock is taken over only
+  // when the process that wrote it is gone.
+  lock_->setStaleLockTime(0);
+  endTicket_ = registerEndStep(&SingleInstance::releaseAtEnd, this);
+}
+
+SingleInstance::~SingleInstance() {
+  forgetEndStep(endTicket_);
+  if (held_) lock_->unlock();
+}
+
+bool SingleInstance::isSecondCopy() {
+  if (!held_) held_ = lock_->tryLock(0);
+  return !held_;
+}
+
+void SingleInstance::releaseAtEnd(void* self) {
+  auto* instance = static_cast<SingleInstance*>(self);
+  if (instance->held_) {
+    instance->lock_->unlock();
+    instance->held_ = false;
+  }
+}
+
+}  // namespace zuv::sys

@@ -1,0 +1,330 @@
+// Chart over Qt Charts.
+#include "platform/ui/chart.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zuv::ui {
+
+namespace {
+// The first two match the statistics windows' legend boxes (light blue and
+// orange); the rest follow the palette.
+const QColor kDefaultColours[] = {QColor(128, 128, 255), QColor(255, 128, 0), QColor(0, 160, 0),
+                                  QColor(192, 0, 0),     QColor(128, 0, 128), QColor(0, 128, 128)};
+
+// The range an automatic scale shows: the values with some room around.
+std::pair<double, double> automaticRange(const std::vector<double>& values) {
+  if (values.empty()) return {0, 1};
+  auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  double low = *lo;
+  double high = *hi;
+  const double room = high > low ? (high - low) * 0.1 : std::max(1.0, std::abs(high) * 0.1);
+  low = std::floor(low - room);
+  high = std::ceil(high + room);
+  return {low, high};
+}
+
+void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<double>& values) {
+  double low = scale.minimum;
+  double high = scale.maximum;
+  if (scale.automatic) std::tie(low, high) = automaticRange(values);
+  // A scale set upside down or empty would draw nothing: it still gets a
+  // unit of room.
+  if (!(high > low)) high = low + 1;
+  axis->setRange(low, high);
+  axis->setTickCount(std::clamp(scale.majorDivision, 1, 100) + 1);
+  axis->setLabelFormat("%g");
+}
+}  // namespace
+
+Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->chart()->setAnimationOptions(QChart::NoAnimation);
+  view_->chart()->legend()->setVisible(false);
+  setColumnCount(1);
+}
+
+Chart::~Chart() = default;
+
+QChart* Chart::qtChart() const { return view_->chart(); }
+
+void Chart::changed() {
+  dirty_ = true;
+  if (rebuildQueued_) return;
+  rebuildQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    rebuildQueued_ = false;
+    if (dirty_) refresh();
+  });
+}
+
+void Chart::setChartType(ChartType type) {
+  type_ = type;
+  changed();
+}
+
+void Chart::setRowCount(int rows) {
+  rows = std::max(rows, 0);
+  cells_.resize(std::size_t(rows), std::vector<std::optional<double>>(std::size_t(columns_)));
+  rowLabels_.resize(std::size_t(rows));
+  row_ = std::clamp(row_, 1, std::max(rows, 1));
+  changed();
+}
+
+void Chart::setColumnCount(int columns) {
+  columns_ = std::max(columns, 1);
+  for (auto& r : cells_) r.resize(std::size_t(columns_));
+  columnLabels_.resize(std::size_t(columns_));
+  secondary_.resize(std::size_t(columns_), false);
+  colours_.resize(std::size_t(columns_));
+  column_ = std::clamp(column_, 1, columns_);
+  changed();
+}
+
+void Chart::checkCell(int row, int column) const {
+  if (row < 1 || row > rowCount() || column < 1 || column > columns_) {
+    throw std::out_of_range("Chart cell " + std::to_string(row) + "," + std::to_string(column) +
+                            " is outside " + std::to_string(rowCount()) + " rows and " +
+                            std::to_string(columns_) + " columns");
+  }
+}
+
+void Chart::setRow(int row) {
+  checkCell(row, column_);
+  row_ = row;
+}
+
+void Chart::setColumn(int column) {
+  if (column < 1 || column > columns_) checkCell(row_, column);
+  column_ = column;
+}
+
+void Chart::setData(const QString& text) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+  checkCell(row_, column_);
+  cells_[std::size_t(row_ - 1)][std::size_t(column_ - 1)] =
+      ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  changed();
+}
+
+void Chart::setData(double value) { setData(QLocale::c().toString(value, 'g', 17)); }
+
+std::optional<double> Chart::data(int row, int column) const {
+  checkCell(row, column);
+  return cells_[std::size_t(row - 1)][std::size_t(column - 1)];
+}
+
+void Chart::setRowLabel(const QString& label) {
+  checkCell(row_, column_);
+  rowLabels_[std::size_t(row_ - 1)] = label;
+  changed();
+}
+
+QString Chart::rowLabel(int row) const {
+  checkCell(row, 1);
+  return rowLabels_[std::size_t(row - 1)];
+}
+
+void Chart::setColumnLabel(int column, const QString& label) {
+  checkCell(row_, column);
+  columnLabels_[std::size_t(column - 1)] = label;
+  changed();
+}
+
+ValueScale& Chart::scaleOf(ChartAxis axis) {
+  if (axis == ChartAxis::X) throw std::invalid_argument("The category axis has no value scale");
+  if (axis == ChartAxis::Y2) y2Used_ = true;
+  return axis == ChartAxis::Y ? y_ : y2_;
+}
+
+ValueScale Chart::valueScale(ChartAxis axis) const { return axis == ChartAxis::Y2 ? y2_ : y_; }
+
+void Chart::setMinimum(ChartAxis axis, double minimum) {
+  ValueScale& s = scaleOf(axis);
+  s.minimum = minimum;
+  s.automatic = false;
+  changed();
+}
+
+void Chart::setMaximum(ChartAxis axis, double maximum) {
+  ValueScale& s = scaleOf(axis);
+  s.maximum = maximum;
+  s.automatic = false;
+  changed();
+}
+
+void Chart::setMajorDivision(ChartAxis axis, int divisions) {
+  ValueScale& s = scaleOf(axis);
+  s.majorDivision = divisions;
+  s.automatic = false;
+  changed();
+}
+
+void Chart::setDivisionsPerLabel(int k) {
+  perLabel_ = std::max(k, 1);
+  changed();
+}
+
+void Chart::setDivisionsPerTick(int k) {
+  perTick_ = std::max(k, 1);
+  changed();
+}
+
+void Chart::setSecondaryAxis(int column, bool secondary) {
+  checkCell(row_, column);
+  secondary_[std::size_t(column - 1)] = secondary;
+  changed();
+}
+
+void Chart::setSeriesColour(int column, const QColor& colour) {
+  checkCell(row_, column);
+  colours_[std::size_t(column - 1)] = colour;
+  changed();
+}
+
+void Chart::setLegendVisible(bool visible) {
+  legend_ = visible;
+  changed();
+}
+
+QColor Chart::colourOf(int column) const {
+  const QColor set = colours_[std::size_t(column - 1)];
+  if (set.isValid()) return set;
+  return kDefaultColours[std::size_t(column - 1) % std::size(kDefaultColours)];
+}
+
+std::vector<QString> Chart::shownRowLabels() const {
+  std::vector<QString> shown(rowLabels_.size());
+  for (std::size_t r = 0; r < rowLabels_.size(); r += std::size_t(perLabel_)) shown[r] = rowLabels_[r];
+  return shown;
+}
+
+void Chart::showEvent(QShowEvent* event) {
+  if (dirty_) refresh();
+  QWidget::showEvent(event);
+}
+
+void Chart::refresh() {
+  dirty_ = false;
+  QChart* chart = view_->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+  chart->legend()->setVisible(legend_);
+  const int rows = rowCount();
+
+  // Category axis: a boundary on every labelled or ticked row, labelled only
+  // where a label belongs. Qt wants each label once, so repeated and blank
+  // labels are told apart by invisible marks.
+  auto* x = new QCategoryAxis;
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setStartValue(-0.5);
+  x->setRange(-0.5, std::max(rows, 1) - 0.5);
+  x->setGridLineVisible(false);
+  QSet<QString> used;
+  const std::vector<QString> shown = shownRowLabels();
+  for (int r = 0; r < rows; ++r) {
+    if (r % perLabel_ != 0 && r % perTick_ != 0) continue;
+    QString label = shown[std::size_t(r)];
+    while (used.contains(label)) label += QChar(0x200B);
+    used.insert(label);
+    x->append(label, r);
+  }
+  chart->addAxis(x, Qt::AlignBottom);
+
+  bool anySecondary = false;
+  std::vector<double> primaryValues;
+  std::vector<double> secondaryValues;
+  for (int c = 1; c <= columns_; ++c) {
+    const bool second = secondary_[std::size_t(c - 1)];
+    anySecondary = anySecondary || second;
+    for (int r = 0; r < rows; ++r) {
+      if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) {
+        (second ? secondaryValues : primaryValues).push_back(*v);
+      }
+    }
+  }
+  auto* y = new QValueAxis;
+  applyScale(y, y_, primaryValues);
+  chart->addAxis(y, Qt::AlignLeft);
+  QValueAxis* y2 = nullptr;
+  if (anySecondary || y2Used_) {
+    y2 = new QValueAxis;
+    // Set without any series on it, the right axis repeats the left's data.
+    applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues);
+    chart->addAxis(y2, Qt::AlignRight);
+  }
+
+  auto attach = [&](QAbstractSeries* series, bool second) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(second && y2 != nullptr ? y2 : y);
+  };
+  auto nameOf = [&](int c) {
+    const QString& l = columnLabels_[std::size_t(c - 1)];
+    return l.isEmpty() ? QStringLiteral("C%1").arg(c) : l;
+  };
+
+  if (type_ == ChartType::Bar) {
+    QBarSeries* onPrimary = nullptr;
+    QBarSeries* onSecondary = nullptr;
+    for (int c = 1; c <= columns_; ++c) {
+      const bool second = secondary_[std::size_t(c - 1)] && y2 != nullptr;
+      QBarSeries*& series = second ? onSecondary : onPrimary;
+      if (series == nullptr) series = new QBarSeries;
+      auto* set = new QBarSet(nameOf(c));
+      set->setColor(colourOf(c));
+      set->setBorderColor(colourOf(c));
+      for (int r = 0; r < rows; ++r) *set << cells_[std::size_t(r)][std::size_t(c - 1)].value_or(0.0);
+      series->append(set);
+    }
+    if (onPrimary != nullptr) attach(onPrimary, false);
+    if (onSecondary != nullptr) attach(onSecondary, true);
+  } else {
+    for (int c = 1; c <= columns_; ++c) {
+      auto* series = new QLineSeries;
+      series->setName(nameOf(c));
+      QPen pen(colourOf(c));
+      pen.setWidth(2);
+      series->setPen(pen);
+      for (int r = 0; r < rows; ++r) {
+        if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) series->append(r, *v);
+      }
+      attach(series, secondary_[std::size_t(c - 1)]);
+    }
+  }
+}
+
+QImage Chart::image() {
+  refresh();
+  if (size().isEmpty()) resize(400, 300);
+  if (QLayout* l = layout()) l->activate();
+  QImage picture(size(), QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  render(&painter);
+  return picture;
+}
+
+}  // namespace zuv::ui

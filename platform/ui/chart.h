@@ -1,0 +1,122 @@
+// The chart control of the history and statistics screens, over Qt Charts,
+// with the operations those screens drive it by: a bar or line type, a grid
+// of rows (categories) and columns (series) filled cell by cell through the
+// current row and column, a label per row, a primary (left) and a secondary
+// (right) value axis with minimum, maximum and major divisions, labels and
+// ticks on every k-th row of the category axis, which column goes on the
+// secondary axis, series colours and a legend. Settings collect and the
+// picture is rebuilt once the event loop runs, or at once on refresh().
+// A cell never filled stays empty and is not drawn.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+
+namespace zuv::ui {
+
+// The numbers are the old control's type numbers.
+enum class ChartType { Bar = 1, Line = 3 };
+enum class ChartAxis { X = 0, Y = 1, Y2 = 2 };
+
+struct ValueScale {
+  double minimum = 0;
+  double maximum = 100;
+  int majorDivision = 5;
+  bool automatic = true;  // until a bound or the division is set
+};
+
+class Chart : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Chart(QWidget* parent = nullptr);
+  ~Chart() override;
+
+  void setChartType(ChartType type);
+  ChartType chartType() const { return type_; }
+
+  // Changing the counts keeps the cells that remain; new cells are empty.
+  void setRowCount(int rows);
+  int rowCount() const { return int(cells_.size()); }
+  void setColumnCount(int columns);
+  int columnCount() const { return columns_; }
+
+  // The current cell, counted from 1; out of range is std::out_of_range.
+  void setRow(int row);
+  int row() const { return row_; }
+  void setColumn(int column);
+  int column() const { return column_; }
+
+  // The current cell's value, given as its text (leading blanks allowed); a
+  // text that is no number empties the cell.
+  void setData(const QString& text);
+  void setData(double value);
+  std::optional<double> data(int row, int column) const;
+
+  void setRowLabel(const QString& label);  // the current row's
+  QString rowLabel(int row) const;
+  void setColumnLabel(int column, const QString& label);  // the legend's name
+
+  void setMinimum(ChartAxis axis, double minimum);
+  void setMaximum(ChartAxis axis, double maximum);
+  void setMajorDivision(ChartAxis axis, int divisions);
+  ValueScale valueScale(ChartAxis axis) const;
+
+  void setDivisionsPerLabel(int k);
+  void setDivisionsPerTick(int k);
+  int divisionsPerLabel() const { return perLabel_; }
+  int divisionsPerTick() const { return perTick_; }
+
+  void setSecondaryAxis(int column, bool secondary);
+  void setSeriesColour(int column, const QColor& colour);
+  void setLegendVisible(bool visible);
+
+  // Rebuilds the picture now.
+  void refresh();
+  // The chart as it looks at its current size (rebuilt first).
+  QImage image();
+  // The labels the category axis shows, one per row, empty where skipped.
+  std::vector<QString> shownRowLabels() const;
+
+  QChart* qtChart() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void changed();
+  ValueScale& scaleOf(ChartAxis axis);
+  void checkCell(int row, int column) const;
+  QColor colourOf(int column) const;
+
+  ChartType type_ = ChartType::Line;
+  int columns_ = 1;
+  int row_ = 1;
+  int column_ = 1;
+  std::vector<std::vector<std::optional<double>>> cells_;  // [row][column]
+  std::vector<QString> rowLabels_;
+  std::vector<QString> columnLabels_;
+  std::vector<bool> secondary_;
+  std::vector<QColor> colours_;
+  ValueScale y_;
+  ValueScale y2_;
+  bool y2Used_ = false;
+  int perLabel_ = 1;
+  int perTick_ = 1;
+  bool legend_ = false;
+  bool dirty_ = true;
+  bool rebuildQueued_ = false;
+  QChartView* view_;
+};
+
+}  // namespace zuv::ui

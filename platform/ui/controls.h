@@ -1,0 +1,47 @@
+// Control behaviours the old screens relied on and Qt's controls lack:
+// - choosing an option button from code counts as a click (its click handler
+//   runs, as for a preset when a screen loads);
+// - a label whose caption changes tells so (bound labels trigger work);
+// - change handlers run on changes made by code as well as by the user, and
+//   a handler that changes its own control is not run again from inside
+//   itself (the old runtime would recurse until the stack ran out).
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zuv::ui {
+
+// Selects the option button and runs its click handlers (clicked(true)), also
+// when it is disabled or already selected.
+void chooseOption(QRadioButton* option);
+
+// A label that reports caption changes.
+class Label : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+  // Hides QLabel::setText so every caption change made through Label is
+  // reported; changed() only when the text differs.
+  void setText(const QString& text);
+
+ signals:
+  void changed();
+};
+
+// Runs the handler after every change of the control's text, made by code or
+// by the user; not again while it runs. The connection lives as long as the
+// control.
+void onChange(QLineEdit* box, std::function<void()> handler);
+void onChange(Label* label, std::function<void()> handler);
+void onChange(QComboBox* box, std::function<void()> handler);
+
+}  // namespace zuv::ui

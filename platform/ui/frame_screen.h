@@ -1,0 +1,33 @@
+// The frame window of a program whose screens are its child windows (the main
+// program's main window). It is a screen itself, with named controls the
+// child screens read and write; the child windows live in its work area.
+#pragma once
+
+#include "platform/ui/screen.h"
+
+#include <QBoxLayout>
+#include <QMdiArea>
+
+namespace zuv::ui {
+
+class FrameScreen : public Screen {
+  Q_OBJECT
+
+ public:
+  explicit FrameScreen(QWidget* parent = nullptr);
+
+  QMdiArea* workArea() const { return workArea_; }
+
+ protected:
+  // Places for the frame's own controls: along the top edge, and docked at
+  // the left of the work area.
+  QVBoxLayout* topEdge() const { return topEdge_; }
+  QHBoxLayout* leftEdge() const { return leftEdge_; }
+
+ private:
+  QMdiArea* workArea_;
+  QVBoxLayout* topEdge_;
+  QHBoxLayout* leftEdge_;
+};
+
+}  // namespace zuv::ui

@@ -1,0 +1,101 @@
+// Real and scripted message boxes.
+#include "platform/ui/message_boxes.h"
+
+#include "platform/ui/yes_no_box.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <stdexcept>
+
+namespace zuv::ui {
+
+namespace {
+QString titleOr(const QString& title) {
+  return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+}
+
+QMessageBox::Icon qtIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Exclamation: return QMessageBox::Warning;
+    case BoxIcon::Critical: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void DialogMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {
+  QMessageBox box(qtIcon(icon), titleOr(title), text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+bool DialogMessageBoxes::showYesNo(const QString& text, const QString& title, const HelpTopic& help) {
+  YesNoBox box(text, titleOr(title), help, QApplication::activeWindow());
+  box.exec();
+  return box.answeredYes();
+}
+
+YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& help, QWidget* parent)
+    : QDialog(parent), topic_(help) {
+  setWindowTitle(title);
+  auto* layout = new QGridLayout(this);
+  auto* icon = new QLabel;
+  const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size, size));
+  auto* label = new QLabel(text);
+  label->setObjectName("text");
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* buttons = new QDialogButtonBox;
+  yes_ = buttons->addButton(QDialogButtonBox::Yes);
+  no_ = buttons->addButton(QDialogButtonBox::No);
+  yes_->setAutoDefault(false);
+  no_->setDefault(true);
+  if (help.isSet()) {
+    help_ = buttons->addButton(QDialogButtonBox::Help);
+    help_->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &YesNoBox::showHelp);
+  }
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(label, 0, 1);
+  layout->addWidget(buttons, 1, 0, 1, 2);
+  no_->setFocus();
+}
+
+void YesNoBox::showHelp() {
+  // The old help files are not shipped; the box names the topic the
+  // question refers to, and the question stays open.
+  QMessageBox::information(this, windowTitle(),
+                           tr("Help: %1, topic %2").arg(topic_.file).arg(topic_.context));
+}
+
+void ScriptedMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {
+  shown_.push_back({Shown::Kind::Inform, text, title, icon, {}, false});
+}
+
+bool ScriptedMessageBoxes::showYesNo(const QString& text, const QString& title, const HelpTopic& help) {
+  if (answers_.empty()) {
+    throw std::logic_error("A question was asked that the test did not answer: " + text.toStdString());
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  shown_.push_back({Shown::Kind::YesNo, text, title, BoxIcon::Question, help, yes});
+  return yes;
+}
+
+std::vector<QString> ScriptedMessageBoxes::texts() const {
+  std::vector<QString> all;
+  for (const Shown& s : shown_) all.push_back(s.text);
+  return all;
+}
+
+}  // namespace zuv::ui

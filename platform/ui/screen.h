@@ -1,0 +1,83 @@
+// A screen: one window of a program, with a load handler (fill the controls,
+// open what it works on), an unload handler (where most screens save their
+// entries) and named controls. A control's objectName is its name; a control
+// of an array is named with its index, "lblGo(3)". Screens never call each
+// other: they ask their host to load or unload a screen by name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace zuv::ui {
+
+class ScreenHost;
+struct Services;
+
+// Why a screen is being unloaded, for the few unload handlers that care.
+enum class UnloadReason {
+  Code,          // a screen or the program asked for it
+  UserClose,     // the user closed the screen's window
+  FrameClosing,  // the user closed the frame window that holds it
+};
+
+class Screen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Screen(QWidget* parent = nullptr);
+
+  // The name the host knows the screen by.
+  QString screenName() const { return objectName(); }
+
+  // The host that loaded the screen; a logic_error before it is loaded.
+  ScreenHost& host() const;
+  bool isHosted() const { return host_ != nullptr; }
+  Services& services() const;
+
+  // The named control, or a logic_error naming what is missing (a misspelt
+  // control name is a programming error that must show at once).
+  template <class T>
+  T* control(const QString& name) const {
+    T* found = findChild<T*>(name);
+    if (found == nullptr) {
+      throw std::logic_error("Screen " + screenName().toStdString() + " has no control " +
+                             name.toStdString());
+    }
+    return found;
+  }
+  template <class T>
+  T* control(const QString& name, int index) const {
+    return control<T>(arrayName(name, index));
+  }
+  static QString arrayName(const QString& name, int index) {
+    return name + '(' + QString::number(index) + ')';
+  }
+
+  // Valid inside onUnload.
+  UnloadReason unloadReason() const { return unloadReason_; }
+
+ protected:
+  virtual void onLoad() {}
+  virtual void onUnload() {}
+
+ private:
+  friend class ScreenHost;
+  ScreenHost* host_ = nullptr;
+  UnloadReason unloadReason_ = UnloadReason::Code;
+};
+
+// Gives a control its name, and for arrays its index: name(label, "lblGo", 3).
+template <class T>
+T* named(T* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+template <class T>
+T* named(T* control, const QString& name, int index) {
+  control->setObjectName(Screen::arrayName(name, index));
+  return control;
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,212 @@
+// Screen host.
+#include "platform/ui/screen_host.h"
+
+#include "platform/ui/unload_aware.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+#include <exception>
+#include <stdexcept>
+
+namespace zuv::ui {
+
+ScreenHost::ScreenHost(Services services, QObject* parent) : QObject(parent), services_(services) {}
+
+ScreenHost::~ScreenHost() {
+  // Screens still loaded when the host goes are destroyed without their
+  // unload handlers: the program is ending.
+  for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
+    it->screen->removeEventFilter(this);
+    if (it->subWindow != nullptr) {
+      it->subWindow->removeEventFilter(this);
+      delete it->subWindow;
+    } else {
+      delete it->screen;
+    }
+  }
+}
+
+void ScreenHost::define(const QString& name, Placement placement, Factory factory) {
+  definitions_[name] = {placement, std::move(factory)};
+}
+
+void ScreenHost::defineFrame(const QString& name, FrameFactory factory) {
+  frameName_ = name;
+  frameFactory_ = std::move(factory);
+}
+
+Screen* ScreenHost::load(const QString& name) {
+  if (Screen* already = screen(name)) return already;
+  if (name == frameName_ && frameFactory_) return ensureFrame();
+  const auto def = definitions_.find(name);
+  if (def == definitions_.end()) {
+    throw std::logic_error("No screen is defined with the name " + name.toStdString());
+  }
+  const bool inFrame = def->second.placement == Placement::InFrame;
+  FrameScreen* frame = inFrame ? ensureFrame() : nullptr;
+
+  std::unique_ptr<Screen> made = def->second.factory();
+  made->setObjectName(name);
+  made->host_ = this;
+  Screen* screen = made.get();
+  loaded_.push_back({screen, nullptr, inFrame});
+  try {
+    screen->onLoad();
+  } catch (...) {
+    loaded_.pop_back();
+    throw;
+  }
+  made.release();
+  if (inFrame) {
+    QMdiSubWindow* sub = frame->workArea()->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->installEventFilter(this);
+    sub->move(0, 0);
+    sub->show();
+    loaded_.back().subWindow = sub;
+  } else {
+    screen->installEventFilter(this);
+    screen->show();
+  }
+  emit screenLoaded(name);
+  return screen;
+}
+
+FrameScreen* ScreenHost::ensureFrame() {
+  if (!frameFactory_) throw std::logic_error("A screen needs a frame, and none is defined");
+  if (auto* existing = frame()) return existing;
+  std::unique_ptr<FrameScreen> made = frameFactory_();
+  made->setObjectName(frameName_);
+  made->host_ = this;
+  FrameScreen* frame = made.get();
+  loaded_.push_back({frame, nullptr, false});
+  try {
+    frame->onLoad();
+  } catch (...) {
+    loaded_.pop_back();
+    throw;
+  }
+  made.release();
+  frame->installEventFilter(this);
+  frame->show();
+  emit screenLoaded(frameName_);
+  return frame;
+}
+
+void ScreenHost::unload(const QString& name) {
+  if (Screen* s = screen(name)) unload(s);
+}
+
+void ScreenHost::unload(Screen* screen) {
+  const auto index = indexOf(screen);
+  if (index < 0) return;
+  if (screen == frame()) unloadChildren(UnloadReason::Code);
+  unloadEntry(static_cast<std::size_t>(indexOf(screen)), UnloadReason::Code);
+}
+
+void ScreenHost::unloadChildren(UnloadReason reason) {
+  // Every child is unloaded even when one handler fails; the first failure
+  // is passed on afterwards.
+  std::exception_ptr failure;
+  for (std::size_t i = loaded_.size(); i-- > 0;) {
+    if (i >= loaded_.size() || !loaded_[i].inFrame) continue;
+    try {
+      unloadEntry(i, reason);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
+  const Loaded entry = loaded_[index];
+  // Out of the list before the handler runs, so a handler that asks the host
+  // about loaded screens no longer finds itself, and the window's destruction
+  // cannot unload it twice.
+  loaded_.erase(loaded_.begin() + static_cast<std::ptrdiff_t>(index));
+  entry.screen->unloadReason_ = reason;
+  entry.screen->removeEventFilter(this);
+  if (entry.subWindow != nullptr) entry.subWindow->removeEventFilter(this);
+  QWidget* window = entry.subWindow != nullptr ? static_cast<QWidget*>(entry.subWindow) : entry.screen;
+  const QString name = entry.screen->screenName();
+  auto destroy = [&] {
+    // A window the user closed is hidden by its own close, which also lets
+    // the application end with its last window.
+    if (reason != UnloadReason::UserClose) window->hide();
+    // Later, not now: the unload is often asked for from one of the screen's
+    // own button handlers, which is still running.
+    window->deleteLater();
+  };
+  try {
+    for (UnloadAware* control : entry.screen->findChildren<UnloadAware*>()) control->screenUnloading();
+    entry.screen->onUnload();
+  } catch (...) {
+    destroy();
+    emit screenUnloaded(name);
+    throw;
+  }
+  destroy();
+  emit screenUnloaded(name);
+}
+
+bool ScreenHost::isLoaded(const QString& name) const { return screen(name) != nullptr; }
+
+Screen* ScreenHost::screen(const QString& name) const {
+  for (const Loaded& l : loaded_) {
+    if (l.screen->screenName() == name) return l.screen;
+  }
+  return nullptr;
+}
+
+FrameScreen* ScreenHost::frame() const {
+  if (frameName_.isEmpty()) return nullptr;
+  return qobject_cast<FrameScreen*>(screen(frameName_));
+}
+
+QStringList ScreenHost::loadedScreens() const {
+  QStringList names;
+  for (const Loaded& l : loaded_) names << l.screen->screenName();
+  return names;
+}
+
+std::ptrdiff_t ScreenHost::indexOf(const QObject* screenOrWindow) const {
+  for (std::size_t i = 0; i < loaded_.size(); ++i) {
+    if (loaded_[i].screen == screenOrWindow || loaded_[i].subWindow == screenOrWindow) {
+      return static_cast<std::ptrdiff_t>(i);
+    }
+  }
+  return -1;
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+  const auto index = indexOf(watched);
+  if (index < 0) return QObject::eventFilter(watched, event);
+  // The user closed a window: its screens unload through the host, then the
+  // close goes on and the window is destroyed later.
+  if (loaded_[static_cast<std::size_t>(index)].screen == frame()) {
+    try {
+      unloadChildren(UnloadReason::FrameClosing);
+    } catch (const std::exception& e) {
+      reportFailure(e);
+    }
+  }
+  try {
+    const auto now = indexOf(watched);
+    if (now >= 0) unloadEntry(static_cast<std::size_t>(now), UnloadReason::UserClose);
+  } catch (const std::exception& e) {
+    reportFailure(e);
+  }
+  event->accept();
+  return false;
+}
+
+void ScreenHost::reportFailure(const std::exception& e) {
+  // Nobody called us to hear about it: the user must, as a save that failed
+  // is never silent.
+  services_.messages.inform(QString::fromStdString(e.what()), {}, BoxIcon::Critical);
+}
+
+}  // namespace zuv::ui

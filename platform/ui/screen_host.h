@@ -1,0 +1,95 @@
+// The screen host: loads screens by name (create, run the load handler,
+// show), unloads them (run the unload handler, then destroy), and knows which
+// are loaded. A screen is placed either as a child window of the program's
+// frame window (the main program's day screens) or as a window of its own
+// (start and end screens, the stand-alone tools). The frame is loaded with
+// its first child; closing it unloads its children, newest first, and then
+// the frame itself.
+#pragma once
+
+#include "platform/ui/frame_screen.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMdiSubWindow;
+
+namespace zuv::ui {
+
+enum class Placement { InFrame, OwnWindow };
+
+class ScreenHost : public QObject {
+  Q_OBJECT
+
+ public:
+  using Factory = std::function<std::unique_ptr<Screen>()>;
+  using FrameFactory = std::function<std::unique_ptr<FrameScreen>()>;
+
+  explicit ScreenHost(Services services, QObject* parent = nullptr);
+  ~ScreenHost() override;
+
+  void define(const QString& name, Placement placement, Factory factory);
+  template <class T>
+  void define(const QString& name, Placement placement) {
+    define(name, placement, [] { return std::make_unique<T>(); });
+  }
+  void defineFrame(const QString& name, FrameFactory factory);
+
+  // Loads the screen, or returns it when it is loaded already. An unknown
+  // name is a logic_error; an exception from the load handler leaves the
+  // screen unloaded and reaches the caller.
+  Screen* load(const QString& name);
+  // Runs the unload handler and destroys the screen; nothing when it is not
+  // loaded. Unloading the frame unloads its children first.
+  void unload(const QString& name);
+  void unload(Screen* screen);
+
+  bool isLoaded(const QString& name) const;
+  Screen* screen(const QString& name) const;
+  // The frame, when it is loaded.
+  FrameScreen* frame() const;
+  // Loaded screens in the order they were loaded (the frame among them).
+  QStringList loadedScreens() const;
+
+  Services& services() { return services_; }
+
+ signals:
+  void screenLoaded(const QString& name);
+  void screenUnloaded(const QString& name);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Definition {
+    Placement placement;
+    Factory factory;
+  };
+  struct Loaded {
+    Screen* screen;
+    QMdiSubWindow* subWindow;  // the child window that holds it, in the frame
+    bool inFrame;
+  };
+
+  FrameScreen* ensureFrame();
+  void unloadEntry(std::size_t index, UnloadReason reason);
+  void unloadChildren(UnloadReason reason);
+  void reportFailure(const std::exception& e);
+  std::ptrdiff_t indexOf(const QObject* screenOrWindow) const;
+
+  Services services_;
+  std::map<QString, Definition> definitions_;
+  QString frameName_;
+  FrameFactory frameFactory_;
+  std::vector<Loaded> loaded_;
+};
+
+}  // namespace zuv::ui

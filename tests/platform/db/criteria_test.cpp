@@ -1,0 +1,123 @@
+// Criteria strings: parsing, case-insensitive evaluation, Null logic, and
+// clear errors for malformed criteria.
+#include "platform/db/criteria.h"
+#include "platform/db/db_error.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace zuv;
+using namespace zuv::db;
+
+namespace {
+
+// One row of an exercise-like table.
+const std::vector<std::pair<std::string, basic::Variant>> kRow = {
+    {"Tname", basic::Variant("Farmer's Walk")},
+    {"ID", basic::Variant(int32_t(5))},
+    {"Bench Press(standard)", basic::Variant("62.5/Straight")},
+    {"MaxW", basic::Variant(62.5f)},
+    {"Recent", basic::Variant(basic::DateSerial(2026, 12, 5))},
+    {"Can", basic::Variant(true)},
+    {"Notice", basic::Variant::null()},
+    {"Mname", basic::Variant("Neck")},
+};
+
+bool evaluate(const std::string& text)
+{
+    Criteria criteria = Criteria::parse(text);
+    criteria.bind([](std::string_view name) -> std::optional<int> {
+        for (size_t i = 0; i < kRow.size(); ++i) {
+            if (kRow[i].first.size() == name.size()
+                && std::equal(name.begin(), name.end(), kRow[i].first.begin(),
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+                return static_cast<int>(i);
+        }
+        return std::nullopt;
+    });
+    return criteria.matches([](int column) { return kRow[static_cast<size_t>(column)].second; });
+}
+
+} // namespace
+
+TEST(Criteria, EvaluatesOverARow)
+{
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Tname = 'Farmer''s Walk'", true},
+             {"tname = 'FARMER''S WALK'", true}, // names and texts ignore case
+             {"Tname = \"farmer's walk\"", true},
+             {"Tname = 'Farmer'", false},
+             {"Tname <> 'Squat'", true},
+             {"ID = 5", true},
+             {"ID = 5.0", true},
+             {"ID >= 6", false},
+             {"ID < -1", false},
+             {"[Bench Press(standard)] = '62.5/straight'", true},
+             {"MaxW = 62.5", true},
+             {"MaxW > 62.4 AND MaxW < 62.6", true},
+             {"Recent > #2026/12/01#", true},
+             {"Recent > # 12/01/26#", true},
+             {"Recent > #12/05/2026#", false},
+             {"Recent = #2026-12-05#", true},
+             {"Mname = 'Neck' ", true},
+             {"Can = True", true},
+             {"Can", true},
+             {"NOT Can", false},
+             {"ID = 1 OR Tname LIKE 'farm*'", true},
+             {"Tname LIKE '*walk'", true},
+             {"Tname NOT LIKE '?armer*'", false},
+             {"Tname LIKE 'F[a-c]rmer*'", true},
+             {"ID = 5 AND (Tname = 'x' OR NOT ID = 4)", true},
+             {"Notice IS NULL", true},
+             {"Notice IS NOT NULL", false},
+             {"Notice = 'x'", false},     // a comparison with Null is not met
+             {"NOT Notice = 'x'", false}, // nor is its negation
+             {"Notice = 'x' OR ID = 5", true},
+             {"[15].[Tname] = 'farmer''s walk'", true}}) {
+        EXPECT_EQ(evaluate(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(Criteria, MalformedCriteriaAreClearErrors)
+{
+    for (const char* text : {"", "   ", "Tname =", "Tname = 'abc", "[Bench Press(standard) > 0", "ID = = 5",
+                             "(ID = 5", "ID = 5)", "Recent > #2026/13/45#", "Recent > #2026/12/01", "ID = 5 AND",
+                             "ID 5", "Tname = 'x'; DROP TABLE t", "ID = 12abc", "ID = -'x'", "[] = 1",
+                             "Tname IS 'x'", "ID ! 5", "Tname NOT = 'x'"}) {
+        try {
+            evaluate(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DbError& error) {
+            EXPECT_NE(std::string(error.what()), "") << text;
+        }
+    }
+}
+
+TEST(Criteria, DeepNestingIsRefusedNotACrash)
+{
+    EXPECT_THROW(evaluate(std::string(100000, '(') + "ID = 5" + std::string(100000, ')')), DbError);
+    EXPECT_THROW(evaluate(std::string(60000, 'N') + "ID = 5"), DbError); // an unknown field name
+    std::string nots;
+    for (int i = 0; i < 50000; ++i)
+        nots += "NOT ";
+    EXPECT_THROW(evaluate(nots + "ID = 5"), DbError);
+}
+
+TEST(Criteria, UnknownFieldsAndMismatchedTypesAreErrors)
+{
+    EXPECT_THROW(evaluate("Nothing = 1"), DbError);
+    EXPECT_THROW(evaluate("Tname = 5"), DbError);
+    EXPECT_THROW(evaluate("Tname > #2026/01/01#"), DbError);
+}
+
+TEST(Criteria, QuotedTextRoundTrips)
+{
+    for (const char* name : {"Squat", "Farmer's Walk", "''", "a'b'c", ""})
+        EXPECT_EQ(evaluate("Tname = " + quoteCriteriaText(name)), std::string(name) == "Farmer's Walk") << name;
+    EXPECT_EQ(quoteCriteriaText("O'Neil"), "'O''Neil'");
+}

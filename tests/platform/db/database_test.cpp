@@ -1,0 +1,80 @@
+// Opening files, and making and removing tables and fields at run time.
+#include "platform/db/database.h"
+#include "scratch_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace zuv;
+using namespace zuv::db;
+using basic::Variant;
+
+TEST(Database, OpeningAMissingOrForeignFileFails)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT);"};
+    EXPECT_THROW(Database::open(scratch.folder() / "missing.mdb"), DbError);
+    EXPECT_FALSE(std::filesystem::exists(scratch.folder() / "missing.mdb"));
+    std::ofstream(scratch.folder() / "notes.mdb") << "this is not a database, just some text long enough";
+    EXPECT_THROW(Database::open(scratch.folder() / "notes.mdb"), DbError);
+    Database db = Database::open(scratch.file());
+    EXPECT_THROW(db.openRecordset("nothing"), DbError);
+}
+
+TEST(Database, CreatesAndDeletesTablesAndAddsFields)
+{
+    test::ScratchDatabase scratch{R"sql(
+        CREATE TABLE "16" ("Date" DATETIME, "Squat" TEXT);
+        INSERT INTO "16" VALUES ('2026-03-01', '100/Straight'), ('2026-03-02', NULL);)sql"};
+    Database db = Database::open(scratch.file());
+    EXPECT_TRUE(db.tableExists("16"));
+    EXPECT_FALSE(db.tableExists("17"));
+
+    Recordset before = db.openRecordset("16");
+    db.createField("16", FieldDef{"Bench Press(standard)", FieldType::Text});
+    EXPECT_THROW(db.createField("16", FieldDef{"bench press(STANDARD)", FieldType::Text}), DbError);
+    EXPECT_THROW(db.createField("nothing", FieldDef{"x", FieldType::Text}), DbError);
+    EXPECT_EQ(db.fieldNames("16"), (std::vector<std::string>{"Date", "Squat", "Bench Press(standard)"}));
+
+    Recordset rs = db.openRecordset("16");
+    EXPECT_TRUE(rs.field("Bench Press(standard)").isNull());
+    rs.moveLast();
+    rs.edit();
+    rs.setField("bench press(standard)", "62.5/Pyramid");
+    rs.update();
+    rs.findFirst("[Bench Press(standard)] = '62.5/pyramid'");
+    EXPECT_FALSE(rs.noMatch());
+    EXPECT_EQ(before.field("Squat"), Variant("100/Straight")); // opened before: still reads
+
+    db.createTable("PalmTemp", {{"Field1", FieldType::Text}, {"n", FieldType::Integer}, {"d", FieldType::Date}});
+    EXPECT_THROW(db.createTable("palmtemp", {{"x", FieldType::Text}}), DbError);
+    EXPECT_EQ(scratch.value("SELECT group_concat(type, ',') FROM pragma_table_info('PalmTemp')"), "TEXT,SMALLINT,DATETIME");
+    Recordset palm = db.openRecordset("PalmTemp");
+    palm.addNew();
+    palm.setField("n", Variant(1.5));
+    palm.update();
+    palm.moveFirst();
+    EXPECT_EQ(palm.field("n"), Variant(int16_t(2)));
+
+    db.deleteTable("PALMTEMP");
+    EXPECT_FALSE(db.tableExists("PalmTemp"));
+    EXPECT_THROW(db.deleteTable("PalmTemp"), DbError);
+    EXPECT_THROW(db.openRecordset("PalmTemp"), DbError);
+}
+
+TEST(Database, NamesNeedingQuotesAreSafe)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT);"};
+    Database db = Database::open(scratch.file());
+    const std::string odd = "we\"ird; DROP TABLE a; --";
+    db.createTable(odd, {{odd, FieldType::Text}});
+    db.createField(odd, {"it's", FieldType::Long});
+    Recordset rs = db.openRecordset(odd);
+    rs.addNew();
+    rs.setField(odd, "value");
+    rs.setField("IT'S", Variant(int32_t(3)));
+    rs.update();
+    rs.moveFirst();
+    EXPECT_EQ(rs.field(odd), Variant("value"));
+    EXPECT_TRUE(db.tableExists("a"));
+}

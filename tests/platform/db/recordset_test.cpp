@@ -1,0 +1,329 @@
+// Recordsets over tables: order, moves, finds, filters, typed writes,
+// defaults, edits, additions, deletions, and two recordsets on one table.
+#include "platform/db/database.h"
+#include "scratch_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace zuv;
+using namespace zuv::db;
+using basic::Variant;
+
+namespace {
+
+// A small catalogue whose rowids are deliberately out of name and ID order,
+// so insertion order is the only order that passes.
+const char* kCatalogue = R"sql(
+CREATE TABLE "15" ("ID" LONG, "Tname" TEXT, "MaxW" SINGLE, "Bench Press(standard)" TEXT,
+                   "Can" BOOLEAN DEFAULT 1, "Notice" TEXT DEFAULT 'none', "Recent" DATETIME);
+INSERT INTO "15" (rowid, "ID", "Tname", "MaxW", "Bench Press(standard)", "Recent")
+VALUES (10, 3, 'Squat', 100, '100/Straight', '2026-11-30'),
+       (20, 1, 'Farmer''s Walk', 40.5, NULL, '2026-12-02'),
+       (30, 2, 'Bench Press(standard)', 62.5, '62.5/Pyramid', '2026-12-05'),
+       (40, 4, 'squat', 90, '0', NULL),
+       (50, 5, 'End', 0, NULL, NULL);
+CREATE TABLE "t" ("I" SMALLINT, "L" LONG, "S" SINGLE, "D" DOUBLE, "B" BOOLEAN, "Y" BYTE, "C" CURRENCY,
+                  "T" TEXT, "M" MEMO, "W" DATETIME, "X" BLOB, "Plain");
+CREATE TABLE "empty" ("A" TEXT);
+)sql";
+
+class RecordsetTest : public ::testing::Test {
+protected:
+    test::ScratchDatabase scratch{kCatalogue};
+    Database db = Database::open(scratch.file());
+};
+
+std::vector<std::string> names(Recordset& rs)
+{
+    std::vector<std::string> out;
+    if (rs.recordCount() == 0)
+        return out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(rs.field("Tname").toString());
+    return out;
+}
+
+} // namespace
+
+TEST_F(RecordsetTest, RowsComeInInsertionOrderAndMovesWork)
+{
+    Recordset rs = db.openRecordset("15");
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(names(rs), (std::vector<std::string>{"Squat", "Farmer's Walk", "Bench Press(standard)", "squat", "End"}));
+    rs.moveLast();
+    EXPECT_EQ(rs.field("tname"), Variant("End"));
+    rs.movePrevious(); // the row before the last
+    EXPECT_EQ(rs.field("TNAME"), Variant("squat"));
+    rs.moveNext();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.moveNext(), DbError);
+    EXPECT_THROW(rs.field("Tname"), DbError);
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_THROW(rs.movePrevious(), DbError);
+    EXPECT_THROW(rs.field("Nothing"), DbError);
+}
+
+TEST_F(RecordsetTest, EmptyTableIsAtBothEnds)
+{
+    Recordset rs = db.openRecordset("EMPTY");
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_THROW(rs.moveFirst(), DbError);
+    EXPECT_THROW(rs.moveLast(), DbError);
+    rs.findFirst("A = 'x'");
+    EXPECT_TRUE(rs.noMatch());
+}
+
+TEST_F(RecordsetTest, StoredValuesReadAsTheirFieldTypes)
+{
+    Recordset rs = db.openRecordset("15");
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(3)));
+    EXPECT_EQ(rs.field("MaxW"), Variant(100.0f));
+    EXPECT_EQ(rs.field("Recent"), Variant(basic::DateSerial(2026, 11, 30)));
+    EXPECT_EQ(rs.field("Can"), Variant(true)); // the schema default
+    EXPECT_EQ(rs.field("Notice"), Variant("none"));
+    rs.moveNext();
+    EXPECT_TRUE(rs.field("Bench Press(standard)").isNull());
+    EXPECT_EQ(rs.fieldType("Recent"), FieldType::Date);
+    ASSERT_EQ(rs.fieldCount(), 7);
+    EXPECT_EQ(rs.fieldAt(1), Variant("Farmer's Walk"));
+    EXPECT_THROW(rs.fieldAt(7), DbError);
+    EXPECT_THROW(rs.fieldAt(-1), DbError);
+}
+
+TEST_F(RecordsetTest, FindFirstAndNextIgnoreCaseAndKeepPlaceOnNoMatch)
+{
+    Recordset rs = db.openRecordset("15");
+    rs.findFirst("Tname = 'SQUAT'");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(3)));
+    rs.findNext("Tname = 'SQUAT'");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(4)));
+    rs.findNext("Tname = 'SQUAT'");
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(4))); // still on the last found row
+
+    rs.findFirst("Tname = " + quoteCriteriaText("Farmer's Walk"));
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(1)));
+    rs.findFirst("[Bench Press(standard)] = '62.5/pyramid'");
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(2)));
+    rs.findFirst("Recent > #2026/12/01# AND MaxW < 50");
+    EXPECT_EQ(rs.field("Tname"), Variant("Farmer's Walk"));
+    rs.findLast("ID < 5");
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(4)));
+    rs.findPrevious("Tname LIKE 's*'");
+    EXPECT_EQ(rs.field("ID"), Variant(int32_t(3)));
+}
+
+TEST_F(RecordsetTest, CriteriaNeverReachSql)
+{
+    Recordset rs = db.openRecordset("15");
+    for (const char* hostile : {"Tname = '' OR 1=1 --'", "Tname = 'x'); DROP TABLE \"15\"; --'",
+                                "Tname = 'x' ; DROP TABLE \"15\"", "[15\"; DROP TABLE \"15] = 1"}) {
+        try {
+            rs.findFirst(hostile);
+            EXPECT_TRUE(rs.noMatch()) << hostile;
+        } catch (const DbError&) {
+        }
+    }
+    EXPECT_TRUE(db.tableExists("15"));
+    EXPECT_EQ(db.openRecordset("15").recordCount(), 5);
+}
+
+TEST_F(RecordsetTest, MalformedCriteriaLeaveTheRecordsetUsable)
+{
+    Recordset rs = db.openRecordset("15");
+    rs.moveLast();
+    EXPECT_THROW(rs.findFirst("Tname = 'Squat"), DbError);
+    EXPECT_THROW(rs.findFirst("Missing = 1"), DbError);
+    EXPECT_THROW(rs.setFilter("ID >"), DbError);
+    EXPECT_EQ(rs.field("Tname"), Variant("End"));
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+TEST_F(RecordsetTest, FilterLimitsTheRowsAndRequeryShowsOthersAdditions)
+{
+    Recordset rs = db.openRecordset("15");
+    rs.setFilter("Recent > # 12/01/26#");
+    EXPECT_EQ(names(rs), (std::vector<std::string>{"Farmer's Walk", "Bench Press(standard)"}));
+    rs.findFirst("Tname = 'squat'");
+    EXPECT_TRUE(rs.noMatch());
+    rs.setFilter("");
+    EXPECT_EQ(rs.recordCount(), 5);
+
+    Recordset other = db.openRecordset("15");
+    other.addNew();
+    other.setField("Tname", "Deadlift");
+    other.update();
+    EXPECT_EQ(rs.recordCount(), 5);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 6);
+}
+
+TEST_F(RecordsetTest, WritesAreConvertedByFieldType)
+{
+    struct Case {
+        const char* field;
+        Variant written;
+        Variant read;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"I", Variant(2.5), Variant(int16_t(2))},
+             {"I", Variant(3.5), Variant(int16_t(4))},
+             {"I", Variant(-2.5), Variant(int16_t(-2))},
+             {"I", Variant("12"), Variant(int16_t(12))},
+             {"L", Variant(100000.5), Variant(int32_t(100000))},
+             {"S", Variant(0.1), Variant(0.1f)},
+             {"D", Variant(0.1f), Variant(static_cast<double>(0.1f))},
+             {"B", Variant(int16_t(-1)), Variant(true)},
+             {"B", Variant("False"), Variant(false)},
+             {"Y", Variant(254.5), Variant(int16_t(254))},
+             {"C", Variant(1.23456), Variant(1.2346)},
+             {"T", Variant(0.45), Variant(".45")},
+             {"T", Variant(basic::DateSerial(2026, 3, 5)), Variant("2026/03/05")},
+             {"T", Variant("007"), Variant("007")},
+             {"M", Variant("Keep the back straight."), Variant("Keep the back straight.")},
+             {"W", Variant("2026/03/05"), Variant(basic::DateSerial(2026, 3, 5))},
+             {"W", Variant(basic::DateSerial(1999, 12, 31)), Variant(basic::DateSerial(1999, 12, 31))},
+             {"X", Variant(std::string("a\0b", 3)), Variant(std::string("a\0b", 3))},
+             {"Plain", Variant(int32_t(7)), Variant(int32_t(7))},
+             {"T", Variant::null(), Variant::null()},
+             {"I", Variant::null(), Variant::null()},
+             {"I", Variant(), Variant::null()}}) {
+        Recordset rs = db.openRecordset("t");
+        rs.addNew();
+        rs.setField(c.field, c.written);
+        rs.update();
+        rs.moveLast();
+        EXPECT_EQ(rs.field(c.field), c.read) << c.field << " <- " << c.written.toString();
+        EXPECT_EQ(rs.field(c.field).type(), c.read.type()) << c.field << " <- " << c.written.toString();
+    }
+}
+
+TEST_F(RecordsetTest, RefusedWritesChangeNothing)
+{
+    Recordset rs = db.openRecordset("t");
+    rs.addNew();
+    EXPECT_THROW(rs.setField("I", Variant(32767.5)), basic::OverflowError);
+    EXPECT_THROW(rs.setField("I", Variant(int32_t(40000))), basic::OverflowError);
+    EXPECT_THROW(rs.setField("Y", Variant(int16_t(256))), basic::OverflowError);
+    EXPECT_THROW(rs.setField("Y", Variant(int16_t(-1))), basic::OverflowError);
+    EXPECT_THROW(rs.setField("S", Variant(1e300)), basic::OverflowError);
+    EXPECT_THROW(rs.setField("L", Variant("")), DbError);
+    EXPECT_THROW(rs.setField("W", Variant("soon")), DbError);
+    EXPECT_THROW(rs.setField("Missing", Variant(1.0)), DbError);
+    rs.cancelUpdate();
+    EXPECT_THROW(rs.update(), DbError);
+    EXPECT_EQ(scratch.value("SELECT count(*) FROM t"), "0");
+}
+
+TEST_F(RecordsetTest, AddNewKeepsTheCurrentRowAndFillsDefaults)
+{
+    Recordset rs = db.openRecordset("15");
+    rs.moveFirst();
+    rs.moveNext();
+    rs.addNew();
+    rs.setField("ID", Variant(int16_t(6)));
+    rs.setField("Tname", "Deadlift");
+    EXPECT_EQ(rs.field("Tname"), Variant("Deadlift"));
+    rs.update();
+    EXPECT_EQ(rs.field("Tname"), Variant("Farmer's Walk"));
+    EXPECT_EQ(rs.recordCount(), 6);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("Tname"), Variant("Deadlift"));
+    EXPECT_EQ(rs.field("Can"), Variant(true));
+    EXPECT_EQ(rs.field("Notice"), Variant("none"));
+    EXPECT_TRUE(rs.field("MaxW").isNull());
+}
+
+TEST_F(RecordsetTest, AddNewOnAnEmptyTable)
+{
+    Recordset rs = db.openRecordset("empty");
+    rs.addNew();
+    rs.update(); // no field set: every field takes its default
+    rs.addNew();
+    rs.setField("A", "x");
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("A"), Variant("x"));
+    rs.moveFirst();
+    EXPECT_TRUE(rs.field("A").isNull());
+}
+
+TEST_F(RecordsetTest, EditUpdateCancelAndMovingAwayDropsAnEdit)
+{
+    Recordset rs = db.openRecordset("15");
+    EXPECT_THROW(rs.setField("MaxW", Variant(1.0)), DbError);
+    rs.edit();
+    rs.setField("MaxW", Variant(102.5));
+    EXPECT_EQ(rs.field("MaxW"), Variant(102.5f));
+    rs.update();
+    EXPECT_EQ(rs.field("MaxW"), Variant(102.5f));
+    EXPECT_EQ(scratch.value("SELECT MaxW FROM \"15\" WHERE rowid = 10"), "102.5");
+
+    rs.edit();
+    rs.setField("MaxW", Variant(1.0));
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.field("MaxW"), Variant(102.5f));
+
+    rs.edit();
+    rs.setField("MaxW", Variant(1.0));
+    rs.moveNext();
+    rs.movePrevious();
+    EXPECT_EQ(rs.field("MaxW"), Variant(102.5f));
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+}
+
+TEST_F(RecordsetTest, TwoRecordsetsSeeEachOthersUpdates)
+{
+    Recordset a = db.openRecordset("15");
+    Recordset b = db.openRecordset("15");
+    a.moveLast();
+    b.moveLast();
+    EXPECT_EQ(b.field("Tname"), Variant("End"));
+    a.edit();
+    a.setField("Tname", "Ende");
+    a.update();
+    EXPECT_EQ(b.field("Tname"), Variant("Ende"));
+    b.findFirst("Tname = 'ende'");
+    EXPECT_FALSE(b.noMatch());
+
+    // A second handle on the same file shares the connection.
+    Database again = Database::open(scratch.folder() / "." / "test.mdb");
+    Recordset c = again.openRecordset("15");
+    c.moveLast();
+    c.edit();
+    c.setField("Tname", "End");
+    c.update();
+    EXPECT_EQ(a.field("Tname"), Variant("End"));
+}
+
+TEST_F(RecordsetTest, DeleteLeavesNoCurrentRowUntilAMove)
+{
+    Recordset rs = db.openRecordset("15");
+    rs.moveFirst();
+    rs.moveNext();
+    rs.deleteCurrent();
+    EXPECT_THROW(rs.field("Tname"), DbError);
+    EXPECT_EQ(rs.recordCount(), 4);
+    rs.moveNext();
+    EXPECT_EQ(rs.field("Tname"), Variant("Bench Press(standard)"));
+    EXPECT_EQ(scratch.value("SELECT count(*) FROM \"15\""), "4");
+
+    Recordset other = db.openRecordset("15");
+    other.moveFirst();
+    rs.moveFirst();
+    rs.deleteCurrent();
+    EXPECT_THROW(other.field("Tname"), DbError); // deleted by another recordset
+    rs.moveLast();
+    rs.deleteCurrent();
+    rs.movePrevious();
+    EXPECT_EQ(rs.field("Tname"), Variant("squat"));
+}

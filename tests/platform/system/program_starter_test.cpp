@@ -1,0 +1,96 @@
+// Program starts: the scripted starter records what a screen started, the
+// real one starts the named program detached with its arguments untouched.
+#include "platform/system/program_starter.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using zuv::sys::DetachedProgramStarter;
+using zuv::sys::ScriptedProgramStarter;
+
+namespace {
+
+std::string readWhenThere(const fs::path& file) {
+  for (int i = 0; i < 200 && !fs::exists(file); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// An installation-like folder holding the probe under a suite program's name.
+class InstallationFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = fs::path(dir_.path().toStdString());
+    fs::copy_file(ZUV_SYSTEM_PROBE, folder_ / "launcher");
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  QTemporaryDir dir_;
+  fs::path folder_;
+  fs::path previous_;
+};
+
+}  // namespace
+
+TEST(ScriptedProgramStarter, RecordsEachStartWithItsArguments) {
+  ScriptedProgramStarter starter;
+  starter.makeAbsent("charts.exe");
+  EXPECT_TRUE(starter.start("launcher.exe"));
+  EXPECT_TRUE(starter.startIn("/palm", "Instapp.exe", {"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
+  const auto missing = starter.start("charts.exe");
+  EXPECT_FALSE(missing);
+  EXPECT_FALSE(missing.message.empty());
+
+  ASSERT_EQ(starter.starts().size(), 2u);
+  EXPECT_EQ(starter.starts()[0].fileName, "launcher.exe");
+  EXPECT_TRUE(starter.starts()[0].arguments.empty());
+  EXPECT_EQ(starter.starts()[1].folder, fs::path("/palm"));
+  EXPECT_EQ(starter.starts()[1].arguments,
+            (std::vector<std::string>{"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
+}
+
+TEST(ResolveProgram, DropsTheOldExtensionAndStaysInTheFolder) {
+  const fs::path folder("/opt/zuv");
+  EXPECT_EQ(zuv::sys::resolveProgram(folder, "launcher.exe"), fs::path("/opt/zuv/launcher"));
+  EXPECT_EQ(zuv::sys::resolveProgram(folder, "Instapp.EXE"), fs::path("/opt/zuv/Instapp"));
+  EXPECT_EQ(zuv::sys::resolveProgram(folder, "dbtext"), fs::path("/opt/zuv/dbtext"));
+  for (const char* unsafe : {"", ".", "..", "...exe", "../bin/sh", "/bin/sh", "a/b.exe"}) {
+    EXPECT_TRUE(zuv::sys::resolveProgram(folder, unsafe).empty()) << unsafe;
+  }
+}
+
+TEST_F(InstallationFolder, StartsTheProgramDetachedWithItsArgumentsAsGiven) {
+  DetachedProgramStarter starter;
+  const fs::path record = folder_ / "record.txt";
+  // Arguments that a shell would expand or split arrive unchanged.
+  const auto outcome = starter.start("launcher.exe", {"record", record.string(), "a b", "$(touch x); *"});
+  ASSERT_TRUE(outcome) << outcome.message;
+  EXPECT_EQ(readWhenThere(record), folder_.string() + "\na b\n$(touch x); *\n");
+  EXPECT_FALSE(fs::exists(folder_ / "x"));
+}
+
+TEST_F(InstallationFolder, ReportsAMissingOrUnsafeProgram) {
+  DetachedProgramStarter starter;
+  const auto missing = starter.start("trainer.exe");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.message.find("trainer"), std::string::npos);
+  EXPECT_FALSE(starter.start("../launcher"));
+  std::ofstream(folder_ / "notes.exe") << "not a program";
+  EXPECT_FALSE(starter.start("notes.exe.exe"));
+  EXPECT_FALSE(starter.start("notes"));  // exists, but cannot run
+}

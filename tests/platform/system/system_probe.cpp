@@ -1,0 +1,42 @@
+// A tiny program for the program-service tests.
+//   record <file> [args...]          write the current folder and each argument, one a line
+//   hold-lock <name> <ready> <stop>  take the second-copy lock, write "first" or "second"
+//                                    into <ready>, wait until <stop> exists
+//   abandon-lock <name> <ready>      take the lock and die without letting go
+#include "platform/system/single_instance.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path + ".part") << text;
+  std::filesystem::rename(path + ".part", path);  // the test never reads half a file
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  const std::string mode = argv[1];
+  if (mode == "record") {
+    std::string text = std::filesystem::current_path().string() + "\n";
+    for (int i = 3; i < argc; ++i) text += std::string(argv[i]) + "\n";
+    writeFile(argv[2], text);
+    return 0;
+  }
+  if ((mode == "hold-lock" && argc == 5) || (mode == "abandon-lock" && argc == 4)) {
+    zuv::sys::SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    const bool second = instance.isSecondCopy();
+    writeFile(argv[3], second ? "second" : "first");
+    if (mode == "abandon-lock") std::_Exit(0);
+    for (int i = 0; i < 400 && !std::filesystem::exists(argv[4]); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+  }
+  return 2;
+}

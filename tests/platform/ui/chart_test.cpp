@@ -1,0 +1,119 @@
+// The chart as the statistics windows drive it: two series on two value
+// axes, labels on every k-th row, rendered to an image.
+#include "platform/ui/chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QValueAxis>
+
+#include <stdexcept>
+
+using namespace zuv::ui;
+
+namespace {
+QValueAxis* valueAxis(QChart* chart, Qt::Alignment side) {
+  for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    if (axis->alignment() == side) return qobject_cast<QValueAxis*>(axis);
+  }
+  return nullptr;
+}
+
+int pixelsNear(const QImage& image, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      if (std::abs(p.red() - colour.red()) < 24 && std::abs(p.green() - colour.green()) < 24 &&
+          std::abs(p.blue() - colour.blue()) < 24) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+}  // namespace
+
+TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
+  Chart chart;
+  chart.resize(500, 360);
+  // Weight and waist over 8 days, as a two-series date chart fills it.
+  const double weight[] = {72.4, 73.0, 73.8, 74.1, 75.6, 75.0, 74.2, 73.9};
+  const double waist[] = {81.0, 80.5, 80.2, 79.9, 79.5, 79.6, 79.0, 78.4};
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(8);
+  chart.setColumnCount(2);
+  chart.setMinimum(ChartAxis::Y, 70);
+  chart.setMaximum(ChartAxis::Y, 77);
+  chart.setMajorDivision(ChartAxis::Y, 5);
+  chart.setMinimum(ChartAxis::Y2, 76);
+  chart.setMaximum(ChartAxis::Y2, 83);
+  chart.setMajorDivision(ChartAxis::Y2, 5);
+  chart.setDivisionsPerLabel(2);
+  chart.setDivisionsPerTick(2);
+  for (int i = 1; i <= 8; ++i) {
+    chart.setRow(i);
+    chart.setColumn(1);
+    chart.setData(QString::number(weight[i - 1]));
+    chart.setColumn(2);
+    chart.setSecondaryAxis(2, true);
+    chart.setData(" " + QString::number(waist[i - 1]));
+    chart.setRowLabel(QStringLiteral("4/%1").arg(20 + i));
+  }
+  const QImage image = chart.image();
+
+  QValueAxis* left = valueAxis(chart.qtChart(), Qt::AlignLeft);
+  QValueAxis* right = valueAxis(chart.qtChart(), Qt::AlignRight);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->min(), 70);
+  EXPECT_EQ(left->max(), 77);
+  EXPECT_EQ(left->tickCount(), 6);
+  EXPECT_EQ(right->min(), 76);
+  EXPECT_EQ(right->max(), 83);
+  EXPECT_EQ(chart.shownRowLabels(),
+            (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
+  auto* categories = qobject_cast<QCategoryAxis*>(chart.qtChart()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(categories, nullptr);
+  EXPECT_EQ(categories->count(), 4);  // a boundary, tick and label on every second row
+
+  // The series are drawn in their colours, each on its own axis.
+  ASSERT_EQ(chart.qtChart()->series().size(), 2);
+  EXPECT_TRUE(chart.qtChart()->series()[1]->attachedAxes().contains(right));
+  EXPECT_GT(pixelsNear(image, QColor(128, 128, 255)), 100);
+  EXPECT_GT(pixelsNear(image, QColor(255, 128, 0)), 100);
+}
+
+TEST(Chart, OneRowIsABarAndEmptyCellsStayEmpty) {
+  Chart chart;
+  chart.resize(300, 200);
+  chart.setChartType(ChartType::Bar);
+  chart.setRowCount(1);
+  chart.setRow(1);
+  chart.setData("62");
+  chart.setRowLabel("3/7");
+  EXPECT_FALSE(chart.image().isNull());
+  EXPECT_EQ(chart.data(1, 1), 62.0);
+
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(3);  // grows, keeping the cell already set
+  EXPECT_EQ(chart.data(1, 1), 62.0);
+  EXPECT_FALSE(chart.data(3, 1).has_value());
+  chart.setRow(2);
+  chart.setData("abc");
+  EXPECT_FALSE(chart.data(2, 1).has_value());
+  EXPECT_THROW(chart.setRow(4), std::out_of_range);
+  EXPECT_THROW(chart.setRow(0), std::out_of_range);
+
+  // A scale set upside down still draws.
+  chart.setMinimum(ChartAxis::Y, 10);
+  chart.setMaximum(ChartAxis::Y, 5);
+  EXPECT_FALSE(chart.image().isNull());
+  EXPECT_EQ(valueAxis(chart.qtChart(), Qt::AlignLeft)->max(), 11);
+  // Repeated labels (the same day in two years) are kept apart.
+  chart.setRow(2);
+  chart.setRowLabel("3/7");
+  chart.refresh();
+  EXPECT_EQ(chart.shownRowLabels()[1], "3/7");
+}

@@ -1,0 +1,66 @@
+// Message boxes: the scripted boxes answer in order and keep every text; the
+// real Yes/No box says No unless Yes is chosen.
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/yes_no_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace zuv::ui;
+
+TEST(ScriptedMessageBoxes, AnswersFromTheQueueAndKeepsEveryText) {
+  ScriptedMessageBoxes boxes;
+  boxes.answerYes();
+  boxes.answerNo();
+  const HelpTopic help{"DEMO.HLP", 1000};
+  boxes.inform("Data have not been made yet.");
+  EXPECT_TRUE(boxes.askYesNo("Is this right?", "ZUV", help));
+  EXPECT_FALSE(boxes.askYesNo("Really?"));
+  boxes.inform(QString::fromUtf8("既に開かれています。"), {}, BoxIcon::Exclamation);
+
+  EXPECT_EQ(boxes.texts(), (std::vector<QString>{"Data have not been made yet.", "Is this right?",
+                                                 "Really?", QString::fromUtf8("既に開かれています。")}));
+  const auto& shown = boxes.shown();
+  EXPECT_EQ(shown[1].kind, ScriptedMessageBoxes::Shown::Kind::YesNo);
+  EXPECT_EQ(shown[1].icon, BoxIcon::Question);
+  EXPECT_EQ(shown[1].help.context, 1000);
+  EXPECT_EQ(shown[3].icon, BoxIcon::Exclamation);
+  EXPECT_THROW(boxes.askYesNo("Unscripted?"), std::logic_error);
+}
+
+TEST(YesNoBox, EnterSaysNoAndHelpKeepsTheQuestionOpen) {
+  {
+    YesNoBox box("Delete?", "ZUV", {});
+    EXPECT_EQ(box.helpButton(), nullptr);
+    EXPECT_TRUE(box.noButton()->isDefault());
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(box.answeredYes());
+  }
+  {
+    YesNoBox box("Delete?", "ZUV", {"DEMO.HLP", 1000});
+    ASSERT_NE(box.helpButton(), nullptr);
+    box.show();
+    // The help box is modal; it is closed from the event loop it runs.
+    bool helpShown = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        helpShown = help->text().contains("DEMO.HLP");
+        help->accept();
+      }
+    });
+    box.helpButton()->click();
+    EXPECT_TRUE(helpShown);
+    EXPECT_TRUE(box.isVisible());
+    box.yesButton()->click();
+    EXPECT_TRUE(box.answeredYes());
+  }
+}

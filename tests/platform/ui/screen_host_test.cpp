@@ -1,0 +1,160 @@
+// The screen host with two day screens in a frame: load, unload (which
+// saves), moving on, and the order of unloads when the user closes the frame.
+#include "platform/ui/screen_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include <map>
+#include <stdexcept>
+
+using namespace zuv::ui;
+
+namespace {
+
+// What the screens write, as a screen's table would hold it.
+struct Day {
+  std::map<QString, QString> saved;
+  QStringList events;
+};
+Day* day = nullptr;
+
+class MainWindow : public FrameScreen {
+ public:
+  MainWindow() {
+    auto* direction = named(new QLineEdit("Text1"), "txtDirection");
+    direction->hide();
+    topEdge()->addWidget(direction);
+  }
+
+ protected:
+  void onLoad() override { day->events << "load frame"; }
+  void onUnload() override {
+    // The end handling sees its children gone before it marks "Back".
+    day->events << "unload frame, children left " + QString::number(host().loadedScreens().size() - 1);
+    control<QLineEdit>("txtDirection")->setText("Back");
+  }
+};
+
+// An intake-like screen: shows what it finds saved, saves its box on unload
+// unless the frame says "Back".
+class IntakeScreen : public Screen {
+ public:
+  IntakeScreen() {
+    named(new QLineEdit(this), "txtWeight");
+    for (int i = 0; i < 3; ++i) named(new QLabel(this), "lblOut", i);
+  }
+
+ protected:
+  void onLoad() override {
+    day->events << "load " + screenName();
+    control<QLineEdit>("txtWeight")->setText(day->saved[screenName()]);
+    control<QLabel>("lblOut", 2)->setText("yellow");
+  }
+  void onUnload() override {
+    const char* why[] = {"code", "user", "frame closing"};
+    day->events << "unload " + screenName() + " (" + why[int(unloadReason())] + ")";
+    if (host().frame()->control<QLineEdit>("txtDirection")->text() == "Back") return;
+    day->saved[screenName()] = control<QLineEdit>("txtWeight")->text();
+  }
+};
+
+class FailingScreen : public Screen {
+ protected:
+  void onLoad() override {
+    if (day->saved["fail load"] == "yes") throw std::runtime_error("cannot open the table");
+  }
+  void onUnload() override { throw std::runtime_error("The entries could not be saved."); }
+};
+
+class ScreenHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    day = &day_;
+    host_.defineFrame("frmParent", [] { return std::make_unique<MainWindow>(); });
+    host_.define<IntakeScreen>("GetMedicalData", Placement::InFrame);
+    host_.define<IntakeScreen>("GetObjectiveData", Placement::InFrame);
+    host_.define<IntakeScreen>("AboutHalvek", Placement::OwnWindow);
+    host_.define<FailingScreen>("Broken", Placement::OwnWindow);
+  }
+  void TearDown() override { day = nullptr; }
+  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  Day day_;
+  ScriptedServices scripted_;
+  ScreenHost host_{scripted_.services()};
+};
+
+}  // namespace
+
+TEST_F(ScreenHostTest, ForwardUnloadsAndSavesBeforeTheNextScreenLoads) {
+  Screen* first = host_.load("GetMedicalData");
+  ASSERT_NE(host_.frame(), nullptr);
+  EXPECT_TRUE(host_.frame()->isVisible());
+  EXPECT_EQ(first->parentWidget()->parentWidget()->parentWidget(), host_.frame()->workArea());
+  EXPECT_EQ(host_.load("GetMedicalData"), first);  // loading a loaded screen gives it back
+  EXPECT_EQ(first->control<QLabel>("lblOut", 2)->text(), "yellow");
+  EXPECT_THROW(first->control<QLabel>("lblOut", 7), std::logic_error);
+
+  first->control<QLineEdit>("txtWeight")->setText("72.5");
+  QPointer<Screen> gone = first;
+  host_.unload("GetMedicalData");
+  EXPECT_EQ(day_.saved["GetMedicalData"], "72.5");
+  host_.load("GetObjectiveData");
+  EXPECT_EQ(host_.loadedScreens(), (QStringList{"frmParent", "GetObjectiveData"}));
+  settle();
+  EXPECT_TRUE(gone.isNull());
+
+  // Loaded again, the screen is new and reads what was saved.
+  Screen* again = host_.load("GetMedicalData");
+  EXPECT_EQ(again->control<QLineEdit>("txtWeight")->text(), "72.5");
+  EXPECT_EQ(day_.events, (QStringList{"load frame", "load GetMedicalData", "unload GetMedicalData (code)",
+                                      "load GetObjectiveData", "load GetMedicalData"}));
+}
+
+TEST_F(ScreenHostTest, ClosingTheFrameUnloadsChildrenNewestFirstThenTheFrame) {
+  host_.load("GetMedicalData")->findChild<QLineEdit*>("txtWeight")->setText("36.6");
+  host_.load("GetObjectiveData")->findChild<QLineEdit*>("txtWeight")->setText("80");
+  host_.load("AboutHalvek");  // a window of its own stays
+
+  host_.frame()->close();
+  EXPECT_EQ(day_.events.mid(4), (QStringList{"unload GetObjectiveData (frame closing)",
+                                             "unload GetMedicalData (frame closing)",
+                                             "unload frame, children left 0"}));
+  // The children saved: "Back" was written only after them.
+  EXPECT_EQ(day_.saved["GetMedicalData"], "36.6");
+  EXPECT_EQ(day_.saved["GetObjectiveData"], "80");
+  EXPECT_EQ(host_.loadedScreens(), QStringList{"AboutHalvek"});
+}
+
+TEST_F(ScreenHostTest, ClosingAWindowUnloadsItsScreen) {
+  Screen* child = host_.load("GetMedicalData");
+  Screen* own = host_.load("AboutHalvek");
+  EXPECT_TRUE(own->isWindow());
+  own->close();
+  qobject_cast<QMdiSubWindow*>(child->parentWidget())->close();
+  EXPECT_EQ(day_.events.mid(3), (QStringList{"unload AboutHalvek (user)", "unload GetMedicalData (user)"}));
+  EXPECT_EQ(host_.loadedScreens(), QStringList{"frmParent"});
+}
+
+TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
+  EXPECT_THROW(host_.load("Nowhere"), std::logic_error);
+  day_.saved["fail load"] = "yes";
+  EXPECT_THROW(host_.load("Broken"), std::runtime_error);
+  EXPECT_FALSE(host_.isLoaded("Broken"));
+
+  day_.saved["fail load"] = "no";
+  host_.load("Broken");
+  EXPECT_THROW(host_.unload("Broken"), std::runtime_error);
+  EXPECT_FALSE(host_.isLoaded("Broken"));
+
+  // Closed by the user, nobody is there to catch: the user is told.
+  host_.load("Broken")->close();
+  EXPECT_FALSE(host_.isLoaded("Broken"));
+  ASSERT_EQ(scripted_.messages.texts().size(), 1u);
+  EXPECT_EQ(scripted_.messages.texts()[0], "The entries could not be saved.");
+}
