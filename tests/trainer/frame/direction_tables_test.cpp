@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace zuv;
 using namespace zuv::trainer;
 
@@ -17,6 +19,8 @@ struct CellCase {
     const char* direction;
     const char* history;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.direction; }
 
 class CellTest : public ::testing::TestWithParam<CellCase> {};
 

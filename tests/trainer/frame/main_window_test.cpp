@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ostream>
+
 using namespace zuv;
 using namespace zuv::test;
 using trainer::frmParent;
@@ -88,6 +90,8 @@ struct ProtocolCase {
     std::vector<trainer::StepLabelRef> yellowWhileOpen;
     bool whiteAfterUnload;
 };
+
+void PrintTo(const ProtocolCase& c, std::ostream* os) { *os << c.screen; }
 
 class ScreenProtocolTest : public MainWindowTest, public ::testing::WithParamInterface<ProtocolCase> {};
 

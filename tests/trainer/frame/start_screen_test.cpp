@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <ostream>
+
 using namespace zuv;
 using namespace zuv::test;
 using basic::Variant;
@@ -34,6 +36,8 @@ struct RouteCase {
     QString message;
     QString next;                    // empty: the program ends
 };
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class RouteTest : public TrainerFixture, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -106,6 +110,8 @@ struct WordCase {
     bool trainingRun;
 };
 
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
 class RouteWordTest : public TrainerFixture, public ::testing::WithParamInterface<WordCase> {};
 
 TEST_P(RouteWordTest, OnlyGoTrAtTheStartMeansTheTrainingRun)
@@ -147,6 +153,8 @@ struct UnitCase {
     Variant wMeasure, lMeasure, qx;
     int16_t pounds, inches, floorly;
 };
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
 
 class UnitFlagTest : public TrainerFixture, public ::testing::WithParamInterface<UnitCase> {};
 
