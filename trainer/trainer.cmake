@@ -2,6 +2,6 @@
 if(TARGET zuv_trainer_frame)
   zuv_add_program(trainer
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
-    LIBS zuv_trainer_frame)
+    LIBS zuv_trainer_frame zuv_trainer_intake)
   install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
 endif()
