@@ -2,6 +2,11 @@
 // file names its field type (SMALLINT for a 16-bit Integer, LONG, SINGLE,
 // DOUBLE, DATETIME, TEXT, MEMO, BOOLEAN, BYTE, CURRENCY, BLOB), so the layer
 // can convert every written value the way the field type demands.
+//
+// Stored forms: a Date is 'YYYY-MM-DD' text (read back also from
+// 'YYYY/MM/DD' text and from day-serial numbers), a Boolean is 1 or 0 (any
+// non-zero number reads as True), a Single is the float value as a REAL.
+// A column without a declared type keeps values as they are written.
 #pragma once
 
 #include <string>

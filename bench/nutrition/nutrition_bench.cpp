@@ -1,0 +1,185 @@
+// The nutrition direction of one day on a database that holds ten years of
+// intake, direction and feedback rows, beside the plain work it stands on:
+// opening the same tables and reading once the rows the direction needs.
+// The direction works by position (last rows, first rows), so its cost must
+// not grow with the history.
+#include "nutrition_direction.h"
+
+#include "platform/basic/variant.h"
+#include "platform/db/database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace zuv::nutrition {
+namespace {
+
+constexpr int kHistoryDays = 3650;
+const basic::Date kToday = basic::DateSerial(2026, 5, 1);
+
+class AlwaysNo : public NutritionPrompts {
+public:
+    bool askYesNo(std::string_view, std::string_view) override { return false; }
+    void showInformation(std::string_view) override {}
+};
+
+// Where a history database lives: in memory (/dev/shm), so that the figures
+// show our own work, or on the disk, where each stored row also waits for
+// the file system to flush the database's journal.
+enum class Storage { Memory = 0, Disk = 1 };
+
+std::filesystem::path scratchFolder(Storage storage) {
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base = storage == Storage::Memory && std::filesystem::is_directory(memory)
+                                           ? memory
+                                           : std::filesystem::temp_directory_path();
+    return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()));
+}
+
+// Copies of the shipped database with ten years of daily rows, made once.
+class HistoryDatabases {
+public:
+    HistoryDatabases() {
+        for (Storage storage : {Storage::Memory, Storage::Disk}) {
+            std::filesystem::create_directories(scratchFolder(storage));
+        }
+        const auto memoryFile = scratchFolder(Storage::Memory) / "123.mdb";
+        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb", memoryFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            db::Database database = db::Database::open(memoryFile);
+            fillHistory(database);
+        }
+        const auto diskFile = scratchFolder(Storage::Disk) / "123.mdb";
+        std::filesystem::copy_file(memoryFile, diskFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        memory_ = std::make_unique<db::Database>(db::Database::open(memoryFile));
+        disk_ = std::make_unique<db::Database>(db::Database::open(diskFile));
+    }
+    ~HistoryDatabases() {
+        memory_.reset();
+        disk_.reset();
+        for (Storage storage : {Storage::Memory, Storage::Disk}) {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(storage), ignored);
+        }
+    }
+
+    db::Database& on(Storage storage) { return storage == Storage::Memory ? *memory_ : *disk_; }
+
+private:
+    static void fillHistory(db::Database& db) {
+        db::Recordset intake = db.openRecordset("3");
+        db::Recordset direction = db.openRecordset("18");
+        db::Recordset feedback = db.openRecordset("19");
+        static const char* const kMealFields[] = {
+            "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "P1", "P2", "P3", "P4",
+            "P5", "P6", "P7", "P8", "f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8"};
+        for (int day = kHistoryDays; day >= 0; --day) {
+            const basic::Date date = kToday - day;
+            intake.addNew();
+            intake.setField("Date", date);
+            intake.setField("Weight", 80.0 + (day % 7) * 0.1);
+            intake.setField("Waist", 85.0 + (day % 5) * 0.1);
+            intake.update();
+            if (day == 0) {
+                break; // today's direction is the one measured
+            }
+            direction.addNew();
+            direction.setField("Date", date);
+            direction.setField("Mtime", int16_t{4});
+            for (const char* field : kMealFields) {
+                direction.setField(field, 30.0);
+            }
+            direction.setField("Tcal", 2000.0);
+            direction.update();
+            feedback.addNew();
+            feedback.setField("Date", date);
+            for (const char* field : kMealFields) {
+                feedback.setField(field, 30.0);
+            }
+            feedback.setField("Tcal", int16_t{2200});
+            feedback.setField("Pratio", 0.25);
+            feedback.setField("Cratio", 0.55);
+            feedback.setField("Fratio", 0.2);
+            feedback.setField("Npercent", int16_t{1});
+            feedback.update();
+        }
+    }
+
+    std::unique_ptr<db::Database> memory_;
+    std::unique_ptr<db::Database> disk_;
+};
+
+db::Database& historyOn(const benchmark::State& state) {
+    static HistoryDatabases databases;
+    return databases.on(static_cast<Storage>(state.range(0)));
+}
+
+void BM_WholeNutritionDirection(benchmark::State& state) {
+    db::Database& db = historyOn(state);
+    AlwaysNo prompts;
+    MealFlags flags;
+    for (auto _ : state) {
+        NutritionTables tables(db);
+        const DirectionResult result = computeNutritionDirection(
+            tables, {DietGoal::MuscleAndLoseFat, true, kToday}, flags, prompts);
+        fillMealRows(tables);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_WholeNutritionDirection)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double readFields(const db::Recordset& rs, std::initializer_list<const char*> fields) {
+    double sum = 0;
+    for (const char* field : fields) {
+        const basic::Variant value = rs.field(field);
+        sum += value.isNumeric() ? value.toDouble() : 0;
+    }
+    return sum;
+}
+
+// Opens the same tables and reads each row the direction needs once.
+void BM_ReadNeededRowsOnce(benchmark::State& state) {
+    db::Database& db = historyOn(state);
+    for (auto _ : state) {
+        NutritionTables tables(db);
+        double sum = 0;
+        tables.settings.moveLast();
+        sum += readFields(tables.settings, {"MFreq", "FatRatio", "LifeIntensity", "BasicCal"});
+        sum += static_cast<double>(tables.settings.field("BDate").toDate().serial);
+        sum += static_cast<double>(tables.settings.field("Sex").toString().size() +
+                                   tables.settings.field("WMeasure").toString().size());
+        tables.muscleSettings.moveFirst();
+        sum += readFields(tables.muscleSettings, {"Glut", "FCalf"});
+        tables.bounds.moveLast();
+        sum += readFields(tables.bounds, {"MiniC", "maxc", "MaxP"});
+        tables.feedback.moveLast();
+        sum += readFields(tables.feedback, {"Tcal", "Pratio", "Cratio", "Fratio"});
+        tables.condition.moveLast();
+        sum += readFields(tables.condition, {"Date", "Weight", "Waist"});
+        tables.condition.movePrevious();
+        sum += readFields(tables.condition, {"Weight", "Waist"});
+        tables.direction.moveLast();
+        sum += readFields(tables.direction,
+                          {"Date", "Mtime", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8",
+                           "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "f1", "f2",
+                           "f3", "f4", "F5", "F6", "F7", "F8", "Tcal"});
+        tables.handheld.moveLast();
+        sum += readFields(tables.handheld, {"Tcal", "Mtime"});
+        for (tables.meals.moveFirst(); !tables.meals.eof(); tables.meals.moveNext()) {
+            sum += readFields(tables.meals, {"Protein", "Carbo", "Fat", "Tcal"});
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadNeededRowsOnce)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zuv::nutrition
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+// Days since each muscle group was last trained, over the seed row and
+// booked days with tallies of 1, 2 and 5.
+#include "recovery_days_since_trained.h"
+#include "log_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zuv::direction {
+namespace {
+
+constexpr DaySerial kSeedDate = 25339;  // 1969-05-16
+constexpr DaySerial kToday = 46000;
+
+HitTallyRow seedRow()
+{
+    HitTallyRow row{kSeedDate, {}};
+    row.tally.fill(-1.0);
+    return row;
+}
+
+HitTallyRow bookedDay(DaySerial date, std::initializer_list<std::pair<MuscleGroup, double>> tallies)
+{
+    HitTallyRow row{date, {}};
+    row.tally.fill(0.0);
+    for (const auto& [group, tally] : tallies)
+        row.tally[groupIndex(group)] = tally;
+    return row;
+}
+
+TEST(DaysSinceTrainedTest, OnlyTheSeedRowMeansNeverTrained)
+{
+    const std::vector<HitTallyRow> rows = {seedRow()};
+    const auto days = daysSinceTrained(rows, kToday);
+    for (const std::int32_t d : days)
+        EXPECT_EQ(d, kNeverTrained);
+}
+
+TEST(DaysSinceTrainedTest, CountsFromTheNewestDayWithATallyOfTwoOrMore)
+{
+    using G = MuscleGroup;
+    const std::vector<HitTallyRow> rows = {
+        seedRow(),
+        bookedDay(kToday - 30, {{G::Quads, 5}}),
+        bookedDay(kToday - 10, {{G::Biceps, 5}, {G::Pecs, 1}, {G::Calf, 2}}),
+        bookedDay(kToday - 4, {{G::Biceps, 1}, {G::Pecs, 1}, {G::Glut, 4}}),
+        bookedDay(kToday - 1, {{G::Biceps, 1}, {G::Pecs, 1}, {G::Traps, 5}}),
+    };
+    const struct {
+        MuscleGroup group;
+        std::int32_t days;
+    } cases[] = {
+        {G::Biceps, 10},  // walked past two newer rows of 1
+        {G::Pecs, kNeverTrained},  // only ever 1
+        {G::Calf, 10},  // exactly 2 counts
+        {G::Glut, 4},
+        {G::Traps, 1},  // trained yesterday
+        {G::Quads, 30},
+        {G::Neck, kNeverTrained},
+    };
+    const auto days = daysSinceTrained(rows, kToday);
+    for (const auto& c : cases)
+        EXPECT_EQ(days[groupIndex(c.group)], c.days) << fieldWord(c.group);
+}
+
+TEST(DaysSinceTrainedTest, ATallyWithoutValueEndsTheWalk)
+{
+    HitTallyRow gap = bookedDay(kToday - 2, {});
+    gap.tally[groupIndex(MuscleGroup::Abs)].reset();
+    const std::vector<HitTallyRow> rows = {seedRow(), bookedDay(kToday - 9, {{MuscleGroup::Abs, 5}}), gap};
+    const auto days = daysSinceTrained(rows, kToday);
+    EXPECT_EQ(days[groupIndex(MuscleGroup::Abs)], kNeverTrained);
+}
+
+TEST(DaysSinceTrainedTest, AWalkPastTheFirstRowWithoutSeedCountsAsNeverTrained)
+{
+    const std::vector<HitTallyRow> rows = {bookedDay(kToday - 3, {{MuscleGroup::Lat, 1}})};
+    EXPECT_EQ(daysSinceTrained(rows, kToday)[groupIndex(MuscleGroup::Lat)], kNeverTrained);
+}
+
+TEST(DaysSinceTrainedTest, StopsAskingForRowsOnceEveryGroupIsDecided)
+{
+    DaysSinceTrainedWalk walk(kToday);
+    HitTallyRow allTrained = bookedDay(kToday - 2, {});
+    allTrained.tally.fill(4.0);
+    allTrained.tally[groupIndex(MuscleGroup::Adds)] = 1;
+    EXPECT_TRUE(walk.takeOlderRow(allTrained)) << "the adductors are still open";
+    EXPECT_FALSE(walk.takeOlderRow(bookedDay(kToday - 5, {{MuscleGroup::Adds, 2}})));
+    EXPECT_EQ(walk.days()[groupIndex(MuscleGroup::Adds)], 5);
+    EXPECT_EQ(walk.days()[groupIndex(MuscleGroup::Neck)], 2);
+}
+
+TEST(DaysSinceTrainedTest, LogsEveryGroupInTheRecoveryOrder)
+{
+    PerGroup<std::int32_t> days{};
+    days.fill(kNeverTrained);
+    days[groupIndex(MuscleGroup::Neck)] = 3;
+    test::LogRecorder recorder;
+    logDaysSinceTrained(days, recorder.log);
+    ASSERT_EQ(recorder.entries.size(), 19u);
+    EXPECT_EQ(recorder.entries[0], "Traps  -1: ");
+    EXPECT_EQ(recorder.entries[1], "Neck   3: ");
+    EXPECT_EQ(recorder.entries[18], "Glut  -1: ");
+}
+
+}  // namespace
+}  // namespace zuv::direction

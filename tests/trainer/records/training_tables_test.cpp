@@ -1,0 +1,366 @@
+// Tests of the training arithmetic over tables: the base weight read from a
+// Tool text, the gym and Floorly prescriptions written into a work list
+// with the rows they must leave alone, the set-method row stored as text,
+// and the muscle-hit tally with its seed row and empty counts. A small
+// database made for each test holds just the tables involved.
+#include "recorded_notices.h"
+#include "repetition_tables.h"
+#include "training_tables.h"
+
+#include "platform/db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zuv::training {
+namespace {
+
+using basic::Variant;
+using test::fullTable;
+using test::RecordedNotices;
+
+// A fresh database file in its own temporary folder, removed afterwards.
+class ScratchDatabase {
+public:
+    ScratchDatabase()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zuv-training-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        std::ofstream(folder_ / "temp.mdb").close();
+        db_.emplace(db::Database::open(folder_ / "temp.mdb"));
+    }
+    ~ScratchDatabase()
+    {
+        db_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    db::Database& db() { return *db_; }
+
+private:
+    std::filesystem::path folder_;
+    std::optional<db::Database> db_;
+};
+
+constexpr const char* kWorkListSql = R"(CREATE TABLE "11" (
+  "Tname" TEXT, "Weight" SINGLE DEFAULT 0, "Tmethod" TEXT, "MeasureW" TEXT,
+  "Snum" SMALLINT DEFAULT 0, "S1" SINGLE DEFAULT 0, "S2" SINGLE DEFAULT 0, "S3" SINGLE DEFAULT 0,
+  "R1" SMALLINT DEFAULT 0, "R2" SMALLINT DEFAULT 0, "R3" SMALLINT DEFAULT 0, "Tbetween" SMALLINT DEFAULT 0))";
+
+constexpr const char* kCatalogueSql = R"(CREATE TABLE "15" (
+  "Tname" TEXT, "MiniWmeasure" DOUBLE, "Tool" TEXT))";
+
+constexpr const char* kSetMethodsSql = R"(CREATE TABLE "md" (
+  "StWt" TEXT, "StRest" TEXT, "PyWt1" TEXT, "PyWt2" TEXT, "PyWt3" TEXT, "PyRest1" TEXT,
+  "RPWt" TEXT, "RPRest" TEXT, "DropWt1" TEXT, "DropWt2" TEXT, "DropWt3" TEXT, "DropRest" TEXT))";
+
+void addRow(db::Database& database, std::string_view table,
+            std::initializer_list<std::pair<std::string_view, Variant>> fields)
+{
+    db::Recordset rs = database.openRecordset(table);
+    rs.addNew();
+    for (const auto& [name, value] : fields)
+        rs.setField(name, value);
+    rs.update();
+}
+
+struct WorkRow {
+    const char* tname;
+    float weight;
+    const char* measure;
+    const char* method;
+};
+
+void addWorkRows(db::Database& database, std::initializer_list<WorkRow> rows)
+{
+    for (const WorkRow& row : rows)
+        addRow(database, "11",
+               {{"Tname", row.tname ? Variant(row.tname) : Variant::null()},
+                {"Weight", Variant(row.weight)},
+                {"MeasureW", Variant(row.measure)},
+                {"Tmethod", Variant(row.method)}});
+}
+
+Variant fieldOfRow(db::Database& database, std::string_view table, int row, std::string_view field)
+{
+    db::Recordset rs = database.openRecordset(table);
+    rs.moveFirst();
+    for (int i = 0; i < row; ++i)
+        rs.moveNext();
+    return rs.field(field);
+}
+
+TEST(ToolBaseWeight, NumberTheTextStartsWith)
+{
+    const std::pair<Variant, float> cases[] = {
+        {Variant("20"), 20},        {Variant("2.5"), 2.5f}, {Variant("15 kg"), 15},
+        {Variant("1 0"), 10},       {Variant("bar"), 0},    {Variant(""), 0},
+        {Variant::null(), 0},       {Variant(7.5), 7.5f},
+    };
+    for (const auto& [tool, base] : cases) {
+        SCOPED_TRACE(tool.toString());
+        EXPECT_EQ(toolBaseWeight(tool), base);
+    }
+}
+
+class GymSetsOverTables : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& db = scratch.db();
+        db.execute(kWorkListSql);
+        db.execute(kCatalogueSql);
+        db.execute(kSetMethodsSql);
+        addRow(db, "md",
+               {{"StWt", Variant("70")}, {"StRest", Variant("180")}, {"PyWt1", Variant("60")},
+                {"PyWt2", Variant("70")}, {"PyWt3", Variant("80")}, {"PyRest1", Variant("150")},
+                {"RPWt", Variant("80")}, {"RPRest", Variant("20")}, {"DropWt1", Variant("80")},
+                {"DropWt2", Variant("60")}, {"DropWt3", Variant("40")}, {"DropRest", Variant("5")}});
+        const std::tuple<const char*, double, Variant> catalogue[] = {
+            {"squat", 9.0, Variant("99")}, // differs only in case: never taken for "Squat"
+            {"Squat", 1.0, Variant::null()},
+            {"Bench Press(standard)", 0.45, Variant("20")},
+            {"Leg Press", 0.45, Variant("")},
+            {"Cable Row", 0.0, Variant("5")},
+            {"Farmer's Walk", 2.5, Variant("")},
+            {"Squat", 5.0, Variant("50")}, // a later row of the same name is never read
+        };
+        for (const auto& [name, step, tool] : catalogue)
+            addRow(db, "15", {{"Tname", Variant(name)}, {"MiniWmeasure", Variant(step)}, {"Tool", tool}});
+    }
+
+    void prescribe(PrescribingScreen screen)
+    {
+        auto& db = scratch.db();
+        db::Recordset workList = db.openRecordset("11");
+        db::Recordset catalogue = db.openRecordset("15");
+        db::Recordset setMethods = db.openRecordset("md");
+        prescribeGymSets(workList, catalogue, setMethods, fullTable(), screen, notices);
+    }
+
+    Variant field(int row, std::string_view name) { return fieldOfRow(scratch.db(), "11", row, name); }
+
+    ScratchDatabase scratch;
+    RecordedNotices notices;
+};
+
+TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
+{
+    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"},
+                               {"Bench Press(standard)", 45, "lb(pound)", "Pyramid"},
+                               {"Leg Press", 360, "lb(pound)", "RestAndPose"},
+                               {"Cable Row", 60, "kg(kilogram)", "Drop"},
+                               {"(FL)Push-up", 12, "kg(kilogram)", "30"},
+                               {"", 0, "kg(kilogram)", "Straight"},
+                               {"Squat", 100, "kg(kilogram)", "Drop"}});
+    prescribe(PrescribingScreen::GuidedWorkout);
+
+    struct Expected {
+        int row;
+        float s1, s2, s3;
+        int r1, r2, r3, rest;
+    };
+    const auto reps = [](int percent) { return test::fullTableReps(percent); };
+    const Expected expected[] = {
+        {0, 69, 69, 69, reps(69), reps(69), reps(69), 180},
+        // 100 lb on a 1 lb grid from the 20 kg bar, 44.4 lb: 59.4, 68.4, 79.4;
+        // 59.4 lb is 59 %, whose single-precision fraction finds the 58 % row.
+        {1, 59.4f, 68.4f, 79.4f, reps(58), reps(68), reps(79), 150},
+        // 800 lb at 80 %: the grid reaches 640 lb.
+        {2, 640, 640, 640, reps(80), reps(80), reps(80), 20},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.row);
+        EXPECT_EQ(field(e.row, "Snum"), Variant(int16_t{3}));
+        EXPECT_EQ(field(e.row, "S1"), Variant(e.s1));
+        EXPECT_EQ(field(e.row, "S2"), Variant(e.s2));
+        EXPECT_EQ(field(e.row, "S3"), Variant(e.s3));
+        EXPECT_EQ(field(e.row, "R1").toDouble(), e.r1);
+        EXPECT_EQ(field(e.row, "R2").toDouble(), e.r2);
+        EXPECT_EQ(field(e.row, "R3").toDouble(), e.r3);
+        EXPECT_EQ(field(e.row, "Tbetween").toDouble(), e.rest);
+    }
+    // The row with a step of 0, the Floorly row and every row from the
+    // empty name on keep their values.
+    for (int row : {3, 4, 5, 6}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(field(row, "Snum").toDouble(), 0);
+        EXPECT_EQ(field(row, "S1").toDouble(), 0);
+        EXPECT_EQ(field(row, "R1").toDouble(), 0);
+    }
+    EXPECT_EQ(notices.counts, std::vector<int>{5});
+    ASSERT_EQ(notices.notPrescribed.size(), 1u);
+    EXPECT_EQ(notices.notPrescribed[0].first, "Cable Row");
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidWeightStep);
+}
+
+TEST_F(GymSetsOverTables, CatalogueRowFoundByExactName)
+{
+    addWorkRows(scratch.db(), {{"Deadlift", 100, "kg(kilogram)", "Straight"},
+                               {"Squat", 100, "kg(kilogram)", "Drop"},
+                               {"Farmer's Walk", 100, "kg(kilogram)", "Straight"},
+                               {"Farmer' OR Tname <> '", 100, "kg(kilogram)", "Straight"},
+                               {nullptr, 0, "", ""}});
+    prescribe(PrescribingScreen::Other);
+    EXPECT_EQ(field(0, "S1").toDouble(), 0);
+    EXPECT_EQ(field(1, "S1"), Variant(80.0f)); // not the lower-case row's base of 99
+    EXPECT_EQ(field(2, "S1"), Variant(67.5f));
+    EXPECT_EQ(field(3, "S1").toDouble(), 0);
+    EXPECT_TRUE(notices.counts.empty());
+    ASSERT_EQ(notices.notPrescribed.size(), 2u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::NotInCatalogue);
+    EXPECT_EQ(notices.notPrescribed[1].second, NotPrescribedReason::NotInCatalogue);
+}
+
+TEST(GymSetsOverEmptyTables, NothingToFindNothingWritten)
+{
+    ScratchDatabase scratch;
+    auto& db = scratch.db();
+    db.execute(kWorkListSql);
+    db.execute(kCatalogueSql);
+    db.execute(kSetMethodsSql);
+    addRow(db, "md", {{"StWt", Variant("70")}});
+    RecordedNotices notices;
+    db::Recordset workList = db.openRecordset("11");
+    db::Recordset catalogue = db.openRecordset("15");
+    db::Recordset setMethods = db.openRecordset("md");
+    prescribeGymSets(workList, catalogue, setMethods, fullTable(), PrescribingScreen::GuidedWorkout, notices);
+    EXPECT_EQ(notices.counts, std::vector<int>{0});
+
+    addWorkRows(db, {{"Squat", 100, "kg(kilogram)", "Straight"}});
+    workList.requery();
+    prescribeGymSets(workList, catalogue, setMethods, fullTable(), PrescribingScreen::Other, notices);
+    ASSERT_EQ(notices.notPrescribed.size(), 1u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::NotInCatalogue);
+}
+
+TEST_F(GymSetsOverTables, PlannedLoadOfZero)
+{
+    addWorkRows(scratch.db(), {{"Squat", 0, "kg(kilogram)", "Straight"}});
+    prescribe(PrescribingScreen::Other);
+    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+    ASSERT_EQ(notices.notPrescribed.size(), 1u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
+}
+
+TEST_F(GymSetsOverTables, NoTrainingDayOnTheFeedbackPage)
+{
+    addWorkRows(scratch.db(), {{"NoTrain", 0, "", ""}});
+    prescribe(PrescribingScreen::Other);
+    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+    EXPECT_TRUE(notices.notPrescribed.empty());
+}
+
+TEST(SetMethodsOverTables, TextAndNumbers)
+{
+    ScratchDatabase scratch;
+    scratch.db().execute(R"(CREATE TABLE "md" ("StWt" TEXT, "StRest" SMALLINT, "PyWt1" TEXT, "PyWt2" TEXT,
+      "PyWt3" TEXT, "PyRest1" TEXT, "RPWt" TEXT, "RPRest" TEXT, "DropWt1" TEXT, "DropWt2" TEXT, "DropWt3" TEXT,
+      "DropRest" TEXT))");
+    addRow(scratch.db(), "md",
+           {{"StWt", Variant("75")}, {"StRest", Variant(int16_t{240})}, {"PyWt1", Variant("65")},
+            {"DropRest", Variant("10")}});
+    db::Recordset rs = scratch.db().openRecordset("md");
+    const SetMethodParameters m = readSetMethods(rs);
+    EXPECT_EQ(m.stWt, 75);
+    EXPECT_EQ(m.stRest, 240);
+    EXPECT_EQ(m.pyWt1, 65);
+    EXPECT_EQ(m.pyWt2, 0);
+    EXPECT_EQ(m.dropRest, 10);
+}
+
+TEST(FloorlySetsOverTables, WritesRowsAndAdvises)
+{
+    ScratchDatabase scratch;
+    auto& db = scratch.db();
+    db.execute(kWorkListSql);
+    addWorkRows(db, {{"(FL)Squat", 12, "", "30"},
+                     {"(FL)Push-up", 15, "", "10"},
+                     {"(FL)Sit-up", 31, "", "Pyramid"},
+                     {"(FL)Lunge", 30.9f, "", "30"},
+                     {"Squat", 100, "kg(kilogram)", "Straight"},
+                     {"", 12, "", "30"},
+                     {"(FL)Dip", 12, "", "30"}});
+    RecordedNotices notices;
+    db::Recordset workList = db.openRecordset("11");
+    prescribeFloorlySets(workList, PrescribingScreen::GuidedWorkout, notices);
+
+    const std::tuple<int, double, double, double> expected[] = {
+        {0, 12, 10, 30}, {1, 15, 7, 10}, {2, 31, 25, 30}, {3, 30, 25, 30}, {4, 0, 0, 0}, {6, 0, 0, 0}};
+    for (const auto& [row, r1, r2, rest] : expected) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(fieldOfRow(db, "11", row, "R1").toDouble(), r1);
+        EXPECT_EQ(fieldOfRow(db, "11", row, "R2").toDouble(), r2);
+        EXPECT_EQ(fieldOfRow(db, "11", row, "Tbetween").toDouble(), rest);
+    }
+    EXPECT_EQ(notices.advised, std::vector<std::string>{"(FL)Sit-up"});
+    EXPECT_EQ(notices.counts, std::vector<int>{5});
+}
+
+class TallyOverTables : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& db = scratch.db();
+        std::string parts;
+        for (int part = 1; part <= kMusclePartCount; ++part)
+            parts += ", \"m" + std::to_string(part) + "\" SMALLINT DEFAULT 0";
+        db.execute("CREATE TABLE \"15\" (\"Tname\" TEXT" + parts + ")");
+        std::string groups;
+        for (const auto& group : kMuscleGroups)
+            groups += ", \"" + std::string(group.field) + "\" SMALLINT DEFAULT 0";
+        db.execute("CREATE TABLE \"25\" (\"Date\" DATETIME" + groups + ")");
+        std::initializer_list<std::pair<std::string_view, Variant>> seed = {
+            {"Date", Variant(basic::DateSerial(1969, 5, 16))}, {"Traps", Variant(int16_t{-1})},
+            {"Neck", Variant(int16_t{-1})}, {"Pecs", Variant(int16_t{-1})}};
+        addRow(db, "25", seed);
+        addRow(db, "15",
+               {{"Tname", Variant("Shrug")}, {"m1", Variant(int16_t{1})}, {"m2", Variant(int16_t{1})},
+                {"m3", Variant(int16_t{4})}, {"m23", Variant(int16_t{4})}, {"m28", Variant(int16_t{4})},
+                {"m59", Variant(int16_t{1})}});
+    }
+
+    void tally()
+    {
+        db::Recordset catalogue = scratch.db().openRecordset("15");
+        db::Recordset hits = scratch.db().openRecordset("25");
+        tallyMuscleLoad(catalogue, hits);
+    }
+
+    Variant last(std::string_view group)
+    {
+        db::Recordset hits = scratch.db().openRecordset("25");
+        hits.moveLast();
+        return hits.field(group);
+    }
+
+    ScratchDatabase scratch;
+};
+
+TEST_F(TallyOverTables, SeedRowIsLeftAlone)
+{
+    tally();
+    EXPECT_EQ(last("Traps").toDouble(), -1);
+    EXPECT_EQ(last("Neck").toDouble(), -1);
+    EXPECT_EQ(last("Glut").toDouble(), 0);
+}
+
+TEST_F(TallyOverTables, DayRowGainsPerGroup)
+{
+    addRow(scratch.db(), "25", {{"Date", Variant(basic::DateSerial(2026, 3, 5))}, {"Calf", Variant::null()}});
+    tally();
+    tally();
+    EXPECT_EQ(last("Traps").toDouble(), 2);  // +1 twice
+    EXPECT_EQ(last("Neck").toDouble(), 10);  // +5 twice
+    EXPECT_EQ(last("Pecs").toDouble(), 8);   // +4 twice; m28 left out
+    EXPECT_EQ(last("Glut").toDouble(), 2);
+    EXPECT_EQ(last("Biceps").toDouble(), 0);
+    EXPECT_TRUE(last("Calf").isNull());
+}
+
+} // namespace
+} // namespace zuv::training

@@ -1,0 +1,263 @@
+// The nutrition direction on the day's tables.
+//
+// Rows are reached by position as everywhere in the suite: the settings row,
+// the last rows of "3", "18", "19", "181" and "bound", the first and last
+// rows of "21", and the meal rows of "12" from the first one on. The meal
+// settings are checked before anything is written, so a direction that
+// cannot be split never replaces the one the user already has.
+#include "nutrition_direction.h"
+
+#include "nutrition_meals.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/variant.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zuv::nutrition {
+
+using basic::Variant;
+
+namespace {
+
+// Field names per meal, meal 1 first. The day's row spells fat of meals 1
+// to 4 with a small f; the handheld row spells carbohydrate and fat with
+// capitals. Names match without regard to case, but we keep each table's own.
+constexpr std::array<const char*, kMostMeals> kCarbohydrate{"c1", "c2", "c3", "c4",
+                                                            "c5", "c6", "c7", "c8"};
+constexpr std::array<const char*, kMostMeals> kProtein{"P1", "P2", "P3", "P4",
+                                                       "P5", "P6", "P7", "P8"};
+constexpr std::array<const char*, kMostMeals> kFat{"f1", "f2", "f3", "f4",
+                                                   "F5", "F6", "F7", "F8"};
+constexpr std::array<const char*, kMostMeals> kHandheldCarbohydrate{"C1", "C2", "C3", "C4",
+                                                                    "C5", "C6", "C7", "C8"};
+constexpr std::array<const char*, kMostMeals> kHandheldFat{"F1", "F2", "F3", "F4",
+                                                           "F5", "F6", "F7", "F8"};
+
+// A stored whole number, or nothing when the field holds no value.
+std::optional<int16_t> storedWholeNumber(const Variant& value) {
+    if (value.isNull() || value.isEmpty()) {
+        return std::nullopt;
+    }
+    return basic::CInt(value);
+}
+
+float storedSingle(const Variant& value) { return value.isNull() ? 0.0F : basic::CSng(value); }
+
+bool sameValue(const Variant& a, const Variant& b) {
+    const std::optional<int> order = basic::Compare(a, b);
+    return order && *order == 0;
+}
+
+NutritionLimits readLimits(db::Recordset& bounds) {
+    bounds.moveLast();
+    return {basic::CInt(bounds.field("MiniC")), basic::CInt(bounds.field("maxc")),
+            basic::CInt(bounds.field("MaxP"))};
+}
+
+std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback) {
+    if (feedback.recordCount() == 0) {
+        return std::nullopt;
+    }
+    feedback.moveLast();
+    return IntakeFeedback{basic::CSng(feedback.field("Tcal")),
+                          {basic::CSng(feedback.field("Pratio")),
+                           basic::CSng(feedback.field("Cratio")),
+                           basic::CSng(feedback.field("Fratio"))}};
+}
+
+BodyMeasure readBody(const db::Recordset& condition) {
+    return {basic::CSng(condition.field("Weight")), basic::CSng(condition.field("Waist"))};
+}
+
+Profile readProfile(db::Recordset& settings, basic::Date today) {
+    settings.moveLast();
+    Profile profile;
+    profile.fatRatio = storedSingle(settings.field("FatRatio"));
+    profile.sex = settings.field("Sex").toString();
+    profile.weightUnit = settings.field("WMeasure").toString();
+    profile.age = ageInYears(settings.field("BDate").toDate().serial, today.serial);
+    profile.activityLevel = basic::CInt(settings.field("LifeIntensity"));
+    const Variant stated = settings.field("BasicCal");
+    profile.statedCalories = stated.isNull() ? 0 : stated.toDouble();
+    return profile;
+}
+
+// Finds the day's row of "18" or appends one carrying only the date.
+void findOrAppendDayRow(db::Recordset& direction, const Variant& directionDate) {
+    bool append = direction.recordCount() == 0;
+    if (!append) {
+        direction.moveLast();
+        append = !sameValue(direction.field("Date"), directionDate);
+    }
+    if (append) {
+        direction.addNew();
+        direction.setField("Date", directionDate);
+        direction.update();
+    }
+    direction.moveLast();
+}
+
+// Writes the day's meals; the fields of meals above the count keep what the
+// row held.
+void storeDayRow(db::Recordset& direction, const MealPlan& plan) {
+    direction.moveLast();
+    direction.edit();
+    direction.setField("Mtime", plan.mealCount);
+    for (size_t meal = 0; meal < plan.meals.size(); ++meal) {
+        direction.setField(kCarbohydrate[meal], static_cast<double>(plan.meals[meal].carbohydrate));
+    }
+    for (size_t meal = 0; meal < plan.meals.size(); ++meal) {
+        direction.setField(kProtein[meal], static_cast<double>(plan.meals[meal].protein));
+    }
+    for (size_t meal = 0; meal < plan.meals.size(); ++meal) {
+        direction.setField(kFat[meal], static_cast<double>(plan.meals[meal].fat));
+    }
+    direction.setField("Tcal", static_cast<double>(plan.calories));
+    direction.update();
+}
+
+// Mirrors the stored day's row into the single row of "181".
+void copyToHandheld(db::Recordset& direction, db::Recordset& handheld) {
+    if (handheld.recordCount() == 0) {
+        handheld.addNew();
+        handheld.update();
+    }
+    direction.moveLast();
+    handheld.moveLast();
+    handheld.edit();
+    handheld.setField("Date", direction.field("Date"));
+    for (size_t meal = 0; meal < kMostMeals; ++meal) {
+        handheld.setField(kHandheldCarbohydrate[meal], direction.field(kCarbohydrate[meal]));
+    }
+    for (size_t meal = 0; meal < kMostMeals; ++meal) {
+        handheld.setField(kProtein[meal], direction.field(kProtein[meal]));
+    }
+    for (size_t meal = 0; meal < kMostMeals; ++meal) {
+        handheld.setField(kHandheldFat[meal], direction.field(kFat[meal]));
+    }
+    handheld.setField("Tcal", direction.field("Tcal"));
+    handheld.setField("Mtime", direction.field("Mtime"));
+    handheld.update();
+}
+
+// Stores one meal more a day at once, as the user has just accepted it.
+void storeRaisedMealCount(NutritionTables& tables, int16_t raisedMealCount) {
+    tables.settings.moveLast();
+    tables.settings.edit();
+    tables.settings.setField("MFreq", raisedMealCount);
+    tables.settings.update();
+    // Marks in the last row of "21" that the meal count was raised.
+    tables.muscleSettings.moveLast();
+    tables.muscleSettings.edit();
+    tables.muscleSettings.setField("Calf", int16_t{0});
+    tables.muscleSettings.update();
+}
+
+} // namespace
+
+NutritionTables::NutritionTables(db::Database& database)
+    : settings(database.openRecordset("27")),
+      condition(database.openRecordset("3")),
+      feedback(database.openRecordset("19")),
+      direction(database.openRecordset("18")),
+      handheld(database.openRecordset("181")),
+      muscleSettings(database.openRecordset("21")),
+      bounds(database.openRecordset("bound")),
+      meals(database.openRecordset("12")) {}
+
+DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices,
+                                          MealFlags& flags, NutritionPrompts& prompts) {
+    tables.settings.moveLast();
+    const int16_t mealCount = storedWholeNumber(tables.settings.field("MFreq")).value_or(0);
+    tables.muscleSettings.moveFirst();
+    const Variant moreMeals = tables.muscleSettings.field("Glut");
+    flags.moreMealsPossible = moreMeals.isNull() || moreMeals.toDouble() != 0;
+    const int16_t trainingMeal =
+        storedWholeNumber(tables.muscleSettings.field("FCalf")).value_or(0);
+
+    if (!isValidMealCount(mealCount)) {
+        prompts.showInformation(mealCountOutOfRange(mealCount));
+        return DirectionResult::NotMade;
+    }
+    if (!isValidTrainingMeal(trainingMeal, mealCount)) {
+        prompts.showInformation(trainingMealOutOfRange(trainingMeal, mealCount));
+        return DirectionResult::NotMade;
+    }
+
+    DayInputs in;
+    in.goal = choices.goal;
+    in.trainingDay = choices.trainingDay;
+    in.mealCount = mealCount;
+    in.limits = readLimits(tables.bounds);
+    in.hasEarlierDirection = tables.direction.recordCount() > 0;
+    in.lastFeedback = readLastFeedback(tables.feedback);
+    in.profile = readProfile(tables.settings, choices.today);
+    tables.condition.moveLast();
+    const Variant directionDate = tables.condition.field("Date");
+    in.directionDay = readBody(tables.condition);
+    if (tables.condition.recordCount() > 1) {
+        tables.condition.movePrevious();
+        in.dayBefore = readBody(tables.condition);
+    }
+    const DayTotals totals = computeDayTotals(in);
+
+    findOrAppendDayRow(tables.direction, directionDate);
+    const MealPlan plan = splitDayOverMeals(
+        totals.grams, mealCount, trainingMeal, in.limits.highestProteinPerMeal,
+        flags.moreMealsPossible, [&](int16_t raisedMealCount) {
+            if (!prompts.askYesNo(moreMealsQuestion(raisedMealCount), kMoreMealsTitle)) {
+                return false;
+            }
+            storeRaisedMealCount(tables, raisedMealCount);
+            flags.mealScheduleRedo = true;
+            return true;
+        });
+    storeDayRow(tables.direction, plan);
+    copyToHandheld(tables.direction, tables.handheld);
+
+    if (flags.mealScheduleRedo) {
+        prompts.showInformation(kSetMealScheduleAgain);
+        return DirectionResult::MealScheduleToSetAgain;
+    }
+    return DirectionResult::Stored;
+}
+
+void fillMealRows(NutritionTables& tables) {
+    db::Recordset& direction = tables.direction;
+    direction.moveLast();
+    const auto filled =
+        static_cast<size_t>(filledMealRows(storedWholeNumber(direction.field("Mtime"))));
+
+    // Each row is written once: the day's meals with their calories, the
+    // rows above them with no grams and their calories as they were.
+    db::Recordset& meals = tables.meals;
+    if (meals.recordCount() == 0) {
+        return;
+    }
+    const Variant none(int16_t{0});
+    size_t meal = 0;
+    for (meals.moveFirst(); !meals.eof(); meals.moveNext(), ++meal) {
+        meals.edit();
+        if (meal < filled) {
+            const Variant protein = direction.field(kProtein[meal]);
+            const Variant carbohydrate = direction.field(kCarbohydrate[meal]);
+            const Variant fat = direction.field(kFat[meal]);
+            meals.setField("Protein", protein);
+            meals.setField("Carbo", carbohydrate);
+            meals.setField("Fat", fat);
+            meals.setField("Tcal", Variant(int16_t{4}) * protein +
+                                       Variant(int16_t{4}) * carbohydrate +
+                                       Variant(int16_t{9}) * fat);
+        } else {
+            meals.setField("Protein", none);
+            meals.setField("Carbo", none);
+            meals.setField("Fat", none);
+        }
+        meals.update();
+    }
+}
+
+} // namespace zuv::nutrition

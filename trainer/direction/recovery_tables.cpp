@@ -1,0 +1,302 @@
+// Table access of the recovery steps, the condition gate and the no-training
+// records. Rows are found by position only, as the tables keep them in the
+// order they were added; the decisions themselves live in the plain-value code.
+#include "recovery_tables.h"
+
+#include <string>
+
+namespace zuv::direction {
+
+namespace {
+
+constexpr std::string_view kConditions = "3";
+constexpr std::string_view kWorkList = "11";
+constexpr std::string_view kHandheldWorkList = "111";
+constexpr std::string_view kCatalogue = "15";
+constexpr std::string_view kDirectionDays = "16";
+constexpr std::string_view kMuscleSettings = "21";
+constexpr std::string_view kRecoverySummary = "22";
+constexpr std::string_view kRecoveryStates = "23";
+constexpr std::string_view kDaysSinceHit = "24";
+constexpr std::string_view kMuscleHits = "25";
+constexpr std::string_view kMusclePains = "26";
+constexpr std::string_view kNoTrainingDays = "32";
+
+constexpr std::string_view kNoTrainMarker = "NoTrain";
+
+std::optional<double> numberOrNothing(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row)
+{
+    PerGroup<std::optional<double>> numbers{};
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
+        numbers[groupIndex(group)] = numberOrNothing(row.field(fieldWord(group)));
+    return numbers;
+}
+
+bool hasDate(const db::Recordset& row, basic::Date date)
+{
+    const basic::Variant stored = row.field("Date");
+    return !stored.isNull() && !stored.isEmpty() && stored.toDate() == date;
+}
+
+// Makes the last row the direction date's row, appending a row with only the
+// date when the table is empty or its last row is of another date.
+void moveToDatedLastRow(db::Recordset& table, basic::Date date)
+{
+    if (table.recordCount() > 0) {
+        table.moveLast();
+        if (hasDate(table, date))
+            return;
+    }
+    table.addNew();
+    table.setField("Date", date);
+    table.update();
+    table.moveLast();
+}
+
+// The row before the last, where "21" keeps the recovery days.
+void moveToRowBeforeLast(db::Recordset& table)
+{
+    table.moveLast();
+    table.movePrevious();
+    if (table.bof())
+        throw db::DbError("Table \"21\" holds no row of recovery days (it needs at least two rows).");
+}
+
+ConditionRow conditionRow(const db::Recordset& row)
+{
+    ConditionRow condition;
+    condition.temp = numberOrNothing(row.field("Temp"));
+    condition.pulse = numberOrNothing(row.field("Pulse"));
+    for (int symptom = 1; symptom <= 18; ++symptom)
+        if (symptom != 6)
+            condition.symptoms[symptom - 1] = numberOrNothing(row.field("s" + std::to_string(symptom)));
+    condition.sleepTime = numberOrNothing(row.field("SleepTime"));
+    condition.sleepDegree = numberOrNothing(row.field("SleepDegree"));
+    return condition;
+}
+
+void deleteAllRows(db::Recordset& table)
+{
+    if (table.recordCount() == 0)
+        return;
+    table.moveLast();
+    while (!table.bof()) {
+        table.deleteCurrent();
+        table.movePrevious();
+    }
+}
+
+}  // namespace
+
+LogValue logValueOf(const basic::Variant& value)
+{
+    switch (value.type()) {
+    case basic::VarType::Empty:
+    case basic::VarType::Null:
+        return {};
+    case basic::VarType::String:
+        return *value.stringIf();
+    case basic::VarType::Date:
+    case basic::VarType::Single:  // its own seven digits, not the double's tail
+        return value.toString();
+    case basic::VarType::Boolean:
+        return value.toBool() ? -1.0 : 0.0;
+    default:
+        return value.toDouble();
+    }
+}
+
+basic::Date directionDate(db::Database& database)
+{
+    db::Recordset conditions = database.openRecordset(kConditions);
+    conditions.moveLast();
+    return conditions.field("Date").toDate();
+}
+
+PerGroup<std::int32_t> computeDaysSinceTrained(db::Database& database, basic::Date today, AnalysisLog& log)
+{
+    const basic::Date date = directionDate(database);
+
+    db::Recordset hits = database.openRecordset(kMuscleHits);
+    DaysSinceTrainedWalk walk(today.serial);
+    if (hits.recordCount() > 0) {
+        for (hits.moveLast(); !hits.bof(); hits.movePrevious()) {
+            HitTallyRow row{hits.field("Date").toDate().serial, groupNumbers(hits)};
+            if (!walk.takeOlderRow(row))
+                break;
+        }
+    }
+    const PerGroup<std::int32_t> days = walk.days();
+
+    db::Recordset daysSinceHit = database.openRecordset(kDaysSinceHit);
+    moveToDatedLastRow(daysSinceHit, date);
+    daysSinceHit.edit();
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
+        daysSinceHit.setField(fieldWord(group), days[groupIndex(group)]);
+    daysSinceHit.update();
+
+    logDaysSinceTrained(days, log);
+    return days;
+}
+
+RecoveryCodes computeRecoveryStates(db::Database& database, RecoveryLabelPainter& painter, AnalysisLog& log)
+{
+    const basic::Date date = directionDate(database);
+    RecoveryInputs inputs;
+    inputs.recoveryDays = readRecoveryDays(database);
+    {
+        db::Recordset daysSinceHit = database.openRecordset(kDaysSinceHit);
+        daysSinceHit.moveLast();
+        inputs.daysSinceTrained = groupNumbers(daysSinceHit);
+        db::Recordset pains = database.openRecordset(kMusclePains);
+        pains.moveLast();
+        inputs.painDegree = groupNumbers(pains);
+    }
+
+    db::Recordset states = database.openRecordset(kRecoveryStates);
+    moveToDatedLastRow(states, date);
+    RecoveryCodes earlier{};
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder) {
+        const auto stored = numberOrNothing(states.field(fieldWord(group)));
+        if (stored)
+            earlier[groupIndex(group)] = static_cast<RecoveryCode>(*stored);
+    }
+
+    const RecoveryCodes codes = computeRecoveryStates(inputs, earlier, painter, log);
+
+    // One save for the whole row; groups without a decision keep what they held.
+    states.edit();
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
+        if (const auto code = codes[groupIndex(group)])
+            states.setField(fieldWord(group), *code);
+    states.update();
+    return codes;
+}
+
+void writeRecoverySummary(db::Database& database)
+{
+    db::Recordset pains = database.openRecordset(kMusclePains);
+    db::Recordset daysSinceHit = database.openRecordset(kDaysSinceHit);
+    db::Recordset states = database.openRecordset(kRecoveryStates);
+    pains.moveLast();
+    daysSinceHit.moveLast();
+    states.moveLast();
+
+    db::Recordset summary = database.openRecordset(kRecoverySummary);
+    summary.moveFirst();
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder) {
+        if (summary.eof())
+            throw db::DbError("Table \"22\" holds fewer than nineteen rows, one per muscle group.");
+        const std::string_view word = fieldWord(group);
+        summary.edit();
+        summary.setField("TimeAfterHit", daysSinceHit.field(word));
+        summary.setField("PainDegree", pains.field(word));
+        summary.setField("RecoveryRate", states.field(word));
+        summary.update();
+        summary.moveNext();
+    }
+}
+
+ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score, AnalysisLog& log,
+                                      ConditionMessages& messages)
+{
+    db::Recordset conditions = database.openRecordset(kConditions);
+    conditions.moveLast();
+    const ConditionRow today = conditionRow(conditions);
+
+    ConditionHistory history;
+    for (; !conditions.bof(); conditions.movePrevious()) {
+        ConditionRow row;
+        row.temp = numberOrNothing(conditions.field("Temp"));
+        row.pulse = numberOrNothing(conditions.field("Pulse"));
+        if (!history.takeOlderRow(row))
+            break;
+    }
+
+    const ConditionJudgement judgement = judgeBodyCondition(today, history, score, log, messages);
+
+    conditions.moveLast();
+    conditions.edit();
+    conditions.setField("MedicalResult", judgement.result);
+    conditions.update();
+    return judgement;
+}
+
+void writeNoTrainingRecords(db::Database& database)
+{
+    const basic::Date date = directionDate(database);
+    for (const std::string_view datedTable : {kDirectionDays, kNoTrainingDays}) {
+        db::Recordset table = database.openRecordset(datedTable);
+        moveToDatedLastRow(table, date);
+    }
+
+    db::Recordset workList = database.openRecordset(kWorkList);
+    deleteAllRows(workList);
+    workList.addNew();
+    workList.setField("Tname", kNoTrainMarker);
+    workList.update();
+
+    // The run empties "111" before; emptying it here as well keeps it in step
+    // with "11" whoever calls, so a second call adds no second marker row.
+    db::Recordset handheldWorkList = database.openRecordset(kHandheldWorkList);
+    deleteAllRows(handheldWorkList);
+    handheldWorkList.addNew();
+    handheldWorkList.setField("TName", kNoTrainMarker);
+    handheldWorkList.update();
+}
+
+PerGroup<std::optional<double>> readRecoveryDays(db::Database& database)
+{
+    db::Recordset settings = database.openRecordset(kMuscleSettings);
+    moveToRowBeforeLast(settings);
+    return groupNumbers(settings);
+}
+
+bool readMoreMealsPossible(db::Database& database)
+{
+    db::Recordset settings = database.openRecordset(kMuscleSettings);
+    settings.moveFirst();
+    const auto option = numberOrNothing(settings.field(fieldWord(MuscleGroup::Glut)));
+    return !option || *option != 0;
+}
+
+void storeMoreMealsPossible(db::Database& database, bool possible)
+{
+    db::Recordset settings = database.openRecordset(kMuscleSettings);
+    settings.moveFirst();
+    settings.edit();
+    settings.setField(fieldWord(MuscleGroup::Glut), possible ? 1.0 : 0.0);
+    settings.update();
+}
+
+void capWorkingLoads(db::Database& database)
+{
+    db::Recordset catalogue = database.openRecordset(kCatalogue);
+    if (catalogue.recordCount() == 0)
+        return;
+    for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext()) {
+        const auto load = numberOrNothing(catalogue.field("MaxW"));
+        if (load && cappedWorkingLoad(*load) != *load) {
+            catalogue.edit();
+            catalogue.setField("MaxW", cappedWorkingLoad(*load));
+            catalogue.update();
+        }
+    }
+}
+
+bool moveToExercise(db::Recordset& catalogue, std::string_view name)
+{
+    if (name.find('\'') != std::string_view::npos)
+        return false;
+    catalogue.findFirst("Tname = '" + std::string(name) + "'");
+    return !catalogue.noMatch();
+}
+
+}  // namespace zuv::direction

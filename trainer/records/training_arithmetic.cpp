@@ -1,0 +1,96 @@
+// The weight arithmetic of a training day; see training_arithmetic.h.
+#include "training_arithmetic.h"
+
+#include <cmath>
+
+namespace zuv::training {
+
+namespace {
+
+// Repetition counts from here up are prescribed as a short heavy set: the
+// table's longest rows describe loads too light to be worth counting out.
+constexpr int kLongestPrescribedCount = 93;
+constexpr std::int16_t kCountForLongRows = 3;
+
+} // namespace
+
+std::optional<double> estimateOneRepMax(const RepetitionTable& table, double weight, int reps)
+{
+    if (reps == 0 || table.size() < 2)
+        return std::nullopt;
+    // The last row only closes the table; the walk starts on the row before
+    // it and goes towards the start, so among rows with the same count the
+    // heaviest one wins, and a count between two rows takes the larger count.
+    for (std::size_t i = table.size() - 1; i-- > 0;) {
+        const RepetitionRow& row = table[i];
+        if (row.r < reps)
+            continue;
+        if (row.wRatio == 0)
+            return std::nullopt;
+        // Multiplying before dividing keeps whole results whole (87 kg at
+        // 87 % is 100, not 100.00000000000001).
+        return weight * 100.0 / row.wRatio;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float fraction)
+{
+    if (fraction > 1.0f)
+        fraction = 1.0f;
+    // The product is exact in double; storing it as a float is the rounding
+    // that puts 0.53 on 52 % and 0.59 on 58 %.
+    const float percent = static_cast<float>(100.0 * static_cast<double>(fraction));
+    const double wholePercent = std::floor(percent);
+    for (const RepetitionRow& row : table) {
+        if (row.wRatio == wholePercent)
+            return row.r < kLongestPrescribedCount ? static_cast<std::int16_t>(row.r) : kCountForLongRows;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step)
+{
+    if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(base) || !std::isfinite(ratio)
+        || !std::isfinite(oneRepMax))
+        return std::nullopt;
+
+    const double stepD = step;
+    // Products and quotients in double from single inputs: 0.7f lies just
+    // below 0.7, so 70 % of 100 kg on a 1 kg step stays below 70 and gives 69.
+    const float target = static_cast<float>(
+        std::trunc(static_cast<double>(oneRepMax) * static_cast<double>(ratio) / stepD) * stepD);
+    if (!std::isfinite(target))
+        return std::nullopt;
+    const auto gridWeight = [&](double k) { return static_cast<float>(k * stepD + static_cast<double>(base)); };
+
+    float kept = base;
+    if (base <= target) {
+        // Jump near the answer, then settle on the single-precision grid
+        // weight: the largest one not above the target. Rounding a grid
+        // weight to single precision moves it by less than a step unless
+        // the step is finer than single precision can tell apart, so a few
+        // settling moves are always enough and the loop stays bounded.
+        double k = std::floor((static_cast<double>(target) - static_cast<double>(base)) / stepD);
+        if (k < 0.0)
+            k = 0.0;
+        constexpr int kSettlingMoves = 4;
+        for (int move = 0; move < kSettlingMoves && k > 0.0 && gridWeight(k) > target; ++move)
+            k -= 1.0;
+        for (int move = 0; move < kSettlingMoves && gridWeight(k + 1.0) <= target; ++move)
+            k += 1.0;
+        kept = gridWeight(k);
+        if (kept > target)
+            kept = base;
+    }
+
+    float weight = static_cast<float>(std::trunc(static_cast<double>(kept) * 10.0) / 10.0);
+    // Cutting to one decimal must not take a set below the bare apparatus.
+    if (weight < base)
+        weight = base;
+    if (weight < 0.0f)
+        weight = 0.0f;
+    return weight;
+}
+
+} // namespace zuv::training

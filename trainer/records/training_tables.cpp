@@ -1,0 +1,240 @@
+// The training arithmetic over the screens' recordsets; see
+// training_tables.h.
+#include "training_tables.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/dates.h"
+
+#include <set>
+#include <string>
+
+namespace zuv::training {
+
+namespace {
+
+// A field's number: texts are read as the number they start with, no value
+// counts as 0.
+double numberIn(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return 0;
+    if (const std::string* text = value.stringIf())
+        return basic::Val(*text);
+    try {
+        return value.toDouble();
+    } catch (const basic::ValueError&) {
+        return 0;
+    }
+}
+
+// A field's number where no value must stay apart from 0.
+std::optional<double> optionalNumberIn(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return std::nullopt;
+    if (const std::string* text = value.stringIf())
+        return basic::ParseNumber(*text);
+    try {
+        return value.toDouble();
+    } catch (const basic::ValueError&) {
+        return std::nullopt;
+    }
+}
+
+std::string textIn(const basic::Variant& value)
+{
+    return value.toString();
+}
+
+bool endsWorkList(const std::string& name)
+{
+    return name.empty() || name == kNoTrainName;
+}
+
+// Reads the work list from its first row up to the row that ends it (that
+// row included, so the prescription sees where the list ends).
+template <typename Row, typename ReadRow>
+std::vector<Row> readWorkList(db::Recordset& workList, ReadRow readRow)
+{
+    std::vector<Row> rows;
+    if (workList.bof() && workList.eof())
+        return rows;
+    for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
+        rows.push_back(readRow(workList));
+        if (endsWorkList(rows.back().tname))
+            break;
+    }
+    return rows;
+}
+
+// Writes each prescription into its row, by position from the first row,
+// and leaves the work list on its first row.
+template <typename Prescription, typename WriteRow>
+void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& prescriptions, WriteRow writeRow)
+{
+    if (prescriptions.empty())
+        return;
+    workList.moveFirst();
+    for (std::size_t i = 0; i < prescriptions.size(); ++i) {
+        if (i > 0)
+            workList.moveNext();
+        writeRow(workList, prescriptions[i]);
+    }
+    workList.moveFirst();
+}
+
+// A criteria string that finds a text field equal to `text` (letter case
+// aside); quotes in the text are doubled, so they stay part of the value.
+std::string equalsText(std::string_view field, std::string_view text)
+{
+    std::string criteria = "[" + std::string(field) + "] = '";
+    for (char c : text) {
+        criteria += c;
+        if (c == '\'')
+            criteria += c;
+    }
+    return criteria + "'";
+}
+
+// The catalogue row of an exercise: the first row, from the top, whose
+// Tname is exactly the name (finds ignore letter case, so the case is
+// checked here).
+std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::string& name)
+{
+    const std::string criteria = equalsText("Tname", name);
+    for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
+        if (textIn(catalogue.field("Tname")) == name)
+            return Apparatus{numberIn(catalogue.field("MiniWmeasure")), toolBaseWeight(catalogue.field("Tool"))};
+    }
+    return std::nullopt;
+}
+
+ApparatusByName readApparatus(db::Recordset& catalogue, const std::set<std::string, std::less<>>& names)
+{
+    ApparatusByName found;
+    for (const std::string& name : names) {
+        if (const std::optional<Apparatus> apparatus = findApparatus(catalogue, name))
+            found.emplace(name, *apparatus);
+    }
+    return found;
+}
+
+// The muscle-hit table ships with this row first; nothing is added to it.
+bool isMuscleHitSeedRow(const basic::Variant& date)
+{
+    return !date.isNull() && !date.isEmpty() && date.toDate() == basic::DateSerial(1969, 5, 16);
+}
+
+} // namespace
+
+RepetitionTable readRepetitionTable(db::Recordset& repetitions)
+{
+    RepetitionTable table;
+    if (repetitions.bof() && repetitions.eof())
+        return table;
+    for (repetitions.moveFirst(); !repetitions.eof(); repetitions.moveNext())
+        table.push_back({static_cast<int>(numberIn(repetitions.field("R"))),
+                         static_cast<int>(numberIn(repetitions.field("WRatio")))});
+    return table;
+}
+
+SetMethodParameters readSetMethods(db::Recordset& setMethods)
+{
+    setMethods.moveFirst();
+    const auto read = [&](std::string_view field) { return numberIn(setMethods.field(field)); };
+    SetMethodParameters m;
+    m.stWt = read("StWt");
+    m.stRest = read("StRest");
+    m.pyWt1 = read("PyWt1");
+    m.pyWt2 = read("PyWt2");
+    m.pyWt3 = read("PyWt3");
+    m.pyRest1 = read("PyRest1");
+    m.rpWt = read("RPWt");
+    m.rpRest = read("RPRest");
+    m.dropWt1 = read("DropWt1");
+    m.dropWt2 = read("DropWt2");
+    m.dropWt3 = read("DropWt3");
+    m.dropRest = read("DropRest");
+    return m;
+}
+
+float toolBaseWeight(const basic::Variant& tool)
+{
+    return static_cast<float>(numberIn(tool));
+}
+
+void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Recordset& setMethods,
+                      const RepetitionTable& repetitions, PrescribingScreen screen, PrescriptionNotices& notices)
+{
+    const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
+        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(numberIn(row.field("Weight"))),
+                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod"))};
+    });
+    std::set<std::string, std::less<>> names;
+    for (const GymWorkRow& row : rows)
+        if (!endsWorkList(row.tname))
+            names.insert(row.tname);
+    const ApparatusByName apparatus = readApparatus(catalogue, names);
+    const SetMethodParameters methods = readSetMethods(setMethods);
+
+    const std::vector<GymRowPrescription> prescriptions =
+        prescribeGymList(rows, apparatus, methods, repetitions, screen, notices);
+    writeWorkList(workList, prescriptions, [](db::Recordset& row, const GymRowPrescription& prescription) {
+        if (!prescription.sets)
+            return;
+        const GymSets& sets = *prescription.sets;
+        row.edit();
+        row.setField("Snum", basic::Variant(GymSets::kCount));
+        row.setField("S1", basic::Variant(sets.weights[0]));
+        row.setField("S2", basic::Variant(sets.weights[1]));
+        row.setField("S3", basic::Variant(sets.weights[2]));
+        row.setField("R1", basic::Variant(sets.reps[0]));
+        row.setField("R2", basic::Variant(sets.reps[1]));
+        row.setField("R3", basic::Variant(sets.reps[2]));
+        row.setField("Tbetween", basic::Variant(sets.rest));
+        row.update();
+    });
+}
+
+void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)
+{
+    const std::vector<FloorlyWorkRow> rows = readWorkList<FloorlyWorkRow>(workList, [](const db::Recordset& row) {
+        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(numberIn(row.field("Weight"))),
+                              textIn(row.field("Tmethod")), static_cast<std::int32_t>(numberIn(row.field("R1")))};
+    });
+    const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
+    writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {
+        if (!sets)
+            return;
+        row.edit();
+        row.setField("R1", basic::Variant(sets->r1));
+        row.setField("R2", basic::Variant(sets->r2));
+        row.setField("Tbetween", basic::Variant(sets->rest));
+        row.update();
+    });
+}
+
+void tallyMuscleLoad(db::Recordset& catalogue, db::Recordset& muscleHits)
+{
+    muscleHits.moveLast();
+    if (isMuscleHitSeedRow(muscleHits.field("Date")))
+        return;
+
+    MusclePartValues parts;
+    for (const MuscleGroupParts& group : kMuscleGroups)
+        for (int part = group.firstPart; part <= group.lastPart; ++part)
+            parts[static_cast<std::size_t>(part - 1)] =
+                optionalNumberIn(catalogue.field("m" + std::to_string(part)));
+
+    MuscleGroupCounts day;
+    for (std::size_t g = 0; g < kMuscleGroups.size(); ++g)
+        day[g] = optionalNumberIn(muscleHits.field(kMuscleGroups[g].field));
+    addMuscleHits(day, parts);
+
+    muscleHits.edit();
+    for (std::size_t g = 0; g < kMuscleGroups.size(); ++g)
+        muscleHits.setField(kMuscleGroups[g].field, day[g] ? basic::Variant(*day[g]) : basic::Variant::null());
+    muscleHits.update();
+}
+
+} // namespace zuv::training

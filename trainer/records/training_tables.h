@@ -1,0 +1,49 @@
+// The training arithmetic over the tables a training screen keeps open: the
+// repetition table ("14"), the set-method row ("md"), the work list ("11"),
+// the exercise catalogue ("15") and the muscle-hit table ("25").
+//
+// Each operation reads what it needs through the screen's recordsets, hands
+// plain values to the functions of training_prescription.h and
+// training_tally.h, and writes only the results back, so the rules stay
+// testable without a database and the tables are touched once per row.
+#pragma once
+
+#include "training_prescription.h"
+#include "training_tally.h"
+
+#include "platform/basic/variant.h"
+#include "platform/db/recordset.h"
+
+namespace zuv::training {
+
+// The whole repetition table, in its stored order. Screens read it once when
+// they load and keep it.
+RepetitionTable readRepetitionTable(db::Recordset& repetitions);
+
+// The set-method parameters of the first row of "md"; its fields may hold
+// numbers or the texts the settings screens write.
+SetMethodParameters readSetMethods(db::Recordset& setMethods);
+
+// The base weight of an apparatus from a catalogue row's Tool text: the
+// number the text starts with (blanks skipped), 0 for none or no value.
+float toolBaseWeight(const basic::Variant& tool);
+
+// Works out the three sets of every gym row of the work list, from its first
+// row to its end, and writes Snum, S1..S3, R1..R3 and Tbetween. Rows of
+// other methods are left alone; rows that cannot be prescribed are left
+// alone and reported. The work list is left on its first row.
+void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Recordset& setMethods,
+                      const RepetitionTable& repetitions, PrescribingScreen screen, PrescriptionNotices& notices);
+
+// Works out the two Floorly sets of every row of the work list, from its
+// first row to its end, and writes R1, R2 and Tbetween; advises raising the
+// load where set 1 takes more than 30 repetitions. The work list is left on
+// its first row.
+void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices);
+
+// Adds the done exercise on which `catalogue` stands into the last row of
+// the muscle-hit table, unless that row is the seed row the table ships
+// with. The catalogue keeps its position; the hits stay on their last row.
+void tallyMuscleLoad(db::Recordset& catalogue, db::Recordset& muscleHits);
+
+} // namespace zuv::training
