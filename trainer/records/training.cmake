@@ -6,4 +6,4 @@ add_library(zuv_training STATIC
   ${CMAKE_CURRENT_LIST_DIR}/training_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/training_tally.cpp)
 target_include_directories(zuv_training PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(zuv_training PUBLIC zuv_db)
+target_link_libraries(zuv_training PUBLIC zuv_catalogue zuv_db)

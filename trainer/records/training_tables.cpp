@@ -221,19 +221,20 @@ void tallyMuscleLoad(db::Recordset& catalogue, db::Recordset& muscleHits)
         return;
 
     MusclePartValues parts;
-    for (const MuscleGroupParts& group : kMuscleGroups)
-        for (int part = group.firstPart; part <= group.lastPart; ++part)
-            parts[static_cast<std::size_t>(part - 1)] =
-                optionalNumberIn(catalogue.field("m" + std::to_string(part)));
+    for (int part = 1; part <= kMusclePartCount; ++part)
+        if (part != direction::kPectoralListOnlyPart)
+            parts[static_cast<std::size_t>(part - 1)] = optionalNumberIn(catalogue.field("m" + std::to_string(part)));
 
     MuscleGroupCounts day;
-    for (std::size_t g = 0; g < kMuscleGroups.size(); ++g)
-        day[g] = optionalNumberIn(muscleHits.field(kMuscleGroups[g].field));
+    for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder)
+        day[direction::groupIndex(group)] = optionalNumberIn(muscleHits.field(direction::fieldWord(group)));
     addMuscleHits(day, parts);
 
     muscleHits.edit();
-    for (std::size_t g = 0; g < kMuscleGroups.size(); ++g)
-        muscleHits.setField(kMuscleGroups[g].field, day[g] ? basic::Variant(*day[g]) : basic::Variant::null());
+    for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder) {
+        const std::optional<double>& count = day[direction::groupIndex(group)];
+        muscleHits.setField(direction::fieldWord(group), count ? basic::Variant(*count) : basic::Variant::null());
+    }
     muscleHits.update();
 }
 

@@ -8,31 +8,22 @@
 // exercises and never counts here.
 #pragma once
 
+#include "exercise_catalogue.h"
+
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace zuv::training {
 
-inline constexpr int kMusclePartCount = 61;
-inline constexpr int kMuscleGroupCount = 19;
-
-// A group field of the day row and its parts, m<firstPart>..m<lastPart>.
-struct MuscleGroupParts {
-    std::string_view field;
-    int firstPart;
-    int lastPart;
-};
-
-// The groups in the field order of the day row.
-extern const std::array<MuscleGroupParts, kMuscleGroupCount> kMuscleGroups;
+using direction::kMuscleGroupCount;
+using direction::kMusclePartCount;
 
 // The part values m1..m61 of an exercise (index 0 is m1); empty for a field
 // without a value.
 using MusclePartValues = std::array<std::optional<double>, kMusclePartCount>;
 
-// The group counts of a day row, in the order of kMuscleGroups; empty for a
-// field without a value.
+// The group counts of a day row, indexed by direction::groupIndex(); empty
+// for a field without a value.
 using MuscleGroupCounts = std::array<std::optional<double>, kMuscleGroupCount>;
 
 // What one done exercise adds to each group: 0, 1, 4 or 5.

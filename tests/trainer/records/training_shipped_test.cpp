@@ -3,6 +3,7 @@
 // rely on and ends in the worked tail, the set-method row holds the default
 // parameters, and the muscle-hit table's seed row takes no hits.
 #include "repetition_tables.h"
+#include "group_fields.h"
 #include "training_tables.h"
 
 #include "platform/db/database.h"
@@ -77,16 +78,16 @@ TEST_F(TrainingTablesAsShipped, SeedRowOfTheMuscleHitsTakesNoHits)
     db::Recordset hits = db.openRecordset("25");
     ASSERT_EQ(hits.recordCount(), 1);
     tallyMuscleLoad(exercise, hits);
-    for (const MuscleGroupParts& group : kMuscleGroups)
-        EXPECT_EQ(hits.field(group.field).toDouble(), -1) << group.field;
+    for (const std::string_view group : groupFields())
+        EXPECT_EQ(hits.field(group).toDouble(), -1) << group;
 
     hits.addNew();
     hits.setField("Date", basic::Variant(basic::DateSerial(2026, 3, 5)));
     hits.update();
     tallyMuscleLoad(exercise, hits);
     hits.moveLast();
-    for (const MuscleGroupParts& group : kMuscleGroups)
-        EXPECT_EQ(hits.field(group.field).toDouble(), 4) << group.field;
+    for (const std::string_view group : groupFields())
+        EXPECT_EQ(hits.field(group).toDouble(), 4) << group;
 }
 
 } // namespace

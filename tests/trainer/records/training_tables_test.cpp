@@ -5,6 +5,7 @@
 // database made for each test holds just the tables involved.
 #include "recorded_notices.h"
 #include "repetition_tables.h"
+#include "group_fields.h"
 #include "training_tables.h"
 
 #include "platform/db/database.h"
@@ -311,8 +312,8 @@ protected:
             parts += ", \"m" + std::to_string(part) + "\" SMALLINT DEFAULT 0";
         db.execute("CREATE TABLE \"15\" (\"Tname\" TEXT" + parts + ")");
         std::string groups;
-        for (const auto& group : kMuscleGroups)
-            groups += ", \"" + std::string(group.field) + "\" SMALLINT DEFAULT 0";
+        for (const std::string_view group : groupFields())
+            groups += ", \"" + std::string(group) + "\" SMALLINT DEFAULT 0";
         db.execute("CREATE TABLE \"25\" (\"Date\" DATETIME" + groups + ")");
         std::initializer_list<std::pair<std::string_view, Variant>> seed = {
             {"Date", Variant(basic::DateSerial(1969, 5, 16))}, {"Traps", Variant(int16_t{-1})},

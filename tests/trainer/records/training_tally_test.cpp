@@ -11,11 +11,12 @@ namespace {
 
 std::size_t groupIndex(std::string_view field)
 {
-    for (std::size_t g = 0; g < kMuscleGroups.size(); ++g)
-        if (kMuscleGroups[g].field == field)
-            return g;
-    ADD_FAILURE() << "no group " << field;
-    return 0;
+    const auto group = direction::groupFromFieldWord(field);
+    if (!group) {
+        ADD_FAILURE() << "no group " << field;
+        return 0;
+    }
+    return static_cast<std::size_t>(direction::groupIndex(*group));
 }
 
 MusclePartValues partsWith(std::initializer_list<std::pair<int, double>> set)
@@ -62,12 +63,12 @@ TEST(MuscleHitIncrements, PerGroup)
 
 TEST(MuscleHitIncrements, EveryCountedPartBelongsToOneGroup)
 {
-    std::array<int, kMusclePartCount + 1> owners{};
-    for (const auto& group : kMuscleGroups)
-        for (int part = group.firstPart; part <= group.lastPart; ++part)
-            ++owners[static_cast<std::size_t>(part)];
-    for (int part = 1; part <= kMusclePartCount; ++part)
-        EXPECT_EQ(owners[static_cast<std::size_t>(part)], part == 28 ? 0 : 1) << "m" << part;
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        int owners = 0;
+        for (int increment : muscleHitIncrements(partsWith({{part, 4}})))
+            owners += increment == 4 ? 1 : 0;
+        EXPECT_EQ(owners, part == 28 ? 0 : 1) << "m" << part;
+    }
 }
 
 TEST(AddMuscleHits, DayRowGainsEachExercise)
