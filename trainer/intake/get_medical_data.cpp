@@ -50,30 +50,30 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     PlaceTwips(MakeTitle(this, "lblTitle", QStringLiteral("Basic Condition"), 15.75), 240, 120, 4200, 480);
 
     f3_ = MakeFrame(this, "f3", QStringLiteral("Body temp.(C)"));
-    PlaceTwips(f3_, 240, 720, 2700, 1050);
+    PlaceTwips(f3_, 240, 660, 2700, 1000);
     txtPTemp_ = MakeEntryBox(f3_, "txtPTemp", 4);
-    PlaceTwips(txtPTemp_, 180, 420, 1100, 450);
+    PlaceTwips(txtPTemp_, 180, 390, 1100, 450);
     lblEg3_ = ui::named(new QLabel(QStringLiteral("ex.36.2"), f3_), "lblEg3");
-    PlaceTwips(lblEg3_, 1400, 480, 1200, 330);
+    PlaceTwips(lblEg3_, 1400, 450, 1200, 330);
 
     auto* f4 = MakeFrame(this, "f4", QStringLiteral("Pulse (per min.) "));
-    PlaceTwips(f4, 240, 1920, 2700, 1050);
+    PlaceTwips(f4, 240, 1770, 2700, 1000);
     txtPulse_ = MakeEntryBox(f4, "txtPulse", 3);
-    PlaceTwips(txtPulse_, 180, 420, 1100, 450);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 480, 1200, 330);
+    PlaceTwips(txtPulse_, 180, 390, 1100, 450);
+    PlaceTwips(ui::named(new QLabel(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 450, 1200, 330);
 
     image2_ = ui::named(new QLabel(this), "Image2");
     image2_->setPixmap(PulsePictogram(ui::twipsToPixels(1080)));
-    PlaceTwips(image2_, 3180, 780, 1080, 1080);
+    PlaceTwips(image2_, 3240, 690, 1080, 1080);
     image2_->hide();
     command2_ = MakeNavigationButton(this, "Command2", QStringLiteral("60 sec."));
-    PlaceTwips(command2_, 3120, 2235, 1200, 600);
+    PlaceTwips(command2_, 3180, 2040, 1200, 600);
 
     progressBar1_ = ui::named(new QProgressBar(this), "ProgressBar1");
     progressBar1_->setOrientation(Qt::Vertical);
     progressBar1_->setRange(0, PulseClock::kTimeUpAt);
     progressBar1_->setTextVisible(false);
-    PlaceTwips(progressBar1_, 4560, 780, 255, 2055);
+    PlaceTwips(progressBar1_, 4560, 690, 255, 1980);
     progressBar1_->hide();
 
     auto* advice = ui::named(new QLabel(kPulseAdvice, this), "Label1");
@@ -81,22 +81,22 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     advice->setFont(ui::screenFont(QStringLiteral("Arial"), 8.25));
     SetTextColour(advice, QColor(255, 0, 0));
-    PlaceTwips(advice, 5040, 780, 2745, 2055);
+    PlaceTwips(advice, 5040, 690, 2745, 2080);
 
     auto* symptoms = MakeFrame(this, "Frame1", QStringLiteral("Symptom"));
-    PlaceTwips(symptoms, 240, 3120, 7545, 2130);
+    PlaceTwips(symptoms, 240, 2880, 7545, 1890);
     for (int i = 0; i < 18; ++i) {
         QCheckBox* box = MakeCheckBox(symptoms, QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(kSymptomCaptions[i]));
         box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 10));
-        PlaceTwips(box, 180 + (i / 6) * 2460, 420 + (i % 6) * 270, 2400, 270);
+        PlaceTwips(box, 180 + (i / 6) * 2460, 360 + (i % 6) * 245, 2400, 245);
         symptoms_[std::size_t(i)] = box;
     }
 
     lblName_ = ui::named(new QLabel(QStringLiteral("Graph"), this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
-    PlaceTwips(lblName_, 240, 5370, 3000, 330);
+    PlaceTwips(lblName_, 240, 4860, 3000, 330);
     msChart1_ = ui::named(new ui::Chart(this), "MSChart1");
-    PlaceTwips(msChart1_, 240, 5700, 5640, 2580);
+    PlaceTwips(msChart1_, 240, 5190, 5640, 3090);
     msChart1_->hide();
 
     txt60sec_ = ui::named(new QLineEdit(this), "txt60sec");
@@ -107,7 +107,7 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     SetTextColour(txt60sec_, kWeightBlue);
     SetBackColour(txt60sec_, Qt::black);
     txt60sec_->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(txt60sec_, 1260, 6210, 3600, 1380);
+    PlaceTwips(txt60sec_, 1260, 6030, 3600, 1380);
     txt60sec_->hide();
 
     cmdNext_ = MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));

@@ -155,7 +155,9 @@ void GetSubjectiveData::onLoad()
     WriteInstruction(*this, QStringLiteral("Please point the muscle you have pain and select its degree.") +
                                 QString(16, QChar(' ')));
     timer4_->start();
-    SetTextColour(this, QColor(255, 254, 254));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 254, 254));
+    setPalette(palette);
 
     if (condition_->recordCount() > 0) {
         condition_->moveLast();

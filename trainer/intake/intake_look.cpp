@@ -11,15 +11,39 @@
 #include "trainer/intake/daily_rows.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace zuv::intake {
 
+namespace {
+
+// The intake screens are borderless child windows: no title bar of their
+// own inside the main window.
+class BorderlessChild : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange) {
+            if (auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
+                child->setWindowFlags(Qt::FramelessWindowHint);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints)
 {
+    screen.installEventFilter(new BorderlessChild(&screen));
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
     screen.setAutoFillBackground(true);
     QPalette palette = screen.palette();
@@ -67,7 +91,8 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
     // line is grey so the black screen keeps its calm.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; }"
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
+                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     return frame;
 }

@@ -25,6 +25,7 @@ MeasurementChart twoDays()
 TEST(DrawMeasurementChart, DrawsTypeAxesPointsAndLabels)
 {
     ui::Chart chart;
+    chart.resize(400, 300);
     chart.hide();
     DrawMeasurementChart(chart, twoDays());
     EXPECT_FALSE(chart.isHidden());
@@ -36,6 +37,13 @@ TEST(DrawMeasurementChart, DrawsTypeAxesPointsAndLabels)
     EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).majorDivision, 5);
     EXPECT_EQ(chart.data(2, 2), 82);
     EXPECT_EQ(chart.rowLabel(1), QStringLiteral("3/1"));
+
+    // Too short for a label on each of ten divisions: every second one.
+    MeasurementChart temperatures = twoDays();
+    temperatures.primary = {35, 37, 10};
+    chart.resize(400, 206);
+    DrawMeasurementChart(chart, temperatures);
+    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).majorDivision, 5);
 }
 
 TEST(DrawMeasurementChart, OneRowIsABarAndOldCellsGo)
