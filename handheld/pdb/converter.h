@@ -1,0 +1,24 @@
+// The dbtext command line: "-r file.pdb [file]" turns a Palm database into
+// its text form, "-w file.pdb [file]" a text form into a Palm database. The
+// handheld-database component runs it and only looks at its exit code, so
+// the codes and the order of file work are fixed.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zuv::handheld {
+
+enum ConverterExit { kConverted = 0, kUsageExit = 1, kParseErrorExit = 2 };
+
+struct ConverterStreams {
+    std::FILE *in;  // the text when no text file is named (-w)
+    std::FILE *out; // the text when no text file is named (-r); usage and parse errors
+    std::FILE *err; // warnings
+};
+
+// `args` are the arguments after the program name.
+int runConverter(const std::vector<std::string> &args, ConverterStreams io);
+
+} // namespace zuv::handheld

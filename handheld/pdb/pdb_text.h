@@ -1,0 +1,32 @@
+// The text form of a Palm database: a commented header and one line per
+// record, lines ended by CR LF. The writer gives the fixed layout the
+// handheld-database component reads back; the reader takes any division into
+// lines, comments anywhere and more escapes than the writer produces.
+#pragma once
+
+#include "palm_database.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuv::handheld {
+
+// The whole text form of `db`, every line ended by CR LF.
+std::string writeText(const PalmDatabaseHeader &db);
+
+// Parses a text form. Throws TextParseError at the first token that does not
+// fit; text after the last record is reported to `warn` and ignored.
+PalmDatabaseHeader readText(std::string_view text, const WarningSink &warn);
+
+// A date as local time, "2004-05-06 12:30:00".
+std::string formatLocalTime(std::int32_t seconds);
+
+// Seconds since 1970 of the local clock time `secondsIntoDay` after the
+// start of the given day; month and day out of range roll over into the
+// next month or year. Counted on the clock, so a day on which the clock
+// changes reads back as written. Far outside 32 bits when there is no such
+// time.
+std::int64_t localClockTime(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t secondsIntoDay);
+
+} // namespace zuv::handheld
