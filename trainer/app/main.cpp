@@ -5,6 +5,7 @@
 #include "platform/ui/services.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
+#include "trainer/intake/intake_screens.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
 
     zuv::trainer::ScreenRegistry registry;
     zuv::trainer::RegisterFrameScreens(registry);
+    zuv::intake::RegisterIntakeScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);
