@@ -165,7 +165,6 @@ fs::path PalmDB::converterPath() const
     return sys::resolveProgram(fs::current_path(ec), "dbtext.exe");
 }
 
-
 bool PalmDB::Createdb()
 {
     const std::pair<const std::string *, const char *> required[] = {

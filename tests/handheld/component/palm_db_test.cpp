@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -349,4 +350,45 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
         EXPECT_EQ(database.fieldNames("PalmTemp"), std::vector<std::string>{"Old"}) << c.what;
         EXPECT_TRUE(workFiles().empty()) << c.what;
     }
+}
+
+namespace {
+
+// Boxes that note whether the busy pointer was still up when each was shown.
+class PointerCheckingBoxes final : public zuv::ui::MessageBoxes {
+public:
+    std::vector<bool> busyAtBox;
+
+protected:
+    void showInform(const QString &, const QString &, zuv::ui::BoxIcon) override
+    {
+        busyAtBox.push_back(QGuiApplication::overrideCursor() != nullptr);
+    }
+    bool showYesNo(const QString &, const QString &, const zuv::ui::HelpTopic &) override { return false; }
+};
+
+} // namespace
+
+TEST_F(PalmDBTest, TheBusyPointerIsGoneBeforeEveryBoxAndAfterEveryRun)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    fillTrainingTable();
+    PointerCheckingBoxes boxes;
+    PalmDB palm(boxes, ZUV_DBTEXT);
+    palm.setCreatorID("zuvP");
+    palm.setDataBaseName(m_database.string());
+    palm.setTableName("111");
+    palm.setPalmDBName("train");
+    EXPECT_TRUE(palm.Createdb());   // the success box
+    palm.setCreatorID("zuvPP");
+    EXPECT_FALSE(palm.Createdb());  // the problem box
+    palm.setTableName("999");
+    EXPECT_FALSE(palm.Createdb());  // an error box
+    palm.setPalmDBName((m_workFolder / "missing.pdb").string());
+    EXPECT_FALSE(palm.CreateTable()); // an error box of the import
+    EXPECT_EQ(boxes.busyAtBox, std::vector<bool>(4, false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
