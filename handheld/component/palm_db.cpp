@@ -1,0 +1,286 @@
+// The component's two directions. Each run works the same way: exchange
+// file in the private work folder, one converter run that is waited for,
+// its exit code and output file checked, the exchange file removed. A
+// failure shows one box and leaves nothing half done for the host to use.
+#include "palm_db.h"
+
+#include "component_error.h"
+#include "pdb_file.h"
+#include "pdb_text.h"
+#include "table_text.h"
+
+#include "platform/db/database.h"
+#include "platform/system/clock.h"
+#include "platform/system/program_runner.h"
+#include "platform/system/program_starter.h"
+#include "platform/system/work_folder.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace zuv::handheld {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kImportTable[] = "PalmTemp";
+
+// The busy pointer while the component works; a window-less host has none.
+class BusyPointer {
+public:
+    BusyPointer()
+        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyPointer() { restore(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+    // Back to the normal pointer before a box is shown.
+    void restore()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+        m_shown = false;
+    }
+
+private:
+    bool m_shown;
+};
+
+// Removes a file when the scope ends, whichever way it ends.
+class RemovedAtEnd {
+public:
+    explicit RemovedAtEnd(fs::path file) : m_file(std::move(file)) {}
+    ~RemovedAtEnd()
+    {
+        std::error_code ec;
+        fs::remove(m_file, ec);
+    }
+    RemovedAtEnd(const RemovedAtEnd &) = delete;
+    RemovedAtEnd &operator=(const RemovedAtEnd &) = delete;
+
+private:
+    fs::path m_file;
+};
+
+void letEventsRun()
+{
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+fs::path exchangeFolder()
+{
+    try {
+        return fs::absolute(sys::ensureWorkFolder());
+    } catch (const std::exception &e) {
+        throw ComponentError(ErrorNumber::FileAccess, e.what());
+    }
+}
+
+void writeExchangeFile(const fs::path &file, const std::string &text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out)
+        throw ComponentError(ErrorNumber::FileAccess, "The exchange file " + file.string() + " cannot be written.");
+}
+
+std::optional<std::string> readWholeFile(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+// A file the converter finished: at least the header and the gap after
+// the (possibly empty) record list. A failed run leaves 0 bytes.
+bool isWrittenPdb(const fs::path &file)
+{
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return !ec && size >= kPdbHeaderSize + 2;
+}
+
+std::string describeFailedRun(const sys::RunOutcome &run)
+{
+    if (!run.ended())
+        return run.message;
+    std::string firstLine = run.output.substr(0, run.output.find_first_of("\r\n"));
+    return (firstLine.empty() ? std::string() : firstLine + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
+}
+
+void storeImportedTable(const std::string &databaseFile, const ImportedTable &imported)
+{
+    auto database = db::Database::open(databaseFile);
+    if (database.tableExists(kImportTable))
+        database.deleteTable(kImportTable);
+    std::vector<db::FieldDef> fields;
+    for (const std::string &name : imported.fieldNames)
+        fields.push_back({name, db::FieldType::Text});
+    database.createTable(kImportTable, fields);
+    auto table = database.openRecordset(kImportTable);
+    for (const auto &row : imported.rows) {
+        table.addNew();
+        for (std::size_t k = 0; k < row.size(); ++k)
+            table.setField(fields[k].name, basic::Variant(row[k]));
+        table.update();
+        letEventsRun();
+    }
+}
+
+// One box for every failure: the number, a line break, the sentence.
+void showError(ui::MessageBoxes &messages, ErrorNumber number, const std::string &description)
+{
+    messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description));
+}
+
+} // namespace
+
+PalmDB::PalmDB(ui::MessageBoxes &messages, fs::path converter)
+    : m_messages(messages), m_converter(std::move(converter))
+{
+}
+
+fs::path PalmDB::converterPath() const
+{
+    if (!m_converter.empty())
+        return m_converter;
+    std::error_code ec;
+    return sys::resolveProgram(fs::current_path(ec), "dbtext.exe");
+}
+
+bool PalmDB::Createdb()
+{
+    const std::pair<const std::string *, const char *> required[] = {
+        {&m_dataBaseName, "No Database selected"},
+        {&m_tableName, "No Database Table selected"},
+        {&m_creatorId, "No Creator Has been selected"},
+        {&m_palmDbName, "No Palm Database name selected"},
+    };
+    for (const auto &[value, message] : required) {
+        if (value->empty()) {
+            m_messages.inform(QString::fromUtf8(message));
+            return false;
+        }
+    }
+
+    BusyPointer busy;
+    try {
+        // The name becomes a file name in the work folder, never a path.
+        if (m_palmDbName.find_first_of(std::string("/\0", 2)) != std::string::npos)
+            throw ComponentError(ErrorNumber::BadFileName, "\"" + m_palmDbName + "\" is not a file name.");
+        const fs::path folder = exchangeFolder();
+        const fs::path pdb = folder / (m_palmDbName + ".pdb");
+        const fs::path exchange = folder / (m_palmDbName + ".tmp");
+        // An earlier export's file must not pass for this one's.
+        std::error_code ec;
+        fs::remove(pdb, ec);
+
+        std::string text;
+        {
+            auto database = db::Database::open(m_dataBaseName);
+            auto table = database.openRecordset(m_tableName);
+            const std::string stamp = sys::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+            text = tableText(table, {m_palmDbName, m_creatorId, m_keyFieldName, stamp});
+        }
+        RemovedAtEnd removeExchange(exchange);
+        writeExchangeFile(exchange, text);
+        const auto run = sys::runProgramAndWait(converterPath(), {"-w", pdb.string(), exchange.string()});
+        if (run.status == sys::RunOutcome::Status::NotStarted)
+            throw ComponentError(ErrorNumber::FileNotFound, run.message);
+        busy.restore();
+        if (!run || !isWrittenPdb(pdb)) {
+            fs::remove(pdb, ec);
+            m_messages.inform(QStringLiteral("There was a problem writing the pdb file."));
+            return false;
+        }
+        m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
+        return true;
+    } catch (const ComponentError &e) {
+        busy.restore();
+        showError(m_messages, e.number(), e.what());
+    } catch (const db::DbError &e) {
+        busy.restore();
+        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
+    } catch (const std::exception &e) {
+        busy.restore();
+        showError(m_messages, ErrorNumber::FileAccess, e.what());
+    }
+    return false;
+}
+
+bool PalmDB::CreateTable()
+{
+    if (m_dataBaseName.empty()) {
+        m_messages.inform(QStringLiteral("No Database selected"));
+        return false;
+    }
+    if (m_palmDbName.empty()) {
+        m_messages.inform(QStringLiteral("No Palm Database name selected"));
+        return false;
+    }
+    return WriteToAccess();
+}
+
+bool PalmDB::WriteToAccess()
+{
+    BusyPointer busy;
+    try {
+        const fs::path pdb = m_palmDbName.empty() ? fs::path() : fs::absolute(fs::path(m_palmDbName));
+        if (!pdb.has_filename() || m_palmDbName.find('\0') != std::string::npos)
+            throw ComponentError(ErrorNumber::BadFileName, "\"" + m_palmDbName + "\" does not name a Palm database file.");
+        const fs::path exchange = exchangeFolder() / (pdb.filename().string() + ".tmp");
+        // A text left from before is never taken for this run's.
+        std::error_code ec;
+        fs::remove(exchange, ec);
+        RemovedAtEnd removeExchange(exchange);
+
+        const auto run = sys::runProgramAndWait(converterPath(), {"-r", pdb.string(), exchange.string()});
+        if (run.status == sys::RunOutcome::Status::NotStarted)
+            throw ComponentError(ErrorNumber::FileNotFound, run.message);
+        if (!run)
+            throw ComponentError(ErrorNumber::BadFileFormat,
+                                 "The converter could not read " + pdb.string() + ": " + describeFailedRun(run));
+        const auto text = readWholeFile(exchange);
+        if (!text)
+            throw ComponentError(ErrorNumber::FileNotFound, "The converter left no text for " + pdb.string() + ".");
+        PalmDatabaseHeader palm;
+        try {
+            palm = readText(*text, [](std::string_view) {});
+        } catch (const TextParseError &e) {
+            throw ComponentError(ErrorNumber::BadFileFormat, "The text of " + pdb.string() + " cannot be read: "
+                                                                 + e.what() + " in line " + std::to_string(e.line()) + ".");
+        }
+        storeImportedTable(m_dataBaseName, importedTable(palm));
+        letEventsRun();
+        return true;
+    } catch (const ComponentError &e) {
+        busy.restore();
+        showError(m_messages, e.number(), e.what());
+    } catch (const db::DbError &e) {
+        busy.restore();
+        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
+    } catch (const std::exception &e) {
+        busy.restore();
+        showError(m_messages, ErrorNumber::FileAccess, e.what());
+    }
+    return false;
+}
+
+} // namespace zuv::handheld

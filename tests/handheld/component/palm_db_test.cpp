@@ -1,0 +1,394 @@
+// The component as the transfer screens use it, with the real converter:
+// a table becomes a .pdb in the work folder, a .pdb becomes "PalmTemp", and
+// every failure (empty property, converter missing or failing, unreadable
+// file) shows one box and leaves no half-done file or table behind.
+#include "palm_db.h"
+
+#include "pdb_file.h"
+#include "tests/support/installation_folder.h"
+
+#include "platform/db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using zuv::basic::DateSerial;
+using zuv::basic::Variant;
+using zuv::db::Database;
+using zuv::db::FieldType;
+using zuv::handheld::PalmDatabaseHeader;
+using zuv::handheld::PalmDB;
+using zuv::handheld::readPdb;
+using zuv::handheld::writePdb;
+
+namespace {
+
+std::string readFile(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+PalmDatabaseHeader readPdbFile(const fs::path &file)
+{
+    return readPdb(readFile(file), [](std::string_view) {});
+}
+
+// An installation with the shipped databases and a private work folder.
+class PalmDBTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_work.isValid());
+        m_workFolder = fs::path(m_work.path().toStdString()) / "work";
+        ::setenv("ZUV_WORK_DIR", m_workFolder.c_str(), 1);
+        m_database = m_install.file("temp.mdb");
+    }
+    void TearDown() override { ::unsetenv("ZUV_WORK_DIR"); }
+
+    PalmDB component(fs::path converter = ZUV_DBTEXT)
+    {
+        PalmDB palm(m_boxes, std::move(converter));
+        palm.setCreatorID("zuvP");
+        palm.setDataBaseName(m_database.string());
+        palm.setTableName("111");
+        palm.setPalmDBName("train");
+        palm.setKeyFieldName("ID");
+        return palm;
+    }
+
+    // Two exercises of a day in "111", one with every set entered and one
+    // the handheld has not filled.
+    void fillTrainingTable()
+    {
+        auto table = Database::open(m_database).openRecordset("111");
+        const struct {
+            int16_t id;
+            const char *name;
+            float s1;
+        } rows[] = {{3, "Squat", 62.5f}, {5, "Bench \"Press\"", 40.25f}};
+        for (const auto &row : rows) {
+            table.addNew();
+            table.setField("ID", Variant(row.id));
+            table.setField("ExNum", Variant(int16_t{1}));
+            table.setField("TName", Variant(row.name));
+            table.setField("TMethod", Variant("Straight"));
+            table.setField("S1", Variant(row.s1));
+            table.setField("R1", Variant(int16_t{10}));
+            table.setField("MeasureW", Variant("kg(kilogram)"));
+            table.setField("Date", Variant("2026/03/05"));
+            table.update();
+        }
+    }
+
+    std::vector<fs::path> workFiles() const
+    {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto &entry : fs::directory_iterator(m_workFolder, ec))
+            files.push_back(entry.path().filename());
+        return files;
+    }
+
+    std::vector<QString> boxes() const { return m_boxes.texts(); }
+
+    zuv::test::InstallationFolder m_install;
+    QTemporaryDir m_work;
+    fs::path m_workFolder;
+    fs::path m_database;
+    zuv::ui::ScriptedMessageBoxes m_boxes;
+};
+
+// The record bytes of the export: key, then each element ended by a zero byte.
+std::string record(const std::vector<std::string> &pieces)
+{
+    std::string data;
+    for (const std::string &piece : pieces)
+        data += piece + '\0';
+    return data;
+}
+
+} // namespace
+
+TEST_F(PalmDBTest, ExportWritesTheTableAsAPdbForTheHandheld)
+{
+    fillTrainingTable();
+    auto palm = component();
+    const auto before = QDateTime::currentSecsSinceEpoch();
+    ASSERT_TRUE(palm.Createdb());
+    EXPECT_EQ(boxes(), std::vector<QString>{"The train.pdb file was written successfully."});
+    EXPECT_EQ(workFiles(), std::vector<fs::path>{"train.pdb"}); // the exchange text is gone
+
+    const auto pdb = readPdbFile(m_workFolder / "train.pdb");
+    EXPECT_EQ(pdb.nameText(), "train.pdb");
+    EXPECT_EQ(pdb.attributes, 0x8);
+    EXPECT_EQ(pdb.version, 0);
+    EXPECT_EQ(pdb.modificationNumber, 1u);
+    EXPECT_EQ(std::string(pdb.type.data(), 4), "data");
+    EXPECT_EQ(std::string(pdb.creator.data(), 4), "zuvP");
+    EXPECT_NEAR(pdb.creationDate, before, 5);
+    EXPECT_EQ(pdb.modificationDate, pdb.creationDate);
+    EXPECT_EQ(pdb.lastBackupDate, pdb.creationDate);
+
+    const std::vector<std::string> names = Database::open(m_database).fieldNames("111");
+    std::vector<std::string> namesRecord{"3"};
+    namesRecord.insert(namesRecord.end(), names.begin(), names.end());
+    // Null fields as empty elements, Singles in their shortest text.
+    const std::vector<std::string> expected = {
+        record(namesRecord),
+        record({"3", "3", "1", "Squat", "Straight", "62.5", "", "", "10", "", "", "", "", "", "", "", "", "", "", "kg(kilogram)", "2026/03/05"}),
+        record({"5", "5", "1", "Bench \"Press\"", "Straight", "40.25", "", "", "10", "", "", "", "", "", "", "", "", "", "", "kg(kilogram)", "2026/03/05"}),
+    };
+    ASSERT_EQ(pdb.records.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pdb.records[i].attributes, 0x40);
+        EXPECT_EQ(pdb.records[i].data, expected[i]) << "record " << i;
+    }
+}
+
+TEST_F(PalmDBTest, ExportWritesDatesInTheShortDateForm)
+{
+    auto table = Database::open(m_database).openRecordset("181");
+    table.addNew();
+    table.setField("Date", Variant(DateSerial(2026, 3, 5)));
+    table.setField("Tcal", Variant(int16_t{2400}));
+    table.update();
+    auto palm = component();
+    palm.setTableName("181");
+    palm.setPalmDBName("nutri");
+    palm.setKeyFieldName("");
+    ASSERT_TRUE(palm.Createdb());
+    const auto pdb = readPdbFile(m_workFolder / "nutri.pdb");
+    ASSERT_EQ(pdb.records.size(), 2u);
+    EXPECT_EQ(pdb.records[1].data.substr(0, 19), "2\0\0" "2026/03/05\0" "2400\0"s);
+}
+
+TEST_F(PalmDBTest, ExportedTableComesBackAsPalmTempUnderNamesWithBlanksAndQuotes)
+{
+    // A table and a file whose names a shell or SQL text would split.
+    const std::string tableName = "my \"odd\" table; DROP TABLE \"15\"";
+    auto database = Database::open(m_database);
+    database.createTable(tableName, {{"Set \"1\"", FieldType::Single}, {"Rin 1", FieldType::Integer}, {"Who", FieldType::Text}});
+    auto table = database.openRecordset(tableName);
+    for (const auto &[weight, who] : {std::pair{60.5f, "a\\tb"}, std::pair{0.45f, "x \"y\" z"}}) {
+        table.addNew();
+        table.setField("Set \"1\"", Variant(weight));
+        table.setField("Who", Variant(who));
+        table.update();
+    }
+    auto palm = component();
+    palm.setTableName(tableName);
+    palm.setPalmDBName("my \"train\" 'copy'");
+    palm.setKeyFieldName("");
+    ASSERT_TRUE(palm.Createdb()) << boxes().back().toStdString();
+    const fs::path pdb = m_workFolder / "my \"train\" 'copy'.pdb";
+    EXPECT_EQ(readPdbFile(pdb).nameText(), "my \"train\" 'copy'.pdb");
+
+    auto importer = component();
+    importer.setPalmDBName(pdb.string());
+    ASSERT_TRUE(importer.CreateTable()) << boxes().back().toStdString();
+    EXPECT_EQ(workFiles(), std::vector<fs::path>{pdb.filename()});
+    EXPECT_TRUE(database.tableExists("15"));
+
+    EXPECT_EQ(database.fieldNames("PalmTemp"), (std::vector<std::string>{"Set \"1\"", "Rin 1", "Who"}));
+    auto palmTemp = database.openRecordset("PalmTemp");
+    ASSERT_EQ(palmTemp.recordCount(), 2);
+    for (const auto &expected : {std::vector<std::string>{"60.5", " ", "a\\tb"}, std::vector<std::string>{".45", " ", "x \"y\" z"}}) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(palmTemp.fieldType(palmTemp.fieldNames()[k]), FieldType::Text);
+            EXPECT_EQ(palmTemp.fieldAt(k), Variant(expected[k]));
+        }
+        palmTemp.moveNext();
+    }
+}
+
+TEST_F(PalmDBTest, ImportReplacesPalmTempWithTheHandheldsRecords)
+{
+    auto database = Database::open(m_database);
+    database.createTable("PalmTemp", {{"Old", FieldType::Long}});
+    // A backup as the handheld writes it: its dates count from 1904 (the
+    // converter warns and goes on), values typed on the handheld, one left
+    // empty, one shorter record.
+    PalmDatabaseHeader backup;
+    const char name[] = "train.pdb";
+    std::copy(std::begin(name), std::end(name), backup.name.begin());
+    backup.creationDate = static_cast<std::int32_t>(0xC0000000u);
+    backup.records = {{0x40, record({"3", "ID", "Sin1", "Rin1", "Date"})},
+                      {0x40, record({"3", "3", "62.5", "", "2026/03/05"})},
+                      {0x00, record({"5", "5", "40"})}};
+    const fs::path pdb = fs::path(m_work.path().toStdString()) / "train.pdb";
+    std::ofstream(pdb, std::ios::binary) << writePdb(backup);
+
+    auto palm = component();
+    palm.setPalmDBName(pdb.string());
+    ASSERT_TRUE(palm.CreateTable()) << boxes().back().toStdString();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(database.fieldNames("PalmTemp"), (std::vector<std::string>{"ID", "Sin1", "Rin1", "Date"}));
+    auto table = database.openRecordset("PalmTemp");
+    ASSERT_EQ(table.recordCount(), 2);
+    EXPECT_EQ(table.field("Sin1"), Variant("62.5"));
+    EXPECT_EQ(table.field("Rin1"), Variant(" "));
+    EXPECT_EQ(table.field("Date"), Variant("2026/03/05"));
+    table.moveNext();
+    EXPECT_EQ(table.field("Sin1"), Variant("40"));
+    EXPECT_TRUE(table.field("Rin1").isNull());
+
+    // A file of the names record alone gives the fields and no rows.
+    backup.records.resize(1);
+    std::ofstream(pdb, std::ios::binary | std::ios::trunc) << writePdb(backup);
+    ASSERT_TRUE(palm.CreateTable());
+    EXPECT_EQ(database.openRecordset("PalmTemp").recordCount(), 0);
+    EXPECT_EQ(database.fieldNames("PalmTemp").size(), 4u);
+}
+
+TEST_F(PalmDBTest, EmptyPropertiesStopBeforeAnythingIsOpened)
+{
+    const struct {
+        void (PalmDB::*clear)(std::string);
+        const char *exportMessage;
+        const char *importMessage; // the import needs only two of them
+    } cases[] = {
+        {&PalmDB::setDataBaseName, "No Database selected", "No Database selected"},
+        {&PalmDB::setTableName, "No Database Table selected", nullptr},
+        {&PalmDB::setCreatorID, "No Creator Has been selected", nullptr},
+        {&PalmDB::setPalmDBName, "No Palm Database name selected", "No Palm Database name selected"},
+    };
+    for (const auto &c : cases) {
+        m_boxes = {};
+        auto palm = component("/nonexistent/dbtext");
+        (palm.*c.clear)("");
+        EXPECT_FALSE(palm.Createdb());
+        std::vector<QString> expected{c.exportMessage};
+        if (c.importMessage) {
+            EXPECT_FALSE(palm.CreateTable());
+            expected.push_back(c.importMessage);
+        }
+        EXPECT_EQ(boxes(), expected);
+    }
+    // Both names empty: only the first message.
+    m_boxes = {};
+    auto palm = component();
+    palm.setDataBaseName("");
+    palm.setTableName("");
+    EXPECT_FALSE(palm.Createdb());
+    EXPECT_EQ(boxes(), std::vector<QString>{"No Database selected"});
+    EXPECT_TRUE(workFiles().empty());
+}
+
+TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
+{
+    fillTrainingTable();
+    // An earlier export's file must not survive a failed one.
+    auto palm = component();
+    ASSERT_TRUE(palm.Createdb());
+    const struct {
+        const char *what;
+        fs::path converter;
+        const char *creator;
+        const char *palmName;
+        const char *table;
+        QString box;
+    } cases[] = {
+        {"converter refuses the creator", ZUV_DBTEXT, "zuvPP", "train", "111", "There was a problem writing the pdb file."},
+        {"name too long for the converter", ZUV_DBTEXT, "zuvP", "train456789012345678901234567", "111",
+         "There was a problem writing the pdb file."},
+        {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111", "There was a problem writing the pdb file."},
+        {"converter missing", "/nonexistent/dbtext", "zuvP", "train", "111", "Error: 53\n"},
+        {"empty table", ZUV_DBTEXT, "zuvP", "train", "181", "Error: 3021\n"},
+        {"no such table", ZUV_DBTEXT, "zuvP", "train", "999", "Error: 3000\n"},
+        {"a path, not a name", ZUV_DBTEXT, "zuvP", "../train", "111", "Error: 52\n"},
+    };
+    for (const auto &c : cases) {
+        m_boxes = {};
+        auto failing = component(c.converter);
+        failing.setCreatorID(c.creator);
+        failing.setPalmDBName(c.palmName);
+        failing.setTableName(c.table);
+        EXPECT_FALSE(failing.Createdb()) << c.what;
+        ASSERT_EQ(boxes().size(), 1u) << c.what;
+        EXPECT_TRUE(boxes()[0].startsWith(c.box)) << c.what << ": " << boxes()[0].toStdString();
+        EXPECT_TRUE(workFiles().empty()) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(m_workFolder.parent_path() / "train.pdb"));
+}
+
+TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
+{
+    auto database = Database::open(m_database);
+    database.createTable("PalmTemp", {{"Old", FieldType::Long}});
+    const fs::path notPdb = fs::path(m_work.path().toStdString()) / "train.pdb";
+    std::ofstream(notPdb) << "not a Palm database";
+    const struct {
+        const char *what;
+        fs::path converter;
+        fs::path file;
+        QString box;
+    } cases[] = {
+        {"converter refuses the file", ZUV_DBTEXT, notPdb,
+         QString::fromStdString("Error: 321\nThe converter could not read " + notPdb.string() + ": Not a pdb file...")},
+        {"file missing", ZUV_DBTEXT, notPdb.parent_path() / "nutri.pdb", "Error: 321\n"},
+        {"converter ends well but writes nothing", "/bin/true", notPdb, "Error: 53\nThe converter left no text"},
+        {"converter missing", "/nonexistent/dbtext", notPdb, "Error: 53\n"},
+    };
+    for (const auto &c : cases) {
+        m_boxes = {};
+        auto palm = component(c.converter);
+        palm.setPalmDBName(c.file.string());
+        EXPECT_FALSE(palm.CreateTable()) << c.what;
+        ASSERT_EQ(boxes().size(), 1u) << c.what;
+        EXPECT_TRUE(boxes()[0].startsWith(c.box)) << c.what << ": " << boxes()[0].toStdString();
+        EXPECT_EQ(database.fieldNames("PalmTemp"), std::vector<std::string>{"Old"}) << c.what;
+        EXPECT_TRUE(workFiles().empty()) << c.what;
+    }
+}
+
+namespace {
+
+// Boxes that note whether the busy pointer was still up when each was shown.
+class PointerCheckingBoxes final : public zuv::ui::MessageBoxes {
+public:
+    std::vector<bool> busyAtBox;
+
+protected:
+    void showInform(const QString &, const QString &, zuv::ui::BoxIcon) override
+    {
+        busyAtBox.push_back(QGuiApplication::overrideCursor() != nullptr);
+    }
+    bool showYesNo(const QString &, const QString &, const zuv::ui::HelpTopic &) override { return false; }
+};
+
+} // namespace
+
+TEST_F(PalmDBTest, TheBusyPointerIsGoneBeforeEveryBoxAndAfterEveryRun)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    fillTrainingTable();
+    PointerCheckingBoxes boxes;
+    PalmDB palm(boxes, ZUV_DBTEXT);
+    palm.setCreatorID("zuvP");
+    palm.setDataBaseName(m_database.string());
+    palm.setTableName("111");
+    palm.setPalmDBName("train");
+    EXPECT_TRUE(palm.Createdb());   // the success box
+    palm.setCreatorID("zuvPP");
+    EXPECT_FALSE(palm.Createdb());  // the problem box
+    palm.setTableName("999");
+    EXPECT_FALSE(palm.Createdb());  // an error box
+    palm.setPalmDBName((m_workFolder / "missing.pdb").string());
+    EXPECT_FALSE(palm.CreateTable()); // an error box of the import
+    EXPECT_EQ(boxes.busyAtBox, std::vector<bool>(4, false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
