@@ -61,6 +61,8 @@ void fillTenYears(const fs::path& file)
     exec(db, "DROP TABLE IF EXISTS \"17\"");
     exec(db, "CREATE TABLE \"16\" (\"Date\" DATETIME" + exerciseColumns() + ")");
     exec(db, "CREATE TABLE \"17\" (\"ID\" SMALLINT, \"Date\" DATETIME" + exerciseColumns() + ")");
+    exec(db, "CREATE INDEX \"16 by Date\" ON \"16\" (\"Date\")");
+    exec(db, "CREATE INDEX \"17 by Date\" ON \"17\" (\"Date\")");
     for (const char* table : {"3", "18", "19", "23", "24", "25", "26", "33"})
         exec(db, std::string("DELETE FROM ") + quoted(table));
     for (int day = 0; day < kDays; ++day) {

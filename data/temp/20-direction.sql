@@ -222,3 +222,9 @@ CREATE TABLE "13" (
 CREATE TABLE "32" (
   "Date" DATETIME
 );
+
+-- The start of every day reads the row keys of the nutrition direction and
+-- feedback; slim date indexes let it do so without reading every wide row.
+-- The rows keep the order in which they were added.
+CREATE INDEX "18 by Date" ON "18" ("Date");
+CREATE INDEX "19 by Date" ON "19" ("Date");

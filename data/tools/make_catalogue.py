@@ -180,6 +180,11 @@ CREATE TABLE "17" (
 );
 INSERT INTO "17" ("ID", "Date", {seed_columns})
 VALUES (0, {HISTORY_SEED_DATE}, {seed_values});
+-- These rows are wide (a column per exercise), so a walk over their row keys
+-- alone would read the whole table; a slim index on the date lets it read
+-- only the index. The rows keep the order in which they were added.
+CREATE INDEX "16 by Date" ON "16" ("Date");
+CREATE INDEX "17 by Date" ON "17" ("Date");
 """
 
 

@@ -272,7 +272,9 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
     if (!isView) {
         info->kind = SourceKind::Table;
         info->baseTable = name;
-        info->keysSql = "SELECT rowid FROM " + quoted + " ORDER BY rowid";
+        // No ORDER BY: SQLite may then read the keys from a slim index
+        // instead of every page of a wide table; the caller sorts them.
+        info->keysSql = "SELECT rowid FROM " + quoted;
         info->rowSql = "SELECT " + columnList + " FROM " + quoted + " WHERE rowid = ?1";
         info->scanSql = "SELECT rowid, " + columnList + " FROM " + quoted + " ORDER BY rowid";
         info->scanOffset = 1;

@@ -231,6 +231,8 @@ struct RecordsetState {
                     connection->fail("Cannot read '" + source->name + "'");
                 keys.push_back(sqlite3_column_int64(use.get(), 0));
             }
+            if (source->kind == SourceKind::Table && !std::is_sorted(keys.begin(), keys.end()))
+                std::sort(keys.begin(), keys.end());
         } else {
             std::vector<int> scanColumnOf;
             scan(fieldsOf(*filter, *source), scanColumnOf, nullptr, [&](int64_t key, const auto& value) {
