@@ -70,8 +70,9 @@ struct BookingOutcome {
 // Books the work list "11", from its first row to its end (an empty name
 // or "NoTrain"), for the last direction day of "16". A Floorly booking also
 // saves each exercise's way of load (Explanation) into the catalogue.
-// Throws the database layer's or the value rules' error, with nothing
-// booked, when a table cannot be read or written.
+// The feedback page saves its bound rows before and closes the database
+// after, as it is being unloaded. Throws the database layer's or the value
+// rules' error, with nothing booked, when a table cannot be read or written.
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place);
 
 } // namespace zuv::training

@@ -1,4 +1,5 @@
-# Tests of the result evaluation and the booking of a training feedback day.
+# Tests of the result evaluation, the booking of a training feedback day and
+# the data of the result-history charts.
 zuv_add_test(records_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/records_booking_test.cpp

@@ -349,6 +349,21 @@ TEST_F(Booking, WorkListEndsAndExercisesThatCannotBeBooked)
     EXPECT_EQ(lastRowField("17", "Deadlift"), Variant("0")) << "past the end of the list";
 }
 
+TEST_F(Booking, AnEmptyWorkListStillStartsTheDay)
+{
+    planDay(kDay, {{"Squat", " 60/Straight"}});
+    setProgress("Squat", 10, 0);
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_TRUE(outcome.dayRowsAdded);
+    EXPECT_TRUE(outcome.booked.empty());
+    EXPECT_EQ(rows("17"), historyRows + 1);
+    EXPECT_EQ(rows("25"), hitRows + 1);
+    EXPECT_EQ(lastRowField("17", "Squat"), Variant("0"));
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+}
+
 TEST_F(Booking, NothingToBookWithoutADirectionDay)
 {
     setWorkList({{"Squat", "Straight", 60}});
