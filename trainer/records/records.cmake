@@ -6,4 +6,4 @@ add_library(zuv_records STATIC
   ${CMAKE_CURRENT_LIST_DIR}/records_charts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/records_evaluation.cpp)
 target_include_directories(zuv_records PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(zuv_records PUBLIC zuv_training zuv_catalogue zuv_db)
+target_link_libraries(zuv_records PUBLIC zuv_training zuv_catalogue zuv_trainer_frame_core zuv_db)

@@ -3,7 +3,6 @@
 
 #include "exercise_catalogue.h"
 #include "records_cells.h"
-#include "training_prescription.h"
 #include "training_tables.h"
 
 #include "platform/basic/conversions.h"
@@ -98,7 +97,7 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
     for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
         WorkRow row{textIn(workList.field("Tname")), textIn(workList.field("Tmethod")),
                     singleIn(workList.field("MaxWResult")), workList.field("Explanation")};
-        if (row.name.empty() || row.name == kNoTrainName)
+        if (row.name.empty() || row.name == trainer::kNoTraining)
             break;
         rows.push_back(std::move(row));
     }
@@ -178,7 +177,7 @@ float plannedValue(db::Recordset& directionDays, const std::string& name, float 
 {
     for (directionDays.moveLast(); !directionDays.bof(); directionDays.movePrevious()) {
         const std::string cell = textIn(directionDays.field(name));
-        if (!cell.empty() && cell != kNotDoneCell)
+        if (!cell.empty() && cell != trainer::kNotDone)
             return basic::CSng(cellNumber(cell));
     }
     return result;
@@ -242,10 +241,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     db::Recordset muscleHits = database.openRecordset("25");
 
     BookingOutcome outcome;
-    if (directionDays.recordCount() > 0) {
-        directionDays.moveLast();
-        outcome.day = dateIn(directionDays.field("Date"));
-    }
+    outcome.day = trainer::LastRowDate(directionDays);
     if (!outcome.day) {
         transaction.commit();
         return outcome;
@@ -267,7 +263,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         earlierCells.push_back(outcome.dayRowsAdded ? std::string() : textIn(history.field(row.name)));
     history.edit();
     for (const WorkRow& row : bookable)
-        history.setField(row.name, basic::Variant(historyCell(row.result, row.setMethod)));
+        history.setField(row.name, basic::Variant(trainer::HistoryCell(row.result, row.setMethod)));
     history.update();
 
     for (std::size_t i = 0; i < bookable.size(); ++i) {
