@@ -183,11 +183,13 @@ float plannedValue(db::Recordset& directionDays, const std::string& name, float 
     return result;
 }
 
-// A miss that an earlier booking of the same day counted from the cell it
-// wrote; this booking takes it back before counting its own.
-bool missedBefore(std::string_view earlierCell, float plan)
+// What an earlier booking of the same day did, from the cell it wrote;
+// this booking takes it back before applying its own.
+Progress earlierProgress(std::string_view earlierCell, float plan)
 {
-    return isResultCell(earlierCell) && progressOf(plan, basic::CSng(cellNumber(earlierCell))).missed;
+    if (!isResultCell(earlierCell))
+        return {};
+    return progressOf(plan, basic::CSng(cellNumber(earlierCell)));
 }
 
 std::int16_t countedMisses(std::int16_t notice, bool missedEarlier, bool missedNow)
@@ -276,11 +278,13 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         if (place == TrainingPlace::Floorly)
             catalogue.setField("Explanation", row.wayOfLoad);
         catalogue.setField("Growth", basic::Variant(progress.growth));
-        if (progress.maxW)
-            catalogue.setField("MaxW", basic::Variant(*progress.maxW));
+        const Progress earlier = earlierProgress(earlierCells[i], plan);
+        // The day was planned from the working value, so a corrected result
+        // that keeps it puts back what an earlier result had replaced.
+        if (progress.maxW || earlier.maxW)
+            catalogue.setField("MaxW", basic::Variant(progress.maxW ? *progress.maxW : plan));
         catalogue.setField("Notice", basic::Variant(countedMisses(countIn(catalogue.field("Notice")),
-                                                                  missedBefore(earlierCells[i], plan),
-                                                                  progress.missed)));
+                                                                  earlier.missed, progress.missed)));
         catalogue.update();
 
         if (row.result != 0)

@@ -10,7 +10,9 @@
 // can be left again on the same day (the nutrition page leads back to
 // them), and every later booking rewrites the same rows, so that the tables
 // always hold one booking of the day's latest results: a repeated booking
-// neither counts a miss twice nor adds the day's muscle hits twice.
+// neither counts a miss twice nor adds the day's muscle hits twice, and a
+// corrected result that meets the plan puts back the planned working value
+// that an earlier result had replaced.
 //
 // A booking is all or nothing: it runs in one transaction, and a failure
 // of the database leaves every table as it was and reaches the caller.

@@ -209,6 +209,7 @@ TEST_F(Booking, LeavingThePageAgainRebooksTheSameRows)
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_EQ(rows("25"), hitRows);
     EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 3) << "one miss for one day";
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 90);
     EXPECT_EQ(lastDayHits(), hitsOf({"Squat", "Leg Press"})) << "the day's hits counted once";
 
     // Corrected entries: the miss is taken back, the new exercise done counts.
@@ -218,6 +219,7 @@ TEST_F(Booking, LeavingThePageAgainRebooksTheSameRows)
     EXPECT_EQ(lastRowField("17", "Squat"), Variant(" 100/Straight"));
     EXPECT_EQ(lastRowField("17", "Deadlift"), Variant(" 80/Straight"));
     EXPECT_EQ(exercise("Squat").field("Growth").toDouble(), 100);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 100) << "the planned working value again";
     EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 2);
     EXPECT_EQ(exercise("Deadlift").field("Notice").toDouble(), 3);
     EXPECT_EQ(lastDayHits(), hitsOf({"Squat", "Deadlift", "Leg Press"}));
