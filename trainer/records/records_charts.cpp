@@ -90,7 +90,8 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     chart.rowCount = resultsFound;
     chart.valueMinimum = basic::Fix(smallest - kAxisMargin);
     chart.valueMaximum = basic::Fix(largest + kAxisMargin);
-    chart.divisionsPerLabel = static_cast<int>(basic::RoundHalfEven(rowsWalked / static_cast<double>(kDaysPerLabel) + 1));
+    const double daysPerLabel = rowsWalked / static_cast<double>(kDaysPerLabel) + 1;
+    chart.divisionsPerLabel = static_cast<int>(basic::RoundHalfEven(daysPerLabel));
 
     // Forward pass from where the walk ended; a row dated after the newest
     // row ends it.
