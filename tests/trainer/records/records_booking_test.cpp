@@ -1,0 +1,426 @@
+// Tests of the booking of a training feedback day on the shipped database:
+// the day rows of "17" and "25" added once, the history cells, the progress
+// fields of "15" per outcome, the muscle hits of the exercises done, a
+// repeated booking of the same day, the Floorly way of load, the numbering
+// of history rows, exercises that cannot be booked, and a failure part-way
+// that leaves every table as it was.
+#include "group_fields.h"
+#include "records_booking.h"
+#include "training_tally.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+#include "tests/support/installation_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zuv::training {
+namespace {
+
+using basic::Date;
+using basic::DateSerial;
+using basic::Variant;
+
+const Date kDay = DateSerial(2026, 3, 12);
+
+struct WorkEntry {
+    std::string name;
+    std::string method;
+    float result;
+    std::string wayOfLoad = {};
+};
+
+class Booking : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db::Recordset workList = db.openRecordset("11");
+        while (workList.recordCount() > 0) {
+            workList.moveLast();
+            workList.deleteCurrent();
+        }
+    }
+
+    void addRow(std::string_view table, const std::vector<std::pair<std::string, Variant>>& fields)
+    {
+        db::Recordset rs = db.openRecordset(table);
+        rs.addNew();
+        for (const auto& [name, value] : fields)
+            rs.setField(name, value);
+        rs.update();
+    }
+
+    // A direction day with the planned cells of its exercises.
+    void planDay(Date day, const std::vector<std::pair<std::string, std::string>>& cells)
+    {
+        std::vector<std::pair<std::string, Variant>> fields = {{"Date", Variant(day)}};
+        for (const auto& [name, cell] : cells)
+            fields.emplace_back(name, Variant(cell));
+        addRow("16", fields);
+    }
+
+    void setWorkList(const std::vector<WorkEntry>& entries)
+    {
+        SetUp();
+        for (const WorkEntry& e : entries)
+            addRow("11", {{"Tname", Variant(e.name)},
+                          {"Tmethod", Variant(e.method)},
+                          {"MaxWResult", Variant(e.result)},
+                          {"Explanation", Variant(e.wayOfLoad)}});
+    }
+
+    db::Recordset exercise(const std::string& name)
+    {
+        db::Recordset rs = db.openRecordset("15");
+        rs.findFirst("Tname = " + db::quoteCriteriaText(name));
+        EXPECT_FALSE(rs.noMatch()) << name;
+        return rs;
+    }
+
+    void setProgress(const std::string& name, double maxW, std::int16_t notice)
+    {
+        db::Recordset rs = exercise(name);
+        rs.edit();
+        rs.setField("MaxW", Variant(maxW));
+        rs.setField("Notice", Variant(notice));
+        rs.update();
+    }
+
+    Variant lastRowField(std::string_view table, std::string_view field)
+    {
+        db::Recordset rs = db.openRecordset(table);
+        rs.moveLast();
+        return rs.field(field);
+    }
+
+    int rows(std::string_view table) { return db.openRecordset(table).recordCount(); }
+
+    // The last "25" row's counts by field word.
+    std::map<std::string_view, double> lastDayHits()
+    {
+        std::map<std::string_view, double> hits;
+        for (std::string_view field : groupFields())
+            hits[field] = lastRowField("25", field).toDouble();
+        return hits;
+    }
+
+    // What the named done exercises add up to, by the catalogue's parts.
+    std::map<std::string_view, double> hitsOf(const std::vector<std::string>& names)
+    {
+        std::map<std::string_view, double> hits;
+        for (std::string_view field : groupFields())
+            hits[field] = 0;
+        for (const std::string& name : names) {
+            db::Recordset rs = exercise(name);
+            MusclePartValues parts;
+            for (int part = 1; part <= kMusclePartCount; ++part)
+                parts[static_cast<std::size_t>(part - 1)] = rs.field("m" + std::to_string(part)).toDouble();
+            const auto increments = muscleHitIncrements(parts);
+            for (std::string_view field : groupFields())
+                hits[field] += increments[static_cast<std::size_t>(
+                    direction::groupIndex(*direction::groupFromFieldWord(field)))];
+        }
+        return hits;
+    }
+
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+};
+
+struct OutcomeCase {
+    std::string name;
+    std::string plannedCell;
+    std::string method;
+    float result;
+    std::string cell;
+    double growth;
+    double maxW;
+    int notice;
+};
+
+TEST_F(Booking, FirstBookingOfTheDayByOutcome)
+{
+    const OutcomeCase cases[] = {
+        {"Bench Press(standard)", " 60/Straight", "Straight", 0, "0", 99, 10, 3},
+        {"Squat", " 60/Straight", "Straight", 60.005f, " 60.005/Straight", 100, 10, 3},
+        {"Deadlift", " 100/Pyramid", "Pyramid", 99.6f, " 99.6/Pyramid", 100, 99.6f, 3},
+        {"Barbell Row", " 100/Straight", "Straight", 99.5f, " 99.5/Straight", 99.5, 99.5, 4},
+        {"Lat Pulldown", " 100/Drop", "Drop", 90, " 90/Drop", 90, 90, 4},
+        {"Pull-up", " 50/Straight", "Straight", 55, " 55/Straight", 100, 55, 3},
+        // Booked as it came; the next analysis start holds MaxW to 999.
+        {"Overhead Press", " 900/Straight", "Straight", 1250, " 1250/Straight", 100, 1250, 3},
+        {"Front Squat", " 1/RestAndPose", "RestAndPose", 0.5f, " .5/RestAndPose", 50, 0.5, 4},
+    };
+    std::vector<std::pair<std::string, std::string>> plan;
+    std::vector<WorkEntry> work;
+    std::vector<std::string> done;
+    for (const OutcomeCase& c : cases) {
+        plan.emplace_back(c.name, c.plannedCell);
+        work.push_back({c.name, c.method, c.result});
+        setProgress(c.name, 10, 3);
+        if (c.result != 0)
+            done.push_back(c.name);
+    }
+    planDay(kDay - 2, {{"Squat", " 1/Straight"}});
+    planDay(kDay, plan);
+    setWorkList(work);
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+
+    EXPECT_EQ(outcome.day, kDay);
+    EXPECT_TRUE(outcome.dayRowsAdded);
+    EXPECT_TRUE(outcome.notBooked.empty());
+    EXPECT_EQ(outcome.booked.size(), std::size(cases));
+    ASSERT_EQ(rows("17"), historyRows + 1);
+    EXPECT_EQ(rows("25"), hitRows + 1);
+    EXPECT_EQ(lastRowField("17", "ID"), Variant(std::int16_t{1})) << "the seed row is numbered 0";
+    EXPECT_EQ(lastRowField("17", "Date").toDate(), kDay);
+    EXPECT_EQ(lastRowField("17", "Hack Squat"), Variant("0")) << "outside the list: the column default";
+    EXPECT_EQ(lastRowField("25", "Date").toDate(), kDay);
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lastRowField("17", c.name), Variant(c.cell));
+        db::Recordset row = exercise(c.name);
+        EXPECT_EQ(row.field("Growth").toDouble(), c.growth);
+        EXPECT_EQ(row.field("MaxW").toDouble(), c.maxW);
+        EXPECT_EQ(row.field("Notice").toDouble(), c.notice);
+    }
+    EXPECT_EQ(lastDayHits(), hitsOf(done));
+}
+
+TEST_F(Booking, LeavingThePageAgainRebooksTheSameRows)
+{
+    planDay(kDay, {{"Squat", " 100/Straight"}, {"Deadlift", " 100/Straight"}, {"Leg Press", " 100/Straight"}});
+    for (const char* name : {"Squat", "Deadlift", "Leg Press"})
+        setProgress(name, 100, 2);
+    setWorkList({{"Squat", "Straight", 90}, {"Deadlift", "Straight", 0}, {"Leg Press", "Straight", 101}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    const BookingOutcome again = saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_FALSE(again.dayRowsAdded);
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(rows("25"), hitRows);
+    EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 3) << "one miss for one day";
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 90);
+    EXPECT_EQ(lastDayHits(), hitsOf({"Squat", "Leg Press"})) << "the day's hits counted once";
+
+    // Corrected entries: the miss is taken back, the new exercise done counts.
+    setWorkList({{"Squat", "Straight", 100}, {"Deadlift", "Straight", 80}, {"Leg Press", "Straight", 101}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(lastRowField("17", "Squat"), Variant(" 100/Straight"));
+    EXPECT_EQ(lastRowField("17", "Deadlift"), Variant(" 80/Straight"));
+    EXPECT_EQ(exercise("Squat").field("Growth").toDouble(), 100);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 100) << "the planned working value again";
+    EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 2);
+    EXPECT_EQ(exercise("Deadlift").field("Notice").toDouble(), 3);
+    EXPECT_EQ(lastDayHits(), hitsOf({"Squat", "Deadlift", "Leg Press"}));
+}
+
+TEST_F(Booking, FloorlySavesTheWayOfLoadDoneOrNot)
+{
+    planDay(kDay, {{"(FL)Push-up", " 12/30"}, {"(FL)Crunch", " 20/10"}});
+    setWorkList({{"(FL)Push-up", "Y", 14.8f, "Feet on a chair."}, {"(FL)Crunch", "10", 0, "Hands behind the head."}});
+
+    saveTrainingHistory(db, TrainingPlace::Floorly);
+
+    EXPECT_EQ(lastRowField("17", "(FL)Push-up"), Variant(" 14.8/Y"));
+    EXPECT_EQ(lastRowField("17", "(FL)Crunch"), Variant("0"));
+    EXPECT_EQ(exercise("(FL)Push-up").field("Explanation"), Variant("Feet on a chair."));
+    EXPECT_EQ(exercise("(FL)Crunch").field("Explanation"), Variant("Hands behind the head."));
+    EXPECT_EQ(exercise("(FL)Push-up").field("MaxW").toDouble(), 14.8f);
+
+    setWorkList({{"(FL)Crunch", "10", 0, "Changed."}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_EQ(exercise("(FL)Crunch").field("Explanation"), Variant("Hands behind the head."))
+        << "only the Floorly booking saves it";
+}
+
+TEST_F(Booking, HistoryRowsNumberOnFromTheLastRow)
+{
+    const struct {
+        const char* what;
+        std::optional<std::int16_t> lastId; // empty: an empty history
+        Variant newId;
+    } cases[] = {
+        {"after a booked row", std::int16_t{41}, Variant(std::int16_t{42})},
+        {"after a date-only row of a day without training", std::int16_t{0}, Variant(std::int16_t{1})},
+        {"at the top of the 16-bit range", std::int16_t{32767}, Variant(std::int16_t{32767})},
+        {"into an empty history, with no number of its own", std::nullopt, Variant(std::int16_t{0})},
+    };
+    planDay(kDay, {{"Squat", " 60/Straight"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute("DELETE FROM \"17\"");
+        if (c.lastId)
+            addRow("17", {{"ID", Variant(*c.lastId)}, {"Date", Variant(kDay - 1)}});
+        setWorkList({{"Squat", "Straight", 60}});
+        EXPECT_TRUE(saveTrainingHistory(db, TrainingPlace::Gym).dayRowsAdded);
+        EXPECT_EQ(lastRowField("17", "ID"), c.newId);
+        EXPECT_EQ(lastRowField("17", "Squat"), Variant(" 60/Straight"));
+    }
+}
+
+TEST_F(Booking, SameDayAsADateOnlyRowKeepsEarlierHits)
+{
+    // The day was first directed without training: "17" got its date-only
+    // row, "25" did not; the last "25" row is an earlier training day.
+    planDay(kDay, {{"Squat", " 60/Straight"}});
+    addRow("25", {{"Date", Variant(kDay - 3)}, {"Quads", Variant(std::int16_t{4})}});
+    addRow("17", {{"Date", Variant(kDay)}});
+    setWorkList({{"Squat", "Straight", 60}});
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    EXPECT_FALSE(saveTrainingHistory(db, TrainingPlace::Gym).dayRowsAdded);
+
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(lastRowField("17", "Squat"), Variant(" 60/Straight"));
+    ASSERT_EQ(rows("25"), hitRows + 1);
+    EXPECT_EQ(lastRowField("25", "Date").toDate(), kDay);
+    EXPECT_EQ(lastDayHits(), hitsOf({"Squat"}));
+    db::Recordset hits = db.openRecordset("25");
+    hits.moveLast();
+    hits.movePrevious();
+    EXPECT_EQ(hits.field("Quads").toDouble(), 4);
+}
+
+TEST_F(Booking, PlannedValueFromTheNewestPlanningCell)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> cellsOldestFirst;
+        float result;
+        double growth;
+        double maxW;
+    } cases[] = {
+        {"today's cell says not planned: an earlier plan counts", {" 80/Straight", "0"}, 72, 90, 72},
+        {"no plan at all: the result is its own plan", {"0", "0"}, 72, 100, 10},
+        {"a plan of 0 cannot be divided by: any result is kept", {" 0/Straight"}, 72, 100, 72},
+        {"a plan without a slash", {" 80"}, 72, 90, 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute("DELETE FROM \"16\"");
+        for (std::size_t i = 0; i < c.cellsOldestFirst.size(); ++i)
+            planDay(kDay - static_cast<int>(c.cellsOldestFirst.size() - 1 - i), {{"Squat", c.cellsOldestFirst[i]}});
+        setProgress("Squat", 10, 0);
+        setWorkList({{"Squat", "Straight", c.result}});
+        saveTrainingHistory(db, TrainingPlace::Gym);
+        db::Recordset row = exercise("Squat");
+        EXPECT_EQ(row.field("Growth").toDouble(), c.growth);
+        EXPECT_EQ(row.field("MaxW").toDouble(), c.maxW);
+    }
+}
+
+TEST_F(Booking, WorkListEndsAndExercisesThatCannotBeBooked)
+{
+    db.createField("16", {"O'Neil Row", db::FieldType::Text});
+    db.createField("17", {"O'Neil Row", db::FieldType::Text});
+    db.createField("17", {"Only In History", db::FieldType::Text});
+    addRow("15", {{"Tname", Variant("O'Neil Row")}, {"MaxW", Variant(10.0)}, {"Notice", Variant(std::int16_t{0})}});
+    planDay(kDay, {{"O'Neil Row", " 40/Straight"}, {"Squat", " 60/Straight"}});
+    setWorkList({{"O'Neil Row", "Straight", 44},
+                 {"No Such Exercise", "Straight", 50},
+                 {"Only In History", "Straight", 50},
+                 {"squat", "Straight", 60},
+                 {"Squat", "Straight", 60},
+                 {"", "Straight", 0},
+                 {"Deadlift", "Straight", 70}});
+
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+
+    EXPECT_EQ(outcome.booked, (std::vector<std::string>{"O'Neil Row", "Squat"}));
+    ASSERT_EQ(outcome.notBooked.size(), 3u);
+    EXPECT_EQ(outcome.notBooked[0].reason, NotBookedReason::NoHistoryColumn);
+    EXPECT_EQ(outcome.notBooked[1].reason, NotBookedReason::NoDirectionColumn);
+    EXPECT_EQ(outcome.notBooked[2].name, "squat");
+    EXPECT_EQ(outcome.notBooked[2].reason, NotBookedReason::NotInCatalogue);
+    EXPECT_EQ(notBookedMessage(outcome.notBooked[0]),
+              "The result of No Such Exercise was not recorded: the training history has no column for it.");
+    EXPECT_EQ(lastRowField("17", "O'Neil Row"), Variant(" 44/Straight"));
+    EXPECT_EQ(exercise("O'Neil Row").field("MaxW").toDouble(), 44);
+    EXPECT_EQ(lastRowField("17", "Deadlift"), Variant("0")) << "past the end of the list";
+}
+
+TEST_F(Booking, AnEmptyWorkListStillStartsTheDay)
+{
+    planDay(kDay, {{"Squat", " 60/Straight"}});
+    setProgress("Squat", 10, 0);
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_TRUE(outcome.dayRowsAdded);
+    EXPECT_TRUE(outcome.booked.empty());
+    EXPECT_EQ(rows("17"), historyRows + 1);
+    EXPECT_EQ(rows("25"), hitRows + 1);
+    EXPECT_EQ(lastRowField("17", "Squat"), Variant("0"));
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+}
+
+TEST_F(Booking, NothingToBookWithoutADirectionDay)
+{
+    setWorkList({{"Squat", "Straight", 60}});
+    const int historyRows = rows("17");
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_FALSE(outcome.day);
+    EXPECT_EQ(rows("17"), historyRows);
+}
+
+TEST_F(Booking, AFailurePartWayBooksNothing)
+{
+    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 1E+39/Straight"}});
+    setProgress("Squat", 10, 0);
+    setWorkList({{"Squat", "Straight", 70}, {"Deadlift", "Straight", 70}});
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    EXPECT_THROW(saveTrainingHistory(db, TrainingPlace::Gym), basic::OverflowError);
+
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(rows("25"), hitRows);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+    // The database takes the next booking as usual.
+    db.execute("DELETE FROM \"16\"");
+    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 60/Straight"}});
+    EXPECT_TRUE(saveTrainingHistory(db, TrainingPlace::Gym).dayRowsAdded);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 70);
+}
+
+TEST(ProgressOf, ByPlanAndResult)
+{
+    const struct {
+        float plan, result;
+        float growth;
+        std::optional<float> maxW;
+        bool missed;
+    } cases[] = {
+        {60, 0, 99, std::nullopt, false},
+        {60, 60.005f, 100, std::nullopt, false},
+        {60, 59.99f, 100, std::nullopt, false},
+        {100, 99.6f, 100, 99.6f, false},
+        {100, 99.5f, 99.5f, 99.5f, true},
+        {100, 90, 90, 90, true},
+        {50, 55, 100, 55, false},
+        {0, 20, 100, 20, false},
+        {1e-30f, 999, 100, 999, false}, // the quotient leaves single range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plan << " " << c.result);
+        const Progress p = progressOf(c.plan, c.result);
+        EXPECT_EQ(p.growth, c.growth);
+        EXPECT_EQ(p.maxW, c.maxW);
+        EXPECT_EQ(p.missed, c.missed);
+    }
+}
+
+} // namespace
+} // namespace zuv::training

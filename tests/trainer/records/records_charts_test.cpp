@@ -1,0 +1,167 @@
+// Tests of the result-history charts: the walk back to the newest restart
+// mark or the first row, the axes and label spacing, the points and their
+// labels, oversized results rewritten or kept by screen, and the rewrite
+// stored in the training history.
+#include "records_charts.h"
+
+#include "platform/db/database.h"
+#include "tests/support/installation_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::training {
+namespace {
+
+using basic::DateSerial;
+
+// A column of cells on consecutive March days from the 1st, oldest first.
+std::vector<HistoryDay> marchColumn(std::initializer_list<const char*> cells)
+{
+    std::vector<HistoryDay> rows;
+    int day = 1;
+    for (const char* cell : cells)
+        rows.push_back({DateSerial(2026, 3, day++), cell});
+    return rows;
+}
+
+std::vector<std::string> dataOf(const HistoryChart& chart)
+{
+    std::vector<std::string> data;
+    for (const HistoryChartPoint& point : chart.points)
+        data.push_back(point.data);
+    return data;
+}
+
+TEST(HistoryChart, GymColumnOverTheWholeHistory)
+{
+    const std::vector<HistoryDay> rows = {{DateSerial(2026, 3, 5), "0"},
+                                          {DateSerial(2026, 3, 7), " 60/Straight"},
+                                          {DateSerial(2026, 3, 9), "0"},
+                                          {DateSerial(2026, 3, 12), " 62.5/Pyramid"}};
+    const HistoryChartData data = historyChart(rows, kGymWorkoutChart);
+    ASSERT_TRUE(data.chart);
+    const HistoryChart& chart = *data.chart;
+    EXPECT_EQ(chart.type, HistoryChartType::Line);
+    EXPECT_EQ(chart.rowCount, 2);
+    EXPECT_EQ(chart.valueMinimum, 58);
+    EXPECT_EQ(chart.valueMaximum, 64);
+    EXPECT_EQ(chart.majorDivision, 5);
+    EXPECT_EQ(chart.divisionsPerLabel, 2);
+    ASSERT_EQ(chart.points.size(), 2u);
+    EXPECT_EQ(chart.points[0].data, "60");
+    EXPECT_EQ(chart.points[0].label, "3/7");
+    EXPECT_EQ(chart.points[1].data, "62");
+    EXPECT_EQ(chart.points[1].label, "3/12");
+    EXPECT_TRUE(data.rewrites.empty());
+}
+
+TEST(HistoryChart, FloorlyColumnStartsAtTheNewestRestartMark)
+{
+    const auto rows = marchColumn({"0", " 25/30", " 28/Y", " 31/30", "0"});
+    for (const HistoryChartRules rules : {kFloorlyWorkoutChart, kPageRowChart}) {
+        const HistoryChartData data = historyChart(rows, rules);
+        ASSERT_TRUE(data.chart);
+        EXPECT_TRUE(data.walkEndedAtRestartMark);
+        EXPECT_EQ(dataOf(*data.chart), (std::vector<std::string>{"28", "31"}));
+        EXPECT_EQ(data.chart->valueMinimum, 26);
+        EXPECT_EQ(data.chart->valueMaximum, 33);
+        EXPECT_EQ(data.chart->divisionsPerLabel, 2) << "3 rows walked";
+    }
+    const HistoryChartData newest = historyChart(marchColumn({" 25/30", " 31/30", " 12/Y"}), kPageRowChart);
+    ASSERT_TRUE(newest.chart);
+    EXPECT_EQ(newest.chart->type, HistoryChartType::Bar);
+    EXPECT_EQ(dataOf(*newest.chart), (std::vector<std::string>{"12"}));
+}
+
+TEST(HistoryChart, AxesPointsAndSpacing)
+{
+    const struct {
+        const char* what;
+        std::vector<HistoryDay> rows;
+        std::vector<std::string> data;
+        double minimum, maximum;
+        int spacing;
+    } cases[] = {
+        {"five rows", marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
+         {"40", "52", "55"}, 38, 57, 2},
+        {"results rounded to 0 never lower the minimum", marchColumn({" .5/Straight", " 20/Straight"}),
+         {"0", "20"}, 18, 22, 1},
+        {"every result 0", marchColumn({" .5/Straight", " .4/Straight"}), {"0", "0"}, -2, 2, 1},
+        {"nine rows walked", marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
+         {"1", "3"}, -1, 5, 2},
+        {"fifteen rows walked",
+         marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
+         {"1", "3"}, -1, 5, 4},
+        {"a row dated after the newest ends the points",
+         {{DateSerial(2026, 3, 1), " 40/Straight"}, {DateSerial(2026, 4, 9), " 45/Straight"},
+          {DateSerial(2026, 3, 2), " 50/Straight"}},
+         {"40"}, 38, 52, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HistoryChartData data = historyChart(c.rows, kPageRowChart);
+        ASSERT_TRUE(data.chart);
+        EXPECT_EQ(dataOf(*data.chart), c.data);
+        EXPECT_EQ(data.chart->valueMinimum, c.minimum);
+        EXPECT_EQ(data.chart->valueMaximum, c.maximum);
+        EXPECT_EQ(data.chart->divisionsPerLabel, c.spacing);
+    }
+}
+
+TEST(HistoryChart, NothingToPlot)
+{
+    EXPECT_FALSE(historyChart({}, kPageRowChart).chart);
+    EXPECT_FALSE(historyChart(marchColumn({"End", "0", "", "0"}), kGymWorkoutChart).chart);
+    const HistoryChartData floorly = historyChart(marchColumn({"0", "0"}), kFloorlyWorkoutChart);
+    EXPECT_FALSE(floorly.chart);
+    EXPECT_FALSE(floorly.walkEndedAtRestartMark);
+}
+
+TEST(HistoryChart, OversizedResultsRewrittenOrKept)
+{
+    const auto rows = marchColumn({" 999/Straight", " 999.2/Straight", " 1250/Straight"});
+    const HistoryChartData gym = historyChart(rows, kGymWorkoutChart);
+    ASSERT_TRUE(gym.chart);
+    EXPECT_EQ(dataOf(*gym.chart), (std::vector<std::string>{"999", "100", "100"}));
+    ASSERT_EQ(gym.rewrites.size(), 2u);
+    EXPECT_EQ(gym.rewrites[0].row, 2u);
+    EXPECT_EQ(gym.rewrites[0].cell, "100/Straight");
+    EXPECT_EQ(gym.rewrites[1].row, 1u);
+
+    const HistoryChartData floorly = historyChart(marchColumn({" 40000/30", " 1250/30"}), kFloorlyWorkoutChart);
+    ASSERT_TRUE(floorly.chart);
+    EXPECT_TRUE(floorly.rewrites.empty());
+    EXPECT_EQ(dataOf(*floorly.chart), (std::vector<std::string>{"40000", "1250"}));
+
+    // Rows older than the restart mark are not walked and keep their cells.
+    const HistoryChartData page = historyChart(marchColumn({" 1250/30", " 20/Y", " 1100/30"}), kPageRowChart);
+    ASSERT_EQ(page.rewrites.size(), 1u);
+    EXPECT_EQ(page.rewrites[0].row, 2u);
+}
+
+TEST(HistoryChart, DrawStoresRewritesAndReadsMissingColumnsAsEmpty)
+{
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+    db::Recordset history = db.openRecordset("17");
+    for (const auto& [day, cell] : {std::pair{7, " 1250/Straight"}, std::pair{9, " 80/Straight"}}) {
+        history.addNew();
+        history.setField("Date", basic::Variant(DateSerial(2026, 3, day)));
+        history.setField("Squat", basic::Variant(cell));
+        history.update();
+    }
+
+    const HistoryChartData data = drawHistoryChart(history, "Squat", kPageRowChart);
+    ASSERT_TRUE(data.chart);
+    EXPECT_EQ(dataOf(*data.chart), (std::vector<std::string>{"100", "80"}));
+    db::Recordset stored = db.openRecordset("17");
+    stored.moveLast();
+    stored.movePrevious();
+    EXPECT_EQ(stored.field("Squat"), basic::Variant("100/Straight"));
+    EXPECT_EQ(stored.field("Date").toDate(), DateSerial(2026, 3, 7));
+
+    EXPECT_FALSE(drawHistoryChart(history, "No Such Exercise", kPageRowChart).chart);
+}
+
+} // namespace
+} // namespace zuv::training

@@ -1,0 +1,80 @@
+// Booking a training feedback day: when the user leaves a training feedback
+// page, the day's results go into the training history ("17"), the progress
+// fields of the exercise catalogue ("15") and the muscle-hit table ("25").
+// The next direction run starts from what is booked here: the working value
+// MaxW, the progress code Growth and the miss counter Notice of each
+// exercise, and the day's muscle hits.
+//
+// The day is the direction day of the last row of "16". Its rows of "17"
+// and "25" are added by the first booking of the day; the feedback pages
+// can be left again on the same day (the nutrition page leads back to
+// them), and every later booking rewrites the same rows, so that the tables
+// always hold one booking of the day's latest results: a repeated booking
+// neither counts a miss twice nor adds the day's muscle hits twice, and a
+// corrected result that meets the plan puts back the planned working value
+// that an earlier result had replaced.
+//
+// A booking is all or nothing: it runs in one transaction, and a failure
+// of the database leaves every table as it was and reaches the caller.
+#pragma once
+
+#include "platform/basic/dates.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::training {
+
+enum class TrainingPlace { Gym, Floorly };
+
+// How one day's result moves an exercise's progress fields.
+struct Progress {
+    float growth = 0;          // the progress code or percentage for Growth
+    std::optional<float> maxW; // the new working value; empty keeps MaxW
+    bool missed = false;       // fell short of the plan: Notice counts it
+};
+
+// The progress of a result (0 for an exercise that was not done) against
+// the day's plan. Within 0.01 of the plan the working value stays; results
+// above 99.5 % of the plan count as 100; a plan that is not above 0 cannot
+// be compared with and any result counts as kept above it.
+Progress progressOf(float plan, float result);
+
+// Why an exercise of the work list was left out of the booking.
+enum class NotBookedReason {
+    NoHistoryColumn,   // "17" has no column of the exercise's name
+    NoDirectionColumn, // "16" has no column of the exercise's name
+    NotInCatalogue,    // no row of "15" carries exactly the name
+};
+
+struct NotBookedExercise {
+    std::string name;
+    NotBookedReason reason;
+};
+
+// The text a screen shows for an exercise left out of the booking.
+std::string notBookedMessage(const NotBookedExercise& exercise);
+
+struct BookingOutcome {
+    // The direction day booked; empty when "16" holds no dated day, and
+    // then nothing was written.
+    std::optional<basic::Date> day;
+    bool dayRowsAdded = false; // this was the day's first booking
+    std::vector<std::string> booked;
+    std::vector<NotBookedExercise> notBooked;
+};
+
+// Books the work list "11", from its first row to its end (an empty name
+// or "NoTrain"), for the last direction day of "16". A Floorly booking also
+// saves each exercise's way of load (Explanation) into the catalogue.
+// The feedback page saves its bound rows before and closes the database
+// after, as it is being unloaded. Throws the database layer's or the value
+// rules' error, with nothing booked, when a table cannot be read or written.
+BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place);
+
+} // namespace zuv::training

@@ -1,0 +1,143 @@
+// The data of the result-history charts; see records_charts.h.
+#include "records_charts.h"
+
+#include "records_cells.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/variant.h"
+#include "platform/db/recordset.h"
+
+
+namespace zuv::training {
+
+namespace {
+
+constexpr double kLargestSoundResult = 999;
+constexpr double kRewrittenResult = 100;
+constexpr int kAxisMargin = 2;
+constexpr int kDaysPerLabel = 6;
+
+// A result as the charts compare and plot it: whole, halves to even.
+// Held in a double, as a result may exceed any 16-bit count where it is
+// not rewritten.
+double plottedResult(const std::string& cell)
+{
+    return basic::RoundHalfEven(cellNumber(cell));
+}
+
+std::string wholeNumberText(double value)
+{
+    return basic::ShortestNumberText(value);
+}
+
+std::string monthAndDay(basic::Date date)
+{
+    return std::to_string(basic::Month(date)) + "/" + std::to_string(basic::Day(date));
+}
+
+} // namespace
+
+std::optional<std::string> oversizedResultRewrite(const std::string& cell)
+{
+    if (!isResultCell(cell) || !(cellNumber(cell) > kLargestSoundResult))
+        return std::nullopt;
+    return wholeNumberText(kRewrittenResult) + cell.substr(cell.find('/'));
+}
+
+HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartRules rules)
+{
+    HistoryChartData data;
+    if (rows.empty())
+        return data;
+
+    // Back walk: the cells as they stand after any rewrite, newest first.
+    std::vector<std::string> cells(rows.size());
+    std::size_t start = 0;
+    int resultsFound = 0;
+    int rowsWalked = 0;
+    double lastResult = 0;
+    double largest = 0;
+    double smallest = 0; // 0: no result other than 0 yet
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        std::string& cell = cells[i];
+        cell = rows[i].cell;
+        if (isResultCell(cell)) {
+            if (rules.rewriteOversized) {
+                if (std::optional<std::string> rewritten = oversizedResultRewrite(cell)) {
+                    cell = *rewritten;
+                    data.rewrites.push_back({i, cell});
+                }
+            }
+            lastResult = plottedResult(cell);
+            ++resultsFound;
+        }
+        if (lastResult >= largest)
+            largest = lastResult;
+        if (smallest == 0 || (lastResult != 0 && lastResult <= smallest))
+            smallest = lastResult;
+        ++rowsWalked;
+        if (rules.startAtRestartMark && isRestartMark(cell)) {
+            data.walkEndedAtRestartMark = true;
+            start = i;
+            break;
+        }
+    }
+    if (resultsFound == 0)
+        return data;
+
+    HistoryChart chart;
+    chart.type = resultsFound == 1 ? HistoryChartType::Bar : HistoryChartType::Line;
+    chart.rowCount = resultsFound;
+    chart.valueMinimum = basic::Fix(smallest - kAxisMargin);
+    chart.valueMaximum = basic::Fix(largest + kAxisMargin);
+    const double daysPerLabel = rowsWalked / static_cast<double>(kDaysPerLabel) + 1;
+    chart.divisionsPerLabel = static_cast<int>(basic::RoundHalfEven(daysPerLabel));
+
+    // Forward pass from where the walk ended; a row dated after the newest
+    // row ends it.
+    const std::optional<basic::Date> lastDate = rows.back().date;
+    for (std::size_t i = start; i < rows.size(); ++i) {
+        if (rows[i].date && lastDate && *rows[i].date > *lastDate)
+            break;
+        if (!isResultCell(cells[i]))
+            continue;
+        chart.points.push_back({wholeNumberText(plottedResult(cells[i])),
+                                rows[i].date ? monthAndDay(*rows[i].date) : std::string()});
+    }
+    data.chart = std::move(chart);
+    return data;
+}
+
+HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules)
+{
+    std::vector<HistoryDay> rows;
+    if (history.recordCount() == 0)
+        return {};
+    const bool hasColumn = history.hasField(exercise);
+    for (history.moveFirst(); !history.eof(); history.moveNext()) {
+        HistoryDay day;
+        const basic::Variant date = history.field("Date");
+        if (!date.isNull() && !date.isEmpty())
+            day.date = date.toDate();
+        if (hasColumn)
+            day.cell = history.field(exercise).toString();
+        rows.push_back(std::move(day));
+    }
+
+    HistoryChartData data = historyChart(rows, rules);
+    if (!data.rewrites.empty()) {
+        history.moveFirst();
+        std::size_t at = 0;
+        // Rewrites come newest first; walk the rows once from the top.
+        for (auto rewrite = data.rewrites.rbegin(); rewrite != data.rewrites.rend(); ++rewrite) {
+            for (; at < rewrite->row; ++at)
+                history.moveNext();
+            history.edit();
+            history.setField(exercise, basic::Variant(rewrite->cell));
+            history.update();
+        }
+    }
+    return data;
+}
+
+} // namespace zuv::training

@@ -1,0 +1,93 @@
+// The data of the two result-history charts: the guided-workout screens
+// chart the history of the exercise shown, the feedback pages and the
+// training sheets that of each exercise on the page. Both read the
+// exercise's column of the training history ("17") from the newest day
+// back, and plot one point per day with a result, oldest on the left,
+// labelled with its month and day.
+//
+// A Floorly exercise's history starts again on the newest day its way of
+// load was changed (a restart mark), since points under another load do
+// not compare. Results above 999 are taken as faulty: the charts that
+// rewrite them store 100 in their place.
+//
+// What a chart shows is worked out here as plain data; the screens hand it
+// to their chart control.
+#pragma once
+
+#include "platform/basic/dates.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuv::db {
+class Recordset;
+}
+
+namespace zuv::training {
+
+// One row of "17" as a chart reads it: its date and the exercise's cell
+// ("" for a cell without a value).
+struct HistoryDay {
+    std::optional<basic::Date> date;
+    std::string cell;
+};
+
+// The chart control's types: a bar for a single result, else a line.
+enum class HistoryChartType { Bar = 1, Line = 3 };
+
+struct HistoryChartPoint {
+    std::string data;  // the whole-number result, "62" for 62.5
+    std::string label; // month and day, "3/7" for 7 March
+};
+
+struct HistoryChart {
+    HistoryChartType type = HistoryChartType::Line;
+    int rowCount = 0;
+    // Value axis: two below the smallest result other than 0, two above
+    // the largest.
+    double valueMinimum = 0;
+    double valueMaximum = 0;
+    int majorDivision = 5;
+    // Category axis: one label and tick per so many days walked.
+    int divisionsPerLabel = 1;
+    std::vector<HistoryChartPoint> points;
+};
+
+// A cell the chart rewrites in "17", by its row (0 is the first row).
+struct CellRewrite {
+    std::size_t row = 0;
+    std::string cell;
+};
+
+struct HistoryChartData {
+    std::optional<HistoryChart> chart; // empty: nothing to plot
+    bool walkEndedAtRestartMark = false;
+    std::vector<CellRewrite> rewrites;
+};
+
+// How the charts of the screens differ.
+struct HistoryChartRules {
+    bool startAtRestartMark = true; // else the walk always runs to the first row
+    bool rewriteOversized = true;   // store 100 for results above 999
+};
+
+// The gym workout's exercise chart, the Floorly workout's exercise chart,
+// and the row charts of the feedback pages and training sheets.
+inline constexpr HistoryChartRules kGymWorkoutChart{false, true};
+inline constexpr HistoryChartRules kFloorlyWorkoutChart{true, false};
+inline constexpr HistoryChartRules kPageRowChart{true, true};
+
+// The cell that replaces an oversized result: "100" and the cell from its
+// first "/" on; nothing for a cell whose result is at most 999.
+std::optional<std::string> oversizedResultRewrite(const std::string& cell);
+
+// The chart of an exercise's history, `rows` oldest first.
+HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartRules rules);
+
+// Reads the exercise's column of "17" (a missing column has no results),
+// works out its chart and stores the rewritten cells.
+HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules);
+
+} // namespace zuv::training
