@@ -12,6 +12,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,6 +61,13 @@ AboutHalvek::AboutHalvek() {
   about->setObjectName("mnuAbout");
   QAction* version = menu->addAction("VersionCheck");
   version->setObjectName("mnuVersion");
+  // The menu bar keeps the system's colours, not the window's black.
+  QPalette system = QApplication::style()->standardPalette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText}) {
+    system.setColor(role, system.color(role));  // set explicitly, so the window's black is not inherited
+  }
+  menu->setPalette(system);
+  menu->setAutoFillBackground(true);
   menu->setGeometry(0, 0, width(), menu->sizeHint().height());
   connect(end, &QAction::triggered, this, [this] { services().end.end(); });
   connect(about, &QAction::triggered, this, [this] { runGuarded(services(), [this] { host().load("frmAbout"); }); });
@@ -69,12 +77,12 @@ AboutHalvek::AboutHalvek() {
   auto* title = ui::named(new QLabel("ZUV", this), "lblTitle");
   title->setFont(ui::screenFont("Times New Roman", 72, true));
   title->setStyleSheet("color: red;");
-  title->setGeometry(twipsRect(240, 300, 3600, 1500));
+  title->setGeometry(twipsRect(240, 420, 3600, 1400));
   auto* subtitle = ui::named(new QLabel("GYM", this), "lblSubTitle");
   subtitle->setFont(ui::screenFont("Times New Roman", 36, true));
-  subtitle->setGeometry(twipsRect(3700, 900, 2000, 800));
+  subtitle->setGeometry(twipsRect(3700, 900, 2000, 900));
 
-  pictureLabel(this, "bodymap.gif", 3000, 1500, 3900, 4200)->setObjectName("Image1");
+  pictureLabel(this, "bodymap.gif", 3000, 1800, 3900, 3900)->setObjectName("Image1");
 
   bench_ = new StrengthGauge({"lblBench", "Bench Press", "lblFigure2", "LineMeter2", "lblNowWeight2", 0}, this);
   bench_->move(twipsRect(120, 4800, 0, 0).topLeft());
@@ -112,6 +120,7 @@ AboutHalvek::AboutHalvek() {
   timer2_->setObjectName("Timer2");
   timer3_ = new ui::ScreenTimer(500, [this] { runGuarded(services(), [this] { showStrengthGauges(); }); }, this);
   timer3_->setObjectName("Timer3");
+  menu->raise();
 }
 
 AboutHalvek::~AboutHalvek() = default;

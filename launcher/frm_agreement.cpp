@@ -3,6 +3,7 @@
 
 #include "launcher/launcher_window.h"
 #include "launcher/settings_row.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 
@@ -34,6 +35,7 @@ frmAgreement::frmAgreement() {
   auto* text = ui::named(new QPlainTextEdit(kDisclaimer, this), "Text1");
   text->setReadOnly(true);
   text->setFrameShape(QFrame::NoFrame);
+  text->setFont(ui::screenFont("MS Sans Serif", 8.25));
   QPalette palette = text->palette();
   palette.setColor(QPalette::Base, Qt::black);
   palette.setColor(QPalette::Text, Qt::white);

@@ -55,7 +55,7 @@ frmMeasure::frmMeasure() {
     other->setChecked(true);
     if (QString(f.frame) == "Frame2") {
       auto* note = ui::named(new QLabel("Measure unit for nutrition is gram (g).", frame), "Label1");
-      note->setGeometry(ui::twipsRect(4400, 880, 3300, 300));
+      note->setGeometry(ui::twipsRect(1200, 860, 6400, 300));
     }
     top += 1500;
   }

@@ -99,9 +99,9 @@ RegistName::RegistName() {
   box(this, "txtHeight", 3, twipsRect(4100, 1700, 700, 330));
   label(this, "lblLMeasure", "cm", twipsRect(4900, 1740, 2500, 300));
 
-  label(this, "lblFatRatio", "Body-fat ratio(integer %)", twipsRect(2040, 2220, 2000, 300));
-  box(this, "txtFatRatio", 2, twipsRect(4100, 2180, 500, 330));
-  label(this, "Label3", "Please enter 0 if not known", twipsRect(4700, 2220, 2800, 300));
+  label(this, "lblFatRatio", "Body-fat ratio(integer %)", twipsRect(2040, 2220, 2400, 300));
+  box(this, "txtFatRatio", 2, twipsRect(4500, 2180, 500, 330));
+  label(this, "Label3", "Please enter 0 if not known", twipsRect(5100, 2220, 2800, 300));
 
   auto* gender = ui::named(new QGroupBox("Gender", this), "Frame1");
   gender->setGeometry(twipsRect(2040, 2700, 1800, 1300));
