@@ -85,9 +85,9 @@ AboutHalvek::AboutHalvek() {
   pictureLabel(this, "bodymap.gif", 3000, 1800, 3900, 3900)->setObjectName("Image1");
 
   bench_ = new StrengthGauge({"lblBench", "Bench Press", "lblFigure2", "LineMeter2", "lblNowWeight2", 0}, this);
-  bench_->move(twipsRect(120, 4800, 0, 0).topLeft());
+  bench_->move(twipsRect(60, 4560, 0, 0).topLeft());
   squat_ = new StrengthGauge({"lblSquat", "Squat", "lblFigure", "LineMeter", "lblNowWeight", 1}, this);
-  squat_->move(twipsRect(6900, 4800, 0, 0).topLeft());
+  squat_->move(twipsRect(7080, 4560, 0, 0).topLeft());
 
   // Buttons 1 to 4 in a column at the right; 0 and 5 side by side at the
   // bottom centre. Only 0 and 5 are on until the day state says otherwise.

@@ -12,7 +12,7 @@
 namespace zuv::launcher {
 
 namespace {
-constexpr int kSize = 170;
+constexpr int kSize = 190;
 constexpr double kRadius = 70;
 // Tick 0 at the lower left (225 degrees), tick 40 at the lower right (-45).
 constexpr double kStartDegrees = 225;
@@ -33,7 +33,7 @@ StrengthGauge::StrengthGauge(const GaugeNames& names, QWidget* parent) : QWidget
     auto* figure = ui::named(new QLabel(QString::number((i + 1) * 45), this), names.figures, i);
     figure->setFont(ui::screenFont("Arial", 7));
     figure->setAlignment(Qt::AlignCenter);
-    const QPointF at = pointOnArc(tick, kRadius - 20);
+    const QPointF at = pointOnArc(tick, kRadius + 14);  // outside the dial, clear of the value
     figure->setGeometry(int(at.x()) - 15, int(at.y()) - 8, 30, 16);
   }
 
@@ -41,16 +41,16 @@ StrengthGauge::StrengthGauge(const GaugeNames& names, QWidget* parent) : QWidget
   value_->setFont(ui::screenFont("Arial", 27.75, true));
   value_->setStyleSheet("color: red;");
   value_->setAlignment(Qt::AlignCenter);
-  value_->setGeometry(30, 95, 110, 45);
+  value_->setGeometry(35, 100, 120, 45);
 
   unit_ = ui::named(new QLabel("kg", this), "lblMeasure", names.unitIndex);
   unit_->setAlignment(Qt::AlignCenter);
-  unit_->setGeometry(60, 135, 50, 16);
+  unit_->setGeometry(70, 142, 50, 16);
 }
 
 QPointF StrengthGauge::pointOnArc(int tick, double radius) const {
   const double angle = qDegreesToRadians(kStartDegrees - kSweepDegrees * tick / kLastTick);
-  const QPointF centre(kSize / 2.0, kSize / 2.0 + 5);
+  const QPointF centre(kSize / 2.0, kSize / 2.0);
   return centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
 }
 
