@@ -1,0 +1,84 @@
+// A measurement history put on the chart control.
+#include "trainer/common/draw_measurement_chart.h"
+
+#include "platform/ui/chart.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::common {
+namespace {
+
+MeasurementChart twoDays()
+{
+    MeasurementChart history;
+    history.action = ChartAction::Draw;
+    history.rowCount = 2;
+    history.seriesCount = 2;
+    history.lastSeriesOnSecondaryAxis = true;
+    history.primary = {68, 74, 5};
+    history.secondary = {78, 84, 5};
+    history.divisionsPerLabel = 1;
+    history.points = {{{70.4, 80.5}, "3/1"}, {{72.9, 82}, "3/8"}};
+    return history;
+}
+
+TEST(DrawMeasurementChart, DrawsTypeAxesPointsAndLabels)
+{
+    ui::Chart chart;
+    chart.resize(400, 300);
+    chart.hide();
+    DrawMeasurementChart(chart, twoDays());
+    EXPECT_FALSE(chart.isHidden());
+    EXPECT_EQ(chart.chartType(), ui::ChartType::Line);
+    EXPECT_EQ(chart.rowCount(), 2);
+    EXPECT_EQ(chart.columnCount(), 2);
+    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).minimum, 68);
+    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).maximum, 84);
+    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).majorDivision, 5);
+    EXPECT_EQ(chart.data(2, 2), 82);
+    EXPECT_EQ(chart.rowLabel(1), QStringLiteral("3/1"));
+
+    // Too short for a label on each of ten divisions: every second one.
+    MeasurementChart temperatures = twoDays();
+    temperatures.primary = {35, 37, 10};
+    chart.resize(400, 206);
+    DrawMeasurementChart(chart, temperatures);
+    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).majorDivision, 5);
+}
+
+TEST(DrawMeasurementChart, OneRowIsABarAndOldCellsGo)
+{
+    ui::Chart chart;
+    DrawMeasurementChart(chart, twoDays());
+    MeasurementChart one = twoDays();
+    one.rowCount = 2;
+    one.points.resize(1);
+    DrawMeasurementChart(chart, one);
+    EXPECT_FALSE(chart.data(2, 1).has_value());
+    one.rowCount = 1;
+    DrawMeasurementChart(chart, one);
+    EXPECT_EQ(chart.chartType(), ui::ChartType::Bar);
+}
+
+TEST(DrawMeasurementChart, HidesKeepsOrLeavesVisibilityAlone)
+{
+    ui::Chart chart;
+    chart.show();
+    DrawMeasurementChart(chart, MeasurementChart{});
+    EXPECT_TRUE(chart.isHidden());
+
+    MeasurementChart keep = twoDays();
+    keep.action = ChartAction::Keep;
+    DrawMeasurementChart(chart, keep);
+    EXPECT_TRUE(chart.isHidden());
+    EXPECT_EQ(chart.rowCount(), 0);
+
+    MeasurementChart quiet = twoDays();
+    quiet.makeVisible = false;
+    DrawMeasurementChart(chart, quiet);
+    EXPECT_TRUE(chart.isHidden());
+    EXPECT_EQ(chart.rowCount(), 2);
+}
+
+} // namespace
+} // namespace zuv::common

@@ -1,0 +1,376 @@
+// The selection run of a training day on the shipped databases: muscle flags
+// by mode, selection and availability, the joint-pain questions, the walk of
+// the muscle order up to the cap, the direction day's row and a second run
+// on the same day.
+#include "selection_test_fixture.h"
+
+#include "exercise_catalogue.h"
+#include "selection_pickers.h"
+#include "selection_prescription.h"
+
+#include <map>
+
+namespace zuv::direction {
+namespace {
+
+using basic::Variant;
+using test::kDirectionDay;
+
+MuscleGroup groupOfMuscleName(const std::string& muscleName)
+{
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
+        if (musclePicker(group).muscleName == muscleName)
+            return group;
+    ADD_FAILURE() << "no picker writes " << muscleName;
+    return MuscleGroup::Neck;
+}
+
+class SelectionRunTest : public test::SelectionFixture {
+protected:
+    std::vector<std::string> targetParts() { return column("11", "TargetPart"); }
+
+    // Each group's picker runs once, so consecutive work-list rows of one
+    // muscle name belong to one picker.
+    std::vector<std::pair<std::string, int>> slotsPerPicker()
+    {
+        std::vector<std::pair<std::string, int>> pickers;
+        for (const std::string& part : targetParts()) {
+            if (pickers.empty() || pickers.back().first != part)
+                pickers.emplace_back(part, 0);
+            pickers.back().second += exerciseSlots(part);
+        }
+        return pickers;
+    }
+};
+
+TEST_F(SelectionRunTest, ShippedFirstDayFillsTheListsInStep)
+{
+    const SelectionOutcome outcome = select();
+
+    // Selected for general fitness, and the rear delts with the delts.
+    EXPECT_EQ(outcome.flags, "0111111111110111110");
+    const std::vector<std::string> names = column("11", "Tname");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(column("111", "TName"), names);
+    EXPECT_EQ(targetParts().front(), "Quads") << "the balanced order starts with the legs";
+    EXPECT_GT(state.exerciseCount, state.maxExercises);
+
+    db::Recordset workList = working.openRecordset("11");
+    db::Recordset handheld = working.openRecordset("111");
+    db::Recordset days = working.openRecordset("16");
+    days.moveLast();
+    EXPECT_EQ(days.field("Date").toDate(), kDirectionDay);
+    for (std::int16_t id = 1; !workList.eof(); ++id, workList.moveNext(), handheld.moveNext()) {
+        const std::string name = workList.field("Tname").toString();
+        EXPECT_FALSE(isFloorlyExercise(name)) << name;
+        EXPECT_EQ(handheld.field("ID").toDouble(), id);
+        EXPECT_EQ(days.field(name).toString(),
+                  directionCell(basic::CSng(workList.field("Weight")), workList.field("Tmethod").toString()));
+    }
+    EXPECT_EQ(state.handheldRowId, static_cast<std::int16_t>(names.size()));
+}
+
+TEST_F(SelectionRunTest, FloorlyDayTakesOnlyHomeExercises)
+{
+    state.floorlyMode = 1;
+    select();
+    const std::vector<std::string> names = column("11", "Tname");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+        EXPECT_TRUE(isFloorlyExercise(name)) << name;
+}
+
+TEST_F(SelectionRunTest, TheModeChoosesTheMuscleOrder)
+{
+    defineMuscleOrder("q65", {{"Pecs", 8}, {"Biceps", 9}});
+    defineMuscleOrder("q64", {{"Biceps", 9}, {"Pecs", 8}});
+    state.maxExercises = 30;
+    struct Case {
+        TrainingMode mode;
+        const char* first;
+    } const cases[] = {{TrainingMode::BalancedHit, "Pecs"}, {TrainingMode::OptimizedHit, "Biceps"}};
+    for (const Case& c : cases) {
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        const SelectionOutcome outcome = select(c.mode);
+        EXPECT_EQ(outcome.flags, "0000000110000000000");
+        ASSERT_FALSE(targetParts().empty());
+        EXPECT_EQ(targetParts().front(), c.first);
+        EXPECT_EQ(slotsPerPicker().size(), 2u);
+    }
+}
+
+TEST_F(SelectionRunTest, OnlyOrderedSelectedAndAvailableGroupsAreMarked)
+{
+    // Neck selected but not in the order; rows with IDs outside 1..19 passed over.
+    defineMuscleOrder("q65", {{"Lat", 0}, {"Traps", 2}, {"Abs", 25}, {"Lat", 5}, {"Pecs", 8}, {"Calf", 18}});
+    setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+    setRow("31", "name = 'Pecs'", {{"Hit", int16_t{0}}});
+    definePartQuery("q1", 54, {});  // the calf's availability
+    working.execute("DELETE FROM \"31\" WHERE \"name\" = 'Traps'");  // missing from the selection
+
+    const SelectionOutcome outcome = select();
+
+    // The abs are marked through their word, but their row's ID names no picker.
+    EXPECT_EQ(outcome.flags, "0000100000010000000");
+    EXPECT_EQ(targetParts(), std::vector<std::string>{"Lats"});
+}
+
+TEST_F(SelectionRunTest, JointPainSparesTheHalfTheUserAgreesTo)
+{
+    const std::string allMarked = "0111111111110111110";
+    struct Case {
+        const char* what;
+        test::FieldValues joints;
+        std::deque<bool> answers;
+        std::vector<std::string> titles;
+        const char* flags;
+    } const cases[] = {
+        {"shoulder, Yes", {{"ShoulderJ", int16_t{1}}}, {true}, {"Confirmation"}, "0000001000000111110"},
+        {"elbow, No", {{"ArmJ", int16_t{1}}}, {false}, {"Confirmation"}, "0111111111110111110"},
+        {"knee, Yes", {{"KneeJ", int16_t{1}}}, {true}, {"Confirmation "}, "0111110111110000000"},
+        {"pelvis and shoulder, both Yes",
+         {{"GJ", int16_t{1}}, {"ShoulderJ", int16_t{1}}},
+         {true, true},
+         {"Confirmation", "Confirmation "},
+         "0000000000000000000"},
+        {"no pain: no question", {{"ShoulderJ", int16_t{0}}, {"KneeJ", Variant::null()}}, {}, {}, "0111111111110111110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        setIntake({{"ShoulderJ", Variant::null()}, {"ArmJ", Variant::null()}, {"GJ", Variant::null()},
+                   {"KneeJ", Variant::null()}});
+        setIntake(c.joints);
+        prompts.asked.clear();
+        prompts.answers = c.answers;
+        recorder.entries.clear();
+
+        const SelectionOutcome outcome = select();
+
+        EXPECT_EQ(outcome.flagsBeforeQuestions, allMarked) << "the log shows the flags before the questions";
+        EXPECT_EQ(outcome.flags, c.flags);
+        std::vector<std::string> titles;
+        for (const auto& [question, title] : prompts.asked)
+            titles.push_back(title);
+        EXPECT_EQ(titles, c.titles);
+        if (!prompts.asked.empty()) {
+            EXPECT_EQ(prompts.asked.front().first,
+                      std::string(c.titles.front() == "Confirmation" ? kUpperBodyQuestion : kLowerBodyQuestion));
+        }
+        for (const auto& [muscleName, slots] : slotsPerPicker())
+            EXPECT_EQ(outcome.flags[groupIndex(groupOfMuscleName(muscleName))], '1') << muscleName << " spared";
+        if (outcome.flags == kNoMuscleFlags) {
+            EXPECT_TRUE(targetParts().empty());
+        }
+    }
+}
+
+TEST_F(SelectionRunTest, RecoveringGroupsGetNoExercise)
+{
+    setRecovery("Pecs", int16_t{3});
+    setRecovery("Quads", int16_t{4});
+    setRecovery("Lat", Variant::null());
+    state.maxExercises = 30;
+    select();
+
+    db::Recordset workList = working.openRecordset("11");
+    ASSERT_FALSE(workList.eof());
+    for (; !workList.eof(); workList.moveNext()) {
+        const std::string name = workList.field("Tname").toString();
+        for (const int part : {23, 24, 25, 26, 27, 39, 40, 41, 42, 43, 44})
+            EXPECT_EQ(exerciseField(name, ("m" + std::to_string(part)).c_str()).toDouble(), 0) << name << " m" << part;
+    }
+    const std::vector<std::string> parts = targetParts();
+    EXPECT_NE(std::find(parts.begin(), parts.end(), "Lats"), parts.end()) << "no code counts as recovered";
+}
+
+TEST_F(SelectionRunTest, TheWalkEndsRightAfterThePickerThatExceedsTheCap)
+{
+    // One-part groups: Traps 2 slots, Lats 1, Erectors 1, Calf then more.
+    defineMuscleOrder("q65", {{"Traps", 2}, {"Lat", 5}, {"Erectors", 7}, {"Calf", 18}});
+    struct Case {
+        std::int16_t cap;
+        std::vector<std::string> pickers;
+    } const cases[] = {
+        {3, {"Traps", "Lats", "Erectors"}},      // 4 > 3 ends the walk before the calf
+        {4, {"Traps", "Lats", "Erectors", "Calf"}},  // a count equal to the cap goes on
+        {1, {"Traps"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cap);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        state.maxExercises = c.cap;
+        select();
+        std::vector<std::string> pickers;
+        for (const auto& [part, slots] : slotsPerPicker())
+            pickers.push_back(part);
+        EXPECT_EQ(pickers, c.pickers);
+    }
+}
+
+TEST_F(SelectionRunTest, ShippedOrderRespectsTheCap)
+{
+    for (const std::int16_t cap : {4, 6, 7}) {
+        SCOPED_TRACE(cap);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        state.maxExercises = cap;
+        select();
+        const auto pickers = slotsPerPicker();
+        ASSERT_FALSE(pickers.empty());
+        int beforeLast = 0;
+        for (std::size_t i = 0; i + 1 < pickers.size(); ++i)
+            beforeLast += pickers[i].second;
+        EXPECT_LE(beforeLast, cap);
+        EXPECT_EQ(state.exerciseCount, beforeLast + pickers.back().second);
+    }
+}
+
+TEST_F(SelectionRunTest, ASecondRunOnTheSameDayReusesTheDayRowAndCountsHandheldRowsOn)
+{
+    {
+        db::Recordset days = working.openRecordset("16");
+        days.addNew();
+        days.setField("Date", basic::DateSerial(2026, 3, 30));
+        days.update();
+    }
+    select();
+    const std::size_t firstCount = column("111", "ID").size();
+    ASSERT_GT(firstCount, 0u);
+
+    working.execute("DELETE FROM \"11\"");
+    working.execute("DELETE FROM \"111\"");
+    state.exerciseCount = 99;
+    select();
+
+    EXPECT_EQ(column("16", "Date").size(), 2u) << "one row for the earlier day, one for the direction day";
+    const std::vector<std::string> ids = column("111", "ID");
+    ASSERT_EQ(ids.size(), column("11", "Tname").size());
+    EXPECT_EQ(ids.front(), std::to_string(firstCount + 1));
+    EXPECT_LE(state.exerciseCount, state.maxExercises + 6) << "counted from 0 again";
+}
+
+TEST_F(SelectionRunTest, TheLogShowsTheFlagsThenEachStep)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}});
+    select();
+    ASSERT_FALSE(recorder.entries.empty());
+    // The log writes a text of digits in its number form.
+    EXPECT_EQ(recorder.entries.front(), "MuscleMatchSequence   100000000000000: ");
+    EXPECT_NE(std::find(recorder.entries.begin(), recorder.entries.end(), "matched  Lat Pulldown: "),
+              recorder.entries.end());
+    EXPECT_EQ(recorder.entries.back(), "Improving  Lat Pulldown,Pyramid,Pyramid,Lats,kg(kilogram): ");
+}
+
+// The pickers' own rules, each shown on one group.
+
+TEST_F(SelectionRunTest, TheChestTakesAtMostTwoExercises)
+{
+    defineMuscleOrder("q65", {{"Pecs", 8}});
+    state.maxExercises = 30;
+    select();
+    EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Bench Press(standard)", "Incline Bench Press"}));
+}
+
+TEST_F(SelectionRunTest, PassingTheLastRowOfALateChestPartEndsTheChestPicker)
+{
+    defineMuscleOrder("q65", {{"Pecs", 8}});
+    for (const auto& [query, part] : {std::pair{"q49", 23}, {"q5", 24}, {"q47", 27}})
+        definePartQuery(query, part, {});
+    setExercise("Dumbbell Pullover", {{"m28", int16_t{1}}});
+    struct Case {
+        const char* what;
+        std::vector<std::string> listOnlyPart;
+        bool chestTrained;
+    } const cases[] = {
+        {"a last row that is no prime mover ends the picker", {"Dumbbell Pullover"}, false},
+        {"an empty query hands on to the next place", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        working.execute("DROP VIEW \"q4\"");
+        std::string in;
+        for (const std::string& name : c.listOnlyPart)
+            in += db::quoteCriteriaText(name);
+        working.execute("CREATE VIEW \"q4\" AS SELECT \"15\".rowid AS \"_rowid\", \"ID\", \"Tname\", \"WMeasure\", "
+                        "\"MaxW\", \"MiniWmeasure\", \"Tmethod\", \"Growth\", \"Notice\", \"Prime\", \"m28\" FROM \"15\" "
+                        "WHERE \"Tname\" IN (" + (in.empty() ? std::string("''") : in) + ")");
+        select();
+        EXPECT_EQ(!targetParts().empty(), c.chestTrained);
+    }
+}
+
+TEST_F(SelectionRunTest, AnEmptyFirstHamstringPartEndsThePicker)
+{
+    defineMuscleOrder("q65", {{"Hams", 16}});
+    definePartQuery("q55", 45, {});
+    select();
+    EXPECT_TRUE(targetParts().empty());
+}
+
+TEST_F(SelectionRunTest, AnEmptyPartHandsOnToTheNextPlaceAtOnce)
+{
+    defineMuscleOrder("q65", {{"Neck", 1}});
+    setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+    definePartQuery("q19", 2, {});
+    working.execute("UPDATE \"PartOrder\" SET \"Valid\" = 0 WHERE \"Name\" = 'm3'");
+    select();
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Neck Machine Extension"});
+}
+
+TEST_F(SelectionRunTest, PartsAreServedInThePartOrder)
+{
+    defineMuscleOrder("q65", {{"Neck", 1}});
+    setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+    // The neck's rows last, place 2 before place 1.
+    working.execute("DROP VIEW \"qOrder\"");
+    working.execute("CREATE VIEW \"qOrder\" AS SELECT \"Name\", \"Order1st\", \"Order2nd\", \"Valid\" FROM "
+                    "\"PartOrder\" ORDER BY rowid");
+    working.execute("DELETE FROM \"PartOrder\" WHERE \"Order1st\" = 1");
+    working.execute("INSERT INTO \"PartOrder\" VALUES ('m3', 1, 2, 1), ('m2', 1, 1, 1)");
+    state.maxExercises = 30;
+    select();
+    EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Neck Machine Extension", "Neck Machine Flexion"}));
+}
+
+TEST_F(SelectionRunTest, APartValueOfOneIsPassedOver)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}});
+    definePartQuery("q21", 33, {"Dumbbell Pullover", "Pull-up"});
+    select();
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+}
+
+TEST_F(SelectionRunTest, ANewCycleAddsTheLoadsOfTheExerciseItWrites)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}});
+    definePartQuery("q21", 33, {"Pull-up", "Lat Pulldown"});
+    setExercise("Pull-up", {{"Growth", -9.0}});  // waits for the new cycle
+    setExercise("Lat Pulldown", {{"Growth", 90.0}, {"Notice", int16_t{5}}});
+    select();
+
+    ASSERT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+    db::Recordset loads = working.openRecordset("28");
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        if (part == kPectoralListOnlyPart)
+            continue;
+        const std::string column = "m" + std::to_string(part);
+        EXPECT_EQ(loads.field(column).toDouble(), exerciseField("Pull-up", column.c_str()).toDouble()) << column;
+    }
+}
+
+TEST_F(SelectionRunTest, APickerWithoutItsFirstPartInThePartOrderServesNothing)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}, {"Traps", 2}});
+    working.execute("DELETE FROM \"PartOrder\" WHERE \"Name\" = 'm33'");
+    select();
+    EXPECT_EQ(targetParts(), std::vector<std::string>{"Traps"});
+}
+
+}  // namespace
+}  // namespace zuv::direction

@@ -1,0 +1,106 @@
+// Suitability by recovery and the day's part loads on the shipped catalogue.
+#include "selection_test_fixture.h"
+
+#include "selection_suitability.h"
+
+namespace zuv::direction {
+namespace {
+
+using basic::Variant;
+
+class SelectionSuitabilityTest : public test::SelectionFixture {
+protected:
+    bool suitable(const std::string& name)
+    {
+        return isSuitableToday(tables().catalogue, tables().recoverySummary, name, recorder.log);
+    }
+
+    int load(int part) { return partLoad(tables().partLoads, part); }
+};
+
+TEST_F(SelectionSuitabilityTest, RecoveringGroupsKeepOutEveryExerciseThatLoadsThem)
+{
+    // Crunch-like: only the lower abs worked along (m32 1), the upper abs not.
+    const std::string name = "Deadlift";
+    struct Case {
+        const char* what;
+        Variant absCode;
+        bool suitable;
+    } const cases[] = {
+        {"still recovering", int16_t{3}, false},
+        {"recovered", int16_t{2}, true},
+        {"no code counts as recovered", Variant::null(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setExercise(name, {{"m31", int16_t{0}}, {"m32", int16_t{1}}});
+        setRecovery("Abs", c.absCode);
+        recorder.entries.clear();
+        EXPECT_EQ(suitable(name), c.suitable);
+        EXPECT_EQ(recorder.entries.back() == "Abs  NotSuit: ", !c.suitable);
+    }
+}
+
+TEST_F(SelectionSuitabilityTest, OnlyTheFirstRecoveringGroupIsLogged)
+{
+    setRecovery("Erectors", int16_t{4});
+    setRecovery("Quads", int16_t{6});
+    setRecovery("Pecs", int16_t{5});  // the deadlift does not load the chest
+    EXPECT_FALSE(suitable("Deadlift"));
+    EXPECT_EQ(std::count(recorder.entries.begin(), recorder.entries.end(), "Erectors  NotSuit: "), 1);
+    EXPECT_EQ(std::count(recorder.entries.begin(), recorder.entries.end(), "Quads  NotSuit: "), 0);
+}
+
+TEST_F(SelectionSuitabilityTest, TheLocatingWalkLogsEachRowPassed)
+{
+    EXPECT_TRUE(suitable("Bench Press(standard)"));
+    EXPECT_EQ(recorder.entries, std::vector<std::string>{"matched  Bench Press(standard): "});
+
+    recorder.entries.clear();
+    EXPECT_TRUE(suitable("Decline Bench Press"));
+    EXPECT_EQ(recorder.entries, (std::vector<std::string>{"Decline Bench Press  Incline Bench Press: ",
+                                                          "Decline Bench Press  Decline Bench Press: ",
+                                                          "matched  Decline Bench Press: "}));
+}
+
+TEST_F(SelectionSuitabilityTest, ANameNotInTheCatalogueStopsAtItsEnd)
+{
+    setRecovery("Pecs", int16_t{6});
+    EXPECT_TRUE(suitable("No Such Exercise"));
+    EXPECT_TRUE(std::none_of(recorder.entries.begin(), recorder.entries.end(),
+                             [](const std::string& e) { return e.starts_with("matched"); }));
+    EXPECT_EQ(recorder.entries.back(), "No Such Exercise  End: ") << "the walk reaches the last row, not beyond";
+}
+
+TEST_F(SelectionSuitabilityTest, TheListOnlyPartNeverMakesAnExerciseUnsuitable)
+{
+    // The pullover loads m28 as a prime mover and no other chest part.
+    setExercise("Dumbbell Pullover", {{"m23", int16_t{0}}, {"m24", int16_t{0}}, {"m25", int16_t{0}},
+                                       {"m26", int16_t{0}}, {"m27", int16_t{0}}, {"m28", int16_t{4}}});
+    setRecovery("Pecs", int16_t{3});
+    EXPECT_TRUE(suitable("Dumbbell Pullover"));
+}
+
+TEST_F(SelectionSuitabilityTest, PartLoadsAddUpFromZeroAndLeaveTheListOnlyPartAlone)
+{
+    setRow("28", "m1 = 0", {{"m28", int16_t{3}}, {"m31", int16_t{9}}});
+    setExercise("Deadlift", {{"m31", int16_t{4}}, {"m32", int16_t{1}}, {"m28", int16_t{4}}});
+
+    resetPartLoads(tables().partLoads);
+    EXPECT_EQ(load(31), 0);
+    EXPECT_EQ(load(28), 3);
+
+    addPartLoads(tables().catalogue, tables().partLoads, "Deadlift");
+    EXPECT_EQ(load(31), 4);
+    EXPECT_EQ(load(32), 1);
+    EXPECT_EQ(load(28), 3);
+
+    addPartLoads(tables().catalogue, tables().partLoads, "Deadlift");
+    EXPECT_EQ(load(31), 8) << "the same exercise twice adds twice";
+
+    addPartLoads(tables().catalogue, tables().partLoads, "No Such Exercise");
+    EXPECT_EQ(load(31), 8);
+}
+
+}  // namespace
+}  // namespace zuv::direction

@@ -1,0 +1,136 @@
+// The end screen: OK makes temp.mdb the working copy and starts the
+// launcher, Re-Try drops the day, and a commit that fails leaves temp.mdb as
+// it was, says so and lets the user choose again.
+#include "tests/trainer/frame/trainer_fixture.h"
+#include "trainer/frame/end_screen.h"
+
+#include <filesystem>
+
+using namespace zuv;
+using namespace zuv::test;
+
+namespace {
+
+class EndScreenTest : public TrainerFixture {
+protected:
+    // A day up to the end screen: START, a day's entry in the working copy,
+    // then the main window goes and the end screen comes, as the last
+    // screen of a day does it.
+    void runDayToEndScreen()
+    {
+        setFirstRow("sokutei", "Thigh", "AlreadyDone");
+        startProgram();
+        pressStart();
+        {
+            db::Database working = db::Database::open(folder.file("123.mdb"));
+            db::Recordset rs = working.openRecordset("33");
+            rs.addNew();
+            rs.setField("Date", kToday);
+            rs.setField("Weight", 72.5);
+            rs.update();
+        }
+        program->host().unload(QStringLiteral("frmParent"));
+        program->host().load(QStringLiteral("frmEnd"));
+        settle();
+        firstMessage = scripted.messages.shown().size();
+        persistentBefore = bytesOf(folder.file("temp.mdb"));
+        working = bytesOf(folder.file("123.mdb"));
+        ASSERT_FALSE(persistentBefore == working);
+    }
+    void press(const char* name)
+    {
+        button("frmEnd", name)->click();
+        settle();
+    }
+
+    std::vector<QString> dayEndMessages() const
+    {
+        const auto all = messages();
+        return {all.begin() + static_cast<std::ptrdiff_t>(firstMessage), all.end()};
+    }
+
+    std::size_t firstMessage = 0;
+    std::string persistentBefore;
+    std::string working;
+};
+
+TEST_F(EndScreenTest, OkMakesTempEqualToTheWorkingCopyAndStartsTheLauncher)
+{
+    runDayToEndScreen();
+    press("Command1");
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(dayEndMessages().empty());
+    db::Database committed = temp();
+    EXPECT_EQ(committed.openRecordset("33").recordCount(), 1);
+}
+
+TEST_F(EndScreenTest, OkWithoutALauncherStillCommitsAndEnds)
+{
+    scripted.starter.makeAbsent("launcher.exe");
+    runDayToEndScreen();
+    press("Command1");
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(dayEndMessages().empty());
+}
+
+TEST_F(EndScreenTest, ReTryLeavesTempUnchanged)
+{
+    runDayToEndScreen();
+    press("Command2");
+    EXPECT_EQ(dayEndMessages(), std::vector<QString>{"All data you have entered are rrased. Please re-start ZUV."});
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
+{
+    runDayToEndScreen();
+    // The working copy has gone (another program removed it).
+    std::filesystem::rename(folder.file("123.mdb"), folder.file("123.kept"));
+    press("Command1");
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    EXPECT_TRUE(dayEndMessages()[0].startsWith("Today's records could not be saved: temp.mdb has been left as it was"));
+    EXPECT_EQ(scripted.messages.shown().back().icon, ui::BoxIcon::Critical);
+    EXPECT_TRUE(started().empty()) << "no launcher as if the day were saved";
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(loaded().contains("frmEnd")) << "the user chooses again";
+
+    // Once the file is back, OK commits after all.
+    std::filesystem::rename(folder.file("123.kept"), folder.file("123.mdb"));
+    press("Command1");
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
+{
+    runDayToEndScreen();
+    std::filesystem::remove(folder.file("123.mdb"));
+    press("Command1");
+    press("Command2");
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_EQ(dayEndMessages().back(), "All data you have entered are rrased. Please re-start ZUV.");
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(started().empty());
+}
+
+TEST_F(EndScreenTest, CommitNeverLeavesAHalfWrittenFile)
+{
+    runDayToEndScreen();
+    // A folder that cannot take the temporary copy: the rename never happens.
+    std::filesystem::remove(folder.file("temp.mdb"));
+    std::filesystem::create_directories(folder.file("temp.mdb") / "in-the-way");
+    press("Command1");
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("temp.mdb")));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".copy-"), std::string::npos) << entry.path();
+}
+
+} // namespace

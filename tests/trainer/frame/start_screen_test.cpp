@@ -1,0 +1,310 @@
+// The start screen driven through its buttons: the day's route for every
+// state of the logs, the route word, the unit flags, the handheld tables,
+// the second copy, EXIT, START pressed twice and a START copy that fails.
+#include "tests/trainer/frame/trainer_fixture.h"
+#include "trainer/frame/handheld_tables.h"
+#include "platform/system/single_instance.h"
+#include "trainer/frame/start_screen.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <ostream>
+
+using namespace zuv;
+using namespace zuv::test;
+using basic::Variant;
+
+namespace {
+
+const QString kFeedbackToday = "Please enter your actual activity record today.";
+const QString kFeedbackEarlier =
+    "Before starting generating today's direction, please enter your previous activity record.";
+const QString kNewDirection = "Direction-generating process starts.";
+const QString kFirstRun = "You need to adjust setting for this program.\r\nPlease answer the questions from next screens.";
+const QString kCompleted = "The direction and feedback process has been completed already for today.";
+
+struct RouteCase {
+    const char* name;
+    Variant thigh;
+    bool directionDay;               // a day in "16", "18" (dated d18)
+    int d18;                         // days from today
+    std::optional<int> d19;          // days from today; none: "19" stays empty
+    int npercent;
+    bool noTraining;
+    int qx;
+    QString message;
+    QString next;                    // empty: the program ends
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
+class RouteTest : public TrainerFixture, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteTest, StartTakesTheDaysRoute)
+{
+    const RouteCase& c = GetParam();
+    setFirstRow("sokutei", "Thigh", c.thigh);
+    setFirstRow("27", "QX", static_cast<int16_t>(c.qx));
+    if (c.directionDay) {
+        std::optional<basic::Date> d19;
+        if (c.d19)
+            d19 = kToday + *c.d19;
+        addDirectionDay(kToday + c.d18, d19, c.npercent, c.noTraining);
+    }
+    const std::string before = bytesOf(folder.file("temp.mdb"));
+
+    startProgram();
+    pressStart();
+
+    EXPECT_EQ(messages(), std::vector<QString>{c.message});
+    EXPECT_EQ(run().gDatabaseName, "123.mdb");
+    EXPECT_EQ(run().gMasterDatabaseName, "temp.mdb");
+    // The working copy is the persistent database as it was at START.
+    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == before);
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_TRUE(started().empty()) << "no route starts the launcher";
+    if (c.next.isEmpty()) {
+        EXPECT_TRUE(ended());
+        EXPECT_EQ(loaded(), QStringList({"AboutHalvek", "frmParent"}));
+        EXPECT_EQ(mainWindow()->screenNumber(), "6");
+    } else {
+        EXPECT_FALSE(ended());
+        EXPECT_EQ(loaded(), QStringList({"frmParent", c.next}));
+        EXPECT_EQ(mainWindow()->panel(trainer::Panel::Frame1)->isVisibleTo(mainWindow()),
+                  c.next == "GetMedicalData");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRoute, RouteTest,
+    ::testing::Values(
+        RouteCase{"FirstUse", "NotYet", false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
+        RouteCase{"FirstUseEmptyMarker", Variant::null(), false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
+        RouteCase{"FirstUseMarkerInOtherCase", "alreadydone", false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
+        RouteCase{"SetupDoneNoDirectionYet", "AlreadyDone", false, 0, {}, 0, false, 0, kNewDirection,
+                  "GetMedicalData"},
+        RouteCase{"CompletedToday", "AlreadyDone", true, 0, 0, 1, false, 0, kCompleted, ""},
+        RouteCase{"DirectionTodayNoFeedbackYet", "AlreadyDone", true, 0, {}, 0, false, 0, kFeedbackToday,
+                  "frmPrint2"},
+        RouteCase{"DirectionYesterdayFeedbackOlder", "AlreadyDone", true, -1, -2, 1, false, 0, kFeedbackEarlier,
+                  "frmPrint2"},
+        RouteCase{"DatesMatchButFeedbackIncomplete", "AlreadyDone", true, 0, 0, 0, false, 0, kFeedbackToday,
+                  "frmPrint2"},
+        RouteCase{"FloorlyFeedback", "AlreadyDone", true, -1, {}, 0, false, 1, kFeedbackEarlier,
+                  "frmPrint2Floorly"},
+        RouteCase{"NoTrainingDayFeedbackAtGym", "AlreadyDone", true, -1, {}, 0, true, 0, kFeedbackEarlier,
+                  "frmPrint4"},
+        RouteCase{"NoTrainingDayFeedbackFloorly", "AlreadyDone", true, -1, {}, 0, true, 2, kFeedbackEarlier,
+                  "frmPrint4"},
+        RouteCase{"YesterdayComplete", "AlreadyDone", true, -1, -1, 1, false, 0, kNewDirection, "GetMedicalData"},
+        // Setup state does not matter once a direction exists.
+        RouteCase{"DirectionWithoutSetupMarker", "NotYet", true, -1, -1, 1, false, 0, kNewDirection,
+                  "GetMedicalData"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WordCase {
+    const char* name;
+    Variant word;
+    bool trainingRun;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
+class RouteWordTest : public TrainerFixture, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(RouteWordTest, OnlyGoTrAtTheStartMeansTheTrainingRun)
+{
+    setFirstRow("27", "Data", GetParam().word);
+    startProgram();
+    if (GetParam().trainingRun) {
+        EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+        EXPECT_EQ(mainWindow()->screenNumber(), "GoTR");
+        EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb"))) << "the training run makes no copy";
+        EXPECT_EQ(run().gDatabaseName, "");
+    } else {
+        EXPECT_EQ(loaded(), QStringList({"AboutHalvek"})) << "the start screen waits";
+    }
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, RouteWordTest,
+                         ::testing::Values(WordCase{"GoTR", "GoTR", true}, WordCase{"GoTRx", "GoTRx", true},
+                                           WordCase{"LowerCase", "gotr", false}, WordCase{"ThreeLetters", "GoT", false},
+                                           WordCase{"Nutrition", "GoNU", false}, WordCase{"Empty", "", false},
+                                           WordCase{"Null", Variant::null(), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using StartScreenTest = TrainerFixture;
+
+TEST_F(StartScreenTest, WordWrittenAfterLoadIsFollowedAtStart)
+{
+    startProgram();
+    setFirstRow("27", "Data", "GoTR");
+    pressStart();
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+}
+
+struct UnitCase {
+    const char* name;
+    Variant wMeasure, lMeasure, qx;
+    int16_t pounds, inches, floorly;
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
+class UnitFlagTest : public TrainerFixture, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitFlagTest, LoadTakesTheFlagsFromTheSettingsRow)
+{
+    const UnitCase& c = GetParam();
+    setFirstRow("27", "WMeasure", c.wMeasure);
+    setFirstRow("27", "LMeasure", c.lMeasure);
+    setFirstRow("27", "QX", c.qx);
+    startProgram();
+    EXPECT_EQ(run().gWeightInPounds, c.pounds);
+    EXPECT_EQ(run().gLengthInInches, c.inches);
+    EXPECT_EQ(run().gFloorlyMode, c.floorly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, UnitFlagTest,
+    ::testing::Values(UnitCase{"Metric", "g", "cm", int16_t(0), 0, 0, 0},
+                      UnitCase{"Imperial", "ounce", "inch", int16_t(1), 1, 1, 1},
+                      UnitCase{"OtherWords", "kg", "CM", int16_t(2), 1, 1, 1},
+                      UnitCase{"Empty", "", "", Variant::null(), 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartScreenTest, LoadCopiesTheHandheldFolders)
+{
+    setFirstRow("sokutei", "Chest", "/home/me/Palm/Backup");
+    setFirstRow("sokutei", "Biceps", "/opt/palm");
+    startProgram();
+    EXPECT_EQ(run().gPalmBackupFolder, "/home/me/Palm/Backup");
+    EXPECT_EQ(run().gPalmDesktopFolder, "/opt/palm");
+}
+
+class HandheldTablesTest : public TrainerFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HandheldTablesTest, CreatedOnlyForABackupFolderLongerThanThirtyCharacters)
+{
+    {
+        db::Database db = temp();
+        db.deleteTable("111");
+        db.deleteTable("181");
+    }
+    setFirstRow("sokutei", "Chest", std::string(static_cast<std::size_t>(GetParam()), 'x'));
+    startProgram();
+    db::Database db = temp();
+    const bool wanted = GetParam() > 30;
+    ASSERT_EQ(db.tableExists("111"), wanted);
+    ASSERT_EQ(db.tableExists("181"), wanted);
+    if (wanted) {
+        std::vector<std::string> names;
+        for (const auto& f : trainer::HandheldNutritionFields())
+            names.push_back(f.name);
+        EXPECT_EQ(db.fieldNames("181"), names);
+        EXPECT_EQ(db.fieldNames("111").size(), 20u);
+        EXPECT_EQ(db.fieldNames("111").back(), "Date");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderLengths, HandheldTablesTest, ::testing::Values(30, 31));
+
+TEST_F(StartScreenTest, ExistingHandheldTablesKeepTheirRows)
+{
+    {
+        db::Database db = temp();
+        db::Recordset rs = db.openRecordset("111");
+        rs.addNew();
+        rs.setField("TName", "Squat");
+        rs.update();
+    }
+    setFirstRow("sokutei", "Chest", std::string(45, 'x'));
+    startProgram();
+    db::Database db = temp();
+    EXPECT_EQ(db.openRecordset("111").recordCount(), 1);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(StartScreenTest, SecondCopyIsRefused)
+{
+    sys::SingleInstance first(QStringLiteral("trainer"));
+    ASSERT_FALSE(first.isSecondCopy());
+    startProgram();
+    ASSERT_EQ(scripted.messages.shown().size(), 1u);
+    EXPECT_EQ(scripted.messages.shown()[0].text, "ZUV is already open.");
+    EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+}
+
+TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)
+{
+    startProgram();
+    pressExit();
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_EQ(scripted.starter.starts()[0].folder, folder.path());
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(StartScreenTest, ExitWithoutALauncherStillEnds)
+{
+    scripted.starter.makeAbsent("launcher.exe");
+    startProgram();
+    pressExit();
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(StartScreenTest, StartPressedTwiceRunsOnce)
+{
+    setFirstRow("sokutei", "Thigh", "AlreadyDone");
+    startProgram();
+    QPushButton* start = button("AboutHalvek", "cmdStart");
+    start->click();
+    EXPECT_FALSE(start->isEnabled());
+    start->click();
+    settle();
+    EXPECT_EQ(messages(), std::vector<QString>{kNewDirection});
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "GetMedicalData"}));
+}
+
+TEST_F(StartScreenTest, FailedWorkingCopyStopsBeforeTheRoute)
+{
+    // Something that is not a file stands where the working copy goes.
+    std::filesystem::create_directories(folder.file("123.mdb") / "in-the-way");
+    const std::string before = bytesOf(folder.file("temp.mdb"));
+    startProgram();
+    pressStart();
+    ASSERT_EQ(scripted.messages.shown().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith("The day's working copy 123.mdb could not be made")) << messages()[0].toStdString();
+    EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("123.mdb")));
+}
+
+TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
+{
+    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
+    {
+        db::Database stale = db::Database::open(folder.file("123.mdb"));
+        db::Recordset rs = stale.openRecordset("33");
+        rs.addNew();
+        rs.setField("Date", kToday);
+        rs.update();
+    }
+    startProgram();
+    pressStart();
+    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == bytesOf(folder.file("temp.mdb")));
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// The basic-condition screen driven through its controls.
+#include "intake_fixture.h"
+
+#include "platform/db/recordset.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/screen_timer.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zuv::intake::test {
+namespace {
+
+class GetMedicalDataTest : public IntakeDay {
+protected:
+    db::Recordset lastRow(db::Database& db)
+    {
+        db::Recordset rows = db.openRecordset("3");
+        rows.moveLast();
+        return rows;
+    }
+};
+
+TEST_F(GetMedicalDataTest, FirstUseAppendsTodaysRowOnForward)
+{
+    load("GetMedicalData");
+    EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("10"));
+    EXPECT_TRUE(mainWindow().instruction().startsWith(QStringLiteral("Please enter body temperature and pulse")));
+    EXPECT_TRUE(mainWindow().instruction().endsWith(QString(10, QChar(' '))));
+    EXPECT_TRUE(box("txtPTemp")->text().isEmpty());
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    EXPECT_TRUE(control<ui::Chart>("MSChart1")->isHidden());
+
+    type("txtPTemp", "36.5");
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    type("txtPulse", "60");
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    tick(control<QCheckBox>("c3"));
+    tick(control<QCheckBox>("c12"));
+    click("cmdNext");
+
+    EXPECT_EQ(currentName(), QStringLiteral("GetObjectiveData"));
+    db::Database db = working();
+    db::Recordset row = lastRow(db);
+    EXPECT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.field("Date").toDate(), kToday);
+    EXPECT_EQ(row.field("Temp").toDouble(), 36.5);
+    EXPECT_EQ(row.field("Pulse").toDouble(), 60);
+    EXPECT_EQ(row.field("s3").toDouble(), 1);
+    EXPECT_EQ(row.field("s12").toDouble(), 1);
+    EXPECT_EQ(row.field("s1").toDouble(), 0);
+    EXPECT_EQ(row.field("Weight").toDouble(), 0);
+    EXPECT_TRUE(row.field("SleepTime").isNull());
+}
+
+TEST_F(GetMedicalDataTest, SecondVisitShowsTodaysValuesAndEditsTheSameRow)
+{
+    addConditionRow(kToday - 1, 36.1, 52);
+    addConditionRow(kToday, 36.4, 58);
+    load("GetMedicalData");
+    EXPECT_EQ(box("txtPTemp")->text(), QStringLiteral("36.4"));
+    EXPECT_EQ(box("txtPulse")->text(), QStringLiteral("58"));
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    // Two measured days: a line of two points with their dates.
+    auto* chart = control<ui::Chart>("MSChart1");
+    EXPECT_FALSE(chart->isHidden());
+    EXPECT_EQ(chart->chartType(), ui::ChartType::Line);
+    EXPECT_EQ(chart->rowLabel(2), QStringLiteral("3/16"));
+    EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y).minimum, 35);
+
+    box("txtPulse")->clear();
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    type("txtPulse", "57");
+    click("cmdNext");
+    db::Database db = working();
+    db::Recordset row = lastRow(db);
+    EXPECT_EQ(row.recordCount(), 2);
+    EXPECT_EQ(row.field("Pulse").toDouble(), 57);
+}
+
+TEST_F(GetMedicalDataTest, YesterdaysRowLeavesTheScreenEmptyAndTodayIsAppended)
+{
+    addConditionRow(kToday - 1, 36.1, 52);
+    load("GetMedicalData");
+    EXPECT_TRUE(box("txtPTemp")->text().isEmpty());
+    type("txtPTemp", "36.3");
+    type("txtPulse", "55");
+    click("cmdNext");
+    db::Database db = working();
+    EXPECT_EQ(lastRow(db).recordCount(), 2);
+    EXPECT_EQ(lastRow(db).field("Date").toDate(), kToday);
+}
+
+TEST_F(GetMedicalDataTest, FahrenheitCaptionsAndFourCharacters)
+{
+    setUnits("g", "cm", "f");
+    load("GetMedicalData");
+    EXPECT_EQ(control<QGroupBox>("f3")->title(), QStringLiteral("Body temp.(F)"));
+    EXPECT_EQ(control<QLabel>("lblEg3")->text(), QStringLiteral("ex. 96.8"));
+    type("txtPTemp", "100.4");
+    EXPECT_EQ(box("txtPTemp")->text(), QStringLiteral("100."));
+    type("txtPulse", "60");
+    click("cmdNext");
+    db::Database db = working();
+    EXPECT_EQ(lastRow(db).field("Temp").toDouble(), 100);
+}
+
+TEST_F(GetMedicalDataTest, EnterInTemperatureMovesToPulseAndItsChart)
+{
+    addConditionRow(kToday - 1, 36.1, 52);
+    load("GetMedicalData");
+    EXPECT_EQ(control<QLabel>("lblName")->text(), QStringLiteral("Body Temp."));
+    type("txtPTemp", "36.2");
+    QTest::keyClick(box("txtPTemp"), Qt::Key_Return);
+    EXPECT_TRUE(box("txtPulse")->hasFocus());
+    EXPECT_EQ(box("txtPTemp")->text(), QStringLiteral("36.2"));
+    EXPECT_EQ(control<QLabel>("lblName")->text(), QStringLiteral("Pulse"));
+    EXPECT_EQ(control<ui::Chart>("MSChart1")->valueScale(ui::ChartAxis::Y).minimum, 51);
+    QTest::keyClick(box("txtPulse"), Qt::Key_Return);
+    EXPECT_TRUE(box("txtPulse")->hasFocus());
+}
+
+TEST_F(GetMedicalDataTest, PulseClockStopsBeforeItsBoxAndKeepsTheBarInRange)
+{
+    load("GetMedicalData");
+    auto* timer = current()->findChild<ui::ScreenTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    timer->setInterval(2);
+    auto* bar = control<QProgressBar>("ProgressBar1");
+    auto* big = box("txt60sec");
+
+    bool countingWhileOpen = true;
+    int barWhileOpen = -1;
+    messages_.whileOpen = [&] {
+        const int before = bar->value();
+        QTest::qWait(40);
+        countingWhileOpen = timer->isEnabled() || bar->value() != before;
+        barWhileOpen = bar->value();
+    };
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_EQ(big->text(), QStringLiteral("5"));
+    EXPECT_FALSE(big->isHidden());
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_TRUE(control<ui::Chart>("MSChart1")->isHidden());
+    EXPECT_FALSE(control<QLabel>("Image2")->isHidden());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.empty(); }, 5000));
+    EXPECT_EQ(messages_.texts, std::vector<QString>{QStringLiteral("Time up. Please enter your pulse now.")});
+    EXPECT_FALSE(countingWhileOpen);
+    EXPECT_EQ(barWhileOpen, 59);
+    EXPECT_LE(bar->value(), bar->maximum());
+    EXPECT_TRUE(big->isHidden());
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(run_.gPulsePhase, 1);
+    ASSERT_EQ(scripted_.sound.played().size(), 2u);
+    EXPECT_TRUE(scripted_.sound.played()[0].endsWith(QStringLiteral("forward.wav")));
+}
+
+TEST_F(GetMedicalDataTest, MissingSoundFileLeavesTheClockRunning)
+{
+    std::filesystem::remove(folder_.file("forward.wav"));
+    useRealSound_ = true;
+    load("GetMedicalData");
+    current()->findChild<ui::ScreenTimer*>(QStringLiteral("Timer1"))->setInterval(2);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.empty(); }, 5000));
+    EXPECT_EQ(messages_.texts.front(), QStringLiteral("Time up. Please enter your pulse now."));
+}
+
+} // namespace
+} // namespace zuv::intake::test

@@ -1,0 +1,168 @@
+// The weight-and-waist screen driven through its controls.
+#include "intake_fixture.h"
+
+#include "platform/db/recordset.h"
+#include "platform/ui/chart.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace zuv::intake::test {
+namespace {
+
+class GetObjectiveDataTest : public IntakeDay {
+protected:
+    // The basic-condition screen has saved today's row.
+    void SetUp() override { addConditionRow(kToday, 36.5, 60); }
+
+    void enter(const char* weight, const char* waist)
+    {
+        box("txtWeight")->setText(QString::fromUtf8(weight));
+        box("txtFat")->setText(QString::fromUtf8(waist));
+    }
+
+    QString nextScreenWithBodySizeFrom(std::optional<int> daysAgo)
+    {
+        if (daysAgo)
+            addBodySizeRow(kToday - *daysAgo, 98);
+        load("GetObjectiveData");
+        enter("72", "80");
+        click("cmdNext");
+        return currentName();
+    }
+};
+
+TEST_F(GetObjectiveDataTest, OpensWithTodaysZerosAndUnitLabels)
+{
+    setUnits("ounce", "inch", "f");
+    load("GetObjectiveData");
+    EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("7"));
+    EXPECT_EQ(box("txtWeight")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("txtFat")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    EXPECT_TRUE(box("txtWeight")->hasFocus());
+    EXPECT_EQ(control<QLabel>("lblMeasure(0)")->text(), QStringLiteral("pounds"));
+    EXPECT_EQ(control<QLabel>("lblMeasure(1)")->text(), QStringLiteral("inches"));
+    EXPECT_EQ(control<QLabel>("lblName")->text(), QStringLiteral("Weight and Waist"));
+    // First day: only today's unsaved row, so no chart, but the legend.
+    EXPECT_TRUE(control<ui::Chart>("MSChart1")->isHidden());
+    EXPECT_FALSE(box("txtM1")->isHidden());
+    EXPECT_FALSE(box("txtM2")->isHidden());
+}
+
+TEST_F(GetObjectiveDataTest, WeightRangeByUnitDecidesForward)
+{
+    struct Case {
+        const char* weightUnit;
+        const char* weight;
+        const char* waist;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"g", "20", "80", true},         {"g", "400", "80", true},      {"g", "19.9", "80", false},
+        {"g", "400.1", "80", false},     {"g", "150", "80", true},      {"g", "1500", "80", false},
+        {"g", "72", "0.5", true},        {"g", "72", "0", false},       {"g", "72", "", false},
+        {"g", "72.", "80", true},        {"ounce", "44", "31", true},   {"ounce", "888", "31", true},
+        {"ounce", "43.9", "31", false},  {"ounce", "888.1", "31", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.weightUnit << " " << c.weight << " " << c.waist);
+        setUnits(c.weightUnit, "cm", "c");
+        load("GetObjectiveData");
+        enter(c.weight, c.waist);
+        EXPECT_EQ(button("cmdNext")->isEnabled(), c.enabled);
+        host_->unload(QStringLiteral("GetObjectiveData"));
+        settle();
+    }
+}
+
+TEST_F(GetObjectiveDataTest, TypingOneDigitTooManyDisablesForward)
+{
+    setUnits("g", "cm", "c");
+    load("GetObjectiveData");
+    type("txtFat", "80");
+    type("txtWeight", "150");
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    QTest::keyClick(box("txtWeight"), '0');
+    EXPECT_EQ(box("txtWeight")->text(), QStringLiteral("1500"));
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+}
+
+TEST_F(GetObjectiveDataTest, InPoundsAWeightOutOfRangeTakesTheFocusBack)
+{
+    setUnits("ounce", "inch", "f");
+    load("GetObjectiveData");
+    type("txtWeight", "30");
+    type("txtFat", "3");
+    EXPECT_TRUE(box("txtWeight")->hasFocus());
+    EXPECT_EQ(box("txtWeight")->selectedText(), QStringLiteral("30"));
+
+    setUnits("g", "cm", "c");
+    host_->unload(QStringLiteral("GetObjectiveData"));
+    settle();
+    load("GetObjectiveData");
+    type("txtWeight", "3");
+    type("txtFat", "3");
+    EXPECT_TRUE(box("txtFat")->hasFocus());
+}
+
+TEST_F(GetObjectiveDataTest, BodySizeIsDueWeeklyOnTheDayItWasTakenOrNever)
+{
+    EXPECT_EQ(nextScreenWithBodySizeFrom(std::nullopt), QStringLiteral("GetObjectiveData2"));
+}
+TEST_F(GetObjectiveDataTest, BodySizeSixDaysOldIsNotDue)
+{
+    EXPECT_EQ(nextScreenWithBodySizeFrom(6), QStringLiteral("GetSubjectiveData"));
+}
+TEST_F(GetObjectiveDataTest, BodySizeSevenDaysOldIsDue)
+{
+    EXPECT_EQ(nextScreenWithBodySizeFrom(7), QStringLiteral("GetObjectiveData2"));
+}
+TEST_F(GetObjectiveDataTest, BodySizeTakenTodayIsOfferedAgain)
+{
+    EXPECT_EQ(nextScreenWithBodySizeFrom(0), QStringLiteral("GetObjectiveData2"));
+}
+
+TEST_F(GetObjectiveDataTest, BackSavesEmptyBoxesAsZero)
+{
+    load("GetObjectiveData");
+    box("txtWeight")->clear();
+    box("txtFat")->clear();
+    click("Command1");
+    EXPECT_EQ(currentName(), QStringLiteral("GetMedicalData"));
+    db::Database db = working();
+    db::Recordset rows = db.openRecordset("3");
+    EXPECT_EQ(rows.recordCount(), 1);
+    rows.moveLast();
+    EXPECT_EQ(rows.field("Weight").toDouble(), 0);
+    EXPECT_EQ(rows.field("Waist").toDouble(), 0);
+    EXPECT_EQ(rows.field("Temp").toDouble(), 36.5);
+}
+
+TEST_F(GetObjectiveDataTest, ChartShowsEveryDayWithBothMeasures)
+{
+    {
+        db::Database db = working();
+        db::Recordset rows = db.openRecordset("3");
+        rows.moveLast();
+        rows.deleteCurrent();
+    }
+    addConditionRow(kToday - 2, 36.5, 60, 70.4, 80.5);
+    addConditionRow(kToday - 1, 36.5, 60, 72.9, 82);
+    addConditionRow(kToday, 36.5, 60, 71.5, 81);
+    load("GetObjectiveData");
+    EXPECT_EQ(box("txtWeight")->text(), QStringLiteral("71.5"));
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    auto* chart = control<ui::Chart>("MSChart1");
+    EXPECT_FALSE(chart->isHidden());
+    EXPECT_EQ(chart->rowCount(), 3);
+    EXPECT_EQ(chart->columnCount(), 2);
+    EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y).minimum, 68);
+    EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y).maximum, 74);
+    EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y2).minimum, 78);
+    EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y2).maximum, 84);
+    EXPECT_EQ(chart->data(3, 2), 81);
+}
+
+} // namespace
+} // namespace zuv::intake::test

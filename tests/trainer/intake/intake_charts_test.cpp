@@ -1,0 +1,120 @@
+// The intake screens' history charts worked out from their rows.
+#include "trainer/intake/intake_charts.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::intake {
+namespace {
+
+using common::ChartAction;
+using common::ValueAxisScale;
+
+const basic::Date kDay1 = basic::DateSerial(2026, 7, 1);
+
+std::vector<ConditionDay> measuredDays(int count, double temp = 36.5)
+{
+    std::vector<ConditionDay> days;
+    for (int i = 0; i < count; ++i)
+        days.push_back({kDay1 + i, temp, 60.0 + i});
+    return days;
+}
+
+TEST(ConditionChart, OneMeasuredDayIsOneLabelledBar)
+{
+    const auto chart = ConditionHistoryChart(measuredDays(1), ConditionField::Temp);
+    EXPECT_EQ(chart.action, ChartAction::Draw);
+    EXPECT_EQ(chart.rowCount, 1);
+    EXPECT_EQ(chart.divisionsPerLabel, 1);
+    ASSERT_EQ(chart.points.size(), 1u);
+    EXPECT_EQ(chart.points[0].label, "7/1");
+}
+
+TEST(ConditionChart, LabelSpacingGrowsWithTheRun)
+{
+    EXPECT_EQ(ConditionHistoryChart(measuredDays(7), ConditionField::Pulse).divisionsPerLabel, 2);
+    EXPECT_EQ(ConditionHistoryChart(measuredDays(21), ConditionField::Pulse).divisionsPerLabel, 2);
+    EXPECT_EQ(ConditionHistoryChart(measuredDays(22), ConditionField::Pulse).divisionsPerLabel, 3);
+}
+
+TEST(ConditionChart, PlotsTheNewestRunOfMeasuredDays)
+{
+    std::vector<ConditionDay> days = measuredDays(5);
+    days[2].temp = 0;
+    days[2].pulse = 0;
+    const auto chart = ConditionHistoryChart(days, ConditionField::Pulse);
+    EXPECT_EQ(chart.rowCount, 2);
+    ASSERT_EQ(chart.points.size(), 2u);
+    EXPECT_EQ(chart.points[0].values[0], 63);
+    // The unmeasured day's pulse of 0 lies in the range: the axis starts at 9.
+    EXPECT_EQ(chart.primary, (ValueAxisScale{9, 65, 56}));
+    EXPECT_EQ(chart.secondary, chart.primary);
+}
+
+TEST(ConditionChart, HiddenOrKeptWhenTheNewestDayIsUnmeasured)
+{
+    std::vector<ConditionDay> days = measuredDays(3);
+    days[2].temp = 0;
+    EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Temp).action, ChartAction::Hide);
+    days[1].temp = 0;
+    EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Temp).action, ChartAction::Keep);
+    EXPECT_EQ(ConditionHistoryChart({}, ConditionField::Temp).action, ChartAction::Hide);
+}
+
+TEST(ConditionChart, WorkedAxes)
+{
+    // The first row starts the range only when it is the only one.
+    std::vector<ConditionDay> days = {
+        {kDay1, 35.0, 40}, {kDay1 + 1, 36.2, 55}, {kDay1 + 2, 36.8, 70}, {kDay1 + 3, 36.5, 62}};
+    EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Temp).primary, (ValueAxisScale{35, 37, 10}));
+    EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Pulse).primary, (ValueAxisScale{54, 71, 17}));
+}
+
+TEST(ConditionChart, ADateAfterTheLastRowsEndsTheDrawingEarly)
+{
+    std::vector<ConditionDay> days = {{kDay1 + 5, 36.5, 60}, {kDay1 + 1, 36.6, 61}};
+    const auto chart = ConditionHistoryChart(days, ConditionField::Temp);
+    EXPECT_EQ(chart.rowCount, 2);
+    EXPECT_TRUE(chart.points.empty());
+    days[0].date = kDay1;
+    const auto both = ConditionHistoryChart(days, ConditionField::Temp);
+    ASSERT_EQ(both.points.size(), 2u);
+    EXPECT_EQ(both.points[1].label, "7/2");
+}
+
+TEST(WeightWaistChart, TwoSeriesWaistOnTheRight)
+{
+    std::vector<WeightWaistDay> days = {{kDay1, 70.4, 80.5}, {kDay1 + 1, 72.9, 82}, {kDay1 + 2, 71, 81}};
+    const auto chart = WeightWaistChart(days);
+    EXPECT_EQ(chart.action, ChartAction::Draw);
+    EXPECT_FALSE(chart.makeVisible);
+    EXPECT_EQ(chart.seriesCount, 2);
+    EXPECT_TRUE(chart.lastSeriesOnSecondaryAxis);
+    EXPECT_EQ(chart.primary, (ValueAxisScale{68, 74, 5}));
+    EXPECT_EQ(chart.secondary, (ValueAxisScale{78, 84, 5}));
+    EXPECT_EQ(chart.points.size(), 3u);
+}
+
+TEST(WeightWaistChart, TodaysUnsavedRowIsNotCountedAndAZeroStopsTheDrawing)
+{
+    EXPECT_EQ(WeightWaistChart({{kDay1, 0, 0}}).action, ChartAction::Hide);
+    std::vector<WeightWaistDay> days = {{kDay1, 70, 80}, {kDay1 + 1, 0, 81}, {kDay1 + 2, 71, 82}, {kDay1 + 3, 0, 0}};
+    const auto chart = WeightWaistChart(days);
+    EXPECT_EQ(chart.rowCount, 3);
+    EXPECT_EQ(chart.points.size(), 1u);
+    // A smallest weight of 8 keeps the raised low bound: 10 - 2.
+    EXPECT_EQ(WeightWaistChart({{kDay1, 8, 80}, {kDay1 + 1, 70, 81}}).primary.minimum, 8);
+}
+
+TEST(BodySizeChart, EveryRowWithAFixedRightAxis)
+{
+    const auto one = BodySizeChart({{kDay1, 98.6}});
+    EXPECT_EQ(one.rowCount, 1);
+    const auto chart = BodySizeChart({{kDay1, 95}, {kDay1 + 7, 98.6}});
+    EXPECT_EQ(chart.primary, (ValueAxisScale{93, 100, 5}));
+    EXPECT_EQ(chart.secondary, (ValueAxisScale{-2, 2, 5}));
+    EXPECT_EQ(chart.points.size(), 2u);
+    EXPECT_EQ(BodySizeChart({}).action, ChartAction::Hide);
+}
+
+} // namespace
+} // namespace zuv::intake

@@ -1,0 +1,29 @@
+// The main program: the daily cycle of direction and feedback. It starts at
+// its start screen with the installation folder as its current folder; every
+// area of the program registers its screens here.
+#include "platform/ui/fonts.h"
+#include "platform/ui/services.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/frame/trainer_program.h"
+#include "trainer/intake/intake_screens.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("ZUV"));
+    // Every way out of the program ends it explicitly; a moment without a
+    // window (between the start screen and the main window) is no end.
+    QApplication::setQuitOnLastWindowClosed(false);
+    zuv::ui::installFontMapping();
+
+    zuv::trainer::ScreenRegistry registry;
+    zuv::trainer::RegisterFrameScreens(registry);
+    zuv::intake::RegisterIntakeScreens(registry);
+
+    zuv::ui::RealServices services;
+    zuv::trainer::TrainerProgram program(services.services(), registry);
+    program.start();
+    return QApplication::exec();
+}

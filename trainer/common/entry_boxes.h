@@ -1,0 +1,26 @@
+// The entry-box behaviours the screens share, put on Qt line edits:
+// - the key filters (key_filter_rule.h) with the box Enter moves to;
+// - selecting a box's whole text when it gets the focus, after an optional
+//   step of the screen's own (the intake screens draw their chart first).
+// Keys that insert nothing (arrows, Delete, Home, Tab) are not typed keys
+// and pass untouched, as they did. A numeric box also refuses pasted and
+// dropped text, which would otherwise slip past its filter.
+#pragma once
+
+#include "trainer/common/key_filter_rule.h"
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace zuv::common {
+
+// next may be null for the variants that never move the focus, or to keep
+// the focus where it is.
+void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next = nullptr);
+
+// first runs before the text is selected, every time the box gets the focus.
+void SelectAllOnFocus(QLineEdit* box, std::function<void()> first = {});
+
+} // namespace zuv::common

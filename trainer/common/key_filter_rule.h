@@ -1,0 +1,46 @@
+// The key filters of the numeric entry boxes: which typed key reaches a box
+// and when Enter moves the focus on. A filter sees a key as the character
+// code the box is about to insert (8 Backspace, 13 Enter, 46 the point,
+// 48..57 the digits) together with the box's whole text before the key, and
+// either lets the key through or drops it (code 0). Length limits are the
+// boxes' own.
+#pragma once
+
+#include <string_view>
+
+namespace zuv::common {
+
+inline constexpr char16_t kBackspace = 8;
+inline constexpr char16_t kEnter = 13;
+inline constexpr char16_t kPoint = 46;
+inline constexpr char16_t kDroppedKey = 0;
+
+enum class KeyFilterVariant {
+    Digits,                          // digits and Backspace; Enter does nothing
+    DigitsEnterToNext,               // Enter moves on and is dropped
+    DigitsEnterToNextLetThrough,     // Enter moves on and reaches the box
+    DigitsEnterWhenFilled,           // Enter moves on only from a box with text
+    DecimalEnterToNext,              // one point, never first; Enter moves on, dropped
+    DecimalEnterToNextLetThrough,    // as above, Enter reaches the box
+    Decimal,                         // one point, never first; Enter dropped
+    DigitsOneToNineAndPoint,         // no 0; any number of points
+    DigitsAndPoint,                  // any number of points
+    NameEnterToNext,                 // every key; Enter moves on
+};
+
+struct KeyOutcome {
+    char16_t key = kDroppedKey; // the key the box receives; kDroppedKey when dropped
+    bool moveFocus = false;     // the focus goes to the box's next box
+
+    bool dropped() const { return key == kDroppedKey; }
+    friend bool operator==(const KeyOutcome&, const KeyOutcome&) = default;
+};
+
+// textBefore is the box's whole text, whatever part of it is selected.
+KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
+
+// True for the variants that take digits (and points) only, so a box with
+// one of them must not take pasted or dropped text either.
+bool IsNumericVariant(KeyFilterVariant variant);
+
+} // namespace zuv::common

@@ -1,0 +1,42 @@
+// Measurement chart rules.
+#include "trainer/common/measurement_chart.h"
+
+#include "platform/basic/conversions.h"
+
+#include <algorithm>
+
+namespace zuv::common {
+
+ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& rule)
+{
+    auto bound = [&](double value) { return rule.truncate ? basic::Fix(value) : value; };
+    const double low = rule.raiseLowToTen && smallest <= 10 ? 10.0 : double(smallest);
+    const double high = double(largest);
+    ValueAxisScale scale{bound(low - rule.margin), bound(high + rule.margin), 1};
+    if (!(scale.minimum < scale.maximum))
+        scale.minimum = bound(double(smallest) - rule.margin);
+    const double span = basic::RoundHalfEven(scale.maximum - scale.minimum);
+    scale.majorDivision = rule.divisions ? *rule.divisions : std::max(1, int(std::min(span, 1000.0)));
+    return scale;
+}
+
+int ReadableDivisions(int divisions, int axisLengthPixels, int labelSpacingPixels)
+{
+    for (int shown = divisions; shown > 1; --shown) {
+        if (divisions % shown == 0 && axisLengthPixels >= shown * labelSpacingPixels)
+            return shown;
+    }
+    return 1;
+}
+
+int CategoryDivisions(int rowCount)
+{
+    return int(basic::RoundHalfEven(double(rowCount) / 14.0 + 1.0));
+}
+
+std::string MonthDayLabel(basic::Date date)
+{
+    return std::to_string(basic::Month(date)) + "/" + std::to_string(basic::Day(date));
+}
+
+} // namespace zuv::common

@@ -1,0 +1,68 @@
+// A measurement history as a chart shows it: what to do with the chart
+// (hide it, leave it as it is, or draw), bar or line, the rows and series,
+// the two value axes, the spacing of the date labels and the points with
+// their month/day labels. The screens' own rules fill one in from their
+// tables; DrawMeasurementChart (draw_measurement_chart.h) puts it on a chart.
+#pragma once
+
+#include "platform/basic/dates.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuv::common {
+
+enum class ChartAction { Hide, Keep, Draw };
+
+struct ValueAxisScale {
+    double minimum = 0;
+    double maximum = 0;
+    int majorDivision = 1;
+    friend bool operator==(const ValueAxisScale&, const ValueAxisScale&) = default;
+};
+
+// How a value axis follows the values it carries.
+struct ValueAxisRule {
+    double margin = 1;              // room below the smallest and above the largest value
+    bool truncate = true;           // bounds truncated toward zero to whole numbers
+    bool raiseLowToTen = true;      // a smallest value of 10 or less counts as 10
+    std::optional<int> divisions;   // fixed; without it, the span rounded
+};
+
+// The axis for values from smallest to largest. The raise to 10 keeps an
+// unmeasured day's 0 from stretching the axis down; when every value is
+// small it would put the minimum at or above the maximum, and then the
+// smallest value itself sets the minimum, so the axis is always valid.
+ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& rule);
+
+// The divisions a value axis shows on a chart of this height: the history's
+// own count when each division has room for its label, else the largest
+// count that divides it evenly and leaves that room, so every grid line
+// still falls on one of the history's own divisions.
+int ReadableDivisions(int divisions, int axisLengthPixels, int labelSpacingPixels = 18);
+
+// Date labels and ticks go on every k-th row: n/14 + 1 rounded half to even.
+int CategoryDivisions(int rowCount);
+
+// The month and day without leading zeros: the fourth of July is "7/4".
+std::string MonthDayLabel(basic::Date date);
+
+struct ChartPoint {
+    std::vector<double> values; // one per series
+    std::string label;
+};
+
+struct MeasurementChart {
+    ChartAction action = ChartAction::Hide;
+    bool makeVisible = true;     // false: drawing leaves the chart's visibility alone
+    int rowCount = 0;            // bar chart for one row, line chart otherwise
+    int seriesCount = 1;
+    bool lastSeriesOnSecondaryAxis = false;
+    ValueAxisScale primary;
+    ValueAxisScale secondary;
+    int divisionsPerLabel = 1;   // and per tick
+    std::vector<ChartPoint> points; // rows 1.. in order; fewer than rowCount leaves the rest empty
+};
+
+} // namespace zuv::common

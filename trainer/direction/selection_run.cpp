@@ -1,0 +1,154 @@
+// The selection run: muscle flags, joint-pain questions, the direction day's
+// row and the walk of the muscle order.
+#include "selection_run.h"
+
+#include "exercise_catalogue.h"
+#include "recovery_tables.h"
+#include "selection_pickers.h"
+#include "selection_suitability.h"
+#include "selection_writer.h"
+
+#include "platform/basic/variant.h"
+#include "platform/db/criteria.h"
+
+#include <array>
+
+namespace zuv::direction {
+
+namespace {
+
+using basic::Variant;
+
+// Each group's availability query, in group order.
+constexpr std::array<std::string_view, kMuscleGroupCount> kAvailabilityQueries = {
+    "q28", "q43", "q23", "q22", "q21", "q75", "q39", "q46", "q36", "q32",
+    "q41", "q8",  "q71", "q9",  "q53", "q13", "q73", "q1",  "q15"};
+
+constexpr std::array<MuscleGroup, 12> kUpperBody = {
+    MuscleGroup::Neck,   MuscleGroup::Traps,  MuscleGroup::DeltF,   MuscleGroup::DeltR,
+    MuscleGroup::Lat,    MuscleGroup::Backs,  MuscleGroup::Pecs,    MuscleGroup::Biceps,
+    MuscleGroup::Triceps, MuscleGroup::Forearm, MuscleGroup::Abs,   MuscleGroup::Obliques};
+
+constexpr std::array<MuscleGroup, 7> kLowerBody = {MuscleGroup::Erectors, MuscleGroup::Glut, MuscleGroup::Quads,
+                                                   MuscleGroup::Hams,     MuscleGroup::Adds, MuscleGroup::Calf,
+                                                   MuscleGroup::FCalf};
+
+bool isOne(const Variant& value) { return !value.isNull() && !value.isEmpty() && value.toDouble() == 1; }
+
+// Finds the first row whose text field `field` is `word`, letter case ignored.
+bool findWord(db::Recordset& table, std::string_view field, std::string_view word)
+{
+    if (table.recordCount() == 0)
+        return false;
+    table.findFirst(std::string(field) + " = " + db::quoteCriteriaText(word) + " ");
+    return !table.noMatch();
+}
+
+bool hasRows(db::Database& database, std::string_view query)
+{
+    return database.openRecordset(query).recordCount() > 0;
+}
+
+template <std::size_t N>
+void clearFlags(MuscleFlags& flags, const std::array<MuscleGroup, N>& groups)
+{
+    for (const MuscleGroup group : groups)
+        flags[groupIndex(group)] = '0';
+}
+
+// Makes the last row of "16" the direction date's row.
+void moveToDirectionDay(db::Recordset& directionDays, basic::Date date)
+{
+    if (directionDays.recordCount() > 0) {
+        directionDays.moveLast();
+        const Variant stored = directionDays.field("Date");
+        if (!stored.isNull() && !stored.isEmpty() && stored.toDate() == date)
+            return;
+    }
+    directionDays.addNew();
+    directionDays.setField("Date", date);
+    directionDays.update();
+    directionDays.moveLast();
+}
+
+// Asks the joint-pain questions of the day's intake row and clears the
+// flags of the half of the body the user agrees to spare.
+void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
+{
+    condition.moveLast();
+    const bool upperPain = isOne(condition.field("ShoulderJ")) || isOne(condition.field("ArmJ"));
+    const bool lowerPain = isOne(condition.field("GJ")) || isOne(condition.field("KneeJ"));
+    if (upperPain && prompts.askYesNo(kUpperBodyQuestion, kUpperBodyTitle))
+        clearFlags(flags, kUpperBody);
+    if (lowerPain && prompts.askYesNo(kLowerBodyQuestion, kLowerBodyTitle))
+        clearFlags(flags, kLowerBody);
+}
+
+// Runs the marked groups' pickers in the muscle order until the day's slots
+// exceed the cap.
+void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, const MuscleFlags& flags)
+{
+    if (muscleOrder.recordCount() == 0)
+        return;
+    for (muscleOrder.moveFirst(); !muscleOrder.eof(); muscleOrder.moveNext()) {
+        const Variant id = muscleOrder.field("ID");
+        if (id.isNull() || id.isEmpty())
+            continue;
+        const double number = id.toDouble();
+        if (number < 1 || number > kMuscleGroupCount || number != static_cast<int>(number))
+            continue;
+        const auto group = static_cast<MuscleGroup>(static_cast<int>(number));
+        if (flags[groupIndex(group)] != '1')
+            continue;
+        pickMuscleExercises(context, group);
+        if (context.state.exerciseCount > context.state.maxExercises)
+            return;
+    }
+}
+
+}  // namespace
+
+std::string_view muscleOrderQuery(TrainingMode mode) { return mode == TrainingMode::OptimizedHit ? "q64" : "q65"; }
+
+MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuery)
+{
+    MuscleFlags flags(kNoMuscleFlags);
+    db::Recordset muscleOrder = tables.database.openRecordset(orderQuery);
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder) {
+        const std::string_view word = fieldWord(group);
+        if (!findWord(muscleOrder, "Mname", word))
+            continue;
+        if (!findWord(tables.selectedMuscles, "name", word) || !isOne(tables.selectedMuscles.field("Hit")))
+            continue;
+        if (hasRows(tables.database, kAvailabilityQueries[groupIndex(group)]))
+            flags[groupIndex(group)] = '1';
+    }
+    return flags;
+}
+
+SelectionOutcome selectDayExercises(SelectionTables& tables, SelectionRunState& state, TrainingMode mode,
+                                    basic::Date today, SelectionPrompts& prompts, AnalysisLog& log)
+{
+    state.exerciseCount = 0;
+    const basic::Date date = directionDate(tables.database);
+    resetPartLoads(tables.partLoads);
+
+    db::Recordset muscleOrder = tables.database.openRecordset(muscleOrderQuery(mode));
+    SelectionOutcome outcome;
+    outcome.flagsBeforeQuestions = buildMuscleFlags(tables, muscleOrderQuery(mode));
+    log.log("MuscleMatchSequence", outcome.flagsBeforeQuestions);
+
+    moveToDirectionDay(tables.directionDays, date);
+
+    outcome.flags = outcome.flagsBeforeQuestions;
+    spareHalvesInPain(tables.condition, outcome.flags, prompts);
+
+    SelectionContext context{tables, state, log, today};
+    walkMuscleOrder(context, muscleOrder, outcome.flags);
+
+    if (tables.workList.recordCount() > 0)
+        tables.workList.moveLast();
+    return outcome;
+}
+
+}  // namespace zuv::direction

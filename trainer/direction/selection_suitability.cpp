@@ -1,0 +1,116 @@
+// Suitability by recovery and the day's part loads.
+//
+// The catalogue is located by walking it from the first row, as the log
+// shows one line per row passed; the walk stops at the table's end, so a
+// name that is not there never reads past the last row.
+#include "selection_suitability.h"
+
+#include "recovery_tables.h"
+
+#include "platform/basic/variant.h"
+
+#include <string>
+
+namespace zuv::direction {
+
+namespace {
+
+std::string partColumn(int part) { return "m" + std::to_string(part); }
+
+bool countsInLoads(int part) { return part != kPectoralListOnlyPart; }
+
+int storedWhole(const basic::Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? 0 : basic::CInt(value);
+}
+
+// Moves the catalogue to the first row named exactly `name`; false (and the
+// catalogue past its end) when there is none. `passed` is told each row reached.
+template <typename OnRowReached>
+bool walkToExercise(db::Recordset& catalogue, std::string_view name, OnRowReached passed)
+{
+    if (catalogue.recordCount() == 0)
+        return false;
+    catalogue.moveFirst();
+    while (!catalogue.eof()) {
+        const basic::Variant rowName = catalogue.field("Tname");
+        if (rowName.isText() && *rowName.stringIf() == name)
+            return true;
+        catalogue.moveNext();
+        if (!catalogue.eof())
+            passed(catalogue.field("Tname"));
+    }
+    return false;
+}
+
+}  // namespace
+
+void resetPartLoads(db::Recordset& partLoads)
+{
+    partLoads.moveFirst();
+    partLoads.edit();
+    for (int part = 1; part <= kMusclePartCount; ++part)
+        if (countsInLoads(part))
+            partLoads.setField(partColumn(part), std::int16_t{0});
+    partLoads.update();
+}
+
+void addPartLoads(db::Recordset& catalogue, db::Recordset& partLoads, std::string_view name)
+{
+    if (!walkToExercise(catalogue, name, [](const basic::Variant&) {}))
+        return;
+    partLoads.moveFirst();
+    partLoads.edit();
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        if (!countsInLoads(part))
+            continue;
+        const std::string column = partColumn(part);
+        partLoads.setField(column, basic::CInt(static_cast<double>(storedWhole(partLoads.field(column)) +
+                                                                   storedWhole(catalogue.field(column)))));
+    }
+    partLoads.update();
+}
+
+int partLoad(const db::Recordset& partLoads, int part) { return storedWhole(partLoads.field(partColumn(part))); }
+
+bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view groupWord, AnalysisLog& log)
+{
+    const std::optional<MuscleGroup> group = groupFromFieldWord(groupWord);
+    if (!group)
+        return false;
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        if (!countsInLoads(part) || groupOfPart(part) != group)
+            continue;
+        if (storedWhole(catalogue.field(partColumn(part))) >= 1) {
+            log.log(groupWord, std::string("NotSuit"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, std::string_view name,
+                     AnalysisLog& log)
+{
+    const bool found = walkToExercise(catalogue, name, [&](const basic::Variant& reached) {
+        log.log(name, logValueOf(reached));
+    });
+    if (!found)
+        return true;
+    log.log("matched", logValueOf(catalogue.field("Tname")));
+
+    if (recoverySummary.recordCount() == 0)
+        return true;
+    for (recoverySummary.moveFirst(); !recoverySummary.eof(); recoverySummary.moveNext()) {
+        const basic::Variant code = recoverySummary.field("RecoveryRate");
+        const bool recovering = !code.isNull() && !code.isEmpty() && code.toDouble() > 2;
+        if (!recovering)
+            continue;
+        const basic::Variant word = recoverySummary.field("Mname");
+        if (word.isText() && loadsRecoveringGroup(catalogue, *word.stringIf(), log))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace zuv::direction

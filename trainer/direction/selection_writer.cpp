@@ -1,0 +1,232 @@
+// The exercise writer and the set-method rotation.
+//
+// Lookups go through criteria built with quoteCriteriaText, so any exercise
+// name is searched for as a value. A lookup in the picture database that finds
+// nothing leaves those picture fields empty rather than copying another
+// exercise's pictures from wherever the table stood.
+#include "selection_writer.h"
+
+#include "exercise_catalogue.h"
+#include "selection_prescription.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/variant.h"
+#include "platform/db/criteria.h"
+
+namespace zuv::direction {
+
+namespace {
+
+using basic::Variant;
+
+bool hasValue(const Variant& value) { return !value.isNull() && !value.isEmpty(); }
+
+double numberOr(const Variant& value, double otherwise) { return hasValue(value) ? value.toDouble() : otherwise; }
+
+bool switchedOn(const db::Recordset& catalogue, std::string_view field)
+{
+    const Variant value = catalogue.field(field);
+    return hasValue(value) && value.toDouble() == 1;
+}
+
+// The methods the exercise's catalogue row allows; none without a row.
+AllowedSetMethods allowedSetMethods(const db::Recordset& catalogue, bool onExerciseRow)
+{
+    if (!onExerciseRow)
+        return {};
+    return {switchedOn(catalogue, "StSet"), switchedOn(catalogue, "PySet"), switchedOn(catalogue, "RPSet"),
+            switchedOn(catalogue, "DropSet")};
+}
+
+std::string textOf(const Variant& value) { return value.toString(); }
+
+bool findByText(db::Recordset& table, std::string_view field, std::string_view value)
+{
+    if (table.recordCount() == 0)
+        return false;
+    table.findFirst(std::string(field) + " = " + db::quoteCriteriaText(value));
+    return !table.noMatch();
+}
+
+// The "pict" row of a muscle name: both deltoid groups share "Delts".
+std::string_view pictureRowName(std::string_view muscleName)
+{
+    if (muscleName == "Delts(front,side)" || muscleName == "Delt(rear)")
+        return "Delts";
+    return muscleName;
+}
+
+// Whether the exercise belongs to the other training place than today's.
+bool ofOtherPlace(std::string_view name, bool floorly) { return isFloorlyExercise(name) != floorly; }
+
+StoredLoad storedLoad(const db::Recordset& partQuery)
+{
+    return {partQuery.field("MaxW").toDouble(), partQuery.field("MiniWmeasure").toDouble()};
+}
+
+// What the progress code asks for.
+enum class Progress { Raise, Repeat, Rotate, Lower, Keep, WaitForNewCycle, Unknown };
+
+Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
+{
+    const Variant growth = partQuery.field("Growth");
+    if (!hasValue(growth))
+        return Progress::Unknown;
+    const double code = growth.toDouble();
+    if (code >= growth_code::kMatched)
+        return Progress::Raise;
+    if (code > 0) {
+        // Days without progress that were never counted are none.
+        const double notice = numberOr(partQuery.field("Notice"), 0);
+        const bool holdsWeight = numberOr(partQuery.field("Prime"), 0) == 1;
+        return notice < changeSpeed || holdsWeight ? Progress::Repeat : Progress::Rotate;
+    }
+    if (code == growth_code::kPartListRestarted)
+        return Progress::Lower;
+    if (code == growth_code::kKeepLoad)
+        return Progress::Keep;
+    if (code == growth_code::kSetMethodChanged)
+        return Progress::WaitForNewCycle;
+    return Progress::Unknown;
+}
+
+// Which of the exercise's rows the lookups found.
+struct Lookups {
+    bool catalogue = false;
+    bool exerciseTexts = false;
+    bool musclePictures = false;
+};
+
+void writeRows(SelectionContext& context, const db::Recordset& partQuery, std::string_view name,
+               std::string_view muscleName, const std::string& weightUnit, const Lookups& found, float load,
+               const std::string& setMethod)
+{
+    SelectionTables& tables = context.tables;
+
+    // The cell first: a missing column fails before the two lists are touched,
+    // so "11" and "111" stay in step.
+    tables.directionDays.moveLast();
+    tables.directionDays.edit();
+    tables.directionDays.setField(name, directionCell(load, setMethod));
+    tables.directionDays.update();
+
+    const Variant exerciseId = partQuery.field("ID");
+
+    tables.workList.addNew();
+    tables.workList.setField("Tname", std::string(name));
+    if (found.catalogue)
+        tables.workList.setField("TnameJ", tables.catalogue.field("TnameJ"));
+    tables.workList.setField("Weight", load);
+    tables.workList.setField("Tmethod", setMethod);
+    if (found.catalogue)
+        tables.workList.setField("Explanation", tables.catalogue.field("Explanation"));
+    tables.workList.setField("TargetPart", std::string(muscleName));
+    if (found.musclePictures) {
+        tables.workList.setField("Target", tables.musclePictures.field("pic"));
+        tables.workList.setField("NegaTarget", tables.musclePictures.field("pic"));
+        tables.workList.setField("pictWhite", tables.musclePictures.field("picWhite"));
+    }
+    if (found.exerciseTexts) {
+        tables.workList.setField("pictNega", tables.exerciseTexts.field("pictNega"));
+        tables.workList.setField("pict", tables.exerciseTexts.field("pict"));
+    }
+    tables.workList.setField("MeasureW", weightUnit);
+    tables.workList.setField("ID", exerciseId);
+    tables.workList.update();
+
+    tables.handheldWorkList.addNew();
+    tables.handheldWorkList.setField("TName", std::string(name));
+    tables.handheldWorkList.setField("TMethod", setMethod);
+    tables.handheldWorkList.setField("TargetPart", std::string(muscleName));
+    tables.handheldWorkList.setField("MeasureW", weightUnit);
+    tables.handheldWorkList.setField("ID", static_cast<std::int16_t>(context.state.handheldRowId + 1));
+    tables.handheldWorkList.setField("ExNum", exerciseId);
+    tables.handheldWorkList.setField("Date", basic::ShortDateText(context.today));
+    tables.handheldWorkList.update();
+    ++context.state.handheldRowId;
+
+    const std::string method(setMethod);
+    context.log.log("Improving", std::string(name) + "," + method + "," + method + "," + std::string(muscleName) +
+                                     "," + weightUnit);
+}
+
+}  // namespace
+
+Rotation rotateSetMethod(db::Recordset& partQuery, const AllowedSetMethods& allowed, bool floorly)
+{
+    const std::string next = nextSetMethod(textOf(partQuery.field("Tmethod")), allowed, floorly);
+    partQuery.edit();
+    partQuery.setField("Growth", growth_code::kSetMethodChanged);
+    partQuery.setField("Tmethod", next);
+    partQuery.update();
+
+    partQuery.moveNext();
+    if (!partQuery.eof())
+        return Rotation::MovedOn;
+
+    for (partQuery.moveFirst(); !partQuery.eof(); partQuery.moveNext()) {
+        partQuery.edit();
+        partQuery.setField("Notice", std::int16_t{0});
+        partQuery.setField("Growth", growth_code::kPartListRestarted);
+        partQuery.update();
+    }
+    partQuery.moveFirst();
+    return Rotation::NewCycle;
+}
+
+std::optional<std::string> writeDayExercise(SelectionContext& context, db::Recordset& partQuery,
+                                            std::string_view muscleName)
+{
+    SelectionTables& tables = context.tables;
+    const bool floorly = context.state.floorly();
+
+    // A new cycle hands the query's first row, now lowered, to a second pass;
+    // that row cannot stall again, so there is never a third.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::string name = textOf(partQuery.field("Tname"));
+        if (ofOtherPlace(name, floorly))
+            return std::nullopt;
+
+        const Lookups found{findByText(tables.catalogue, "Tname", name),
+                            findByText(tables.exerciseTexts, "Tname", name),
+                            findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
+        const std::string weightUnit = textOf(partQuery.field("WMeasure"));
+        tables.settings.moveFirst();
+        context.state.changeSpeed = basic::CInt(tables.settings.field("Change"));
+
+        float load = 0;
+        switch (progressOf(partQuery, context.state.changeSpeed)) {
+        case Progress::Raise:
+            load = raisedLoad(storedLoad(partQuery), floorly);
+            partQuery.edit();
+            partQuery.setField("MaxW", load);
+            partQuery.update();
+            break;
+        case Progress::Repeat:
+            load = repeatedLoad(storedLoad(partQuery), floorly);
+            break;
+        case Progress::Lower:
+            load = loweredLoad(storedLoad(partQuery), floorly);
+            break;
+        case Progress::Keep:
+            load = keptLoad(storedLoad(partQuery), floorly);
+            break;
+        case Progress::Rotate:
+            if (rotateSetMethod(partQuery, allowedSetMethods(tables.catalogue, found.catalogue), floorly) ==
+                Rotation::NewCycle)
+                continue;
+            return std::nullopt;
+        case Progress::WaitForNewCycle:
+        case Progress::Unknown:
+            return std::nullopt;
+        }
+
+        const std::string setMethod = textOf(partQuery.field("Tmethod"));
+        writeRows(context, partQuery, name, muscleName, weightUnit, found, load, setMethod);
+        context.state.exerciseCount = static_cast<std::int16_t>(context.state.exerciseCount + exerciseSlots(muscleName));
+        return name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zuv::direction

@@ -1,0 +1,49 @@
+// The scrolling instruction line of the main window. A screen whose line
+// scrolls owns a 150 ms timer while it is loaded; each tick moves the first
+// character of the line to its end, so the blanks the screen appended to its
+// sentence scroll through as a gap. The timer belongs to the screen: when
+// the screen unloads, the line stands still.
+#pragma once
+
+#include "platform/ui/screen_timer.h"
+
+#include <QObject>
+#include <QString>
+
+namespace zuv::ui {
+class Screen;
+}
+
+namespace zuv::trainer {
+
+class frmParent;
+
+inline constexpr int kInstructionScrollMs = 150;
+
+// The text rotated left by one character.
+QString RotatedLeft(const QString& text);
+
+// One step of the scrolling: the main window's instruction line rotates.
+void RotateInstructionLine(frmParent& window);
+
+class ScrollingInstructionLine : public QObject {
+    Q_OBJECT
+
+public:
+    // The timer is named like the screen's own timer ("Timer4", "Timer5").
+    explicit ScrollingInstructionLine(ui::Screen& owner, const QString& timerName = QStringLiteral("Timer4"));
+
+    // From the screen's load: starts scrolling, and stops by itself when the
+    // screen unloads.
+    void start();
+    void stop();
+    const ui::ScreenTimer& timer() const { return timer_; }
+
+private:
+    void tick();
+
+    ui::Screen& owner_;
+    ui::ScreenTimer timer_;
+};
+
+} // namespace zuv::trainer

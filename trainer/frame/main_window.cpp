@@ -1,0 +1,278 @@
+// The main window and its part of the screen protocol.
+#include "trainer/frame/main_window.h"
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen_host.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zuv::trainer {
+
+namespace {
+
+const QColor kPanelGrey(64, 64, 64);
+const QColor kStepWhite(255, 255, 255);
+const QColor kStepYellow(255, 255, 0);
+
+const char* panelName(Panel which)
+{
+    switch (which) {
+    case Panel::Frame1: return "Frame1";
+    case Panel::Picture1: return "Picture1";
+    case Panel::Picture2: return "Picture2";
+    case Panel::Picture3: return "Picture3";
+    }
+    return "";
+}
+
+QString labelName(const StepLabelRef& ref)
+{
+    return ui::Screen::arrayName(QString::fromUtf8(ref.array.data(), static_cast<int>(ref.array.size())), ref.index);
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+} // namespace
+
+frmParent::frmParent(ToolbarHandler toolbarHandler)
+    : toolbarHandler_(std::move(toolbarHandler))
+{
+    setWindowTitle(QStringLiteral("ZUV GYM"));
+    workArea()->setBackground(QBrush(Qt::black));
+    topEdge()->addWidget(buildToolbar());
+
+    // Panels in their docking order along the left edge.
+    QFrame* frame1 = buildPanel("Frame1", 1875);
+    addHeading(frame1, 0, QStringLiteral("Generating "));
+    addHeading(frame1, 5, QStringLiteral("directions"));
+    addStepLabel(frame1, "lblOut", 2, QStringLiteral("Basic condition"));
+    addStepLabel(frame1, "lblOut", 0, QStringLiteral("Weight and Waist"));
+    addStepLabel(frame1, "lblOut", 1, QStringLiteral("Body size"));
+    addStepLabel(frame1, "lblOut", 3, QStringLiteral("Muscular pain"));
+    addStepLabel(frame1, "lblOut", 4, QStringLiteral("Analysis"));
+
+    QFrame* picture1 = buildPanel("Picture1", 2565);
+    addHeading(picture1, 2, QStringLiteral("Settings"));
+    const std::pair<int, const char*> settings[] = {
+        {0, "Weight for basic exercise"}, {1, "Gym Equipment"}, {4, "Set Methodology"},
+        {10, "Edit Exercise"},            {5, "Set Recovery"},  {2, "Select muscle"},
+        {3, "Set muscle priority"},       {7, "Set Nutrition"}, {6, "Meal Schedule"}};
+    for (const auto& [index, caption] : settings)
+        addStepLabel(picture1, "lblConfigMenu", index, QString::fromUtf8(caption));
+
+    QFrame* picture2 = buildPanel("Picture2", 1665);
+    addHeading(picture2, 1, QStringLiteral("Action"));
+    addStepLabel(picture2, "lblGo", 1, QStringLiteral("Warm up"));
+    addStepLabel(picture2, "lblGo", 2, QStringLiteral("Training"));
+    addStepLabel(picture2, "lblGo", 3, QStringLiteral("Cool down"));
+
+    QFrame* picture3 = buildPanel("Picture3", 1965);
+    addHeading(picture3, 4, QStringLiteral("OUTPUT"));
+    addStepLabel(picture3, "lblGo", 5, QStringLiteral("Output"));
+    addHeading(picture3, 3, QStringLiteral("FEEDBACK"));
+    addStepLabel(picture3, "lblGo", 4, QStringLiteral("Feedback"));
+    auto* note = new QLabel(QStringLiteral("Please click Windows maximize button to see full page of directions if "
+                                           "scroll-bar is hidden."));
+    note->setWordWrap(true);
+    setTextColour(note, kStepWhite);
+    picture3->layout()->addWidget(note);
+    label1_ = ui::named(new QLabel(picture3), "Label1");
+    label1_->hide();
+}
+
+QToolBar* frmParent::buildToolbar()
+{
+    auto* toolbar = ui::named(new QToolBar, "Toolbar1");
+    toolbar->setFixedHeight(ui::twipsToPixels(855));
+    toolbar->setMovable(false);
+    const std::pair<ToolbarButton, const char*> buttons[] = {
+        {ToolbarButton::Print, "Print"}, {ToolbarButton::ZuvToPalm, "ZUV to Palm"}, {ToolbarButton::PalmToZuv, "Palm to ZUV"}};
+    for (const auto& [which, caption] : buttons) {
+        auto* button = ui::named(new QToolButton, "Toolbar1Button", static_cast<int>(which));
+        button->setText(QString::fromUtf8(caption));
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            if (toolbarHandler_)
+                toolbarHandler_(*this, button->text());
+        });
+        toolbar->addWidget(button);
+    }
+    txtInstruction_ = ui::named(new QLineEdit, "txtInstruction");
+    txtInstruction_->setFrame(false);
+    txtInstruction_->setReadOnly(true);
+    txtInstruction_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
+    txtInstruction_->setFixedWidth(ui::twipsToPixels(8565));
+    QPalette face = txtInstruction_->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    txtInstruction_->setPalette(face);
+    toolbar->addWidget(txtInstruction_);
+    // The two hidden boxes live on the toolbar but take no place on it.
+    txtScreen_ = ui::named(new QLineEdit(QStringLiteral("Text1"), toolbar), "txtScreen");
+    txtScreen_->hide();
+    txtDirection_ = ui::named(new QLineEdit(QStringLiteral("Text1"), toolbar), "txtDirection");
+    txtDirection_->hide();
+    return toolbar;
+}
+
+QFrame* frmParent::buildPanel(const char* name, int widthTwips)
+{
+    auto* panel = ui::named(new QFrame, QString::fromUtf8(name));
+    panel->setFixedWidth(ui::twipsToPixels(widthTwips));
+    panel->setAutoFillBackground(true);
+    QPalette grey = panel->palette();
+    grey.setColor(QPalette::Window, kPanelGrey);
+    panel->setPalette(grey);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setAlignment(Qt::AlignTop);
+    panel->hide();
+    leftEdge()->addWidget(panel);
+    return panel;
+}
+
+QLabel* frmParent::addHeading(QFrame* panel, int index, const QString& caption)
+{
+    auto* heading = ui::named(new QLabel(caption), "lblMode", index);
+    heading->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14, true));
+    setTextColour(heading, kStepWhite);
+    panel->layout()->addWidget(heading);
+    return heading;
+}
+
+QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, const QString& caption)
+{
+    auto* label = ui::named(new QLabel(caption), QString::fromUtf8(array), index);
+    label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
+    setTextColour(label, kStepWhite);
+    panel->layout()->addWidget(label);
+    return label;
+}
+
+frmParent* frmParent::of(const ui::Screen& screen)
+{
+    return qobject_cast<frmParent*>(screen.host().frame());
+}
+
+QString frmParent::screenNumber() const { return txtScreen_->text(); }
+void frmParent::setScreenNumber(const QString& number) { txtScreen_->setText(number); }
+QString frmParent::instruction() const { return txtInstruction_->text(); }
+void frmParent::setInstruction(const QString& text) { txtInstruction_->setText(text); }
+QString frmParent::direction() const { return txtDirection_->text(); }
+QString frmParent::sheetKind() const { return label1_->text(); }
+void frmParent::setSheetKind(const QString& kind) { label1_->setText(kind); }
+
+QFrame* frmParent::panel(Panel which) const
+{
+    return control<QFrame>(QString::fromUtf8(panelName(which)));
+}
+
+void frmParent::setPanelVisible(Panel which, bool visible)
+{
+    panel(which)->setVisible(visible);
+}
+
+QLabel* frmParent::stepLabel(const StepLabelRef& ref) const
+{
+    return control<QLabel>(labelName(ref));
+}
+
+void frmParent::paintStepLabel(const StepLabelRef& ref, bool yellow)
+{
+    setTextColour(stepLabel(ref), yellow ? kStepYellow : kStepWhite);
+}
+
+bool frmParent::isPaintedYellow(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText) == kStepYellow;
+}
+
+QToolButton* frmParent::toolbarButton(ToolbarButton which) const
+{
+    return control<QToolButton>(QStringLiteral("Toolbar1Button"), static_cast<int>(which));
+}
+
+void frmParent::setToolbarButtonEnabled(ToolbarButton which, bool enabled)
+{
+    toolbarButton(which)->setEnabled(enabled);
+}
+
+void frmParent::arrange()
+{
+    workArea()->tileSubWindows();
+}
+
+void frmParent::applyLoadProtocol(const QString& screen)
+{
+    const ScreenProtocol* p = ProtocolOf(screen.toStdString());
+    if (p == nullptr)
+        return;
+    if (!p->number.empty())
+        setScreenNumber(text(p->number));
+    for (Panel shown : p->show)
+        setPanelVisible(shown, true);
+    for (Panel hidden : p->hide)
+        setPanelVisible(hidden, false);
+    for (const StepLabelRef& ref : p->yellow)
+        paintStepLabel(ref, true);
+    for (const StepLabelRef& ref : p->white)
+        paintStepLabel(ref, false);
+    for (ToolbarButton b : p->enable)
+        setToolbarButtonEnabled(b, true);
+    for (ToolbarButton b : p->disable)
+        setToolbarButtonEnabled(b, false);
+    if (!p->sheetKind.empty())
+        setSheetKind(text(p->sheetKind));
+}
+
+void frmParent::applyUnloadProtocol(const QString& screen)
+{
+    const ScreenProtocol* p = ProtocolOf(screen.toStdString());
+    if (p == nullptr)
+        return;
+    for (const StepLabelRef& ref : p->whiteOnUnload)
+        paintStepLabel(ref, false);
+}
+
+void frmParent::onLoad()
+{
+    setWindowState(Qt::WindowMaximized);
+    connect(&host(), &ui::ScreenHost::screenLoaded, this, [this](const QString& name) {
+        if (name != screenName())
+            applyLoadProtocol(name);
+    });
+    connect(&host(), &ui::ScreenHost::screenUnloaded, this, [this](const QString& name) {
+        if (name != screenName())
+            applyUnloadProtocol(name);
+    });
+}
+
+void frmParent::onUnload()
+{
+    // Only the user's close box ends the day here; the program's own ways
+    // out unload this window by code and go on.
+    if (unloadReason() != ui::UnloadReason::UserClose)
+        return;
+    // The child screens have unloaded (and saved into the working copy)
+    // before "Back" is written; nothing copies the working copy back, so
+    // the day is dropped.
+    txtDirection_->setText(QStringLiteral("Back"));
+    services().messages.inform(QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
+                                              "You need to re-start the program to enter the record today once again."));
+    services().end.end();
+}
+
+} // namespace zuv::trainer

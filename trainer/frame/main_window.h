@@ -1,0 +1,87 @@
+// The main window frmParent: the frame that holds every screen of the day as
+// a child window, and the controls through which those screens cooperate:
+// the toolbar with its instruction line, the hidden screen-number and
+// direction boxes, the four side panels with their step labels, and the
+// hidden sheet-kind label. Closing it with its close box ends the program
+// without the commit, so the day is dropped.
+#pragma once
+
+#include "platform/ui/frame_screen.h"
+#include "trainer/frame/screen_protocol.h"
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QToolButton;
+
+namespace zuv::ui {
+class Screen;
+}
+
+namespace zuv::trainer {
+
+inline constexpr const char* kMainWindowName = "frmParent";
+
+class frmParent : public ui::FrameScreen {
+    Q_OBJECT
+
+public:
+    // Receives a toolbar click by the clicked button's caption.
+    using ToolbarHandler = std::function<void(frmParent&, const QString& caption)>;
+
+    explicit frmParent(ToolbarHandler toolbarHandler = {});
+
+    // The main window of the host that loaded the screen; nullptr while none
+    // is loaded.
+    static frmParent* of(const ui::Screen& screen);
+
+    // txtScreen: the number of the open screen.
+    QString screenNumber() const;
+    void setScreenNumber(const QString& number);
+    // txtInstruction: the instruction line.
+    QString instruction() const;
+    void setInstruction(const QString& text);
+    // txtDirection: "Back" while the main window is being closed.
+    QString direction() const;
+    // Label1: "TR" or "NU", the kind of sheet that is up.
+    QString sheetKind() const;
+    void setSheetKind(const QString& kind);
+
+    QFrame* panel(Panel which) const;
+    void setPanelVisible(Panel which, bool visible);
+    // A step label ({"lblGo", 4}); painted yellow while its screen is open.
+    QLabel* stepLabel(const StepLabelRef& ref) const;
+    void paintStepLabel(const StepLabelRef& ref, bool yellow);
+    static bool isPaintedYellow(const QLabel* label);
+
+    QToolButton* toolbarButton(ToolbarButton which) const;
+    void setToolbarButtonEnabled(ToolbarButton which, bool enabled);
+
+    // Tiles the child windows (after a handheld-transfer dialog).
+    void arrange();
+
+    // What a screen's load and unload do to this window by the protocol table.
+    void applyLoadProtocol(const QString& screen);
+    void applyUnloadProtocol(const QString& screen);
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    QToolBar* buildToolbar();
+    QFrame* buildPanel(const char* name, int widthTwips);
+    QLabel* addHeading(QFrame* panel, int index, const QString& caption);
+    QLabel* addStepLabel(QFrame* panel, const char* array, int index, const QString& caption);
+
+    ToolbarHandler toolbarHandler_;
+    QLineEdit* txtInstruction_;
+    QLineEdit* txtScreen_;
+    QLineEdit* txtDirection_;
+    QLabel* label1_;
+};
+
+} // namespace zuv::trainer

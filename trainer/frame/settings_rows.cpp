@@ -1,0 +1,125 @@
+// Settings row and setup state: readers and the rules on their values.
+#include "trainer/frame/settings_rows.h"
+
+#include "platform/db/database.h"
+
+namespace zuv::trainer {
+
+namespace {
+
+void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
+{
+    if (rs.recordCount() == 0)
+        throw db::DbError("The " + std::string(what) + " has no row.");
+    if (at == RowPosition::First)
+        rs.moveFirst();
+    else
+        rs.moveLast();
+}
+
+basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name)
+{
+    return rs.hasField(name) ? rs.field(name) : basic::Variant::null();
+}
+
+bool isExactText(const basic::Variant& value, std::string_view text)
+{
+    const std::string* held = value.stringIf();
+    return held != nullptr && *held == text;
+}
+
+} // namespace
+
+ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at)
+{
+    db::Recordset rs = db.openRecordset("27");
+    moveTo(rs, at, "settings table \"27\"");
+    ClientSettingsRow row;
+    row.Name = fieldOrNull(rs, "Name");
+    row.Height = fieldOrNull(rs, "Height");
+    row.BDate = fieldOrNull(rs, "BDate");
+    row.FatRatio = fieldOrNull(rs, "FatRatio");
+    row.Sex = fieldOrNull(rs, "Sex");
+    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity");
+    row.TFreq = fieldOrNull(rs, "TFreq");
+    row.Ttime = fieldOrNull(rs, "Ttime");
+    row.BasicCal = fieldOrNull(rs, "BasicCal");
+    row.LMeasure = fieldOrNull(rs, "LMeasure");
+    row.WMeasure = fieldOrNull(rs, "WMeasure");
+    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure");
+    row.QX = fieldOrNull(rs, "QX");
+    row.Tmode = fieldOrNull(rs, "Tmode");
+    row.Change = fieldOrNull(rs, "Change");
+    row.MFreq = fieldOrNull(rs, "MFreq");
+    row.Data = fieldOrNull(rs, "Data");
+    return row;
+}
+
+SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
+{
+    db::Recordset rs = db.openRecordset("sokutei");
+    moveTo(rs, at, "setup table \"sokutei\"");
+    return {fieldOrNull(rs, "Chest"), fieldOrNull(rs, "Biceps"), fieldOrNull(rs, "Thigh")};
+}
+
+std::string FieldText(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return {};
+    return value.toString();
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text) {
+        // Continuation bytes of a UTF-8 sequence are not characters of their own.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+int16_t WeightInPoundsFlag(const basic::Variant& wMeasure)
+{
+    return isExactText(wMeasure, "g") ? 0 : 1;
+}
+
+int16_t LengthInInchesFlag(const basic::Variant& lMeasure)
+{
+    return isExactText(lMeasure, "cm") ? 0 : 1;
+}
+
+int16_t FloorlyModeFlag(const basic::Variant& qx)
+{
+    if (qx.isNull())
+        return 1;
+    try {
+        return qx.toDouble() == 0 ? 0 : 1;
+    } catch (const basic::ValueError&) {
+        return 1; // a text that is no number is not 0
+    }
+}
+
+bool IsTrainingRunWord(const basic::Variant& data)
+{
+    const std::string* word = data.stringIf();
+    return word != nullptr && word->starts_with(kTrainingRunWord);
+}
+
+bool IsSetupFinished(const basic::Variant& thigh)
+{
+    return isExactText(thigh, kSetupDoneMarker);
+}
+
+bool IsFolderSet(std::string_view folder)
+{
+    return CharacterCount(folder) <= 40;
+}
+
+bool ChooserStartsInStoredFolder(std::string_view folder)
+{
+    return CharacterCount(folder) < 30;
+}
+
+} // namespace zuv::trainer

@@ -1,0 +1,59 @@
+// The settings row (table "27") and the setup state (table "sokutei"), and
+// the rules every program derives from them: unit flags, training place,
+// route word, setup finished, handheld folders set. A value outside a
+// vocabulary, or an empty field, takes the reading the rule gives every
+// other value (pounds, inches, Floorly, normal start, not set, not finished).
+#pragma once
+
+#include "platform/basic/variant.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::trainer {
+
+inline constexpr std::string_view kSetupDoneMarker = "AlreadyDone";
+inline constexpr std::string_view kTrainingRunWord = "GoTR";
+
+// Which of a one-row table's rows a reader takes; programs differ, and with
+// the one row both are the same.
+enum class RowPosition { First, Last };
+
+struct ClientSettingsRow {
+    basic::Variant Name, Height, BDate, FatRatio, Sex, LifeIntensity, TFreq, Ttime, BasicCal;
+    basic::Variant LMeasure, WMeasure, Tempmeasure, QX, Tmode, Change, MFreq, Data;
+};
+
+struct SetupStateRow {
+    basic::Variant Chest;  // the handheld's HotSync backup folder
+    basic::Variant Biceps; // the handheld desktop software folder
+    basic::Variant Thigh;  // "AlreadyDone" once the first-run setup finished
+};
+
+// Throw DbError when the table has no row; a field the table lacks reads Null.
+ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at = RowPosition::First);
+SetupStateRow ReadSetupState(db::Database& db, RowPosition at = RowPosition::First);
+
+// The text of a field; Null and Empty are "".
+std::string FieldText(const basic::Variant& value);
+// Length in characters (not bytes) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+
+int16_t WeightInPoundsFlag(const basic::Variant& wMeasure); // 0 for exactly "g"
+int16_t LengthInInchesFlag(const basic::Variant& lMeasure); // 0 for exactly "cm"
+int16_t FloorlyModeFlag(const basic::Variant& qx);          // 0 for QX = 0
+// The first four characters are "GoTR", letter case as written.
+bool IsTrainingRunWord(const basic::Variant& data);
+bool IsSetupFinished(const basic::Variant& thigh);
+// A folder of at most 40 characters is set.
+bool IsFolderSet(std::string_view folder);
+// The folder choosers start in the stored folder only below 30 characters.
+bool ChooserStartsInStoredFolder(std::string_view folder);
+
+} // namespace zuv::trainer

@@ -1,0 +1,237 @@
+// The start screen and the day's route.
+#include "trainer/frame/start_screen.h"
+
+#include "platform/system/clock.h"
+#include "platform/system/work_folder.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/handheld_tables.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/frame/working_copy.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+namespace zuv::trainer {
+
+namespace {
+
+QLabel* titleLabel(QWidget* parent, int index, const QString& caption, const QColor& colour, const QFont& font)
+{
+    auto* label = ui::named(new QLabel(caption, parent), "lblSubTitle", index);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->adjustSize();
+    return label;
+}
+
+QString qtext(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
+    : run_(run), isSecondCopy_(std::move(isSecondCopy))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(ui::twipsToPixels(6195), ui::twipsToPixels(5550));
+    setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    const QColor olive(192, 192, 0);
+    auto* image2 = ui::named(new QLabel(this), "Image2");
+    image2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    image2->setPixmap(QPixmap(QString::fromStdString(run_.file("title.gif").string())));
+    image2->adjustSize();
+    image2->move(ui::twipsToPixels(240), ui::twipsToPixels(1800));
+    titleLabel(this, 4, QStringLiteral("Your personal weight-training adviser"), olive,
+               ui::screenFont(QStringLiteral("Times New Roman"), 12, false, true))
+        ->move(ui::twipsToPixels(240), ui::twipsToPixels(120));
+    titleLabel(this, 0, QStringLiteral("ZUV"), Qt::white, ui::screenFont(QStringLiteral("Times New Roman"), 72, true))
+        ->move(ui::twipsToPixels(240), ui::twipsToPixels(360));
+    auto* place = titleLabel(this, 3, QStringLiteral("GYM/Floorly"), olive,
+                             ui::screenFont(QStringLiteral("Times New Roman"), 36));
+    place->setAlignment(Qt::AlignCenter);
+    place->move((width() - place->width()) / 2, ui::twipsToPixels(1200));
+
+    const QFont buttonFont = ui::screenFont(QStringLiteral("Times New Roman"), 15.75);
+    cmdStart_ = ui::named(new QPushButton(QStringLiteral("START"), this), "cmdStart");
+    command1_ = ui::named(new QPushButton(QStringLiteral("EXIT"), this), "Command1");
+    for (QPushButton* button : {cmdStart_, command1_}) {
+        button->setFont(buttonFont);
+        button->setFixedSize(ui::twipsToPixels(1290), ui::twipsToPixels(375));
+    }
+    cmdStart_->move(ui::twipsToPixels(4680), ui::twipsToPixels(4440));
+    command1_->move(ui::twipsToPixels(4680), ui::twipsToPixels(4920));
+    connect(cmdStart_, &QPushButton::clicked, this, &AboutHalvek::start);
+    connect(command1_, &QPushButton::clicked, this, &AboutHalvek::exit);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void AboutHalvek::onLoad()
+{
+    try {
+        database_.emplace(db::Database::open(run_.file(kMasterDatabase)));
+        settings_.emplace(database_->openRecordset("27"));
+        setup_.emplace(database_->openRecordset("sokutei"));
+        const SetupStateRow setup = ReadSetupState(*database_);
+        run_.gPalmBackupFolder = FieldText(setup.Chest);
+        run_.gPalmDesktopFolder = FieldText(setup.Biceps);
+        const ClientSettingsRow settings = ReadClientSettings(*database_);
+        run_.gFloorlyMode = FloorlyModeFlag(settings.QX);
+        CreateHandheldTables(*database_, run_.gPalmBackupFolder);
+        run_.gWeightInPounds = WeightInPoundsFlag(settings.WMeasure);
+        run_.gLengthInInches = LengthInInchesFlag(settings.LMeasure);
+    } catch (const std::exception& e) {
+        failAndEnd(QStringLiteral("ZUV cannot read its settings from temp.mdb, so it cannot start.\n\n") +
+                   QString::fromUtf8(e.what()));
+        return;
+    }
+
+    if (isSecondCopy_ && isSecondCopy_()) {
+        leaving_ = true;
+        services().messages.inform(QStringLiteral("ZUV is already open."), {}, ui::BoxIcon::Exclamation);
+        services().end.end();
+        return;
+    }
+
+    settings_->moveFirst();
+    if (IsTrainingRunWord(settings_->field("Data"))) {
+        // The screen is still being loaded: leave it once its load is done.
+        leaving_ = true;
+        QTimer::singleShot(0, this, &AboutHalvek::takeTrainingRun);
+        return;
+    }
+
+    try {
+        sys::ensureWorkFolder();
+    } catch (const std::exception&) {
+        // The work folder is only needed by the handheld transfer, which
+        // reports its own trouble.
+    }
+}
+
+void AboutHalvek::onUnload()
+{
+    closeDatabase();
+    // Closed by the user from the window system: nothing was started, and
+    // without a window the program would linger.
+    if (unloadReason() == ui::UnloadReason::UserClose && !leaving_)
+        services().end.end();
+}
+
+void AboutHalvek::start()
+{
+    if (leaving_)
+        return;
+    settings_->moveFirst();
+    if (IsTrainingRunWord(settings_->field("Data"))) {
+        takeTrainingRun();
+        return;
+    }
+    leaving_ = true;
+    cmdStart_->setEnabled(false);
+    closeDatabase();
+
+    if (const CopyResult copy = MakeWorkingCopy(run_); !copy) {
+        failAndEnd(QStringLiteral("The day's working copy 123.mdb could not be made from temp.mdb, so today's "
+                                  "session cannot start. Nothing has been changed. Please close any other program "
+                                  "that uses these files and start ZUV again.\n\n") +
+                   qtext(copy.error));
+        return;
+    }
+
+    // The route decision runs inside the main window, which comes up first.
+    auto* frame = qobject_cast<frmParent*>(host().load(QString::fromUtf8(kMainWindowName)));
+    frame->setScreenNumber(QStringLiteral("6"));
+    move(0, 0);
+
+    RouteDecision decision;
+    try {
+        db::Database working = db::Database::open(run_.databasePath());
+        decision = DecideDayRoute(working, sys::today(), run_.gFloorlyMode);
+    } catch (const std::exception& e) {
+        failAndEnd(QStringLiteral("The day's records in 123.mdb could not be read, so today's route cannot be "
+                                  "decided.\n\n") +
+                   QString::fromUtf8(e.what()));
+        return;
+    }
+    takeRoute(decision);
+}
+
+void AboutHalvek::takeRoute(const RouteDecision& decision)
+{
+    services().messages.inform(qtext(decision.message));
+    if (decision.nextScreen.empty()) {
+        services().end.end();
+        return;
+    }
+    if (decision.showIntakePanel) {
+        if (frmParent* frame = frmParent::of(*this))
+            frame->setPanelVisible(Panel::Frame1, true);
+    }
+    host().unload(this);
+    loadNext(qtext(decision.nextScreen));
+}
+
+void AboutHalvek::exit()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    closeDatabase();
+    // A launcher that cannot be started changes nothing: the program ends.
+    services().starter.startIn(run_.installationFolder, kLauncherProgram, {});
+    services().end.end();
+}
+
+void AboutHalvek::takeTrainingRun()
+{
+    leaving_ = true;
+    closeDatabase();
+    host().unload(this);
+    loadNext(qtext(std::string(kTrainingRunScreen)));
+}
+
+void AboutHalvek::loadNext(const QString& name)
+{
+    try {
+        host().load(name);
+    } catch (const std::exception& e) {
+        services().messages.inform(QString::fromUtf8(e.what()), {}, ui::BoxIcon::Critical);
+        services().end.end(1);
+    }
+}
+
+void AboutHalvek::closeDatabase()
+{
+    setup_.reset();
+    settings_.reset();
+    database_.reset();
+}
+
+void AboutHalvek::failAndEnd(const QString& message)
+{
+    leaving_ = true;
+    closeDatabase();
+    services().messages.inform(message, {}, ui::BoxIcon::Critical);
+    services().end.end(1);
+}
+
+} // namespace zuv::trainer

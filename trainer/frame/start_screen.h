@@ -1,0 +1,54 @@
+// The start screen AboutHalvek: the first window of the main program. Its
+// load reads what the whole run needs from the settings, creates the
+// handheld tables once a backup folder is chosen, refuses a second copy and
+// follows the launcher's route word into the training-only run. START makes
+// the day's working copy and takes the day's route; EXIT starts the launcher
+// and ends.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/ui/screen.h"
+#include "trainer/frame/day_route.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+
+namespace zuv::trainer {
+
+struct RunState;
+
+inline constexpr const char* kStartScreenName = "AboutHalvek";
+
+class AboutHalvek : public ui::Screen {
+    Q_OBJECT
+
+public:
+    // isSecondCopy tells whether another copy of the program is running.
+    AboutHalvek(RunState& run, std::function<bool()> isSecondCopy);
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    void start();
+    void exit();
+    void takeTrainingRun();
+    void takeRoute(const RouteDecision& decision);
+    void loadNext(const QString& name);
+    void closeDatabase();
+    void failAndEnd(const QString& message);
+
+    RunState& run_;
+    std::function<bool()> isSecondCopy_;
+    std::optional<db::Database> database_;
+    std::optional<db::Recordset> settings_; // "27"
+    std::optional<db::Recordset> setup_;    // "sokutei"
+    QPushButton* cmdStart_;
+    QPushButton* command1_;
+    bool leaving_ = false;
+};
+
+} // namespace zuv::trainer

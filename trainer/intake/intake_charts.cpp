@@ -1,0 +1,180 @@
+// The intake screens' history charts.
+#include "trainer/intake/intake_charts.h"
+
+#include "platform/db/recordset.h"
+#include "trainer/intake/daily_rows.h"
+
+#include <algorithm>
+
+namespace zuv::intake {
+
+namespace {
+
+using common::ChartAction;
+using common::MeasurementChart;
+using common::ValueAxisRule;
+
+struct Range {
+    float smallest;
+    float largest;
+};
+
+template <class Day, class Value>
+Range rangeOf(const std::vector<Day>& days, std::size_t from, Value value)
+{
+    Range range{float(value(days[from])), float(value(days[from]))};
+    for (std::size_t i = from; i < days.size(); ++i) {
+        const float v = float(value(days[i]));
+        range.smallest = std::min(range.smallest, v);
+        range.largest = std::max(range.largest, v);
+    }
+    return range;
+}
+
+basic::Date dateOf(const db::Recordset& table)
+{
+    const basic::Variant date = table.field("Date");
+    return date.isNull() || date.isEmpty() ? basic::Date{} : date.toDate();
+}
+
+template <class Day, class Read>
+std::vector<Day> readDays(db::Recordset& table, Read read)
+{
+    std::vector<Day> days;
+    if (table.recordCount() == 0)
+        return days;
+    for (table.moveFirst(); !table.eof(); table.moveNext())
+        days.push_back(read(table));
+    return days;
+}
+
+} // namespace
+
+MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, ConditionField field)
+{
+    MeasurementChart chart;
+    if (days.empty())
+        return chart;
+    // The first row starts the chart only when it is the only one.
+    std::size_t start = days.size() - 1;
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        if (days[i].temp != 0) {
+            start = i;
+            break;
+        }
+    }
+    if (days.size() == 1)
+        start = 0;
+    if (days[start].temp == 0) {
+        chart.action = ChartAction::Keep;
+        return chart;
+    }
+    auto value = [field](const ConditionDay& d) { return field == ConditionField::Temp ? d.temp : d.pulse; };
+    const Range range = rangeOf(days, start, value);
+
+    int measured = 0;
+    for (std::size_t i = days.size(); i-- > 0 && days[i].temp != 0;)
+        ++measured;
+    if (measured == 0)
+        return chart;
+
+    chart.action = ChartAction::Draw;
+    chart.rowCount = measured;
+    chart.seriesCount = 1;
+    const ValueAxisRule rule = field == ConditionField::Temp ? ValueAxisRule{1, true, true, 10}
+                                                             : ValueAxisRule{1, false, true, std::nullopt};
+    chart.primary = common::ValueAxisFor(range.smallest, range.largest, rule);
+    chart.secondary = chart.primary;
+    chart.divisionsPerLabel = common::CategoryDivisions(measured);
+    const basic::Date last = days.back().date;
+    for (std::size_t i = days.size() - std::size_t(measured); i < days.size() && days[i].date <= last; ++i)
+        chart.points.push_back({{value(days[i])}, common::MonthDayLabel(days[i].date)});
+    return chart;
+}
+
+MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
+{
+    MeasurementChart chart;
+    if (days.empty())
+        return chart;
+    // A 0 marks a day without the measure; it leaves the range alone, except
+    // in the first row, where it stays the smallest value.
+    Range weight{float(days[0].weight), float(days[0].weight)};
+    Range waist{float(days[0].waist), float(days[0].waist)};
+    for (const WeightWaistDay& d : days) {
+        if (d.weight != 0) {
+            weight.smallest = std::min(weight.smallest, float(d.weight));
+            weight.largest = std::max(weight.largest, float(d.weight));
+        }
+        if (d.waist != 0) {
+            waist.smallest = std::min(waist.smallest, float(d.waist));
+            waist.largest = std::max(waist.largest, float(d.waist));
+        }
+    }
+    const bool lastUnsaved = days.back().weight == 0 || days.back().waist == 0;
+    const int rows = int(days.size()) - (lastUnsaved ? 1 : 0);
+    if (rows < 1)
+        return chart;
+
+    chart.action = ChartAction::Draw;
+    chart.makeVisible = false;
+    chart.rowCount = rows;
+    chart.seriesCount = 2;
+    chart.lastSeriesOnSecondaryAxis = true;
+    chart.primary = common::ValueAxisFor(weight.smallest, weight.largest, {2, true, true, 5});
+    chart.secondary = common::ValueAxisFor(waist.smallest, waist.largest, {2, true, false, 5});
+    chart.divisionsPerLabel = common::CategoryDivisions(rows);
+    const basic::Date last = days.back().date;
+    for (const WeightWaistDay& d : days) {
+        if (d.date > last || d.weight == 0 || d.waist == 0 || int(chart.points.size()) == rows)
+            break;
+        chart.points.push_back({{d.weight, d.waist}, common::MonthDayLabel(d.date)});
+    }
+    return chart;
+}
+
+MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
+{
+    MeasurementChart chart;
+    if (days.empty())
+        return chart;
+    const Range range = rangeOf(days, 0, [](const BodySizeDay& d) { return d.value; });
+    chart.action = ChartAction::Draw;
+    chart.makeVisible = false;
+    chart.rowCount = int(days.size());
+    chart.seriesCount = 1;
+    chart.primary = common::ValueAxisFor(range.smallest, range.largest, {2, true, true, 5});
+    // The right axis carries no series; it keeps a fixed small scale.
+    chart.secondary = {-2, 2, 5};
+    chart.divisionsPerLabel = common::CategoryDivisions(chart.rowCount);
+    const basic::Date last = days.back().date;
+    for (const BodySizeDay& d : days) {
+        if (d.date > last)
+            break;
+        chart.points.push_back({{d.value}, common::MonthDayLabel(d.date)});
+    }
+    return chart;
+}
+
+std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition)
+{
+    return readDays<ConditionDay>(condition, [](db::Recordset& t) {
+        return ConditionDay{dateOf(t), NumberOf(t.field("Temp")), NumberOf(t.field("Pulse"))};
+    });
+}
+
+std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition)
+{
+    return readDays<WeightWaistDay>(condition, [](db::Recordset& t) {
+        return WeightWaistDay{dateOf(t), NumberOf(t.field("Weight")), NumberOf(t.field("Waist"))};
+    });
+}
+
+std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field)
+{
+    return readDays<BodySizeDay>(bodySize, [field](db::Recordset& t) {
+        return BodySizeDay{dateOf(t), NumberOf(t.field(field))};
+    });
+}
+
+} // namespace zuv::intake

@@ -1,0 +1,50 @@
+// The history charts of the intake screens, worked out from their tables:
+// - the basic condition (temperature or pulse of "3"): the newest unbroken
+//   run of days whose temperature was taken (a Temp of 0 is a day without
+//   one);
+// - weight and waist of "3", both in one chart, the waist on the right axis,
+//   drawn from the first day up to the first day without both values;
+// - one body size of "33" (chest, arm, thigh or body-fat ratio), every row.
+#pragma once
+
+#include "trainer/common/measurement_chart.h"
+
+#include "platform/basic/dates.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zuv::db {
+class Recordset;
+}
+
+namespace zuv::intake {
+
+struct ConditionDay {
+    basic::Date date;
+    double temp = 0;
+    double pulse = 0;
+};
+enum class ConditionField { Temp, Pulse };
+common::MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, ConditionField field);
+
+struct WeightWaistDay {
+    basic::Date date;
+    double weight = 0;
+    double waist = 0;
+};
+common::MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days);
+
+struct BodySizeDay {
+    basic::Date date;
+    double value = 0;
+};
+common::MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days);
+
+// The rows of the tables, first to last; the recordset is left after its
+// last row.
+std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition);
+std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition);
+std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field);
+
+} // namespace zuv::intake

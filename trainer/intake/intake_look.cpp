@@ -1,0 +1,165 @@
+// The intake screens' look and moves.
+#include "trainer/intake/intake_look.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/variant.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/intake/daily_rows.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace zuv::intake {
+
+namespace {
+
+// The intake screens are borderless child windows: no title bar of their
+// own inside the main window.
+class BorderlessChild : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange) {
+            if (auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
+                child->setWindowFlags(Qt::FramelessWindowHint);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints)
+{
+    screen.installEventFilter(new BorderlessChild(&screen));
+    screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+    screen.setAutoFillBackground(true);
+    QPalette palette = screen.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    screen.setPalette(palette);
+    screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), fontPoints));
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(ui::twipsRect(left, top, width, height));
+}
+
+void SetTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void SetBackColour(QWidget* control, const QColor& colour)
+{
+    control->setAutoFillBackground(true);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+}
+
+QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points)
+{
+    auto* title = ui::named(new QLabel(caption, parent), QString::fromUtf8(name));
+    title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true, true));
+    SetTextColour(title, kTitleOlive);
+    return title;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
+    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
+    SetTextColour(frame, Qt::white);
+    // The caption sits on the frame's line, as on the old screens, and the
+    // line is grey so the black screen keeps its calm.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
+                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    return frame;
+}
+
+QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points)
+{
+    auto* box = ui::named(new QLineEdit(parent), QString::fromUtf8(name));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaxLength(maxLength);
+    box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = ui::named(new QCheckBox(caption, parent), name);
+    SetTextColour(box, Qt::white);
+    return box;
+}
+
+QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = ui::named(new QPushButton(caption, parent), QString::fromUtf8(name));
+    button->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString StoredNumberText(const basic::Variant& value)
+{
+    return QString::fromStdString(basic::Str(NumberOf(value))).trimmed();
+}
+
+void WriteInstruction(const ui::Screen& screen, const QString& sentence)
+{
+    if (trainer::frmParent* window = trainer::frmParent::of(screen))
+        window->setInstruction(sentence);
+}
+
+bool IsMainWindowClosing(const ui::Screen& screen)
+{
+    trainer::frmParent* window = trainer::frmParent::of(screen);
+    return window != nullptr && window->direction() == QStringLiteral("Back");
+}
+
+void GoToScreen(ui::Screen& from, const QString& next)
+{
+    ui::ScreenHost& host = from.host();
+    try {
+        host.unload(&from);
+    } catch (const std::exception& e) {
+        host.services().messages.inform(
+            QStringLiteral("Today's entries on this screen could not be saved.\n\n") + QString::fromUtf8(e.what()),
+            {}, ui::BoxIcon::Critical);
+    }
+    try {
+        host.load(next);
+    } catch (const std::exception& e) {
+        host.services().messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") +
+                                            QString::fromUtf8(e.what()),
+                                        {}, ui::BoxIcon::Critical);
+        host.services().end.end(1);
+    }
+}
+
+} // namespace zuv::intake

@@ -1,0 +1,69 @@
+// What the intake screens have in common: one look (black screen, white
+// text, olive titles, framed entry boxes, the Back and Forward buttons),
+// controls placed in twips, and the moves through the main window: writing
+// the instruction line, asking whether the main window is being closed, and
+// going from one screen to the next.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace zuv::basic {
+class Variant;
+}
+namespace zuv::ui {
+class Screen;
+}
+
+namespace zuv::intake {
+
+inline const QColor kTitleOlive(192, 192, 0);
+inline const QColor kWeightBlue(128, 128, 255);
+inline const QColor kWaistOrange(255, 128, 0);
+
+// Names of the intake screens and of the screen after them.
+inline const QString kBasicConditionScreen = QStringLiteral("GetMedicalData");
+inline const QString kWeightWaistScreen = QStringLiteral("GetObjectiveData");
+inline const QString kBodySizeScreen = QStringLiteral("GetObjectiveData2");
+inline const QString kMusclePainScreen = QStringLiteral("GetSubjectiveData");
+inline const QString kAnalysisScreen = QStringLiteral("analysis");
+
+// A borderless black screen of this size with white text.
+void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints = 9);
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+void SetTextColour(QWidget* control, const QColor& colour);
+void SetBackColour(QWidget* control, const QColor& colour);
+
+QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points);
+// A framed box: caption in white on the black screen.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
+// A right-aligned numeric entry box with a maximum length.
+QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points = 11.25);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
+// "<<Back" and "Forward >>": large buttons in Times New Roman 11.25.
+QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QString& caption);
+
+// A stored number as the boxes show it: a point for the decimals, no
+// leading blank (0.5 is ".5").
+QString StoredNumberText(const basic::Variant& value);
+
+// The main window's instruction line.
+void WriteInstruction(const ui::Screen& screen, const QString& sentence);
+// The main window's direction box reads "Back": it is being closed and the
+// screens save nothing.
+bool IsMainWindowClosing(const ui::Screen& screen);
+
+// Unloads the screen (which saves) and loads the next one. A save that fails
+// is reported and the next screen still opens; a screen that cannot open is
+// reported and ends the program, since the day cannot go on.
+void GoToScreen(ui::Screen& from, const QString& next);
+
+} // namespace zuv::intake

@@ -1,0 +1,25 @@
+// Registration of the intake screens.
+#include "trainer/intake/intake_screens.h"
+
+#include "trainer/frame/screen_registry.h"
+#include "trainer/intake/get_medical_data.h"
+#include "trainer/intake/get_objective_data.h"
+#include "trainer/intake/get_objective_data2.h"
+#include "trainer/intake/get_subjective_data.h"
+#include "trainer/intake/intake_look.h"
+
+namespace zuv::intake {
+
+void RegisterIntakeScreens(trainer::ScreenRegistry& registry)
+{
+    registry.add(kBasicConditionScreen, ui::Placement::InFrame,
+                 [](trainer::RunState& run) { return std::make_unique<GetMedicalData>(run); });
+    registry.add(kWeightWaistScreen, ui::Placement::InFrame,
+                 [](trainer::RunState& run) { return std::make_unique<GetObjectiveData>(run); });
+    registry.add(kBodySizeScreen, ui::Placement::InFrame,
+                 [](trainer::RunState& run) { return std::make_unique<GetObjectiveData2>(run); });
+    registry.add(kMusclePainScreen, ui::Placement::InFrame,
+                 [](trainer::RunState& run) { return std::make_unique<GetSubjectiveData>(run); });
+}
+
+} // namespace zuv::intake

@@ -1,0 +1,9 @@
+# The trainer executable, installed beside the databases. Its screens come
+# from the areas' folders, added after this file; the screen building blocks
+# are there before it.
+if(TARGET zuv_ui)
+  zuv_add_program(trainer
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
+    LIBS zuv_trainer_frame zuv_trainer_intake)
+  install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
+endif()
