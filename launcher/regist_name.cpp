@@ -4,18 +4,18 @@
 #include "launcher/launcher_window.h"
 #include "launcher/settings_row.h"
 #include "platform/system/clock.h"
+#include "trainer/common/entry_boxes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 
+#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 
 #include <array>
@@ -23,20 +23,19 @@
 namespace zuv::launcher {
 
 namespace {
-// The number boxes: name, most characters, tooltip, and where Enter moves the
-// focus once the box is filled.
+// The number boxes: name, tooltip, and where Enter moves the focus once the
+// box is filled.
 struct NumberBox {
   const char* name;
-  int maxLength;
   const char* tooltip;
   const char* next;
 };
 const std::array<NumberBox, 5> kEnterBoxes = {{
-    {"txtYear", 4, "(e.g. 1965)", "txtMonth"},
-    {"txtMonth", 2, "1 to 12", "txtDay"},
-    {"txtDay", 2, "1 to 31", "txtHeight"},
-    {"txtHeight", 3, nullptr, "txtFatRatio"},
-    {"txtFatRatio", 2, nullptr, "oMale"},
+    {"txtYear", "(e.g. 1965)", "txtMonth"},
+    {"txtMonth", "1 to 12", "txtDay"},
+    {"txtDay", "1 to 31", "txtHeight"},
+    {"txtHeight", nullptr, "txtFatRatio"},
+    {"txtFatRatio", nullptr, "oMale"},
 }};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect where) {
@@ -142,18 +141,18 @@ RegistName::RegistName() {
   next->setGeometry(twipsRect(7080, 6300, 1600, 450));
   next->hide();
 
-  // Key filters: digits only in the number boxes (typed or pasted); Enter in
-  // a filled box moves on.
-  const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+  // Key filters: digits only in the number boxes; Enter in a filled box
+  // moves on, in the intake box it is dropped.
+  using common::KeyFilterVariant;
+  common::InstallDigitKeyFilter(control<QLineEdit>("txtName"), KeyFilterVariant::NameEnterToNext,
+                                control<QLineEdit>("txtYear"));
   for (const NumberBox& b : kEnterBoxes) {
     auto* edit = control<QLineEdit>(b.name);
-    edit->setValidator(digits);
+    common::InstallDigitKeyFilter(edit, KeyFilterVariant::DigitsEnterWhenFilled, control<QWidget>(b.next));
     if (b.tooltip != nullptr) edit->setToolTip(b.tooltip);
-    edit->installEventFilter(this);
   }
-  intake->setValidator(digits);
+  common::InstallDigitKeyFilter(intake, KeyFilterVariant::Digits);
   intake->installEventFilter(this);
-  control<QLineEdit>("txtName")->installEventFilter(this);
 
   for (QLineEdit* edit : findChildren<QLineEdit*>()) ui::onChange(edit, [this] { validateProfileEntries(); });
   for (QRadioButton* o : findChildren<QRadioButton*>()) {
@@ -170,22 +169,11 @@ RegistName::RegistName() {
 }
 
 bool RegistName::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<QLineEdit*>(watched);
-  if (edit == nullptr) return ui::Screen::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusOut && edit->objectName() == "txtAveCal") {
+  // Leaving the intake box takes back "not known"; the validation is not run.
+  if (event->type() == QEvent::FocusOut && watched == findChild<QLineEdit*>("txtAveCal")) {
     control<QRadioButton>("Option1")->setChecked(false);
   }
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-  if (edit->objectName() == "txtName") {
-    control<QLineEdit>("txtYear")->setFocus();
-    return true;
-  }
-  for (const NumberBox& b : kEnterBoxes) {
-    if (edit->objectName() == b.name && !edit->text().isEmpty()) control<QWidget>(b.next)->setFocus();
-  }
-  return true;  // Enter in an empty box, and in the intake box, is dropped
+  return ui::Screen::eventFilter(watched, event);
 }
 
 void RegistName::onLoad() {

@@ -2,6 +2,8 @@
 // the start of a known user, who goes straight to the menu.
 #include "tests/launcher/launcher_fixture.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -109,6 +111,15 @@ TEST_F(FirstUse, ForwardFollowsTheEntriesAndNotKnownFillsTheIntake) {
   option("RegistName", "Option1")->click();
   EXPECT_EQ(box("txtAveCal")->text(), "0000");
   EXPECT_TRUE(forwardShown());
+  // Leaving the intake box takes "not known" back but keeps the way on
+  // until the next change.
+  QFocusEvent leave(QEvent::FocusOut);
+  QCoreApplication::sendEvent(box("txtAveCal"), &leave);
+  EXPECT_FALSE(option("RegistName", "Option1")->isChecked());
+  EXPECT_EQ(box("txtAveCal")->text(), "0000");
+  EXPECT_TRUE(forwardShown());
+  box("txtName")->setText("Ken Jr");
+  EXPECT_FALSE(forwardShown()) << "an intake of 0 is not above 700";
 }
 
 TEST_F(FirstUse, NumberBoxesTakeDigitsAndEnterMovesOnWhenFilled) {
