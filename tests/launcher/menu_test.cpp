@@ -5,6 +5,7 @@
 #include "launcher/strength_gauge.h"
 #include "platform/system/single_instance.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -76,6 +77,13 @@ TEST_F(Menu, DirectionsStartsTheTrainer) {
   button("AboutHalvek", "cmdJump", 1)->click();
   EXPECT_EQ(startedPrograms(), std::vector<std::string>{"trainer.exe"});
   EXPECT_TRUE(services_.end.ended());
+}
+
+TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
+  openMenu();
+  screen("AboutHalvek")->findChild<QAction*>("mnuEnd")->trigger();
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_TRUE(startedPrograms().empty());
 }
 
 TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {

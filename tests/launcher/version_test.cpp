@@ -5,6 +5,7 @@
 
 #include "platform/system/version_block.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <fstream>
