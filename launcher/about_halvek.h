@@ -1,0 +1,49 @@
+// The launcher's menu window, the hub of the suite: it clears the route word,
+// offers the program buttons that fit the state of the day, sweeps and fills
+// the two strength gauges, and starts the chosen program, after which the
+// launcher ends. A program that cannot be started is reported and the menu
+// stays.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/system/single_instance.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_timer.h"
+
+#include <memory>
+#include <optional>
+
+namespace zuv::launcher {
+
+class StrengthGauge;
+
+class AboutHalvek : public ui::Screen {
+  Q_OBJECT
+
+ public:
+  AboutHalvek();
+  ~AboutHalvek() override;
+
+ protected:
+  void onLoad() override;
+  void onUnload() override;
+
+ private:
+  void updateMenuButtons();
+  void refuseSecondCopy();
+  void startProgram(int index);
+  void sweepUp();
+  void sweepDown();
+  void showStrengthGauges();
+
+  std::optional<db::Database> database_;
+  std::unique_ptr<sys::SingleInstance> instance_;
+  StrengthGauge* bench_;
+  StrengthGauge* squat_;
+  ui::ScreenTimer* timer1_;
+  ui::ScreenTimer* timer2_;
+  ui::ScreenTimer* timer3_;
+  int gaugeStep_ = 0;
+};
+
+}  // namespace zuv::launcher

@@ -1,0 +1,11 @@
+// The launcher's screens by name, each a window of its own; the program and
+// its tests define them on a screen host the same way.
+#pragma once
+
+#include "platform/ui/screen_host.h"
+
+namespace zuv::launcher {
+
+void defineLauncherScreens(ui::ScreenHost& host);
+
+}  // namespace zuv::launcher

@@ -1,0 +1,29 @@
+// The launcher: the suite's entry program. It starts with the disclaimer for
+// a new user, or with the menu of programs for a known one; it works on the
+// databases of its current folder, the installation folder.
+#include "launcher/launcher_screens.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/services.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("launcher");
+  QApplication::setApplicationDisplayName("ZUV GYM");
+  zuv::ui::installFontMapping();
+
+  zuv::ui::RealServices real;
+  zuv::ui::ScreenHost host(real.services());
+  zuv::launcher::defineLauncherScreens(host);
+  try {
+    host.load("frmAgreement");
+  } catch (const std::exception& e) {
+    // No database, or not the suite's: say so rather than fail silently.
+    real.messages.inform(QString::fromStdString(e.what()), {}, zuv::ui::BoxIcon::Critical);
+    return 1;
+  }
+  return app.exec();
+}

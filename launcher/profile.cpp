@@ -1,0 +1,91 @@
+// Profile rules and store.
+#include "launcher/profile.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/errors.h"
+
+namespace zuv::launcher {
+
+namespace {
+// Every box reads as the number its text begins with; an empty box reads 0.
+double number(const std::string& text) { return basic::Val(text); }
+
+// The birthday by calendar arithmetic (days and months carry over); none
+// when it falls outside the years a date can hold.
+std::optional<basic::Date> birthday(const ProfileEntries& e) {
+  const double year = number(e.year), month = number(e.month), day = number(e.day);
+  try {
+    return basic::DateSerial(basic::CInt(year), basic::CInt(month), basic::CInt(day));
+  } catch (const basic::OverflowError&) {
+    return std::nullopt;
+  }
+}
+
+class Transaction {
+ public:
+  explicit Transaction(db::Database& database) : database_(database) { database_.execute("BEGIN"); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        database_.execute("ROLLBACK");
+      } catch (const db::DbError&) {
+        // The failure that got us here is the one the user hears about.
+      }
+    }
+  }
+  void commit() {
+    database_.execute("COMMIT");
+    done_ = true;
+  }
+
+ private:
+  db::Database& database_;
+  bool done_ = false;
+};
+}  // namespace
+
+bool profileEntriesValid(const ProfileEntries& e, int currentYear) {
+  const double height = number(e.height), year = number(e.year), month = number(e.month),
+               day = number(e.day), fat = number(e.fatRatio), intake = number(e.intake);
+  return !e.name.empty() && height > 1 && height < 280 && year > 1880 && year < currentYear &&
+         month >= 1 && month <= 12 && day >= 1 && day <= 31 && e.activityLevel.has_value() &&
+         e.trainingDays.has_value() && (e.fatRatio == "0" || (fat > 0 && fat < 80)) &&
+         (intake > 700 || e.intakeNotKnown);
+}
+
+ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e) {
+  if (number(e.year) < 1880) return ProfileStoreResult::YearNotFourDigits;
+  const std::optional<basic::Date> born = birthday(e);
+  if (!born) return ProfileStoreResult::YearNotFourDigits;
+
+  Transaction transaction(database);
+  db::Recordset settings = database.openRecordset("27");
+  settings.moveFirst();
+  settings.edit();
+  settings.setField("Name", e.name);
+  settings.setField("Height", e.height);
+  settings.setField("BDate", *born);
+  settings.setField("FatRatio", number(e.fatRatio));
+  if (e.gender) settings.setField("Sex", *e.gender == Gender::Male ? "Male" : "Female");
+  if (e.activityLevel) settings.setField("LifeIntensity", static_cast<int16_t>(*e.activityLevel));
+  if (e.trainingDays) settings.setField("TFreq", static_cast<int16_t>(*e.trainingDays));
+  settings.setField("Ttime", int16_t{3});
+  if (number(e.intake) > 999) settings.setField("BasicCal", number(e.intake));
+  settings.update();
+
+  db::Recordset exercises = database.openRecordset("15");
+  if (exercises.recordCount() > 0) {
+    for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {
+      exercises.edit();
+      exercises.setField("MiniWmeasure", 1.0);
+      exercises.setField("WMeasure", "kg(kilogram)");
+      exercises.setField("MaxW", 10.0);
+      exercises.update();
+    }
+  }
+  transaction.commit();
+  return ProfileStoreResult::Stored;
+}
+
+}  // namespace zuv::launcher

@@ -1,0 +1,29 @@
+// The rows of the version screen: which program file each row reads, and the
+// version text it shows (major.minor.revision; the build is not shown).
+#pragma once
+
+#include "platform/system/version_block.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zuv::launcher {
+
+struct VersionRow {
+  int index;  // of the row's labels; there is no row 3
+  std::string_view caption;
+  std::string_view program;
+};
+
+extern const std::array<VersionRow, 9> kVersionRows;
+
+// "2.1.7" for file version 2.1.0.7; "0.0.0" when none was read.
+std::string versionText(const std::optional<sys::FileVersion>& version);
+
+// The version text of a program file of the installation folder.
+std::string programVersionText(const std::filesystem::path& folder, std::string_view program);
+
+}  // namespace zuv::launcher

@@ -1,0 +1,162 @@
+// A new user's first start: disclaimer, unit screen and profile form, and
+// the start of a known user, who goes straight to the menu.
+#include "tests/launcher/launcher_fixture.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zuv::launcher::test {
+namespace {
+
+class FirstUse : public LauncherFixture {
+ protected:
+  QLineEdit* box(const char* name) { return screen("RegistName")->control<QLineEdit>(name); }
+  QRadioButton* option(const char* screenName, const char* name) {
+    return screen(screenName)->control<QRadioButton>(name);
+  }
+  bool forwardShown() { return !button("RegistName", "cmdNext")->isHidden(); }
+
+  // Through the disclaimer and the unit screen to the profile form.
+  void reachProfile(bool metric) {
+    host_.load("frmAgreement");
+    settle();
+    button("frmAgreement", "Command1")->click();
+    if (metric) {
+      for (const char* name : {"o1", "o3", "o5"}) option("frmMeasure", name)->click();
+    }
+    button("frmMeasure", "cmdNext")->click();
+    ASSERT_TRUE(host_.isLoaded("RegistName"));
+  }
+
+  void fillValidProfile() {
+    box("txtName")->setText("Ken");
+    box("txtYear")->setText("1970");
+    box("txtMonth")->setText("2");
+    box("txtDay")->setText("31");
+    box("txtHeight")->setText("179");
+    box("txtFatRatio")->setText("0");
+    box("txtAveCal")->setText("2400");
+    option("RegistName", "oLifeActive")->click();
+    option("RegistName", "oT4")->click();
+  }
+};
+
+TEST_F(FirstUse, DisclaimerUnitsAndProfileLeadToTheMenu) {
+  reachProfile(true);
+  EXPECT_EQ(firstRow("27", "LMeasure"), basic::Variant("cm"));
+  EXPECT_EQ(firstRow("27", "WMeasure"), basic::Variant("g"));
+  EXPECT_EQ(firstRow("27", "Tempmeasure"), basic::Variant("c"));
+  EXPECT_EQ(screen("RegistName")->control<QLabel>("lblLMeasure")->text(), "cm");
+
+  setFirstRow("15", "MaxW", 80.0);
+  fillValidProfile();
+  EXPECT_TRUE(forwardShown());
+  option("RegistName", "oMale")->click();
+  button("RegistName", "cmdNext")->click();
+
+  EXPECT_FALSE(host_.isLoaded("RegistName"));
+  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
+  EXPECT_EQ(firstRow("27", "BDate").toDate(), basic::DateSerial(1970, 3, 3));
+  EXPECT_EQ(firstRow("27", "Sex"), basic::Variant("Male"));
+  EXPECT_EQ(firstRow("27", "TFreq").toDouble(), 4);
+  EXPECT_EQ(firstRow("27", "BasicCal").toDouble(), 2400);
+  EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 10);
+  EXPECT_TRUE(services_.messages.shown().empty());
+  EXPECT_FALSE(services_.end.ended());
+}
+
+TEST_F(FirstUse, UntouchedUnitsAreImperial) {
+  reachProfile(false);
+  EXPECT_EQ(firstRow("27", "LMeasure"), basic::Variant("inch"));
+  EXPECT_EQ(firstRow("27", "WMeasure"), basic::Variant("ounce"));
+  EXPECT_EQ(firstRow("27", "Tempmeasure"), basic::Variant("f"));
+  EXPECT_EQ(screen("RegistName")->control<QLabel>("lblLMeasure")->text(), "inches(1foot=12inches)");
+}
+
+TEST_F(FirstUse, ExitOnTheDisclaimerEndsWithNothingStored) {
+  host_.load("frmAgreement");
+  settle();
+  button("frmAgreement", "Command2")->click();
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_EQ(firstRow("27", "WMeasure"), basic::Variant("g"));
+}
+
+TEST_F(FirstUse, AKnownUserGoesStraightToTheMenu) {
+  setFirstRow("27", "Name", "Ken");
+  setFirstRow("27", "Data", "GoTR");
+  host_.load("frmAgreement");
+  settle();
+  EXPECT_FALSE(host_.isLoaded("frmAgreement"));
+  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(firstRow("27", "Data"), basic::Variant(""));
+}
+
+TEST_F(FirstUse, ForwardFollowsTheEntriesAndNotKnownFillsTheIntake) {
+  reachProfile(true);
+  fillValidProfile();
+  ASSERT_TRUE(forwardShown());
+  box("txtHeight")->setText("280");
+  EXPECT_FALSE(forwardShown());
+  box("txtHeight")->setText("279");
+  box("txtFatRatio")->setText("00");
+  EXPECT_FALSE(forwardShown());
+  box("txtFatRatio")->setText("0");
+  box("txtAveCal")->setText("");
+  EXPECT_FALSE(forwardShown());
+  option("RegistName", "Option1")->click();
+  EXPECT_EQ(box("txtAveCal")->text(), "0000");
+  EXPECT_TRUE(forwardShown());
+  // Leaving the intake box takes "not known" back but keeps the way on
+  // until the next change.
+  QFocusEvent leave(QEvent::FocusOut);
+  QCoreApplication::sendEvent(box("txtAveCal"), &leave);
+  EXPECT_FALSE(option("RegistName", "Option1")->isChecked());
+  EXPECT_EQ(box("txtAveCal")->text(), "0000");
+  EXPECT_TRUE(forwardShown());
+  box("txtName")->setText("Ken Jr");
+  EXPECT_FALSE(forwardShown()) << "an intake of 0 is not above 700";
+}
+
+TEST_F(FirstUse, NumberBoxesTakeDigitsAndEnterMovesOnWhenFilled) {
+  reachProfile(true);
+  QLineEdit* year = box("txtYear");
+  year->setFocus();
+  QTest::keyClicks(year, "19x7-0");
+  EXPECT_EQ(year->text(), "1970");
+  QTest::keyClick(year, Qt::Key_Return);
+  ui::Screen* form = screen("RegistName");
+  EXPECT_EQ(form->focusWidget(), box("txtMonth"));
+  QTest::keyClick(box("txtMonth"), Qt::Key_Return);
+  EXPECT_EQ(form->focusWidget(), box("txtMonth")) << "Enter in an empty box is dropped";
+}
+
+TEST_F(FirstUse, ExitWithoutAFourDigitYearStoresNothing) {
+  reachProfile(true);
+  fillValidProfile();
+  box("txtYear")->setText("");
+  button("RegistName", "Command1")->click();
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"Year must be 4-digit"});
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
+  EXPECT_EQ(firstRow("27", "Height"), basic::Variant("170"));
+}
+
+TEST_F(FirstUse, ExitWithAYearStoresUnderTheNoProfileName) {
+  reachProfile(true);
+  fillValidProfile();
+  setFirstRow("15", "MaxW", 80.0);
+  button("RegistName", "Command1")->click();
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_FALSE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
+  EXPECT_EQ(firstRow("27", "Height"), basic::Variant("179"));
+  EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 10);
+}
+
+}  // namespace
+}  // namespace zuv::launcher::test

@@ -1,0 +1,135 @@
+// The menu window: the route word, the program buttons for the state of the
+// day, the program starts, the second-copy refusal and the gauges.
+#include "tests/launcher/launcher_fixture.h"
+
+#include "launcher/strength_gauge.h"
+#include "platform/system/single_instance.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+namespace zuv::launcher::test {
+namespace {
+
+class Menu : public LauncherFixture {
+ protected:
+  Menu() { setFirstRow("27", "Name", "Ken"); }
+  void openMenu() {
+    host_.load("AboutHalvek");
+    settle();
+  }
+  std::vector<bool> enabledButtons() {
+    std::vector<bool> enabled;
+    for (int i = 0; i < 6; ++i) enabled.push_back(button("AboutHalvek", "cmdJump", i)->isEnabled());
+    return enabled;
+  }
+  StrengthGauge* gauge(const char* needle) { return screen("AboutHalvek")->control<StrengthGauge>(needle); }
+  QString label(const QString& name, int index = -1) {
+    ui::Screen* menu = screen("AboutHalvek");
+    return (index < 0 ? menu->control<QLabel>(name) : menu->control<QLabel>(name, index))->text();
+  }
+};
+
+TEST_F(Menu, OpeningClearsTheRouteWordAndOffersOnlyDirectionsAtFirst) {
+  setFirstRow("27", "Data", "GoTR");
+  openMenu();
+  EXPECT_EQ(firstRow("27", "Data"), basic::Variant(""));
+  EXPECT_EQ(enabledButtons(), (std::vector<bool>{false, true, false, false, false, false}));
+  EXPECT_TRUE(services_.messages.shown().empty());
+}
+
+TEST_F(Menu, ACompletedDayIsSaidBeforeTheWindowAndLeavesReOutputAndStatistics) {
+  addRow("18", {{"Date", kToday}});
+  addRow("19", {{"Date", kToday}, {"Npercent", int16_t{1}}});
+  openMenu();
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"Both direction and feedback have been completed today."});
+  EXPECT_EQ(enabledButtons(), (std::vector<bool>{true, false, false, false, false, true}));
+}
+
+TEST_F(Menu, EachButtonStartsItsProgramAndEndsTheLauncher) {
+  addRow("18", {{"Date", kToday - 1}});
+  struct Case {
+    int index;
+    const char* program;
+    const char* routeWord;
+  } cases[] = {{0, "lastsheets.exe", ""}, {2, "trainer.exe", "GoTR"}, {3, "nutriguide.exe", "GoNU"},
+               {4, "trainer.exe", ""},    {5, "charts.exe", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    ui::ScriptedServices services;
+    ui::ScreenHost host(services.services());
+    defineLauncherScreens(host);
+    host.load("AboutHalvek");
+    ASSERT_TRUE(host.screen("AboutHalvek")->control<QPushButton>("cmdJump", c.index)->isEnabled());
+    host.screen("AboutHalvek")->control<QPushButton>("cmdJump", c.index)->click();
+    ASSERT_EQ(services.starter.starts().size(), 1u);
+    EXPECT_EQ(services.starter.starts()[0].fileName, c.program);
+    EXPECT_EQ(services.starter.starts()[0].folder, folder_.path());
+    EXPECT_TRUE(services.starter.starts()[0].arguments.empty());
+    EXPECT_TRUE(services.end.ended());
+    EXPECT_EQ(firstRow("27", "Data"), basic::Variant(c.routeWord));
+  }
+}
+
+TEST_F(Menu, DirectionsStartsTheTrainer) {
+  openMenu();
+  button("AboutHalvek", "cmdJump", 1)->click();
+  EXPECT_EQ(startedPrograms(), std::vector<std::string>{"trainer.exe"});
+  EXPECT_TRUE(services_.end.ended());
+}
+
+TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
+  openMenu();
+  screen("AboutHalvek")->findChild<QAction*>("mnuEnd")->trigger();
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_TRUE(startedPrograms().empty());
+}
+
+TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {
+  addRow("18", {{"Date", kToday - 1}});
+  services_.starter.makeAbsent("trainer.exe");
+  openMenu();
+  button("AboutHalvek", "cmdJump", 2)->click();
+  ASSERT_EQ(services_.messages.texts().size(), 1u);
+  EXPECT_TRUE(services_.messages.texts()[0].contains("trainer.exe")) << services_.messages.texts()[0].toStdString();
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_EQ(firstRow("27", "Data"), basic::Variant("")) << "no training route is left for a later start";
+  button("AboutHalvek", "cmdJump", 5)->click();
+  EXPECT_EQ(startedPrograms(), std::vector<std::string>{"charts.exe"});
+}
+
+TEST_F(Menu, ASecondCopyIsRefused) {
+  sys::SingleInstance first("launcher");
+  ASSERT_FALSE(first.isSecondCopy());
+  openMenu();
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"ZUV is already open."});
+  EXPECT_EQ(services_.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
+  EXPECT_TRUE(services_.end.ended());
+}
+
+TEST_F(Menu, TheGaugesSweepAndThenShowTheLatestResults) {
+  addRow("17", {{"Bench Press(standard)", "60/Straight"}, {"Squat", "90/Straight"}});
+  openMenu();
+  EXPECT_EQ(label("lblNowWeight2"), "0");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblNowWeight") != "0"; }, 5000));
+  EXPECT_EQ(label("lblNowWeight2"), "60");
+  EXPECT_EQ(label("lblMeasure", 0), "KG");
+  EXPECT_EQ(gauge("LineMeter2")->tick(), 10);
+  EXPECT_EQ(label("lblNowWeight"), "90");
+  EXPECT_EQ(gauge("LineMeter")->tick(), 16);
+}
+
+TEST_F(Menu, GaugesInPounds) {
+  addRow("17", {{"Bench Press(standard)", "90/Straight"}, {"Squat", "0"}});
+  setFirstRow("15", "WMeasure", "lb(pound)");
+  openMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblNowWeight2") != "0"; }, 5000));
+  EXPECT_EQ(label("lblNowWeight2"), "200");
+  EXPECT_EQ(label("lblMeasure", 1), "LB");
+  EXPECT_EQ(gauge("LineMeter2")->tick(), 35);
+  EXPECT_EQ(label("lblNowWeight"), "0");
+}
+
+}  // namespace
+}  // namespace zuv::launcher::test
