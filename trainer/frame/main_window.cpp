@@ -6,8 +6,10 @@
 #include "platform/ui/screen_host.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -139,6 +141,7 @@ QFrame* frmParent::buildPanel(const char* name, int widthTwips)
     panel->setPalette(grey);
     auto* layout = new QVBoxLayout(panel);
     layout->setAlignment(Qt::AlignTop);
+    layout->setContentsMargins(6, 8, 4, 8); // the panels are narrow; keep the room for the captions
     panel->hide();
     leftEdge()->addWidget(panel);
     return panel;
@@ -157,6 +160,7 @@ QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, con
 {
     auto* label = ui::named(new QLabel(caption), QString::fromUtf8(array), index);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
+    label->setWordWrap(true); // a caption wider than its panel takes a second line, never loses letters
     setTextColour(label, kStepWhite);
     panel->layout()->addWidget(label);
     return label;
@@ -249,6 +253,10 @@ void frmParent::applyUnloadProtocol(const QString& screen)
 
 void frmParent::onLoad()
 {
+    // Without a window manager nothing maximises a window; taking the whole
+    // screen first gives the same result there and changes nothing elsewhere.
+    if (const QScreen* display = QGuiApplication::primaryScreen())
+        setGeometry(display->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     connect(&host(), &ui::ScreenHost::screenLoaded, this, [this](const QString& name) {
         if (name != screenName())

@@ -55,18 +55,22 @@ AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
     const QColor olive(192, 192, 0);
     auto* image2 = ui::named(new QLabel(this), "Image2");
     image2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    image2->setPixmap(QPixmap(QString::fromStdString(run_.file("title.gif").string())));
+    // The title picture is drawn wider than this window; it is shown scaled
+    // into the space left of the buttons, below the title lines.
+    const QPixmap title(QString::fromStdString(run_.file("title.gif").string()));
+    if (!title.isNull())
+        image2->setPixmap(title.scaledToWidth(ui::twipsToPixels(4200), Qt::SmoothTransformation));
     image2->adjustSize();
-    image2->move(ui::twipsToPixels(240), ui::twipsToPixels(1800));
+    image2->move(ui::twipsToPixels(240), ui::twipsToPixels(3000));
     titleLabel(this, 4, QStringLiteral("Your personal weight-training adviser"), olive,
                ui::screenFont(QStringLiteral("Times New Roman"), 12, false, true))
         ->move(ui::twipsToPixels(240), ui::twipsToPixels(120));
     titleLabel(this, 0, QStringLiteral("ZUV"), Qt::white, ui::screenFont(QStringLiteral("Times New Roman"), 72, true))
-        ->move(ui::twipsToPixels(240), ui::twipsToPixels(360));
+        ->move(ui::twipsToPixels(240), ui::twipsToPixels(300));
     auto* place = titleLabel(this, 3, QStringLiteral("GYM/Floorly"), olive,
                              ui::screenFont(QStringLiteral("Times New Roman"), 36));
     place->setAlignment(Qt::AlignCenter);
-    place->move((width() - place->width()) / 2, ui::twipsToPixels(1200));
+    place->move((width() - place->width()) / 2, ui::twipsToPixels(1950));
 
     const QFont buttonFont = ui::screenFont(QStringLiteral("Times New Roman"), 15.75);
     cmdStart_ = ui::named(new QPushButton(QStringLiteral("START"), this), "cmdStart");
