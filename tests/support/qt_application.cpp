@@ -1,19 +1,25 @@
-// One application object for every test of the program: widgets need it.
+// One application object for every widget test program: widgets need it.
+// Linked as an object library so its registration is never dropped.
 #include "platform/ui/fonts.h"
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 namespace {
+
 class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "screen_rules_test";
+        static char name[] = "zuv_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        // The suite's programs carry this title; screens show it.
+        QApplication::setApplicationDisplayName(QStringLiteral("ZUV GYM"));
+        // Tests open and close windows one after another; no close ends the run.
+        QApplication::setQuitOnLastWindowClosed(false);
         zuv::ui::installFontMapping();
     }
     void TearDown() override { delete app_; }
@@ -23,4 +29,5 @@ private:
 };
 
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
 } // namespace
