@@ -6,6 +6,8 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -44,6 +46,9 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
   setFont(ui::screenFont("Times New Roman", 9));
   setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
   chart_->setGeometry(rect());
+  // The window is small: the plot takes all of it.
+  chart_->qtChart()->setMargins(QMargins(2, 2, 2, 2));
+  chart_->qtChart()->setBackgroundRoundness(0);
   if (!legend1.isEmpty()) {
     QLineEdit* m1 = legendBox(this, "txtM1", legend1, 0x00FF8080);
     QLineEdit* m2 = legendBox(this, "txtM2", legend2, 0x000080FF);
@@ -71,7 +76,14 @@ void ChartWindow::fixBorder() {
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint);
     sub->setFixedSize(sub->sizeHint());
+    sub->show();  // new flags hide a window
   }
+}
+
+void ChartWindow::fixBorderWhenShown() {
+  QTimer::singleShot(0, this, [this] {
+    if (isHosted() && host().isLoaded(screenName())) fixBorder();
+  });
 }
 
 void ChartWindow::drawWhenShown(std::function<void()> draw) {
@@ -110,7 +122,15 @@ void ChartWindow::applyDateChart(const DateChartData& data) {
     c.setData(r.second ? QString::number(*r.second, 'g', 15) : QString());
     c.setRowLabel(QString::fromStdString(r.label));
   }
-  c.refresh();
+  redraw();
+}
+
+void ChartWindow::redraw() {
+  chart_->refresh();
+  // Labels that do not fit their share of the axis would be cut to dots.
+  for (QAbstractAxis* axis : chart_->qtChart()->axes(Qt::Horizontal)) {
+    axis->setLabelsFont(ui::screenFont("Arial", 6.5));
+  }
 }
 
 DateChartWindow::DateChartWindow(DateChartSpec spec)

@@ -53,6 +53,10 @@ class ChartWindow : public ui::Screen {
   // closes.
   void drawWhenShown(std::function<void()> draw);
   void applyDateChart(const DateChartData& data);
+  // Gives the window its fixed border once the main window holds it.
+  void fixBorderWhenShown();
+  // Draws the chart now, with date labels small enough for the window.
+  void redraw();
 
  private:
   void fixBorder();

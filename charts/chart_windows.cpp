@@ -1,7 +1,13 @@
 // The chart windows.
 #include "charts/chart_windows.h"
 
+#include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
+
+#include <QChart>
+#include <QLegend>
+
+#include <algorithm>
 
 namespace zuv::charts {
 
@@ -84,7 +90,7 @@ void frmStatsPCFHist::draw() {
     c.setData(QString::number(r.fat));
     c.setRowLabel(QString::fromStdString(r.label));
   }
-  c.refresh();
+  redraw();
 }
 
 MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, MonthlyCount count)
@@ -96,8 +102,14 @@ MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, M
   c.setRowCount(1);
   for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
     c.setColumnLabel(int(i) + 1, QString::fromLatin1(kMuscleColumns[i].label));
+    // Fifteen colours of their own, so no two groups look alike.
+    c.setSeriesColour(int(i) + 1, QColor::fromHsv(int(i) * 24, 200, 220));
   }
   c.setLegendVisible(true);
+  // Fifteen names fit only as a column beside the plot.
+  c.qtChart()->legend()->setAlignment(Qt::AlignRight);
+  c.qtChart()->legend()->setFont(ui::screenFont("Arial", 5));
+  c.qtChart()->legend()->setContentsMargins(0, 0, 0, 0);
 }
 
 void MonthlyChartWindow::onLoad() {
@@ -114,7 +126,13 @@ void MonthlyChartWindow::onLoad() {
     c.setColumn(int(i) + 1);
     c.setData(QString::number((*days)[i]));
   }
-  c.refresh();
+  // Counts of days start at 0, on a scale of whole fives.
+  const int most = *std::max_element(days->begin(), days->end());
+  c.setMinimum(ui::ChartAxis::Y, 0);
+  c.setMaximum(ui::ChartAxis::Y, std::max(5, (most + 4) / 5 * 5));
+  c.setMajorDivision(ui::ChartAxis::Y, 5);
+  redraw();
+  fixBorderWhenShown();
 }
 
 frmStatsMuscle::frmStatsMuscle()
