@@ -133,9 +133,9 @@ void ChartWindow::redraw() {
   }
 }
 
-DateChartWindow::DateChartWindow(DateChartSpec spec)
-    : ChartWindow(spec.caption, spec.widthTwips, spec.heightTwips, spec.legend1, spec.legend2),
-      spec_(std::move(spec)) {}
+DateChartWindow::DateChartWindow(DateChartLayout layout)
+    : ChartWindow(layout.caption, layout.widthTwips, layout.heightTwips, layout.legend1, layout.legend2),
+      layout_(std::move(layout)) {}
 
 void DateChartWindow::onLoad() {
   drawWhenShown([this] { draw(); });
@@ -143,12 +143,12 @@ void DateChartWindow::onLoad() {
 
 void DateChartWindow::draw() {
   db::Database database = openWorkingCopy();
-  const std::optional<DateChartData> data = spec_.data(database);
+  const std::optional<DateChartData> data = layout_.data(database);
   if (!data) {
-    noData(kNoDataMessage, spec_.emptyRule);
+    noData(kNoDataMessage, layout_.emptyRule);
     return;
   }
-  if (data->rowCount == 1 && spec_.oneRowMessage) services().messages.inform(kOneRowMessage);
+  if (data->rowCount == 1 && layout_.oneRowMessage) services().messages.inform(kOneRowMessage);
   applyDateChart(*data);
 }
 

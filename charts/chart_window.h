@@ -65,7 +65,7 @@ class ChartWindow : public ui::Screen {
 };
 
 // The two-series charts over dates.
-struct DateChartSpec {
+struct DateChartLayout {
   QString caption;
   int widthTwips;
   int heightTwips;
@@ -80,7 +80,7 @@ class DateChartWindow : public ChartWindow {
   Q_OBJECT
 
  public:
-  explicit DateChartWindow(DateChartSpec spec);
+  explicit DateChartWindow(DateChartLayout layout);
 
  protected:
   void onLoad() override;
@@ -88,7 +88,7 @@ class DateChartWindow : public ChartWindow {
  private:
   void draw();
 
-  DateChartSpec spec_;
+  DateChartLayout layout_;
 };
 
 }  // namespace zuv::charts
