@@ -1,0 +1,126 @@
+// What each statistics chart shows, worked out as plain data from the tables
+// of the day's working copy: which rows, which values, the value axes, the
+// spacing of the date labels and whether there is anything to draw at all.
+// The chart windows hand the result to their chart control and do nothing
+// else with the tables, so every rule here is tested without widgets.
+//
+// The date charts walk their driving table in stored (date) order and pair a
+// second table with it by position, never by date. The monthly charts count,
+// per muscle group, the days of the 31 that end on the table's last date.
+// Besides reading, only the start-up copy of weight and waist from the daily
+// condition table into the body-size table writes anything.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::basic {
+struct Date;
+}
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::charts {
+
+// The chart control's type numbers: a bar for a single row, else a line.
+enum class ChartKind { Bar = 1, Line = 3 };
+
+struct AxisBounds {
+  double minimum = 0;
+  double maximum = 0;
+  int majorDivision = 5;
+  friend bool operator==(const AxisBounds&, const AxisBounds&) = default;
+};
+
+// One category of a date chart. A value the table does not hold stays empty
+// and is not drawn.
+struct DateChartRow {
+  std::optional<double> first;
+  std::optional<double> second;
+  std::string label;
+};
+
+// A two-series chart over dates: the first series on the left axis, the
+// second on the right one. The chart holds rowCount categories; rows lists
+// those the walk filled, from the first, and may be shorter.
+struct DateChartData {
+  ChartKind kind = ChartKind::Line;
+  int rowCount = 0;
+  AxisBounds y;
+  AxisBounds y2;
+  int divisionsPerLabel = 1;  // and per tick
+  std::vector<DateChartRow> rows;
+};
+
+// A row's category label: month and day without leading zeros, "4/25".
+std::string dateLabel(basic::Date date);
+// Labels and ticks on every k-th row of n: n / 14 + 1, halves to even.
+int labelSpacing(int rowCount);
+
+// Copies Weight and Waist of each daily condition row ("3") into the
+// body-size row ("33") of the same date, walking both tables in step: a
+// body-size row waits until a condition row of its date comes, and the copy
+// ends at the first body-size row that none matches.
+void syncBodySizeFromCondition(db::Database& database);
+
+// The weight-and-waist chart over the daily condition table ("3"). Unless
+// the table is empty, the copy into the body-size table runs first, so the
+// waist pair charts opened later show what it wrote. Nothing when the table
+// is empty.
+std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
+
+// Two fields of one table ("3" or "33") against each other. Nothing when
+// the table is empty.
+std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table,
+                                           std::string_view firstField, std::string_view secondField);
+
+// A body-size field ("33" Weight or Waist) beside the calories eaten ("19"
+// Tcal). Nothing when either table is empty.
+std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField);
+
+// The day's prescribed calories ("18" Tcal) beside those eaten ("19" Tcal),
+// on one common range. Nothing when either table is empty.
+std::optional<DateChartData> calorieComparisonData(db::Database& database);
+
+// The shares of the eaten calories from protein, carbohydrate and fat, in
+// whole per cent, one category per feedback day ("19").
+struct NutrientShareRow {
+  int protein = 0;
+  int carbohydrate = 0;
+  int fat = 0;
+  std::string label;
+};
+struct NutrientShareData {
+  ChartKind kind = ChartKind::Line;
+  int rowCount = 0;
+  std::vector<NutrientShareRow> rows;
+};
+std::optional<NutrientShareData> nutrientShareData(db::Database& database);
+// A stored share (0.347) as whole per cent, rounded down (34).
+int wholePercent(double share);
+
+// The fifteen charted muscle groups in column order: the field read and the
+// column's label.
+struct MuscleColumn {
+  std::string_view field;
+  std::string_view label;
+};
+inline constexpr std::array<MuscleColumn, 15> kMuscleColumns{{
+    {"Neck", "Neck"},         {"Traps", "Traps"},     {"DeltF", "Delts"},   {"Pecs", "Pec"},
+    {"Lat", "Lats"},          {"Abs", "Abs"},         {"Obliques", "Obliques"}, {"Biceps", "Biceps"},
+    {"Triceps", "Triceps"},   {"Erectors", "Erectors"}, {"Glut", "Glutes"},   {"Quads", "Quads"},
+    {"Hams", "Hams"},         {"Adds", "Adds"},       {"Calf", "Calf"},
+}};
+
+// Training days from the muscle-hit table ("25", whose first row is a seed
+// row) or days with muscular pain ("26").
+enum class MonthlyCount { TrainingDays, PainDays };
+// Per column, the days of the month ending on the table's last date on which
+// the group's value is above 0. Nothing when the table holds no real row.
+std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, MonthlyCount count);
+
+}  // namespace zuv::charts

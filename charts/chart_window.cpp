@@ -1,0 +1,155 @@
+// Chart windows.
+#include "charts/chart_window.h"
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/services.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+namespace zuv::charts {
+
+namespace {
+QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, std::uint32_t colour) {
+  auto* box = ui::named(new QLineEdit(text, parent), name);
+  box->setReadOnly(true);
+  box->setFrame(false);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setFont(ui::screenFont("Times New Roman", 9.75));
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, Qt::black);
+  p.setColor(QPalette::Text, ui::colourValue(colour));
+  box->setPalette(p);
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + 8);
+  return box;
+}
+}  // namespace
+
+void endWithLauncher(ui::Services& services) {
+  const sys::StartOutcome outcome = services.starter.start("launcher.exe");
+  if (!outcome) services.messages.inform(QString::fromStdString(outcome.message), {}, ui::BoxIcon::Exclamation);
+  services.end.end();
+}
+
+ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips, const QString& legend1,
+                         const QString& legend2)
+    : chart_(ui::named(new ui::Chart(this), "MSChart1")) {
+  setWindowTitle(caption);
+  setFont(ui::screenFont("Times New Roman", 9));
+  setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+  chart_->setGeometry(rect());
+  // The window is small: the plot takes all of it.
+  chart_->qtChart()->setMargins(QMargins(2, 2, 2, 2));
+  chart_->qtChart()->setBackgroundRoundness(0);
+  if (!legend1.isEmpty()) {
+    QLineEdit* m1 = legendBox(this, "txtM1", legend1, 0x00FF8080);
+    QLineEdit* m2 = legendBox(this, "txtM2", legend2, 0x000080FF);
+    m1->move(8, 6);
+    m2->move(width() - m2->width() - 8, 6);
+    m1->raise();
+    m2->raise();
+  }
+}
+
+db::Database ChartWindow::openWorkingCopy() { return db::Database::open("123.mdb"); }
+
+void ChartWindow::noData(const QString& message, EmptyRule rule) {
+  services().messages.inform(message);
+  if (rule == EmptyRule::EndProgram) {
+    endWithLauncher(services());
+  } else {
+    host().unload(this);
+  }
+}
+
+void ChartWindow::fixBorder() {
+  // A fixed border with a close box only: no maximise, no minimise.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->setFixedSize(sub->sizeHint());
+    sub->show();  // new flags hide a window
+  }
+}
+
+void ChartWindow::fixBorderWhenShown() {
+  QTimer::singleShot(0, this, [this] {
+    if (isHosted() && host().isLoaded(screenName())) fixBorder();
+  });
+}
+
+void ChartWindow::drawWhenShown(std::function<void()> draw) {
+  QTimer::singleShot(0, this, [this, draw = std::move(draw)] {
+    if (!isHosted() || !host().isLoaded(screenName())) return;
+    fixBorder();
+    try {
+      draw();
+    } catch (const std::exception& e) {
+      services().messages.inform(QString::fromStdString(e.what()), {}, ui::BoxIcon::Critical);
+      if (host().isLoaded(screenName())) host().unload(this);
+    }
+  });
+}
+
+void ChartWindow::applyDateChart(const DateChartData& data) {
+  ui::Chart& c = *chart_;
+  c.setChartType(data.kind == ChartKind::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+  c.setRowCount(data.rowCount);
+  c.setColumnCount(2);
+  c.setMinimum(ui::ChartAxis::Y, data.y.minimum);
+  c.setMaximum(ui::ChartAxis::Y, data.y.maximum);
+  c.setMajorDivision(ui::ChartAxis::Y, data.y.majorDivision);
+  c.setMinimum(ui::ChartAxis::Y2, data.y2.minimum);
+  c.setMaximum(ui::ChartAxis::Y2, data.y2.maximum);
+  c.setMajorDivision(ui::ChartAxis::Y2, data.y2.majorDivision);
+  c.setDivisionsPerLabel(data.divisionsPerLabel);
+  c.setDivisionsPerTick(data.divisionsPerLabel);
+  c.setSecondaryAxis(2, true);
+  int row = 0;
+  for (const DateChartRow& r : data.rows) {
+    c.setRow(++row);
+    c.setColumn(1);
+    c.setData(r.first ? QString::number(*r.first, 'g', 15) : QString());
+    c.setColumn(2);
+    c.setData(r.second ? QString::number(*r.second, 'g', 15) : QString());
+    c.setRowLabel(QString::fromStdString(r.label));
+  }
+  redraw();
+}
+
+void ChartWindow::redraw() {
+  chart_->refresh();
+  // Labels that do not fit their share of the axis would be cut to dots.
+  for (QAbstractAxis* axis : chart_->qtChart()->axes(Qt::Horizontal)) {
+    axis->setLabelsFont(ui::screenFont("Arial", 6.5));
+  }
+}
+
+DateChartWindow::DateChartWindow(DateChartLayout layout)
+    : ChartWindow(layout.caption, layout.widthTwips, layout.heightTwips, layout.legend1, layout.legend2),
+      layout_(std::move(layout)) {}
+
+void DateChartWindow::onLoad() {
+  drawWhenShown([this] { draw(); });
+}
+
+void DateChartWindow::draw() {
+  db::Database database = openWorkingCopy();
+  const std::optional<DateChartData> data = layout_.data(database);
+  if (!data) {
+    noData(kNoDataMessage, layout_.emptyRule);
+    return;
+  }
+  if (data->rowCount == 1 && layout_.oneRowMessage) services().messages.inform(kOneRowMessage);
+  applyDateChart(*data);
+}
+
+}  // namespace zuv::charts

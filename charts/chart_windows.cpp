@@ -1,0 +1,143 @@
+// The chart windows.
+#include "charts/chart_windows.h"
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/services.h"
+
+#include <QChart>
+#include <QLegend>
+
+#include <algorithm>
+
+namespace zuv::charts {
+
+namespace {
+using Data = std::function<std::optional<DateChartData>(db::Database&)>;
+
+Data pairOf33(const char* first, const char* second) {
+  return [=](db::Database& d) { return pairChartData(d, "33", first, second); };
+}
+Data caloriesBeside(const char* first) {
+  return [=](db::Database& d) { return caloriePairChartData(d, first); };
+}
+
+constexpr EmptyRule kClose = EmptyRule::CloseWindow;
+constexpr EmptyRule kEnd = EmptyRule::EndProgram;
+}  // namespace
+
+frmStatsWEandWA::frmStatsWEandWA()
+    : DateChartWindow({"Weight and Waist", 5085, 4065, "Weight", "Waist", kEnd, false, weightAndWaistChartData}) {}
+frmStatsWEandCH::frmStatsWEandCH()
+    : DateChartWindow({"Weight and Chest", 4995, 4035, "Weight", "Chest", kClose, true, pairOf33("Weight", "Chest")}) {}
+frmStatsWEandFat::frmStatsWEandFat()
+    : DateChartWindow(
+          {"Weight and Fat-tratio", 5010, 4020, "Weight", "Fat-Ratio", kClose, true, pairOf33("Weight", "FatRatio")}) {}
+frmStatsWEandBi::frmStatsWEandBi()
+    : DateChartWindow({"Weight and Biceps", 4980, 4005, "Weight", "Biceps", kClose, true, pairOf33("Weight", "Biceps")}) {}
+frmStatsWEandThigh::frmStatsWEandThigh()
+    : DateChartWindow({"Weight and Thigh", 5070, 4095, "Weight", "Thigh", kClose, true, pairOf33("Weight", "Thigh")}) {}
+frmStatsWAandCH::frmStatsWAandCH()
+    : DateChartWindow({"Waist and Chest", 4995, 4005, "Waist", "Chest", kClose, true, pairOf33("Waist", "Chest")}) {}
+frmStatsWAandFat::frmStatsWAandFat()
+    : DateChartWindow(
+          {"Waist and Fat-ratio", 4980, 3975, "Wasit", "Fat-Ratio", kClose, true, pairOf33("Waist", "FatRatio")}) {}
+frmStatsWAandBi::frmStatsWAandBi()
+    : DateChartWindow({"Waist and Biceps", 4995, 4005, "Waist", "Biceps", kClose, true, pairOf33("Waist", "Biceps")}) {}
+frmStatsWAandThigh::frmStatsWAandThigh()
+    : DateChartWindow({"Waist and Thigh", 4980, 4005, "Wasit", "Thigh", kClose, true, pairOf33("Waist", "Thigh")}) {}
+frmStatsWEandCal::frmStatsWEandCal()
+    : DateChartWindow(
+          {"Weight and Calorie(actual)", 4950, 3990, "Weight", "Calorie", kEnd, true, caloriesBeside("Weight")}) {}
+frmStatsWAandCal::frmStatsWAandCal()
+    : DateChartWindow(
+          {"Waist and Calorie (actual)", 4965, 3990, "Waist", "Calorie", kEnd, true, caloriesBeside("Waist")}) {}
+frmStatsAsNUandHisNU::frmStatsAsNUandHisNU()
+    : DateChartWindow({"Directed calorie and actual calorie (total)", 5010, 3975, "Direction", "Actual", kEnd, true,
+                       calorieComparisonData}) {}
+
+frmStatsPCFHist::frmStatsPCFHist() : ChartWindow("Actual apportion of nutrition (%)", 4995, 3960) {
+  // The chart's own design: three labelled columns and a legend naming them.
+  chart()->setColumnCount(3);
+  chart()->setRowCount(1);
+  chart()->setColumnLabel(1, "Protein");
+  chart()->setColumnLabel(2, "carbo.");
+  chart()->setColumnLabel(3, "Fat");
+  chart()->setLegendVisible(true);
+}
+
+void frmStatsPCFHist::onLoad() {
+  drawWhenShown([this] { draw(); });
+}
+
+void frmStatsPCFHist::draw() {
+  db::Database database = openWorkingCopy();
+  const std::optional<NutrientShareData> data = nutrientShareData(database);
+  if (!data) {
+    noData(kNoDataMessage, kEnd);
+    return;
+  }
+  ui::Chart& c = *chart();
+  c.setChartType(data->kind == ChartKind::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+  c.setRowCount(data->rowCount);
+  int row = 0;
+  for (const NutrientShareRow& r : data->rows) {
+    c.setRow(++row);
+    c.setColumn(1);
+    c.setData(QString::number(r.protein));
+    c.setColumn(2);
+    c.setData(QString::number(r.carbohydrate));
+    c.setColumn(3);
+    c.setData(QString::number(r.fat));
+    c.setRowLabel(QString::fromStdString(r.label));
+  }
+  redraw();
+}
+
+MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, MonthlyCount count)
+    : ChartWindow(caption, widthTwips, 3975), count_(count) {
+  // The chart's own design: one bar row of fifteen labelled muscle groups.
+  ui::Chart& c = *chart();
+  c.setChartType(ui::ChartType::Bar);
+  c.setColumnCount(int(kMuscleColumns.size()));
+  c.setRowCount(1);
+  for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
+    c.setColumnLabel(int(i) + 1, QString::fromLatin1(kMuscleColumns[i].label));
+    // Fifteen colours of their own, so no two groups look alike.
+    c.setSeriesColour(int(i) + 1, QColor::fromHsv(int(i) * 24, 200, 220));
+  }
+  c.setLegendVisible(true);
+  // Fifteen names fit only as a column beside the plot.
+  c.qtChart()->legend()->setAlignment(Qt::AlignRight);
+  c.qtChart()->legend()->setFont(ui::screenFont("Arial", 5));
+  c.qtChart()->legend()->setContentsMargins(0, 0, 0, 0);
+}
+
+void MonthlyChartWindow::onLoad() {
+  db::Database database = openWorkingCopy();
+  const std::optional<std::array<int, 15>> days = monthlyMuscleDays(database, count_);
+  if (!days) {
+    services().messages.inform(kNoMonthlyDataMessage);
+    endWithLauncher(services());
+    return;
+  }
+  ui::Chart& c = *chart();
+  c.setRow(1);
+  for (std::size_t i = 0; i < days->size(); ++i) {
+    c.setColumn(int(i) + 1);
+    c.setData(QString::number((*days)[i]));
+  }
+  // Counts of days start at 0, on a scale of whole fives.
+  const int most = *std::max_element(days->begin(), days->end());
+  c.setMinimum(ui::ChartAxis::Y, 0);
+  c.setMaximum(ui::ChartAxis::Y, std::max(5, (most + 4) / 5 * 5));
+  c.setMajorDivision(ui::ChartAxis::Y, 5);
+  redraw();
+  fixBorderWhenShown();
+}
+
+frmStatsMuscle::frmStatsMuscle()
+    : MonthlyChartWindow("Accumulated training time by muscle part (monthly)", 7875, MonthlyCount::TrainingDays) {}
+frmStatsPain::frmStatsPain()
+    : MonthlyChartWindow("Times of muscular pain occured (monthly)", 7860, MonthlyCount::PainDays) {}
+
+}  // namespace zuv::charts

@@ -1,0 +1,21 @@
+// The statistics program: charts of the body, nutrition and muscle history
+// that the daily cycle stored in the working copy "123.mdb" of the current
+// folder, the installation folder. The launcher starts it without arguments.
+#include "charts/charts_program.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/services.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("charts");
+  QApplication::setApplicationDisplayName("Statistics for ZUV");
+  zuv::ui::installFontMapping();
+
+  zuv::ui::RealServices real;
+  zuv::sys::SettingsStore settings(QStringLiteral("Statistics"));
+  zuv::charts::ChartsProgram program(real.services(), settings);
+  program.start();
+  return app.exec();
+}

@@ -1,0 +1,222 @@
+// The statistics program driven headless: the start through the splash to
+// the main window and its first chart, the second copy, the End menu, the
+// saved position, and what the chart windows do with empty and one-row
+// tables.
+#include "charts/chart_window.h"
+#include "charts/charts_program.h"
+#include "charts/frm_stats_about.h"
+#include "platform/system/single_instance.h"
+#include "platform/ui/chart.h"
+#include "tests/charts/charts_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace zuv::charts::test {
+namespace {
+
+class ChartsProgramTest : public ChartsFixture {
+ protected:
+  ChartsProgramTest() : settings_(std::filesystem::path(temp_.path().toStdString()) / "settings.ini") {}
+
+  ui::ScreenHost& host() { return program_.host(); }
+  // Starts the program and waits until the splash has handed over.
+  void startProgram() {
+    program_.start();
+    ASSERT_TRUE(host().isLoaded("frmStatsAbout"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host().isLoaded("frmStatsMain"); }, 5000));
+    settle();
+  }
+  // Opens the main window straight away, as the splash does.
+  void openMainWindow() {
+    host().load("frmStatsMain");
+    settle();
+  }
+  void choose(const char* item) {
+    host().screen("frmStatsMain")->control<QAction>(item)->trigger();
+    settle();
+  }
+  ui::Chart* chartOf(const QString& window) { return host().screen(window)->control<ui::Chart>("MSChart1"); }
+  void settle() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+  std::vector<std::string> started() const {
+    std::vector<std::string> names;
+    for (const auto& s : services_.starter.starts()) names.push_back(s.fileName);
+    return names;
+  }
+  void addWeeks() {
+    for (int day = 1; day <= 21; ++day) addCondition(may(day), 70 + day * 0.1, 80 - day * 0.1);
+    addBodySize(may(7), 100, 30, 50, 20);
+    addBodySize(may(14), 101, 31, 51, 19);
+    addBodySize(may(21), 102, 32, 52, 18);
+  }
+
+  ui::ScriptedServices services_;
+  sys::SettingsStore settings_;
+  ChartsProgram program_{services_.services(), settings_};
+};
+
+const std::vector<std::string> kLauncher{"launcher.exe"};
+
+TEST_F(ChartsProgramTest, StartShowsTheWeightAndWaistChartAfterTheSplash) {
+  addWeeks();
+  startProgram();
+  EXPECT_FALSE(host().isLoaded("frmStatsAbout"));
+  EXPECT_TRUE(host().screen("frmStatsMain")->isMaximized());
+  ASSERT_TRUE(host().isLoaded("frmStatsWEandWA"));
+  ui::Chart* chart = chartOf("frmStatsWEandWA");
+  EXPECT_EQ(chart->rowCount(), 21);
+  EXPECT_EQ(chart->rowLabel(21), "5/21");
+  EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y).minimum, 68);
+  EXPECT_EQ(host().screen("frmStatsWEandWA")->control<QLineEdit>("txtM2")->text(), "Waist");
+  EXPECT_TRUE(services_.messages.shown().empty());
+  EXPECT_FALSE(services_.end.ended());
+
+  // The waist pair charts show what the start-up copy wrote.
+  choose("mnuWAandChest");
+  ui::Chart* waist = chartOf("frmStatsWAandCH");
+  EXPECT_DOUBLE_EQ(*waist->data(2, 1), 78.6);
+  EXPECT_EQ(waist->rowLabel(2), "5/14");
+}
+
+TEST_F(ChartsProgramTest, EmptyConditionTableEndsTheProgramWithTheLauncher) {
+  startProgram();
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{kNoDataMessage});
+  EXPECT_EQ(started(), kLauncher);
+  EXPECT_TRUE(services_.end.ended());
+}
+
+TEST_F(ChartsProgramTest, SecondCopyIsRefusedAfterTheMainWindow) {
+  addWeeks();
+  sys::SingleInstance first("charts");
+  ASSERT_FALSE(first.isSecondCopy());
+  startProgram();
+  settle();
+  EXPECT_TRUE(host().isLoaded("frmStatsWEandWA"));
+  ASSERT_EQ(services_.messages.shown().size(), 1u);
+  EXPECT_EQ(services_.messages.shown()[0].text, kSecondCopyMessage);
+  EXPECT_EQ(services_.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_TRUE(started().empty());
+}
+
+TEST_F(ChartsProgramTest, EndStartsTheLauncherAndSavesNothing) {
+  addWeeks();
+  openMainWindow();
+  choose("mnuFileExit");
+  EXPECT_EQ(started(), kLauncher);
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_EQ(settings_.read("Settings", "MainWidth"), "");
+}
+
+TEST_F(ChartsProgramTest, ClosingTheMainWindowSavesItsPositionInTwips) {
+  addWeeks();
+  openMainWindow();
+  ui::Screen* main = host().screen("frmStatsMain");
+  main->showNormal();
+  main->setGeometry(30, 40, 600, 400);
+  const QRect at = main->geometry();
+  main->close();
+  settle();
+  EXPECT_EQ(settings_.read("Settings", "MainLeft"), QString::number(at.left() * 15));
+  EXPECT_EQ(settings_.read("Settings", "MainWidth"), QString::number(at.width() * 15));
+  EXPECT_EQ(settings_.read("Settings", "MainHeight"), QString::number(at.height() * 15));
+  EXPECT_TRUE(started().empty());
+}
+
+TEST_F(ChartsProgramTest, ClosingTheMinimisedMainWindowSavesNothing) {
+  addWeeks();
+  openMainWindow();
+  ui::Screen* main = host().screen("frmStatsMain");
+  main->setWindowState(Qt::WindowMinimized);
+  main->close();
+  settle();
+  EXPECT_EQ(settings_.read("Settings", "MainLeft"), "");
+}
+
+TEST_F(ChartsProgramTest, BodySizeChartClosesItselfWithoutData) {
+  addWeeks();
+  clearTable("33");
+  openMainWindow();
+  choose("mnuStatsWeAndCh");
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{kNoDataMessage});
+  EXPECT_FALSE(host().isLoaded("frmStatsWEandCH"));
+  EXPECT_TRUE(host().isLoaded("frmStatsWEandWA"));
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_TRUE(started().empty());
+}
+
+TEST_F(ChartsProgramTest, BodySizeChartOfOneRowSaysSoAndDrawsABar) {
+  addCondition(may(7), 70, 80);
+  addBodySize(may(7), 100, 30, 50, 20);
+  openMainWindow();
+  choose("mnuStatsWandFat");
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{kOneRowMessage});
+  ui::Chart* chart = chartOf("frmStatsWEandFat");
+  EXPECT_EQ(chart->chartType(), ui::ChartType::Bar);
+  EXPECT_EQ(*chart->data(1, 2), 20);
+  EXPECT_EQ(host().screen("frmStatsWEandFat")->control<QLineEdit>("txtM2")->text(), "Fat-Ratio");
+}
+
+TEST_F(ChartsProgramTest, AnOpenChartIsNotRebuiltAndAClosedOneIs) {
+  addWeeks();
+  openMainWindow();
+  choose("mnuStatsWEandBiceps");
+  ui::Screen* first = host().screen("frmStatsWEandBi");
+  addBodySize(may(28), 103, 33, 53, 17);
+  choose("mnuStatsWEandBiceps");
+  EXPECT_EQ(host().screen("frmStatsWEandBi"), first);
+  EXPECT_EQ(chartOf("frmStatsWEandBi")->rowCount(), 3);
+  host().unload("frmStatsWEandBi");
+  settle();
+  choose("mnuStatsWEandBiceps");
+  EXPECT_EQ(chartOf("frmStatsWEandBi")->rowCount(), 4);
+}
+
+TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
+  struct Case {
+    const char* item;
+    QString message;
+  };
+  const Case cases[] = {{"mnuStatsWEandCal", kNoDataMessage},
+                        {"mnuStatsASNUandNUHIST", kNoDataMessage},
+                        {"mnuStatsPCFHist", kNoDataMessage},
+                        {"mnuStatsMuscleHit", kNoMonthlyDataMessage},
+                        {"mnuStatsPainHist", kNoMonthlyDataMessage}};
+  addWeeks();
+  openMainWindow();
+  for (const Case& c : cases) {
+    services_.starter = {};
+    const std::size_t before = services_.messages.shown().size();
+    choose(c.item);
+    ASSERT_EQ(services_.messages.shown().size(), before + 1) << c.item;
+    EXPECT_EQ(services_.messages.shown().back().text, c.message) << c.item;
+    EXPECT_EQ(started(), kLauncher) << c.item;
+  }
+}
+
+TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
+  addWeeks();
+  for (int day = 1; day <= 3; ++day) {
+    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+    addRow("19", {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5},
+                  {"Fratio", 0.2}});
+  }
+  addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  openMainWindow();
+  choose("mnuStatsASNUandNUHIST");
+  choose("mnuStatsPCFHist");
+  choose("mnuStatsMuscleHit");
+  choose("mnuStatsWAandCal");
+  EXPECT_TRUE(services_.messages.shown().empty());
+  EXPECT_EQ(*chartOf("frmStatsAsNUandHisNU")->data(3, 2), 1903);
+  EXPECT_EQ(*chartOf("frmStatsPCFHist")->data(2, 2), 50);
+  EXPECT_EQ(*chartOf("frmStatsMuscle")->data(1, 4), 1);
+  EXPECT_EQ(*chartOf("frmStatsWAandCal")->data(3, 2), 1903);
+}
+
+}  // namespace
+}  // namespace zuv::charts::test
