@@ -27,7 +27,7 @@ basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double t
 
 // Writes units, weight step and start weight into every row of "15" (the
 // "End" row included). The ratio comes from the last row of "14" with ten
-// repetitions; without a usable one nothing is written and DbError-like
+// repetitions; without a usable one nothing is written and a
 // std::runtime_error says why.
 void WriteStartWeights(db::Database& db, std::string_view benchText, std::string_view squatText, bool pounds);
 
