@@ -1,0 +1,65 @@
+// The gym equipment screen: an unanswered item holds the navigator, an
+// answer is stored at once and frees it, the "End" row hides the answers,
+// and Forward switches off what needs a piece answered NO.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+#include "platform/ui/data_control.h"
+#include "trainer/setup/equipment.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace zuv::setup::test {
+namespace {
+
+class EquipmentScreen : public SetupRun {
+protected:
+    QRadioButton* option(const char* name) const { return control<QRadioButton>(QString::fromUtf8(name)); }
+    ui::DataControl* navigator() const { return control<ui::DataControl>(QStringLiteral("Data1")); }
+    double answerOf(int id)
+    {
+        db::Recordset rows = master().openRecordset("29");
+        rows.findFirst("ID = " + std::to_string(id));
+        return rows.field("Can").toDouble();
+    }
+};
+
+TEST_F(EquipmentScreen, AnswerFreesTheNavigatorAndNoSwitchesOffOnForward)
+{
+    load("frmAUTO");
+    EXPECT_TRUE(yellow(1));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+    EXPECT_FALSE(option("oYes")->isChecked());
+    EXPECT_FALSE(option("oNo")->isChecked());
+    EXPECT_FALSE(navigator()->isEnabled());
+    option("oYes")->click();
+    EXPECT_EQ(answerOf(1), 1);
+    EXPECT_TRUE(navigator()->isEnabled());
+
+    navigator()->moveLast(); // the "End" row
+    EXPECT_FALSE(option("oYes")->isVisibleTo(current()));
+    navigator()->movePrevious();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("22"));
+    EXPECT_TRUE(option("oNo")->isVisibleTo(current()));
+    option("oNo")->click();
+    EXPECT_EQ(answerOf(22), 2);
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmTMethod"));
+
+    db::Database db = master();
+    db::Recordset exercises = db.openRecordset("15");
+    int checked = 0;
+    for (; !exercises.eof(); exercises.moveNext()) {
+        const basic::Variant tool1 = exercises.field("Tool1");
+        const basic::Variant tool2 = exercises.field("Tool2");
+        if (NamesEquipment(tool1, 22.0) || NamesEquipment(tool2, 22.0)) {
+            EXPECT_EQ(exercises.field("Can").toDouble(), 0) << exercises.field("Tname").toString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace zuv::setup::test

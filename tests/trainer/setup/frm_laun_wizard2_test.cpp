@@ -1,0 +1,130 @@
+// The meal schedule screen: lists by meal count and gap, the "former one
+// first" rule, every choice stored at once, Forward only when complete, and
+// the two ways on: the end of the setup, or back to the analysis step on the
+// day's working copy.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace zuv::setup::test {
+namespace {
+
+class MealScheduleScreen : public SetupRun {
+protected:
+    void setMealsPerDay(db::Database db, int meals)
+    {
+        db::Recordset settings = db.openRecordset("27");
+        settings.moveLast();
+        settings.edit();
+        settings.setField("MFreq", int16_t(meals));
+        settings.update();
+    }
+    QComboBox* list(int k) const { return control<QComboBox>(QStringLiteral("Combo1"), k); }
+    QRadioButton* option(int i) const { return control<QRadioButton>(QStringLiteral("Option2"), i); }
+    // Picks an hour as the user does: choosing it in the list.
+    void pick(int k, int hour)
+    {
+        QComboBox* box = list(k);
+        const int index = box->findText(QString::number(hour));
+        ASSERT_GE(index, 0) << "meal " << k + 1 << " offers no " << hour;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    QStringList offered(int k) const
+    {
+        QStringList items;
+        for (int i = 0; i < list(k)->count(); ++i)
+            items << list(k)->itemText(i);
+        return items;
+    }
+    double firstRow(db::Database db, const char* field) { return db.openRecordset("21").field(field).toDouble(); }
+};
+
+TEST_F(MealScheduleScreen, ThreeMealsStoredAsPickedAndForwardWhenComplete)
+{
+    setMealsPerDay(master(), 3);
+    run_.gMealScheduleRedo = 1;
+    load("frmLaunWizard2");
+    EXPECT_EQ(run_.gMealScheduleRedo, 0);
+    EXPECT_TRUE(yellow(6));
+    EXPECT_TRUE(list(2)->isEnabled());
+    EXPECT_FALSE(list(3)->isEnabled());
+    EXPECT_FALSE(option(3)->isEnabled());
+    EXPECT_TRUE(button("cmdBack")->isVisibleTo(current()));
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    {
+        db::Recordset last = master().openRecordset("21");
+        last.moveLast();
+        EXPECT_EQ(last.field("Calf").toDouble(), 19);
+    }
+
+    pick(0, 11);
+    EXPECT_EQ(offered(1).first(), QStringLiteral("15"));
+    EXPECT_EQ(offered(1).last(), QStringLiteral("23"));
+    pick(1, 20);
+    EXPECT_TRUE(offered(2).isEmpty());
+    option(1)->click();
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    pick(1, 15);
+    pick(2, 19);
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+
+    db::Database db = master();
+    EXPECT_EQ(firstRow(master(), "Neck"), 11);
+    EXPECT_EQ(firstRow(master(), "Traps"), 15);
+    EXPECT_EQ(firstRow(master(), "DeltF"), 19);
+    EXPECT_EQ(firstRow(master(), "FCalf"), 2);
+
+    // Re-picking an earlier meal empties the next one.
+    pick(0, 10);
+    EXPECT_EQ(list(1)->currentIndex(), -1);
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+}
+
+TEST_F(MealScheduleScreen, FormerMealFirstAndTheEighthMealInPecs)
+{
+    setMealsPerDay(master(), 8);
+    load("frmLaunWizard2");
+    pick(2, 9);
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_EQ(messages_.texts[0], QStringLiteral("Please set former one first."));
+    EXPECT_EQ(list(2)->count(), 0);
+    EXPECT_EQ(list(3)->count(), 0);
+    EXPECT_EQ(firstRow(master(), "DeltF"), 16); // the shipped hour, untouched
+
+    option(0)->click();
+    int hour = 9;
+    for (int k = 0; k < 8; ++k, hour += 2)
+        pick(k, hour);
+    EXPECT_EQ(firstRow(master(), "Pecs"), 23);
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+}
+
+TEST_F(MealScheduleScreen, FromTheAnalysisStepItWorksOnTheDayAndGoesBack)
+{
+    run_.gReturnToAnalysis = 1;
+    setMealsPerDay(working(), 5);
+    load("frmLaunWizard2");
+    EXPECT_FALSE(button("cmdBack")->isVisibleTo(current()));
+    EXPECT_TRUE(list(4)->isEnabled());
+    EXPECT_FALSE(list(5)->isEnabled());
+    option(4)->click();
+    const int hours[] = {7, 10, 13, 16, 19};
+    for (int k = 0; k < 5; ++k)
+        pick(k, hours[k]);
+    EXPECT_EQ(firstRow(working(), "Lat"), 19);
+    EXPECT_EQ(firstRow(working(), "FCalf"), 5);
+    EXPECT_NE(firstRow(master(), "Lat"), 19);
+    click("cmdNext");
+
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_TRUE(scripted_.starter.starts().empty());
+    EXPECT_FALSE(scripted_.end.ended());
+}
+
+} // namespace
+} // namespace zuv::setup::test

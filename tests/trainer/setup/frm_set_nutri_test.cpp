@@ -1,0 +1,108 @@
+// The nutrition limits screen: locked at load with Forward on, both locks
+// open to change (Forward off), the consistency check's messages and focus,
+// relocking by a passing check, and what Forward stores.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zuv::setup::test {
+namespace {
+
+class NutritionLimitsScreen : public SetupRun {
+protected:
+    QCheckBox* lock(int i) const { return control<QCheckBox>(QStringLiteral("Check1"), i); }
+    QLineEdit* limit(int i) const { return control<QLineEdit>(QStringLiteral("Text4"), i); }
+    QGroupBox* frame(const char* name) const { return control<QGroupBox>(QString::fromUtf8(name)); }
+    void unlock()
+    {
+        lock(0)->click();
+        lock(1)->click();
+    }
+    void enter(int index, const char* text)
+    {
+        limit(index)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(limit(index), QString::fromUtf8(text));
+    }
+};
+
+TEST_F(NutritionLimitsScreen, ForwardUntouchedStoresTheLoadedValues)
+{
+    load("frmSetNutri");
+    EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("54"));
+    EXPECT_TRUE(yellow(7));
+    EXPECT_EQ(limit(66)->text(), QStringLiteral("1200"));
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option2"), 4)->isChecked());
+    EXPECT_FALSE(frame("Frame1")->isEnabled());
+    EXPECT_FALSE(button("Command1")->isVisibleTo(current()));
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    db::Recordset bound = master().openRecordset("bound");
+    EXPECT_EQ(bound.field("MiniC").toDouble(), 1200);
+    EXPECT_EQ(bound.field("maxc").toDouble(), 4000);
+    EXPECT_EQ(bound.field("MaxP").toDouble(), 50);
+    EXPECT_EQ(bound.field("MealTime").toDouble(), 4);
+}
+
+TEST_F(NutritionLimitsScreen, ChangeNeedsBothLocksAndAPassingCheck)
+{
+    load("frmSetNutri");
+    lock(0)->click();
+    EXPECT_FALSE(frame("Frame1")->isEnabled());
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    lock(1)->click();
+    EXPECT_TRUE(frame("Frame1")->isEnabled());
+    EXPECT_TRUE(frame("Frame2")->isEnabled());
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+
+    enter(66, "7a99");
+    EXPECT_EQ(limit(66)->text(), QStringLiteral("799"));
+    click("Command1");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_EQ(messages_.texts.back(), QStringLiteral("Minimum Calorie is too low or higher than maximum "
+                                                     "calorie(Min 800kcal)"));
+    EXPECT_TRUE(limit(66)->hasFocus());
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+
+    enter(66, "800.");
+    enter(68, "6.");
+    control<QRadioButton>(QStringLiteral("Option2"), 6)->click();
+    click("Command1");
+    EXPECT_EQ(messages_.texts.back(), QStringLiteral("There is no inconsistency. Please click [Forward]."));
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    EXPECT_TRUE(lock(0)->isChecked());
+    EXPECT_TRUE(lock(1)->isChecked());
+    EXPECT_FALSE(frame("Frame1")->isEnabled());
+    click("cmdNext");
+
+    db::Database db = master();
+    db::Recordset bound = db.openRecordset("bound");
+    EXPECT_EQ(bound.field("MiniC").toDouble(), 800);
+    EXPECT_EQ(bound.field("MaxP").toDouble(), 6);
+    db::Recordset settings = db.openRecordset("27");
+    settings.moveLast();
+    EXPECT_EQ(settings.field("MFreq").toDouble(), 6);
+}
+
+TEST_F(NutritionLimitsScreen, BackStoresNothingAndIsHiddenFromTheAnalysisStep)
+{
+    load("frmSetNutri");
+    unlock();
+    enter(67, "5000");
+    click("cmdBack");
+    EXPECT_EQ(currentName(), QStringLiteral("frmOption"));
+    EXPECT_EQ(master().openRecordset("bound").field("maxc").toDouble(), 4000);
+
+    host().unload(current());
+    run_.gReturnToAnalysis = 1;
+    load("frmSetNutri");
+    EXPECT_FALSE(button("cmdBack")->isVisibleTo(current()));
+}
+
+} // namespace
+} // namespace zuv::setup::test

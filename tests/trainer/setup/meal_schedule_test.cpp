@@ -1,0 +1,75 @@
+// The meal schedule rules: gaps by meal count, the hours a later meal is
+// offered, completeness, where the choices are stored, and the setup marker.
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/setup/meal_schedule.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::setup {
+namespace {
+
+TEST(MealSchedule, GapByMealsPerDay)
+{
+    const std::pair<int, int> cases[] = {{3, 4}, {4, 3}, {5, 3}, {6, 2}, {7, 2}, {8, 2}};
+    for (const auto& [meals, gap] : cases)
+        EXPECT_EQ(MealHourGap(meals), gap) << meals;
+}
+
+TEST(MealSchedule, OfferedHours)
+{
+    EXPECT_EQ(FirstMealHours().front(), 3);
+    EXPECT_EQ(FirstMealHours().back(), 11);
+    EXPECT_EQ(LaterMealHours().front(), 5);
+    EXPECT_EQ(HoursAfter(11, 4), (std::vector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23}));
+    EXPECT_TRUE(HoursAfter(20, 4).empty());
+    // Eight meals from 9 o'clock, each at its earliest: the eighth is at 23;
+    // from 10 o'clock the eighth has no hour left.
+    for (const auto& [first, eighth] : {std::pair{9, 23}, std::pair{10, 0}}) {
+        int hour = first;
+        for (int meal = 2; meal <= 8 && hour != 0; ++meal) {
+            const std::vector<int> offered = HoursAfter(hour, MealHourGap(8));
+            hour = offered.empty() ? 0 : offered.front();
+        }
+        EXPECT_EQ(hour, eighth) << first;
+    }
+}
+
+TEST(MealSchedule, CompleteNeedsEveryOfferedMealAndTheTrainingMeal)
+{
+    std::array<std::optional<int>, kMaxMeals> hours{7, 11, 15};
+    EXPECT_TRUE(IsMealScheduleComplete(3, hours, true));
+    EXPECT_FALSE(IsMealScheduleComplete(3, hours, false));
+    EXPECT_FALSE(IsMealScheduleComplete(4, hours, true));
+    hours[1].reset();
+    EXPECT_FALSE(IsMealScheduleComplete(3, hours, true));
+    // A count the screen never offers is taken as the nearest it does.
+    EXPECT_EQ(OfferedMealCount(basic::Variant(int16_t(12))), 8);
+    EXPECT_EQ(OfferedMealCount(basic::Variant::null()), 3);
+}
+
+TEST(MealSchedule, StoresIntoTheRowsTheirReadersUse)
+{
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+    StoreMealHour(db, 7, 23);
+    StoreMealHour(db, 0, 6);
+    StoreTrainingMeal(db, 2);
+    StoreScheduleMarker(db);
+    MarkSetupFinished(db);
+
+    db::Recordset rows = db.openRecordset("21");
+    EXPECT_EQ(rows.field("Pecs").toDouble(), 23);
+    EXPECT_EQ(rows.field("Neck").toDouble(), 6);
+    EXPECT_EQ(rows.field("FCalf").toDouble(), 2);
+    EXPECT_NE(rows.field("Calf").toDouble(), 19);
+    rows.moveLast();
+    EXPECT_EQ(rows.field("Calf").toDouble(), 19);
+    db::Recordset state = db.openRecordset("sokutei");
+    state.moveLast();
+    EXPECT_EQ(state.field("Thigh").toString(), "AlreadyDone");
+}
+
+} // namespace
+} // namespace zuv::setup

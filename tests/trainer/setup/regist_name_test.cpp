@@ -1,0 +1,80 @@
+// The start-weights screen: Forward only with both boxes filled, the key
+// filters, the unit captions, and the start weights written into temp.mdb
+// (not the working copy) when the screen closes.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace zuv::setup::test {
+namespace {
+
+class RegistNameScreen : public SetupRun {
+protected:
+    double maxWeight(db::Database db, const char* name)
+    {
+        db::Recordset rows = db.openRecordset("15");
+        rows.findFirst(std::string("Tname = '") + name + "'");
+        return rows.field("MaxW").toDouble();
+    }
+};
+
+TEST_F(RegistNameScreen, ForwardOnlyWhileBothBoxesHoldText)
+{
+    run_.gReturnToAnalysis = 1;
+    load("RegistName");
+    EXPECT_EQ(run_.gReturnToAnalysis, 0);
+    EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("2"));
+    EXPECT_TRUE(yellow(0));
+    EXPECT_TRUE(mainWindow().instruction().startsWith(QStringLiteral("Please enter 10RM")));
+    EXPECT_EQ(control<QLabel>("lblMeasure", 1)->text(), QStringLiteral("kg"));
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+
+    type("txtBench", "6x0");
+    EXPECT_EQ(box("txtBench")->text(), QStringLiteral("60"));
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    type("txtSquat", "8");
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    QTest::keyClick(box("txtSquat"), Qt::Key_Backspace);
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+}
+
+TEST_F(RegistNameScreen, EnterMovesOnOnlyFromAFilledBenchBox)
+{
+    load("RegistName");
+    type("txtBench", "");
+    QTest::keyClick(box("txtBench"), Qt::Key_Return);
+    EXPECT_TRUE(box("txtBench")->hasFocus());
+    type("txtBench", "60");
+    QTest::keyClick(box("txtBench"), Qt::Key_Return);
+    EXPECT_TRUE(box("txtSquat")->hasFocus());
+    QTest::keyClick(box("txtSquat"), Qt::Key_Return);
+    EXPECT_TRUE(box("txtSquat")->hasFocus());
+    EXPECT_EQ(box("txtSquat")->text(), QString());
+}
+
+TEST_F(RegistNameScreen, ForwardWritesStartWeightsIntoTheMasterDatabase)
+{
+    run_.gWeightInPounds = 1;
+    load("RegistName");
+    EXPECT_EQ(control<QLabel>("lblMeasure", 2)->text(), QStringLiteral("pounds"));
+    type("txtBench", "135");
+    type("txtSquat", "200");
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmAUTO"));
+    EXPECT_FALSE(yellow(0));
+
+    db::Database db = master();
+    db::Recordset bench = db.openRecordset("15");
+    bench.findFirst("Tname = 'Bench Press(standard)'");
+    EXPECT_EQ(bench.field("WMeasure").toString(), "lb(pound)");
+    EXPECT_DOUBLE_EQ(bench.field("MiniWmeasure").toDouble(), 0.45);
+    EXPECT_GT(bench.field("MaxW").toDouble(), 60.75);
+    // The day's working copy is not the setup's.
+    EXPECT_DOUBLE_EQ(maxWeight(working(), "Bench Press(standard)"), 10);
+}
+
+} // namespace
+} // namespace zuv::setup::test

@@ -1,0 +1,95 @@
+// The setup test run.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/setup/setup_screens.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zuv::setup::test {
+
+SetupRun::SetupRun()
+    : run_(folder_.path())
+{
+    // START made the day's working copy before the setup began; the setup
+    // must leave it alone.
+    std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
+    run_.gDatabaseName = "123.mdb";
+    run_.gMasterDatabaseName = "temp.mdb";
+}
+
+SetupRun::~SetupRun()
+{
+    host_.reset();
+    settle();
+}
+
+ui::ScreenHost& SetupRun::host()
+{
+    if (!host_) {
+        host_ = std::make_unique<ui::ScreenHost>(
+            ui::Services{messages_, scripted_.starter, scripted_.end, scripted_.sound, scripted_.printer});
+        trainer::ScreenRegistry registry;
+        RegisterSetupScreens(registry);
+        registry.defineIn(*host_, run_);
+    }
+    return *host_;
+}
+
+db::Database SetupRun::master() { return db::Database::open(folder_.file("temp.mdb")); }
+db::Database SetupRun::working() { return db::Database::open(folder_.file("123.mdb")); }
+
+ui::Screen* SetupRun::load(const QString& name)
+{
+    ui::Screen* screen = host().load(name);
+    QWidget* window = host_->frame();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return screen;
+}
+
+ui::Screen* SetupRun::current() const
+{
+    const QStringList loaded = host_->loadedScreens();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        if (*it != QStringLiteral("frmParent"))
+            return host_->screen(*it);
+    }
+    throw std::logic_error("No screen is loaded");
+}
+
+QString SetupRun::currentName() const { return current()->screenName(); }
+
+trainer::frmParent& SetupRun::mainWindow() const { return *qobject_cast<trainer::frmParent*>(host_->frame()); }
+
+bool SetupRun::yellow(int configIndex) const
+{
+    return trainer::frmParent::isPaintedYellow(mainWindow().stepLabel({"lblConfigMenu", configIndex}));
+}
+
+void SetupRun::type(const char* boxName, const char* text)
+{
+    QLineEdit* target = box(boxName);
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(target, QString::fromUtf8(text));
+}
+
+void SetupRun::click(const char* buttonName)
+{
+    QTest::mouseClick(button(buttonName), Qt::LeftButton);
+    settle();
+}
+
+void SetupRun::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace zuv::setup::test

@@ -1,0 +1,137 @@
+// The gym equipment screen.
+#include "trainer/setup/frm_auto.h"
+
+#include "platform/db/recordset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/intake/intake_look.h"
+#include "trainer/setup/equipment.h"
+#include "trainer/setup/wizard_screens.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zuv::setup {
+
+using intake::PlaceTwips;
+
+frmAUTO::frmAUTO(trainer::RunState& run)
+    : run_(run)
+{
+    intake::SetUpIntakeScreen(*this, 9000, 5400);
+    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
+    // Drawn black on black, as it always was.
+    auto* question = ui::named(new QLabel(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
+    intake::SetTextColour(question, Qt::black);
+    PlaceTwips(question, 240, 720, 6000, 330);
+
+    lblName_ = ui::named(new ui::Label(this), "lblName");
+    lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 24, true));
+    lblName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(lblName_, 240, 1200, 8500, 700);
+    auto* counter = ui::named(new QLabel(this), "Label3");
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(counter, 240, 2040, 600, 330);
+    PlaceTwips(ui::named(new QLabel(QStringLiteral("/22"), this), "Label2"), 860, 2040, 600, 330);
+    auto* lblCheck = ui::named(new QLabel(this), "lblCheck");
+    lblCheck->hide();
+
+    auto* answers = new QButtonGroup(this);
+    oYes_ = ui::named(new QRadioButton(QStringLiteral("YES"), this), "oYes");
+    oNo_ = ui::named(new QRadioButton(QStringLiteral("NO"), this), "oNo");
+    answers->addButton(oYes_);
+    answers->addButton(oNo_);
+    PlaceTwips(oYes_, 2400, 2520, 1500, 400);
+    PlaceTwips(oNo_, 4200, 2520, 1500, 400);
+    connect(oYes_, &QRadioButton::clicked, this, [this] { answer(kEquipmentYes); });
+    connect(oNo_, &QRadioButton::clicked, this, [this] { answer(kEquipmentNo); });
+
+    data1_ = ui::named(new ui::DataControl(this), "Data1");
+    data1_->setCaption(QStringLiteral("           Check next >>"));
+    PlaceTwips(data1_, 240, 3240, 5400, 420);
+    data1_->bind(counter, "ID");
+    data1_->bind(static_cast<QLabel*>(lblName_), "Tool");
+    data1_->bind(lblCheck, "Can");
+    connect(data1_, &ui::DataControl::repositioned, this, [this] { showRow(); });
+
+    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    PlaceTwips(cmdNext_, 6900, 4300, 1770, 885);
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
+}
+
+frmAUTO::~frmAUTO() = default;
+
+void frmAUTO::onLoad()
+{
+    intake::WriteInstruction(*this, QStringLiteral("Do you have this piece of equipment in your gym?") +
+                                        QString(17, QChar(' ')));
+    // The main window's table for this screen leaves these two panels alone.
+    if (trainer::frmParent* window = trainer::frmParent::of(*this)) {
+        window->setPanelVisible(trainer::Panel::Picture1, true);
+        window->setPanelVisible(trainer::Panel::Frame1, false);
+    }
+    try {
+        database_.emplace(db::Database::open(SetupDatabasePath(run_)));
+        data1_->open(*database_, "29");
+        showRow();
+    } catch (const std::exception& e) {
+        services().messages.inform(QStringLiteral("The equipment list could not be opened.\n\n") +
+                                       QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+    }
+}
+
+void frmAUTO::onUnload() { database_.reset(); }
+
+void frmAUTO::showRow()
+{
+    if (!data1_->isOpen() || data1_->recordset().recordCount() == 0)
+        return;
+    db::Recordset& row = data1_->recordset();
+    const basic::Variant tool = row.field("Tool");
+    const bool end = tool.isText() && tool.toString() == "End";
+    oYes_->setVisible(!end);
+    oNo_->setVisible(!end);
+    const basic::Variant can = row.field("Can");
+    const double answer = can.isNull() || can.isEmpty() ? 0 : can.toDouble();
+    // An unanswered item holds the navigator until it is answered.
+    auto* group = oYes_->group();
+    group->setExclusive(false);
+    oYes_->setChecked(answer == kEquipmentYes);
+    oNo_->setChecked(answer == kEquipmentNo);
+    group->setExclusive(true);
+    data1_->setEnabled(answer == kEquipmentYes || answer == kEquipmentNo);
+}
+
+void frmAUTO::answer(int can)
+{
+    db::Recordset& row = data1_->recordset();
+    row.edit();
+    row.setField("Can", int16_t(can));
+    row.update();
+    data1_->showCurrentRow();
+    data1_->setEnabled(true);
+}
+
+void frmAUTO::forward()
+{
+    if (database_) {
+        try {
+            SwitchOffExercisesWithMissingEquipment(*database_);
+        } catch (const std::exception& e) {
+            services().messages.inform(QStringLiteral("The exercises needing missing equipment could not be "
+                                                      "switched off.\n\n") +
+                                           QString::fromUtf8(e.what()),
+                                       {}, ui::BoxIcon::Critical);
+        }
+    }
+    intake::GoToScreen(*this, kSetMethodScreen);
+}
+
+} // namespace zuv::setup

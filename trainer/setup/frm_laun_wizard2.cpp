@@ -1,0 +1,213 @@
+// The meal schedule screen.
+#include "trainer/setup/frm_laun_wizard2.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/intake/intake_look.h"
+#include "trainer/setup/wizard_screens.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zuv::setup {
+
+using intake::PlaceTwips;
+
+namespace {
+
+constexpr const char* kMealCaptions[kMaxMeals] = {"1st meal", "2nd meal", "3rd meal", "4th meal",
+                                                  "5th meal", "6th meal", "7th meal", "8th meal"};
+constexpr const char* kTrainingMealCaptions[kMaxMeals] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+
+std::optional<int> ChosenHour(const QComboBox* list)
+{
+    if (list->currentIndex() < 0)
+        return std::nullopt;
+    return list->currentText().toInt();
+}
+
+template <class F>
+bool WithDatabase(ui::Screen& screen, const std::filesystem::path& path, F&& work)
+{
+    try {
+        db::Database db = db::Database::open(path);
+        work(db);
+        return true;
+    } catch (const std::exception& e) {
+        screen.services().messages.inform(QStringLiteral("The meal schedule could not be stored.\n\n") +
+                                              QString::fromUtf8(e.what()),
+                                          {}, ui::BoxIcon::Critical);
+        return false;
+    }
+}
+
+} // namespace
+
+frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
+    : run_(run)
+{
+    intake::SetUpIntakeScreen(*this, 9600, 6600);
+    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
+    auto* heading = ui::named(new QLabel(QStringLiteral("Please set time for each meal."), this), "lblInstruction1");
+    PlaceTwips(heading, 240, 720, 6000, 330);
+
+    auto* trainingMeal = new QButtonGroup(this);
+    for (int i = 0; i < kMaxMeals; ++i) {
+        const int left = 240 + (i % 4) * 2300;
+        const int top = 1140 + (i / 4) * 900;
+        label7_[i] = ui::named(new QLabel(QString::fromUtf8(kMealCaptions[i]), this), "Label7", i);
+        PlaceTwips(label7_[i], left, top, 1200, 300);
+        combo1_[i] = ui::named(new QComboBox(this), "Combo1", i);
+        PlaceTwips(combo1_[i], left, top + 300, 900, 360);
+        label1_[i] = ui::named(new QLabel(QStringLiteral("o'clock"), this), "Label1", i);
+        PlaceTwips(label1_[i], left + 960, top + 330, 900, 300);
+        fillList(combo1_[i], i == 0 ? FirstMealHours() : LaterMealHours());
+        connect(combo1_[i], &QComboBox::activated, this, [this, i] { pickHour(i); });
+
+        option2_[i] = ui::named(new QRadioButton(QString::fromUtf8(kTrainingMealCaptions[i]), this), "Option2", i);
+        PlaceTwips(option2_[i], 240 + i * 1100, 3600, 1000, 330);
+        trainingMeal->addButton(option2_[i], i);
+        connect(option2_[i], &QRadioButton::clicked, this, [this, i] { tickTrainingMeal(i); });
+    }
+    auto* question = ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this),
+                               "Label4", 0);
+    PlaceTwips(question, 240, 3180, 6000, 330);
+    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended taht "
+                                                       "you should take a meal within 30 minutes after the "
+                                                       "weight-training."),
+                                        this),
+                             "Label5");
+    advice->setWordWrap(true);
+    PlaceTwips(advice, 240, 4140, 9000, 600);
+
+    cmdBack_ = intake::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+    PlaceTwips(cmdBack_, 240, 5400, 1770, 885);
+    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
+    PlaceTwips(cmdNext_, 7500, 5400, 1770, 885);
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { back(); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
+}
+
+std::filesystem::path frmLaunWizard2::databasePath() const
+{
+    return run_.gReturnToAnalysis != 0 ? run_.databasePath() : SetupDatabasePath(run_);
+}
+
+int frmLaunWizard2::mealsPerDay() const
+{
+    try {
+        db::Database db = db::Database::open(databasePath());
+        db::Recordset settings = db.openRecordset("27");
+        if (settings.recordCount() == 0)
+            return 3;
+        settings.moveLast();
+        return OfferedMealCount(settings.field("MFreq"));
+    } catch (const std::exception&) {
+        return 3;
+    }
+}
+
+void frmLaunWizard2::fillList(QComboBox* list, const std::vector<int>& hours)
+{
+    list->clear();
+    for (int h : hours)
+        list->addItem(QString::number(h));
+    list->setCurrentIndex(-1);
+}
+
+void frmLaunWizard2::onLoad()
+{
+    run_.gMealScheduleRedo = 0;
+    const int n = mealsPerDay();
+    intake::WriteInstruction(*this, QString());
+    for (int i = 0; i < kMaxMeals; ++i) {
+        const bool offered = i < n;
+        combo1_[i]->setEnabled(offered);
+        label7_[i]->setEnabled(offered);
+        label1_[i]->setEnabled(offered);
+        option2_[i]->setEnabled(offered);
+    }
+    WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
+    cmdBack_->setVisible(run_.gReturnToAnalysis == 0);
+    cmdNext_->setEnabled(false);
+}
+
+void frmLaunWizard2::onUnload() {}
+
+void frmLaunWizard2::pickHour(int k)
+{
+    const int gap = MealHourGap(mealsPerDay());
+    if (k < kMaxMeals - 1)
+        fillList(combo1_[k + 1], {});
+    for (int j = k; j >= 1; --j) {
+        if (combo1_[j - 1]->currentIndex() < 0) {
+            services().messages.inform(QStringLiteral("Please set former one first."));
+            fillList(combo1_[j], {});
+            return;
+        }
+    }
+    const int hour = combo1_[k]->currentText().toInt();
+    if (k < kMaxMeals - 1)
+        fillList(combo1_[k + 1], HoursAfter(hour, gap));
+    WithDatabase(*this, databasePath(), [k, hour](db::Database& db) { StoreMealHour(db, k, hour); });
+    checkMealScheduleComplete();
+}
+
+void frmLaunWizard2::tickTrainingMeal(int i)
+{
+    WithDatabase(*this, databasePath(), [i](db::Database& db) { StoreTrainingMeal(db, i + 1); });
+    checkMealScheduleComplete();
+}
+
+void frmLaunWizard2::checkMealScheduleComplete()
+{
+    std::array<std::optional<int>, kMaxMeals> hours;
+    for (int i = 0; i < kMaxMeals; ++i)
+        hours[i] = ChosenHour(combo1_[i]);
+    const bool trainingMeal =
+        std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
+    cmdNext_->setEnabled(IsMealScheduleComplete(mealsPerDay(), hours, trainingMeal));
+}
+
+void frmLaunWizard2::forward()
+{
+    if (run_.gReturnToAnalysis != 0) {
+        intake::GoToScreen(*this, intake::kAnalysisScreen);
+        return;
+    }
+    ui::ScreenHost& host = this->host();
+    ui::Services& services = host.services();
+    const std::filesystem::path folder = run_.installationFolder;
+    const std::filesystem::path database = SetupDatabasePath(run_);
+
+    services.messages.inform(QStringLiteral("Session of setting has been done.\r\nPlease restart ZUV when you get "
+                                            "up in the morning (before the first meal)."));
+    // The marker is what tells the next start that the setup is over; if it
+    // cannot be stored the setup is not over, and the user is told so
+    // instead of being sent on as if it were.
+    const bool finished = WithDatabase(*this, database, [](db::Database& db) { MarkSetupFinished(db); });
+    host.unload(this);
+    if (finished) {
+        const sys::StartOutcome started = services.starter.startIn(folder, trainer::kLauncherProgram, {});
+        if (!started)
+            services.messages.inform(QStringLiteral("The launcher could not be started.\n\n") +
+                                         QString::fromStdString(started.message),
+                                     {}, ui::BoxIcon::Exclamation);
+    }
+    services.end.end(finished ? 0 : 1);
+}
+
+void frmLaunWizard2::back()
+{
+    hide();
+    intake::GoToScreen(*this, kNutritionLimitsScreen);
+}
+
+} // namespace zuv::setup

@@ -1,0 +1,56 @@
+// The meal schedule screen, the last step of the first-run setup: the hour
+// of each meal of the day and the meal before which the user trains, each
+// stored the moment it is chosen. Its Forward ends the setup (message,
+// setup-finished marker, launcher start, program end), or, when the
+// analysis step opened it after raising the meal count, goes back there.
+#pragma once
+
+#include "platform/ui/screen.h"
+#include "trainer/setup/meal_schedule.h"
+
+#include <array>
+#include <filesystem>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace zuv::trainer {
+struct RunState;
+}
+
+namespace zuv::setup {
+
+class frmLaunWizard2 : public ui::Screen {
+    Q_OBJECT
+
+public:
+    explicit frmLaunWizard2(trainer::RunState& run);
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    // The database the schedule goes to: temp.mdb in the setup, the day's
+    // working copy when the analysis step sent the user here.
+    std::filesystem::path databasePath() const;
+    int mealsPerDay() const;
+    void pickHour(int k);
+    void tickTrainingMeal(int i);
+    void checkMealScheduleComplete();
+    void fillList(QComboBox* list, const std::vector<int>& hours);
+    void forward();
+    void back();
+
+    trainer::RunState& run_;
+    std::array<QLabel*, kMaxMeals> label7_{};
+    std::array<QComboBox*, kMaxMeals> combo1_{};
+    std::array<QLabel*, kMaxMeals> label1_{};
+    std::array<QRadioButton*, kMaxMeals> option2_{};
+    QPushButton* cmdBack_;
+    QPushButton* cmdNext_;
+};
+
+} // namespace zuv::setup

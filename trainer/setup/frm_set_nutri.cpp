@@ -1,0 +1,199 @@
+// The nutrition limits screen.
+#include "trainer/setup/frm_set_nutri.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/common/entry_boxes.h"
+#include "trainer/frame/instruction_line.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/intake/intake_look.h"
+#include "trainer/setup/nutrition_limits.h"
+#include "trainer/setup/wizard_screens.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zuv::setup {
+
+using intake::PlaceTwips;
+
+namespace {
+
+double BoxValue(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
+
+QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& caption, int top)
+{
+    auto* label = ui::named(new QLabel(caption, frame), "lblText4", index);
+    PlaceTwips(label, 180, top + 60, 4200, 330);
+    QLineEdit* box = intake::MakeEntryBox(frame, "Text4", maxLength);
+    box->setObjectName(ui::Screen::arrayName(QStringLiteral("Text4"), index));
+    PlaceTwips(box, 4500, top, 1100, 450);
+    common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsAndPoint);
+    common::SelectAllOnFocus(box);
+    return box;
+}
+
+} // namespace
+
+frmSetNutri::frmSetNutri(trainer::RunState& run)
+    : run_(run)
+{
+    intake::SetUpIntakeScreen(*this, 9600, 7800);
+    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
+    auto* note = ui::named(new QLabel(QStringLiteral("You need to unlock both locks to change setting here. If you "
+                                                     "do not know much about nutrition, please do not change them."),
+                                      this),
+                           "Label4");
+    note->setWordWrap(true);
+    PlaceTwips(note, 240, 720, 6600, 600);
+    for (int i = 0; i < 2; ++i) {
+        check1_[std::size_t(i)] = intake::MakeCheckBox(this, ui::Screen::arrayName(QStringLiteral("Check1"), i),
+                                                       QStringLiteral("Lock%1").arg(i + 1));
+        PlaceTwips(check1_[std::size_t(i)], 7100 + i * 1200, 840, 1100, 330);
+        check1_[std::size_t(i)]->setChecked(true);
+        connect(check1_[std::size_t(i)], &QCheckBox::toggled, this, [this] { applyLocks(); });
+    }
+
+    frame1_ = intake::MakeFrame(this, "Frame1", QStringLiteral("Border"));
+    PlaceTwips(frame1_, 240, 1440, 9100, 2400);
+    minimum_ = LimitBox(frame1_, 66, 4, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
+    maximum_ = LimitBox(frame1_, 67, 4, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
+    protein_ = LimitBox(frame1_, 68, 2, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
+    auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of proten may "
+                                                            "be shown up to your condition (It is not program's "
+                                                            "error)."),
+                                             frame1_),
+                                  "lblProteinNote");
+    proteinNote->setWordWrap(true);
+    intake::SetTextColour(proteinNote, QColor(255, 0, 0));
+    PlaceTwips(proteinNote, 5700, 1350, 3300, 1000);
+
+    frame2_ = intake::MakeFrame(this, "Frame2", QStringLiteral("Current meal time per day (3 to 8)"));
+    PlaceTwips(frame2_, 240, 3960, 9100, 1500);
+    auto* meals = new QButtonGroup(this);
+    for (int n = 3; n <= 8; ++n) {
+        auto* option = ui::named(new QRadioButton(n == 3 ? QStringLiteral("3times") : QString::number(n), frame2_),
+                                 "Option2", n);
+        PlaceTwips(option, 180 + (n - 3) * 1200, 360, 1100, 330);
+        meals->addButton(option, n);
+        option2_[std::size_t(n)] = option;
+    }
+    auto* mealNote = ui::named(new QLabel(QStringLiteral("You should not change meal time frequently. If you cannot "
+                                                         "continue the meal time for more than a month, please do "
+                                                         "not change it."),
+                                          frame2_),
+                               "lblMealNote");
+    mealNote->setWordWrap(true);
+    PlaceTwips(mealNote, 180, 780, 8700, 600);
+    txtNumMeal_ = ui::named(new QLineEdit(this), "txtNumMeal");
+    txtNumMeal_->setMaxLength(1);
+    txtNumMeal_->hide();
+
+    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
+    PlaceTwips(command1_, 3600, 5700, 2600, 885);
+    command1_->hide();
+    cmdBack_ = intake::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+    PlaceTwips(cmdBack_, 240, 6700, 1770, 885);
+    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
+    PlaceTwips(cmdNext_, 7500, 6700, 1770, 885);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { checkConsistency(); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kPriorityScreen); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
+    timer4_ = new trainer::ScrollingInstructionLine(*this);
+    applyLocks();
+}
+
+void frmSetNutri::onLoad()
+{
+    intake::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click [Check "
+                                                   "consistency] after change.") +
+                                        QString(39, QChar(' ')));
+    timer4_->start();
+    try {
+        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        const StoredNutritionLimits limits = ReadNutritionLimits(db);
+        minimum_->setText(QString::fromStdString(limits.minimum));
+        maximum_->setText(QString::fromStdString(limits.maximum));
+        protein_->setText(QString::fromStdString(limits.protein));
+        txtNumMeal_->setText(QString::fromStdString(limits.mealTime));
+        if (limits.mealsPerDay)
+            option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
+    } catch (const std::exception& e) {
+        services().messages.inform(QStringLiteral("The nutrition limits could not be read.\n\n") +
+                                       QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+    }
+    cmdBack_->setVisible(run_.gReturnToAnalysis == 0);
+}
+
+void frmSetNutri::applyLocks()
+{
+    const bool open = !check1_[0]->isChecked() && !check1_[1]->isChecked();
+    frame1_->setEnabled(open);
+    frame2_->setEnabled(open);
+    if (open) {
+        command1_->show();
+        cmdNext_->setEnabled(false);
+    }
+}
+
+void frmSetNutri::checkConsistency()
+{
+    QLineEdit* focus = nullptr;
+    QString message;
+    switch (CheckNutritionLimits(BoxValue(minimum_), BoxValue(maximum_), BoxValue(protein_))) {
+    case LimitsProblem::MaximumEnergy:
+        message = QStringLiteral("Maximum Calorie is too high or lower than minimum calorie(Max 6000ckcal).");
+        focus = maximum_;
+        break;
+    case LimitsProblem::MinimumEnergy:
+        message = QStringLiteral("Minimum Calorie is too low or higher than maximum calorie(Min 800kcal)");
+        focus = minimum_;
+        break;
+    case LimitsProblem::Protein:
+        message = QStringLiteral("Maximum protein is too high or too low(5-99g).");
+        focus = protein_;
+        break;
+    case LimitsProblem::None:
+        services().messages.inform(QStringLiteral("There is no inconsistency. Please click [Forward]."));
+        cmdNext_->setEnabled(true);
+        check1_[0]->setChecked(true);
+        check1_[1]->setChecked(true);
+        return;
+    }
+    services().messages.inform(message);
+    // A box in a frame that a relocked lock disabled cannot take the focus.
+    if (focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSetNutri::forward()
+{
+    std::optional<int> meals;
+    for (int n = 3; n <= 8; ++n) {
+        if (option2_[std::size_t(n)]->isChecked())
+            meals = n;
+    }
+    try {
+        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        SaveNutritionLimits(db, BoxValue(minimum_), BoxValue(maximum_), BoxValue(protein_), BoxValue(txtNumMeal_),
+                            meals);
+    } catch (const std::exception& e) {
+        // The limits stay as they were; the user stays here and may try again.
+        services().messages.inform(QStringLiteral("The nutrition limits could not be stored.\n\n") +
+                                       QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+        return;
+    }
+    intake::GoToScreen(*this, kMealScheduleScreen);
+}
+
+} // namespace zuv::setup

@@ -1,0 +1,54 @@
+// The nutrition limits screen of the setup: the lowest and highest daily
+// energy, the highest protein per meal and the meals a day, guarded by two
+// lock boxes; a change needs both locks open and a passing consistency
+// check before Forward stores it.
+#pragma once
+
+#include "platform/ui/screen.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zuv::trainer {
+struct RunState;
+class ScrollingInstructionLine;
+}
+
+namespace zuv::setup {
+
+class frmSetNutri : public ui::Screen {
+    Q_OBJECT
+
+public:
+    explicit frmSetNutri(trainer::RunState& run);
+
+protected:
+    void onLoad() override;
+    void onUnload() override {}
+
+private:
+    void applyLocks();
+    void checkConsistency();
+    void forward();
+
+    trainer::RunState& run_;
+    std::array<QCheckBox*, 2> check1_{};
+    QGroupBox* frame1_;
+    QGroupBox* frame2_;
+    QLineEdit* minimum_;
+    QLineEdit* maximum_;
+    QLineEdit* protein_;
+    std::array<QRadioButton*, 9> option2_{}; // 3..8
+    QLineEdit* txtNumMeal_;
+    QPushButton* command1_;
+    QPushButton* cmdBack_;
+    QPushButton* cmdNext_;
+    trainer::ScrollingInstructionLine* timer4_;
+};
+
+} // namespace zuv::setup

@@ -1,0 +1,82 @@
+// The meal schedule rules and its rows.
+#include "trainer/setup/meal_schedule.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "trainer/frame/settings_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zuv::setup {
+
+namespace {
+
+constexpr std::string_view kMealHourFields[kMaxMeals] = {"Neck", "Traps",    "DeltF", "DeltR",
+                                                        "Lat",  "Backs", "Erectors", "Pecs"};
+
+std::vector<int> HourRange(int from, int to)
+{
+    std::vector<int> hours;
+    for (int h = from; h <= to; ++h)
+        hours.push_back(h);
+    return hours;
+}
+
+void EditRow(db::Database& db, std::string_view table, bool last, std::string_view field,
+             const basic::Variant& value)
+{
+    db::Recordset rows = db.openRecordset(table);
+    if (rows.recordCount() == 0)
+        throw std::runtime_error("Table \"" + std::string(table) + "\" has no row to store the meal schedule in.");
+    if (last)
+        rows.moveLast();
+    else
+        rows.moveFirst();
+    rows.edit();
+    rows.setField(field, value);
+    rows.update();
+}
+
+} // namespace
+
+int OfferedMealCount(const basic::Variant& mFreq)
+{
+    const double n = mFreq.isNull() || mFreq.isEmpty() ? 0 : mFreq.toDouble();
+    return std::clamp(int(std::lround(n)), 3, kMaxMeals);
+}
+
+int MealHourGap(int mealsPerDay)
+{
+    if (mealsPerDay <= 3)
+        return 4;
+    if (mealsPerDay <= 5)
+        return 3;
+    return 2;
+}
+
+std::vector<int> FirstMealHours() { return HourRange(3, 11); }
+std::vector<int> LaterMealHours() { return HourRange(5, kLatestMealHour); }
+std::vector<int> HoursAfter(int pickedHour, int gap) { return HourRange(pickedHour + gap, kLatestMealHour); }
+
+std::string_view MealHourField(int k) { return kMealHourFields[std::clamp(k, 0, kMaxMeals - 1)]; }
+
+bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
+                            bool trainingMealChosen)
+{
+    if (mealsPerDay < 3 || mealsPerDay > kMaxMeals || !trainingMealChosen)
+        return false;
+    return std::all_of(hours.begin(), hours.begin() + mealsPerDay, [](const auto& h) { return h.has_value(); });
+}
+
+void StoreMealHour(db::Database& db, int k, int hour) { EditRow(db, "21", false, MealHourField(k), double(hour)); }
+void StoreTrainingMeal(db::Database& db, int meal) { EditRow(db, "21", false, "FCalf", double(meal)); }
+void StoreScheduleMarker(db::Database& db) { EditRow(db, "21", true, "Calf", 19.0); }
+
+void MarkSetupFinished(db::Database& db)
+{
+    EditRow(db, "sokutei", true, "Thigh", std::string(trainer::kSetupDoneMarker));
+}
+
+} // namespace zuv::setup

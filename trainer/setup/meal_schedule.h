@@ -1,0 +1,54 @@
+// The meal schedule of the setup: the least hours between two meals for a
+// number of meals a day, the hours each meal's list offers, where each
+// meal's hour is stored in the first row of "21", and when a schedule is
+// complete. The end of the setup marks it finished in "sokutei".
+#pragma once
+
+#include "platform/basic/variant.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::setup {
+
+inline constexpr int kMaxMeals = 8;
+inline constexpr int kLatestMealHour = 23;
+
+// The stored meals a day read as a count the screen can offer: a value
+// outside 3..8 (never written by the system) is taken as the nearest of them.
+int OfferedMealCount(const basic::Variant& mFreq);
+
+// 4 hours for three meals, 3 for four or five, 2 for six to eight.
+int MealHourGap(int mealsPerDay);
+
+// The hours the list of the first meal holds, and of every later meal
+// before anything is picked.
+std::vector<int> FirstMealHours();
+std::vector<int> LaterMealHours();
+// The hours offered after a meal at that hour: from hour + gap to 23; none
+// when that is past 23.
+std::vector<int> HoursAfter(int pickedHour, int gap);
+
+// The field of the first "21" row holding the hour of meal k (0..7).
+std::string_view MealHourField(int k);
+
+// Every offered meal has an hour and a training meal is chosen.
+bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
+                            bool trainingMealChosen);
+
+// Stores the hour of meal k, the training meal (1..8) and the marker of the
+// last row.
+void StoreMealHour(db::Database& db, int k, int hour);
+void StoreTrainingMeal(db::Database& db, int meal);
+void StoreScheduleMarker(db::Database& db);
+
+// "AlreadyDone" into Thigh of the last "sokutei" row.
+void MarkSetupFinished(db::Database& db);
+
+} // namespace zuv::setup

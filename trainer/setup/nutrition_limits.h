@@ -1,0 +1,31 @@
+// The nutrition limits of the setup: the lowest and highest daily energy
+// and the highest protein per meal (the first row of "bound"), and the
+// meals a day (the settings row of "27"). The consistency check allows
+// 800 <= lowest < highest <= 6000 kcal and 5 < protein < 100 g.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::setup {
+
+enum class LimitsProblem { None, MaximumEnergy, MinimumEnergy, Protein };
+
+// The first rule broken, in the order the user is told about them.
+LimitsProblem CheckNutritionLimits(double minimum, double maximum, double protein);
+
+struct StoredNutritionLimits {
+    std::string minimum, maximum, protein, mealTime; // as the boxes show them
+    std::optional<int> mealsPerDay;                  // none when not 3..8
+};
+
+StoredNutritionLimits ReadNutritionLimits(db::Database& db);
+// A missing meal count leaves MFreq as it is.
+void SaveNutritionLimits(db::Database& db, double minimum, double maximum, double protein, double mealTime,
+                         std::optional<int> mealsPerDay);
+
+} // namespace zuv::setup

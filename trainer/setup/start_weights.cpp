@@ -1,0 +1,93 @@
+// The start weights of the first-run setup.
+#include "trainer/setup/start_weights.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zuv::setup {
+
+namespace {
+
+constexpr double kPoundInKilograms = 0.45;
+
+// The ratio of the last "14" row with ten repetitions. The estimate divides
+// by it, so a missing row or a ratio of 0 would turn every start weight into
+// garbage; it is refused before anything is written.
+double TenRepetitionRatio(db::Database& db)
+{
+    db::Recordset ratios = db.openRecordset("14");
+    if (ratios.recordCount() > 0) {
+        for (ratios.moveLast(); !ratios.bof(); ratios.movePrevious()) {
+            const basic::Variant r = ratios.field("R");
+            if (r.isNull() || r.isEmpty() || basic::Val(r.toString()) != 10)
+                continue;
+            const basic::Variant ratio = ratios.field("WRatio");
+            const double value = ratio.isNull() || ratio.isEmpty() ? 0 : ratio.toDouble();
+            if (value == 0)
+                break;
+            return value;
+        }
+    }
+    throw std::runtime_error("The repetition table has no ratio for 10 repetitions, so the start weights "
+                             "were not written.");
+}
+
+bool IsFloorly(const basic::Variant& tname)
+{
+    const std::string name = tname.isNull() || tname.isEmpty() ? std::string() : tname.toString();
+    return name.compare(0, 4, "(FL)") == 0;
+}
+
+bool IsUpperBody(const basic::Variant& category)
+{
+    return !category.isNull() && !category.isEmpty() && category.toString() == "Upbody";
+}
+
+} // namespace
+
+float StartBase(std::string_view boxText, bool pounds)
+{
+    double base = basic::Val(boxText);
+    if (pounds)
+        base *= kPoundInKilograms;
+    return basic::CSng(base);
+}
+
+basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step,
+                              bool floorly)
+{
+    if (floorly)
+        return basic::Variant(10.0);
+    if (wtimes.isNull() || wtimes.isEmpty())
+        return basic::Variant::null();
+    const double estimate = basic::Int(100 * double(base) * wtimes.toDouble() / (tenRepRatio / 100)) / 100;
+    return basic::Variant(estimate < step ? step : estimate);
+}
+
+void WriteStartWeights(db::Database& db, std::string_view benchText, std::string_view squatText, bool pounds)
+{
+    const double ratio = TenRepetitionRatio(db);
+    const float bench = StartBase(benchText, pounds);
+    const float squat = StartBase(squatText, pounds);
+    const double step = pounds ? kPoundInKilograms : 1.0;
+
+    db::Recordset exercises = db.openRecordset("15");
+    if (exercises.recordCount() == 0)
+        return;
+    for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {
+        const float base = IsUpperBody(exercises.field("Category")) ? bench : squat;
+        const basic::Variant maxWeight =
+            StartMaxWeight(base, exercises.field("Wtimes"), ratio, step, IsFloorly(exercises.field("Tname")));
+        exercises.edit();
+        exercises.setField("WMeasure", pounds ? "lb(pound)" : "kg(kilogram)");
+        exercises.setField("MiniWmeasure", step);
+        exercises.setField("MaxW", maxWeight);
+        exercises.update();
+    }
+}
+
+} // namespace zuv::setup

@@ -1,0 +1,34 @@
+// The start weights of the first-run setup: every exercise of the catalogue
+// "15" gets its unit, its weight step and an estimated one-repetition
+// maximum from the user's ten-repetition maxima of the bench press (for the
+// upper-body exercises) and of the squat (for all others).
+#pragma once
+
+#include "platform/basic/variant.h"
+
+#include <string_view>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::setup {
+
+// The ten-repetition maximum of a box's text, in kilograms and at single
+// precision, as every estimate starts from it.
+float StartBase(std::string_view boxText, bool pounds);
+
+// The estimated one-repetition maximum of one exercise: 10 for a Floorly
+// exercise, else the base times the exercise's factor over the 10RM ratio,
+// cut to two decimals and at least the weight step. A factor without a
+// value gives no value.
+basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step,
+                              bool floorly);
+
+// Writes units, weight step and start weight into every row of "15" (the
+// "End" row included). The ratio comes from the last row of "14" with ten
+// repetitions; without a usable one nothing is written and a
+// std::runtime_error says why.
+void WriteStartWeights(db::Database& db, std::string_view benchText, std::string_view squatText, bool pounds);
+
+} // namespace zuv::setup
