@@ -6,6 +6,7 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
 #include "trainer/intake/intake_screens.h"
+#include "trainer/sheets/sheet_screens.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     zuv::trainer::ScreenRegistry registry;
     zuv::trainer::RegisterFrameScreens(registry);
     zuv::intake::RegisterIntakeScreens(registry);
+    zuv::sheets::RegisterSheetScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);
