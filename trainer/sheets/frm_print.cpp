@@ -75,8 +75,8 @@ void frmPrint::buildFrame(QFrame* frame, int i)
         auto* reps = MakeLabel(frame, arrayName("lblReps", s.index), {}, 14.25, true);
         reps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(reps, 9720, s.valueTop, 405, 315);
-        PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 8450, s.valueTop + 330, 705, 405);
-        PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 9720, s.valueTop + 330, 405, 405);
+        PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 8450, s.valueTop + 315, 705, 390);
+        PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 9720, s.valueTop + 315, 405, 390);
     }
     for (const auto& [index, top] : {std::pair{i, 1200}, std::pair{i + 4, 2235}}) {
         QLabel* rest = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Rest"), 9);

@@ -52,8 +52,8 @@ QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int 
 {
     auto* box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; background: transparent; }")
-                           .arg(name, QString::number(widthPixels), border.name()));
+    box->setStyleSheet(QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
+                           .arg(QString::number(widthPixels), border.name()));
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     return box;
 }

@@ -22,7 +22,7 @@ namespace zuv::sheets {
 
 namespace {
 
-constexpr int kFrameTops[kFramesPerPage] = {1935, 5205, 8175, 11295};
+constexpr int kFrameTops[kFramesPerPage] = {1935, 5100, 8265, 11430};
 
 const QString kTitle = QStringLiteral("ZUV's Direction for Weight-Training for ");
 const QString kInstruction = QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.");
@@ -65,7 +65,7 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
     for (int i = 0; i < kFramesPerPage; ++i) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(i));
-        PlaceTwips(frame, 540, kFrameTops[i], 10600, 3150);
+        PlaceTwips(frame, 540, kFrameTops[i], 10600, 3165);
         frames_[std::size_t(i)] = frame;
 
         auto* chart = new ui::Chart(frame);
