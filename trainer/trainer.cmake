@@ -1,9 +1,10 @@
 # The trainer executable, installed beside the databases. Its screens come
-# from the areas' folders, added after this file; the screen building blocks
-# are there before it.
-if(TARGET zuv_ui)
-  zuv_add_program(trainer
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
-    LIBS zuv_trainer_frame zuv_trainer_intake zuv_trainer_setup)
-  install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
-endif()
+# from the areas' folders, each registering them in app/main.cpp.
+zuv_add_program(trainer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
+  LIBS
+    zuv_trainer_frame
+    zuv_trainer_intake
+    zuv_trainer_setup
+    zuv_sheets)
+install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})

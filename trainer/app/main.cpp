@@ -7,6 +7,7 @@
 #include "trainer/frame/trainer_program.h"
 #include "trainer/intake/intake_screens.h"
 #include "trainer/setup/setup_screens.h"
+#include "trainer/sheets/sheet_screens.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     zuv::trainer::RegisterFrameScreens(registry);
     zuv::intake::RegisterIntakeScreens(registry);
     zuv::setup::RegisterSetupScreens(registry);
+    zuv::sheets::RegisterSheetScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);

@@ -1,0 +1,286 @@
+// The sheets' rules: pages, meals and calories directly; the nutrition
+// feedback row and the gym sheet's prescription over a working copy.
+#include "trainer/sheets/sheet_rules.h"
+
+#include "platform/db/database.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/records/training_prescription.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::sheets {
+namespace {
+
+using basic::DateSerial;
+using basic::Variant;
+
+TEST(PageRows, FourAPageEightAtMost)
+{
+    using Rows = std::array<std::optional<int>, 4>;
+    const std::tuple<int, int, Rows> cases[] = {
+        {0, 1, {}},
+        {3, 1, {0, 1, 2, std::nullopt}},
+        {5, 1, {0, 1, 2, 3}},
+        {5, 2, {4, std::nullopt, std::nullopt, std::nullopt}},
+        {8, 2, {4, 5, 6, 7}},
+        {11, 2, {4, 5, 6, 7}},
+    };
+    for (const auto& [count, page, rows] : cases) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(PageRows(count, page), rows);
+    }
+    EXPECT_FALSE(HasSecondPage(4));
+    EXPECT_TRUE(HasSecondPage(5));
+    EXPECT_EQ(PageAfterClick("Next page", kGymPageCaptions), 2);
+    EXPECT_EQ(PageAfterClick("Prev. Page", kFloorlyPageCaptions), 1);
+    EXPECT_EQ(PageAfterClick("no next", kGymPageCaptions), std::nullopt);
+    EXPECT_EQ(PageAfterClick("Next page", kFloorlyPageCaptions), std::nullopt);
+}
+
+TEST(Meals, FatIsSpelledCapitalFromMealFive)
+{
+    EXPECT_EQ(MealFields(4).fat, "f4");
+    EXPECT_EQ(MealFields(5).fat, "F5");
+    EXPECT_EQ(MealFields(8).carbo, "c8");
+    EXPECT_EQ(MealFields(1).protein, "P1");
+}
+
+TEST(Totals, CaloriesAndShares)
+{
+    DayMeals meals;
+    meals[0] = {100, 250, 40};
+    const NutritionTotals t = TotalsOf(meals);
+    EXPECT_EQ(t.tcal, 1760);
+    EXPECT_NEAR(t.pratio, 400.0 / 1760, 1e-12);
+    EXPECT_NEAR(t.cratio, 1000.0 / 1760, 1e-12);
+    EXPECT_NEAR(t.fratio, 360.0 / 1760, 1e-12);
+    const NutritionTotals none = TotalsOf(DayMeals{});
+    EXPECT_EQ(none.tcal, 0);
+    EXPECT_EQ(none.pratio, 0.3);
+    EXPECT_EQ(none.cratio, 0.3);
+    EXPECT_EQ(none.fratio, 0.2);
+}
+
+TEST(Totals, ThirtyPercentRuleIsStrictAndSymmetric)
+{
+    EXPECT_FALSE(DifferenceNeedsConfirmation(1400, 2000));
+    EXPECT_TRUE(DifferenceNeedsConfirmation(1399, 2000));
+    EXPECT_TRUE(DifferenceNeedsConfirmation(2601, 2000));
+    EXPECT_FALSE(DifferenceNeedsConfirmation(2600, 2000));
+    EXPECT_FALSE(DifferenceNeedsConfirmation(500, 0)); // nothing to compare with
+    EXPECT_EQ(EntryGrams("12"), 12);
+    EXPECT_EQ(EntryGrams(""), 0);
+    EXPECT_EQ(EntryGrams("7x"), 7);
+}
+
+TEST(FoodList, PeriodsCountBackFromToday)
+{
+    const basic::Date today = DateSerial(2026, 3, 10);
+    EXPECT_EQ(FoodListCriteria(today, 0), "Recent > # 03/02/26#");
+    EXPECT_EQ(FoodListCriteria(today, 1), "Recent > # 02/06/26#");
+    EXPECT_EQ(FoodListCriteria(today, 3), "Recent > # 07/01/12#");
+    EXPECT_EQ(FoodListCriteria(today, 4), std::nullopt);
+}
+
+class WorkingCopy : public ::testing::Test {
+protected:
+    db::Database db() { return db::Database::open(folder.file("temp.mdb")); }
+
+    void addDirection(basic::Date date, const DayMeals& meals)
+    {
+        db::Database d = db();
+        db::Recordset rs = d.openRecordset("18");
+        rs.addNew();
+        rs.setField("Date", date);
+        double tcal = 0;
+        for (int m = 1; m <= 8; ++m) {
+            const MealFieldNames f = MealFields(m);
+            const MealGrams& g = meals[std::size_t(m - 1)];
+            rs.setField(f.protein, g.protein);
+            rs.setField(f.carbo, g.carbo);
+            rs.setField(f.fat, g.fat);
+            tcal += 4 * (g.protein + g.carbo) + 9 * g.fat;
+        }
+        rs.setField("Tcal", tcal);
+        rs.update();
+    }
+    int feedbackRows() { return db().openRecordset("19").recordCount(); }
+    Variant lastFeedback(std::string_view field)
+    {
+        db::Database d = db();
+        db::Recordset rs = d.openRecordset("19");
+        rs.moveLast();
+        return rs.field(field);
+    }
+
+    test::InstallationFolder folder;
+};
+
+DayMeals mealsOf(double protein, double carbo, double fat)
+{
+    DayMeals m;
+    m[0] = {protein, carbo, fat};
+    return m;
+}
+
+TEST_F(WorkingCopy, FeedbackRowOfTheDirectionDayRewrittenNotAdded)
+{
+    const basic::Date day = DateSerial(2026, 3, 9);
+    addDirection(day, mealsOf(100, 250, 45)); // 1805 kcal
+    const int before = feedbackRows();
+    int asked = 0;
+    db::Database d = db();
+    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(100, 250, 40), [&] { return ++asked, true; }),
+              FeedbackOutcome::Stored);
+    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(90, 250, 40), [&] { return ++asked, true; }),
+              FeedbackOutcome::Stored);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(feedbackRows(), before + 1);
+    EXPECT_EQ(lastFeedback("Date").toDate(), day);
+    EXPECT_EQ(lastFeedback("P1").toDouble(), 90);
+    EXPECT_EQ(lastFeedback("Tcal").toDouble(), 1720);
+    EXPECT_NEAR(lastFeedback("Fratio").toDouble(), 360.0 / 1720, 1e-12);
+    EXPECT_EQ(lastFeedback("Npercent").toDouble(), 1);
+    ASSERT_EQ(StoredFeedbackMeals(d).has_value(), true);
+    EXPECT_EQ((*StoredFeedbackMeals(d))[0].protein, 90);
+}
+
+TEST_F(WorkingCopy, FarFromTheDirectionAskedNoStoresTheDirection)
+{
+    addDirection(DateSerial(2026, 3, 9), mealsOf(100, 250, 40)); // 1760 kcal
+    db::Database d = db();
+    int asked = 0;
+    EXPECT_EQ(StoreNutritionFeedback(d, DayMeals{}, [&] { return ++asked, false; }),
+              FeedbackOutcome::StoredDirection);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(lastFeedback("c1").toDouble(), 250);
+    EXPECT_EQ(lastFeedback("Tcal").toDouble(), 1760);
+    EXPECT_NEAR(lastFeedback("Pratio").toDouble(), 400.0 / 1760, 1e-12);
+
+    EXPECT_EQ(StoreNutritionFeedback(d, DayMeals{}, [] { return true; }), FeedbackOutcome::Stored);
+    EXPECT_EQ(lastFeedback("Tcal").toDouble(), 0);
+    EXPECT_EQ(lastFeedback("Pratio").toDouble(), 0.3);
+    EXPECT_EQ(lastFeedback("Fratio").toDouble(), 0.2);
+}
+
+TEST_F(WorkingCopy, FeedbackRefusedWithoutDirectionOrBeyondTheStoredRange)
+{
+    db::Database d = db();
+    const int before = feedbackRows();
+    if (d.openRecordset("18").recordCount() == 0) {
+        EXPECT_EQ(StoreNutritionFeedback(d, DayMeals{}, [] { return true; }), FeedbackOutcome::NoDirection);
+    }
+    addDirection(DateSerial(2026, 3, 9), mealsOf(100, 250, 40));
+    DayMeals huge;
+    for (MealGrams& m : huge)
+        m = {999, 999, 999};
+    EXPECT_EQ(StoreNutritionFeedback(d, huge, [] { return true; }), FeedbackOutcome::TotalTooLarge);
+    EXPECT_EQ(feedbackRows(), before);
+}
+
+class Notices : public training::PrescriptionNotices {
+public:
+    void rowNotPrescribed(const std::string& exercise, training::NotPrescribedReason) override
+    {
+        notPrescribed.push_back(exercise);
+    }
+    void raiseLoadAdvised(const std::string&) override {}
+    void exerciseCount(int) override {}
+    std::vector<std::string> notPrescribed;
+};
+
+TEST_F(WorkingCopy, GymSheetCountsFromZeroAndMirrorsIntoTheHandheldList)
+{
+    db::Database d = db();
+    {
+        db::Recordset catalogue = d.openRecordset("15");
+        catalogue.findFirst("[Tname] = 'Bench Press(standard)'");
+        catalogue.edit();
+        catalogue.setField("MiniWmeasure", 2.5);
+        catalogue.setField("Tool", "1");
+        catalogue.update();
+        db::Recordset list = d.openRecordset("11");
+        while (list.recordCount() > 0) {
+            list.moveFirst();
+            list.deleteCurrent();
+            list.requery();
+        }
+        const std::tuple<const char*, const char*> rows[] = {
+            {"Bench Press(standard)", "Straight"}, {"Incline Bench Press", "30"}, {"", "Straight"}};
+        db::Recordset handheld = d.openRecordset("111");
+        for (const auto& [name, method] : rows) {
+            list.addNew();
+            list.setField("Tname", name);
+            list.setField("Weight", 100.0f);
+            list.setField("Tmethod", method);
+            list.setField("MeasureW", "kg(kilogram)");
+            list.setField("Tbetween", int16_t{7});
+            list.setField("S1", 3.0f);
+            list.update();
+            handheld.addNew();
+            handheld.setField("TName", name);
+            handheld.setField("Tbetween", int16_t{9});
+            handheld.update();
+        }
+    }
+    Notices notices;
+    EXPECT_TRUE(PrescribeGymSheet(d, notices));
+    EXPECT_TRUE(notices.notPrescribed.empty());
+
+    db::Recordset list = d.openRecordset("11");
+    db::Recordset handheld = d.openRecordset("111");
+    list.moveFirst();
+    handheld.moveFirst();
+    // 70 % of 100 in single precision falls just short of 70: 27 steps of
+    // 2.5 from 0; counted from the base of 1 it would be 66.
+    EXPECT_EQ(list.field("S1").toDouble(), 67.5);
+    EXPECT_EQ(list.field("R1").toDouble(), 12);
+    EXPECT_EQ(list.field("Tbetween").toDouble(), 180);
+    EXPECT_EQ(list.field("Snum").toDouble(), 3);
+    EXPECT_EQ(handheld.field("S3").toDouble(), 67.5);
+    EXPECT_EQ(handheld.field("R2").toDouble(), 12);
+    EXPECT_EQ(handheld.field("Tbetween").toDouble(), 180);
+    // Another method: sets as they were, copied; the handheld keeps its rest.
+    list.moveNext();
+    handheld.moveNext();
+    EXPECT_EQ(list.field("S1").toDouble(), 3);
+    EXPECT_EQ(handheld.field("S1").toDouble(), 3);
+    EXPECT_EQ(handheld.field("Tbetween").toDouble(), 9);
+    // The empty name ends the list: neither table is touched after it.
+    handheld.moveNext();
+    EXPECT_TRUE(handheld.field("S1").isNull());
+}
+
+TEST_F(WorkingCopy, GymSheetStopsAtTheEndOfAShorterHandheldList)
+{
+    db::Database d = db();
+    {
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        list.edit();
+        list.setField("Tname", "Bench Press(standard)");
+        list.setField("Weight", 100.0f);
+        list.setField("Tmethod", "Straight");
+        list.update();
+        list.addNew();
+        list.setField("Tname", "Incline Bench Press");
+        list.setField("Weight", 100.0f);
+        list.setField("Tmethod", "Straight");
+        list.update();
+        db::Recordset handheld = d.openRecordset("111");
+        handheld.addNew();
+        handheld.setField("TName", "Bench Press(standard)");
+        handheld.update();
+    }
+    Notices notices;
+    EXPECT_FALSE(PrescribeGymSheet(d, notices));
+    db::Recordset handheld = d.openRecordset("111");
+    EXPECT_EQ(handheld.recordCount(), 1);
+    EXPECT_EQ(handheld.field("S1").toDouble(), 69);
+    db::Recordset list = d.openRecordset("11");
+    list.moveLast();
+    EXPECT_EQ(list.field("S1").toDouble(), 69); // the work list is prescribed to its end
+}
+
+} // namespace
+} // namespace zuv::sheets

@@ -1,0 +1,364 @@
+// The sheets driven headless in the main window: a working copy holding a
+// direction day, scripted message boxes and a fixed today.
+#include "platform/db/database.h"
+#include "platform/system/clock.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/services.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/frame/end_screen.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/frame/trainer_program.h"
+#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/sheet_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zuv::sheets {
+namespace {
+
+using basic::DateSerial;
+
+const basic::Date kToday = DateSerial(2026, 3, 10);
+const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
+
+class SheetDay : public ::testing::Test {
+protected:
+    SheetDay()
+        : run_(folder_.path())
+    {
+        std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        run_.gDatabaseName = "123.mdb";
+        run_.gMasterDatabaseName = "temp.mdb";
+        host_ = std::make_unique<ui::ScreenHost>(scripted_.services());
+        trainer::ScreenRegistry registry;
+        trainer::RegisterFrameScreens(registry);
+        RegisterSheetScreens(registry);
+        registry.defineIn(*host_, run_);
+
+        db::Database d = working();
+        db::Recordset settings = d.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("Name", "Ann");
+        settings.update();
+    }
+    ~SheetDay() override
+    {
+        host_.reset();
+        settle();
+    }
+
+    db::Database working() { return db::Database::open(folder_.file("123.mdb")); }
+
+    // The day's work list: `count` exercises of the catalogue (or the one
+    // "NoTrain" row), each with its handheld row.
+    void setWorkList(int count, const char* method = "Straight", float weight = 100)
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        db::Recordset handheld = d.openRecordset("111");
+        while (list.recordCount() > 0) {
+            list.moveFirst();
+            list.deleteCurrent();
+            list.requery();
+        }
+        db::Recordset catalogue = d.openRecordset("15");
+        catalogue.moveFirst();
+        for (int i = 0; i < std::max(count, 1); ++i, catalogue.moveNext()) {
+            const std::string name = count == 0 ? std::string("NoTrain") : catalogue.field("Tname").toString();
+            list.addNew();
+            list.setField("ID", int16_t(i + 1));
+            list.setField("Tname", name);
+            list.setField("Weight", weight);
+            list.setField("Tmethod", method);
+            list.setField("MeasureW", "kg(kilogram)");
+            list.update();
+            handheld.addNew();
+            handheld.setField("TName", name);
+            handheld.update();
+        }
+    }
+    void addNutritionDirection(double protein1, double carbo1, double fat1)
+    {
+        db::Database d = working();
+        db::Recordset rs = d.openRecordset("18");
+        rs.addNew();
+        rs.setField("Date", kDirectionDay);
+        rs.setField("Mtime", int16_t{3});
+        rs.setField("P1", protein1);
+        rs.setField("c1", carbo1);
+        rs.setField("f1", fat1);
+        rs.setField("P3", 30.0);
+        rs.setField("Tcal", 4 * (protein1 + carbo1 + 30) + 9 * fat1);
+        rs.update();
+    }
+
+    ui::Screen* load(const QString& name)
+    {
+        ui::Screen* s = host_->load(name);
+        settle();
+        return s;
+    }
+    ui::Screen* screen(const QString& name) const { return host_->screen(name); }
+    template <class T>
+    T* control(const QString& screenName, const QString& name) const
+    {
+        return screen(screenName)->control<T>(name);
+    }
+    QLabel* label(const QString& s, const QString& name) const { return control<QLabel>(s, name); }
+    void click(const QString& s, const char* name)
+    {
+        control<QPushButton>(s, QString::fromUtf8(name))->click();
+        settle();
+    }
+    trainer::frmParent* mainWindow() const { return qobject_cast<trainer::frmParent*>(host_->frame()); }
+    std::vector<QString> messages() const { return scripted_.messages.texts(); }
+    bool frameShows(const QString& s, int i) const
+    {
+        return !control<QFrame>(s, QStringLiteral("Frame%1").arg(i))->isHidden();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    test::InstallationFolder folder_;
+    trainer::RunState run_;
+    ui::ScriptedServices scripted_;
+    std::unique_ptr<ui::ScreenHost> host_;
+    sys::FixedToday today_{kToday};
+};
+
+const QString kGym = QStringLiteral("frmPrint");
+const QString kFloorly = QStringLiteral("frmPrintFloorly");
+const QString kNutrition = QStringLiteral("frmPrint3");
+const QString kFeedback = QStringLiteral("frmPrint4");
+
+TEST_F(SheetDay, GymSheetPrescribesAndTurnsItsPages)
+{
+    setWorkList(5);
+    load(kGym);
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    EXPECT_EQ(mainWindow()->screenNumber(), QStringLiteral("16"));
+    EXPECT_EQ(mainWindow()->instruction(),
+              QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready."));
+    EXPECT_EQ(label(kGym, "lblTitle")->text(), QStringLiteral("ZUV's Direction for Weight-Training for Ann"));
+    EXPECT_EQ(label(kGym, "lblDate")->text(), QStringLiteral("2026/03/10"));
+
+    auto* next = control<QPushButton>(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("Next page"));
+    EXPECT_FALSE(next->isHidden());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(frameShows(kGym, i));
+    EXPECT_EQ(label(kGym, "lblID(3)")->text(), QStringLiteral("4"));
+    EXPECT_EQ(label(kGym, "lblWeight(0)")->text(), QStringLiteral("69"));
+    EXPECT_EQ(label(kGym, "lblReps(8)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(label(kGym, "lblRest(4)")->text(), QStringLiteral("180"));
+    // The seed history holds no result: the placeholder stands in the chart's place.
+    EXPECT_TRUE(control<ui::Chart>(kGym, "MSChart1(0)")->isHidden());
+    EXPECT_FALSE(label(kGym, "txtNoGraph(0)")->isHidden());
+    {
+        db::Database d = working();
+        db::Recordset handheld = d.openRecordset("111");
+        handheld.moveLast();
+        EXPECT_EQ(handheld.field("S2").toDouble(), 69);
+        EXPECT_EQ(handheld.field("Tbetween").toDouble(), 180);
+    }
+
+    click(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("Prev. page"));
+    EXPECT_TRUE(frameShows(kGym, 0));
+    EXPECT_FALSE(frameShows(kGym, 1));
+    EXPECT_EQ(label(kGym, "lblID(0)")->text(), QStringLiteral("5"));
+    click(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("Next page"));
+    EXPECT_TRUE(frameShows(kGym, 3));
+    EXPECT_EQ(label(kGym, "lblID(0)")->text(), QStringLiteral("1"));
+}
+
+TEST_F(SheetDay, OnePageSheetsHaveNoPageButton)
+{
+    setWorkList(4);
+    load(kGym);
+    auto* next = control<QPushButton>(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("no next"));
+    EXPECT_TRUE(next->isHidden());
+    next->show();
+    click(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("no next"));
+    EXPECT_TRUE(frameShows(kGym, 3));
+    host_->unload(kGym);
+
+    setWorkList(2, "30", 12);
+    load(kFloorly);
+    EXPECT_EQ(control<QPushButton>(kFloorly, "cmdNext")->text(), QStringLiteral("NON"));
+    EXPECT_TRUE(frameShows(kFloorly, 1));
+    EXPECT_FALSE(frameShows(kFloorly, 2));
+}
+
+TEST_F(SheetDay, FloorlySheetPrescribesRepetitionsAndAdvisesAboveThirty)
+{
+    setWorkList(6, "30", 31);
+    load(kFloorly);
+    EXPECT_EQ(label(kFloorly, "lblReps(0)")->text(), QStringLiteral("31"));
+    EXPECT_EQ(label(kFloorly, "lblReps2(0)")->text(), QStringLiteral("25"));
+    EXPECT_EQ(label(kFloorly, "lblRest(0)")->text(), QStringLiteral("30"));
+    EXPECT_EQ(messages().size(), 6u); // one advice per row above 30
+    EXPECT_EQ(control<QPushButton>(kFloorly, "cmdNext")->text(), QStringLiteral("Next Page"));
+    click(kFloorly, "cmdNext");
+    EXPECT_EQ(control<QPushButton>(kFloorly, "cmdNext")->text(), QStringLiteral("Prev. Page"));
+    EXPECT_TRUE(frameShows(kFloorly, 1));
+    EXPECT_FALSE(frameShows(kFloorly, 2));
+    db::Database d = working();
+    db::Recordset handheld = d.openRecordset("111");
+    EXPECT_TRUE(handheld.field("R1").isNull()); // the handheld list is not touched
+}
+
+TEST_F(SheetDay, NutritionButtonLeadsToTheNutritionSheet)
+{
+    setWorkList(1);
+    addNutritionDirection(100, 250, 40);
+    load(kGym);
+    click(kGym, "cmdEnd");
+    EXPECT_FALSE(host_->isLoaded(kGym));
+    ASSERT_TRUE(host_->isLoaded(kNutrition));
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("NU"));
+    EXPECT_EQ(label(kNutrition, "lblTitle")->text(), QStringLiteral("Direction for nutrition for Ann"));
+    EXPECT_EQ(label(kNutrition, "lblProtein(0)")->text(), QStringLiteral("100"));
+    EXPECT_EQ(label(kNutrition, "lblCarbo(0)")->text(), QStringLiteral("250"));
+    EXPECT_EQ(label(kNutrition, "lblFat(0)")->text(), QStringLiteral("40"));
+    EXPECT_EQ(label(kNutrition, "lblProtein(2)")->text(), QStringLiteral("30"));
+    EXPECT_EQ(label(kNutrition, "lblFat(7)")->text(), QStringLiteral("0"));
+    EXPECT_EQ(mainWindow()->instruction().size(), 82);
+    EXPECT_FALSE(control<QPushButton>(kNutrition, "cmdBack")->isHidden());
+    {
+        db::Database d = working();
+        db::Recordset setup = d.openRecordset("sokutei");
+        setup.moveLast();
+        EXPECT_EQ(setup.field("Thigh").toString(), "AlreadyDone");
+    }
+    click(kNutrition, "cmdBack");
+    EXPECT_TRUE(host_->isLoaded(kGym));
+    EXPECT_FALSE(host_->isLoaded(kNutrition));
+}
+
+TEST_F(SheetDay, FoodListByPeriod)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    {
+        db::Database foods = db::Database::open(folder_.file("ml.mdb"));
+        foods.execute("UPDATE \"Food\" SET \"Recent\" = '2026-03-02' WHERE \"ID\" = 1");
+    }
+    load(kNutrition);
+    EXPECT_TRUE(control<QPushButton>(kNutrition, "cmdBack")->isHidden());
+    auto* grid = control<QTableWidget>(kNutrition, "DBGrid1");
+    EXPECT_TRUE(grid->isHidden());
+    EXPECT_TRUE(control<QRadioButton>(kNutrition, "Option3(4)")->isChecked());
+    control<QRadioButton>(kNutrition, "Option3(1)")->click();
+    EXPECT_FALSE(grid->isHidden());
+    const int month = grid->rowCount();
+    control<QRadioButton>(kNutrition, "Option3(0)")->click();
+    EXPECT_EQ(grid->rowCount(), month - 1); // taken exactly eight days ago: not this week
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Carbo."));
+    control<QRadioButton>(kNutrition, "Option3(4)")->click();
+    EXPECT_TRUE(grid->isHidden());
+}
+
+TEST_F(SheetDay, NutritionSheetDoneAsksThenEndsTheDay)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    load(kNutrition);
+    scripted_.messages.answerNo();
+    click(kNutrition, "cmdEnd");
+    EXPECT_TRUE(host_->isLoaded(kNutrition));
+    EXPECT_EQ(messages().back(), QStringLiteral("Have you printed out the direction for nutrition?"));
+    EXPECT_EQ(scripted_.messages.shown().back().help.context, 1000);
+    scripted_.messages.answerYes();
+    click(kNutrition, "cmdEnd");
+    EXPECT_FALSE(host_->isLoaded(kNutrition));
+    EXPECT_EQ(host_->frame(), nullptr);
+    EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
+}
+
+TEST_F(SheetDay, NutritionFeedbackStoresTheDayAndEndsIt)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40); // 1880 kcal
+    load(kFeedback);
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("NU"));
+    EXPECT_EQ(mainWindow()->instruction(), QStringLiteral("Please enter actual amount of nutrition you took."));
+    EXPECT_TRUE(control<QPushButton>(kFeedback, "cmdBack")->isHidden());
+    EXPECT_EQ(label(kFeedback, "lblCarbo(0)")->text(), QStringLiteral("250"));
+
+    auto* protein = control<QLineEdit>(kFeedback, "txtP(0)");
+    protein->setFocus();
+    QTest::keyClicks(protein, "1x0.0-5");
+    EXPECT_EQ(protein->text(), QStringLiteral("100"));
+    control<QLineEdit>(kFeedback, "txtC(0)")->setText(QStringLiteral("250"));
+    control<QLineEdit>(kFeedback, "txtF(0)")->setText(QStringLiteral("40"));
+    control<QLineEdit>(kFeedback, "txtP(2)")->setText(QStringLiteral("30"));
+    const int before = working().openRecordset("19").recordCount();
+
+    scripted_.messages.answerNo();
+    click(kFeedback, "cmdEnd");
+    EXPECT_EQ(messages().back(), QStringLiteral("Have you entered all result?"));
+    EXPECT_TRUE(host_->isLoaded(kFeedback));
+    {
+        db::Database d = working();
+        db::Recordset feedback = d.openRecordset("19");
+        EXPECT_EQ(feedback.recordCount(), before + 1);
+        feedback.moveLast();
+        EXPECT_EQ(feedback.field("Date").toDate(), kDirectionDay);
+        EXPECT_EQ(feedback.field("Tcal").toDouble(), 1880);
+        EXPECT_EQ(feedback.field("Npercent").toDouble(), 1);
+        EXPECT_NEAR(feedback.field("Cratio").toDouble(), 1000.0 / 1880, 1e-12);
+    }
+
+    scripted_.messages.answerYes();
+    click(kFeedback, "cmdEnd");
+    EXPECT_EQ(working().openRecordset("19").recordCount(), before + 1);
+    EXPECT_FALSE(host_->isLoaded(kFeedback));
+    EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
+}
+
+TEST_F(SheetDay, NutritionFeedbackAsksAboutAFarTotalAndPrefillsTheStoredDay)
+{
+    setWorkList(1);
+    addNutritionDirection(100, 250, 40);
+    load(kFeedback);
+    EXPECT_FALSE(control<QPushButton>(kFeedback, "cmdBack")->isHidden());
+    control<QLineEdit>(kFeedback, "txtP(0)")->setText(QStringLiteral("10"));
+    scripted_.messages.answerNo(); // not the day's result: the direction is stored
+    scripted_.messages.answerNo();
+    click(kFeedback, "cmdEnd");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(scripted_.messages.shown()[0].title, QStringLiteral("confirm"));
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("There is more than 30% difference")));
+    host_->unload(kFeedback);
+    load(kFeedback);
+    EXPECT_EQ(control<QLineEdit>(kFeedback, "txtP(0)")->text(), QStringLiteral("100"));
+    EXPECT_EQ(control<QLineEdit>(kFeedback, "txtF(7)")->text(), QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace zuv::sheets

@@ -1,0 +1,151 @@
+// The nutrition sheet.
+#include "trainer/sheets/frm_print3.h"
+
+#include "platform/basic/dates.h"
+#include "platform/system/clock.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/sheets/frm_print.h"
+#include "trainer/sheets/frm_print_floorly.h"
+#include "trainer/sheets/meal_table.h"
+#include "trainer/sheets/sheet_look.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+namespace zuv::sheets {
+
+namespace {
+
+inline constexpr const char* kFoodDatabase = "ml.mdb";
+const char* const kFoodFields[5] = {"Name", "Unit", "Protein", "Carbo", "Fat"};
+
+} // namespace
+
+frmPrint3::frmPrint3(trainer::RunState& run)
+    : run_(run)
+{
+    SetUpSheet(*this, 11490, 16000);
+    cmdBack_ = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("Training"), 11.25);
+    PlaceTwips(cmdBack_, 6660, 135, 2385, 855);
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Done"), 12);
+    PlaceTwips(cmdEnd_, 9240, 120, 1590, 855);
+    const MealTable table = BuildMealTable(this, 435);
+    lblTitle_ = table.lblTitle;
+    lblDate_ = table.lblDate;
+    auto* writeIn = MakeLabel(this, QStringLiteral("Label8(1)"),
+                              QStringLiteral("Please write each amount of nutrition you actually had today."), 12);
+    SetTextColour(writeIn, kSheetRed);
+    writeIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(writeIn, 4000, 1530, 6800, 330);
+
+    frame1_ = new QGroupBox(QStringLiteral("Print the list of foods taken last..."), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(frame1_, 1350, 6075, 9510, 585);
+    const char* const periods[5] = {"week", "month", "year", "all past", "Don't print"};
+    for (int i = 0; i < 5; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(periods[i]), frame1_);
+        option->setObjectName(ui::Screen::arrayName(QStringLiteral("Option3"), i));
+        PlaceTwips(option, 300 + 1850 * i, 240, 1750, 300);
+        if (i == 4)
+            SetTextColour(option, kSheetRed);
+        connect(option, &QRadioButton::clicked, this, [this, i] { choosePeriod(i); });
+        option3_[std::size_t(i)] = option;
+    }
+    auto* picture = MakeLabel(this, QStringLiteral("Image2"), QStringLiteral("Vegetables"), 14, true, true);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setStyleSheet(QStringLiteral("QLabel { background: #3C8C3C; color: white; }"));
+    PlaceTwips(picture, 1350, 6735, 3435, 2700);
+
+    dbGrid1_ = new QTableWidget(0, 5, this);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    dbGrid1_->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Protein"), QStringLiteral("Carbo."),
+         QStringLiteral("Fat")});
+    dbGrid1_->verticalHeader()->hide();
+    dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbGrid1_->setFocusPolicy(Qt::NoFocus);
+    dbGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
+    PlaceTwips(dbGrid1_, 6135, 6855, 4665, 7740);
+    dbGrid1_->hide();
+
+    PlaceTwips(MakeLabel(this, QStringLiteral("Label4(1)"),
+                         QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true),
+               300, 14850, 7000, 330);
+    PlaceTwips(MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("zuv.example"), 9), 8415, 15165, 2700,
+               250);
+
+    connect(cmdEnd_, &QPushButton::clicked, this, [this] { done(); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { backToTraining(); });
+}
+
+frmPrint3::~frmPrint3() = default;
+
+void frmPrint3::onLoad()
+{
+    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    database_.emplace(db::Database::open(run_.databasePath()));
+    // The food list comes from outside the suite; without it the sheet still
+    // shows the day's meals, only the list cannot be chosen.
+    if (std::filesystem::is_regular_file(run_.file(kFoodDatabase)))
+        foods_.emplace(db::Database::open(run_.file(kFoodDatabase)));
+    frame1_->setEnabled(foods_.has_value());
+
+    MarkSetupFinished(*database_);
+    lblTitle_->setText(kNutritionTitle +
+                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    WriteInstruction(*this, QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.") +
+                                QString(19, QChar(' ')));
+    lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
+    if (FirstWorkRowIsNoTrain(*database_))
+        cmdBack_->hide();
+    ShowDirectionMeals(this, LastDirectionMeals(*database_));
+    option3_[4]->setChecked(true);
+}
+
+void frmPrint3::onUnload()
+{
+    foods_.reset();
+    database_.reset();
+}
+
+void frmPrint3::choosePeriod(int option)
+{
+    const std::optional<std::string> criteria = FoodListCriteria(sys::today(), option);
+    if (!criteria || !foods_) {
+        dbGrid1_->hide();
+        return;
+    }
+    dbGrid1_->show();
+    db::Recordset list = foods_->openRecordset("MListQ");
+    list.setFilter(*criteria);
+    dbGrid1_->setRowCount(0);
+    for (int row = 0; !list.eof(); list.moveNext(), ++row) {
+        dbGrid1_->insertRow(row);
+        for (int column = 0; column < 5; ++column)
+            dbGrid1_->setItem(row, column, new QTableWidgetItem(FieldCaption(list.field(kFoodFields[column]))));
+    }
+}
+
+void frmPrint3::done()
+{
+    if (!host().services().messages.askYesNo(QStringLiteral("Have you printed out the direction for nutrition?"),
+                                             QStringLiteral("Confirm"), {QStringLiteral("DEMO.HLP"), 1000}))
+        return;
+    FinishDay(*this);
+}
+
+void frmPrint3::backToTraining()
+{
+    GoToScreen(*this, run_.gFloorlyMode != 0 ? kFloorlySheetScreen : kGymSheetScreen);
+}
+
+} // namespace zuv::sheets

@@ -1,0 +1,146 @@
+// The sheets' look and their moves through the main window.
+#include "trainer/sheets/sheet_look.h"
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/end_screen.h"
+#include "trainer/frame/main_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace zuv::sheets {
+
+void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips)
+{
+    screen.setAutoFillBackground(true);
+    QPalette palette = screen.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    screen.setPalette(palette);
+    screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
+    screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(ui::twipsRect(left, top, width, height));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold,
+                  bool italic)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, bold, italic));
+    return label;
+}
+
+void SetTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
+QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
+                           .arg(QString::number(widthPixels), border.name()));
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, double points)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points));
+    return button;
+}
+
+void AddSheetFooter(QWidget* page, int top)
+{
+    auto* logo = MakeLabel(page, QStringLiteral("Image2"), QStringLiteral("ZUV"), 18, true, true);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("QLabel { color: white; background: #000080; }"));
+    PlaceTwips(logo, 420, top, 915, 675);
+    auto* line = MakeLabel(page, QStringLiteral("Label4(1)"),
+                           QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true);
+    PlaceTwips(line, 1455, top + 45, 7000, 400);
+}
+
+void WriteInstruction(const ui::Screen& screen, const QString& sentence)
+{
+    if (trainer::frmParent* window = trainer::frmParent::of(screen))
+        window->setInstruction(sentence);
+}
+
+void GoToScreen(ui::Screen& from, const QString& next)
+{
+    ui::ScreenHost& host = from.host();
+    host.unload(&from);
+    try {
+        host.load(next);
+    } catch (const std::exception& e) {
+        host.services().messages.inform(QStringLiteral("The next screen could not be opened.\n\n") +
+                                            QString::fromUtf8(e.what()),
+                                        {}, ui::BoxIcon::Critical);
+    }
+}
+
+void FinishDay(ui::Screen& from)
+{
+    ui::ScreenHost& host = from.host();
+    host.unload(QString::fromUtf8(trainer::kMainWindowName));
+    host.unload(&from);
+    host.load(QString::fromUtf8(trainer::kEndScreenName));
+}
+
+} // namespace zuv::sheets
+
+#include "platform/basic/variant.h"
+
+#include <QPixmap>
+
+namespace zuv::sheets {
+
+QString FieldCaption(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return {};
+    if (const std::string* text = value.stringIf())
+        return QString::fromStdString(*text);
+    try {
+        return QString::number(value.toDouble(), 'g', 7);
+    } catch (const std::exception&) {
+        return QString::fromStdString(value.toString());
+    }
+}
+
+QLabel* MakePictureBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+void ShowPicture(QLabel* box, const QString& file)
+{
+    const QPixmap picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+    if (picture.isNull()) {
+        box->clear();
+        return;
+    }
+    box->setPixmap(picture.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace zuv::sheets

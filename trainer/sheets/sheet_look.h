@@ -1,0 +1,64 @@
+// What the sheets look like and how they reach the main window: white pages
+// in Times New Roman, controls placed in twips, the red write-in boxes, the
+// instruction line, and leaving the day for the end screen.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zuv::ui {
+class Screen;
+}
+
+namespace zuv::sheets {
+
+inline const QColor kSheetRed(255, 0, 0);
+inline const QColor kSheetNavy(0, 0, 128);
+
+// A white page of this size in twips (the height the sheets set at load).
+void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips);
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold = false,
+                  bool italic = false);
+void SetTextColour(QWidget* control, const QColor& colour);
+// An empty box with a coloured border, as drawn by a shape control.
+QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, double points);
+
+// The logo picture and the product's line at the foot of a sheet.
+void AddSheetFooter(QWidget* page, int top);
+
+// The main window's instruction line.
+void WriteInstruction(const ui::Screen& screen, const QString& sentence);
+
+// Unloads the screen and loads the next one in the main window; a screen
+// that cannot open is reported.
+void GoToScreen(ui::Screen& from, const QString& next);
+
+// Closes the main window with every screen in it and opens the end screen,
+// where the day is committed or dropped.
+void FinishDay(ui::Screen& from);
+
+} // namespace zuv::sheets
+
+namespace zuv::basic {
+class Variant;
+}
+
+namespace zuv::sheets {
+
+// A field as a bound label shows it: a number in its plain form ("67.5"),
+// a text as it is, nothing for no value.
+QString FieldCaption(const basic::Variant& value);
+
+// A picture box over a picture file (empty: the box stays blank).
+QLabel* MakePictureBox(QWidget* parent, const QString& name);
+void ShowPicture(QLabel* box, const QString& file);
+
+} // namespace zuv::sheets

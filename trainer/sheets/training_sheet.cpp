@@ -1,0 +1,215 @@
+// The training sheets' shared page mechanics.
+#include "trainer/sheets/training_sheet.h"
+
+#include "platform/basic/dates.h"
+#include "platform/system/clock.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/records/records_charts.h"
+#include "trainer/records/training_prescription.h"
+#include "trainer/sheets/sheet_look.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace zuv::sheets {
+
+namespace {
+
+constexpr int kFrameTops[kFramesPerPage] = {1935, 5100, 8265, 11430};
+
+const QString kTitle = QStringLiteral("ZUV's Direction for Weight-Training for ");
+const QString kInstruction = QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.");
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+} // namespace
+
+QString GymNoGraphText(int i)
+{
+    return i == 0 ? QStringLiteral("A graph will be displayed here \nfrom next time.\n")
+                  : QStringLiteral("A graph will be displayed here from next time.\n");
+}
+
+TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& captions, const QString& writeInLine)
+    : run_(run)
+    , captions_(captions)
+{
+    SetUpSheet(*this, 11490, 16000);
+
+    cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Nutrition"), 12);
+    PlaceTwips(cmdEnd_, 7515, 75, 1710, 855);
+    cmdNext_ = MakeButton(this, QStringLiteral("cmdNext"), q(captions.next), 11.25);
+    PlaceTwips(cmdNext_, 9450, 60, 1770, 885);
+    cmdNext_->hide();
+    lblDate_ = MakeLabel(this, QStringLiteral("lblDate"), {}, 9);
+    lblDate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(lblDate_, 5400, 950, 5820, 285);
+    lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
+    PlaceTwips(lblTitle_, 465, 630, 9000, 450);
+    auto* writeIn = MakeLabel(this, QStringLiteral("Label8(1)"), writeInLine, 12);
+    SetTextColour(writeIn, kSheetRed);
+    PlaceTwips(writeIn, 4500, 1140, 6700, 330);
+
+    auto* border = MakeBox(this, QStringLiteral("Shape2(0)"), kSheetNavy, 3);
+    PlaceTwips(border, 435, 1500, 10800, 13155);
+    for (int i = 0; i < kFramesPerPage; ++i) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(i));
+        PlaceTwips(frame, 540, kFrameTops[i], 10600, 3165);
+        frames_[std::size_t(i)] = frame;
+
+        auto* chart = new ui::Chart(frame);
+        chart->setObjectName(ui::Screen::arrayName(QStringLiteral("MSChart1"), i));
+        PlaceTwips(chart, 4125, 915, 3360, 1995);
+        chart->hide();
+        charts_[std::size_t(i)] = chart;
+        auto* placeholder = MakeLabel(frame, ui::Screen::arrayName(QStringLiteral("txtNoGraph"), i), {}, 9);
+        placeholder->setWordWrap(true);
+        placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PlaceTwips(placeholder, 4770, 1170, 2520, 1575);
+        placeholder->hide();
+        noGraph_[std::size_t(i)] = placeholder;
+    }
+    AddSheetFooter(this, 14730);
+
+    timer1_ = new ui::ScreenTimer(1, [this] { fillPage(1); }, this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer2_ = new ui::ScreenTimer(1, [this] { fillPage(2); }, this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { pageButtonClicked(); });
+    connect(cmdEnd_, &QPushButton::clicked, this, [this] { leaveForNutrition(); });
+}
+
+TrainingSheet::~TrainingSheet() = default;
+
+void TrainingSheet::onLoad()
+{
+    for (int i = 0; i < kFramesPerPage; ++i)
+        buildFrame(frames_[std::size_t(i)], i);
+
+    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    database_.emplace(db::Database::open(run_.databasePath()));
+
+    const int rows = database_->openRecordset("11").recordCount();
+    if (HasSecondPage(rows)) {
+        cmdNext_->setText(q(captions_.next));
+        cmdNext_->show();
+    } else {
+        cmdNext_->setText(q(captions_.single));
+        cmdNext_->hide();
+    }
+    lblTitle_->setText(kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
+    WriteInstruction(*this, kInstruction);
+    prescribe(*database_);
+    timer1_->setEnabled(true);
+}
+
+void TrainingSheet::onUnload()
+{
+    timer1_->setEnabled(false);
+    timer2_->setEnabled(false);
+    database_.reset();
+}
+
+QString TrainingSheet::pictureFile(const basic::Variant& name) const
+{
+    const std::string file = name.isNull() || name.isEmpty() ? std::string() : name.toString();
+    if (file.empty())
+        return {};
+    const std::filesystem::path path = run_.file(file);
+    return std::filesystem::is_regular_file(path) ? QString::fromStdString(path.string()) : QString();
+}
+
+void TrainingSheet::fillPage(int page)
+{
+    (page == 1 ? timer1_ : timer2_)->setEnabled(false);
+    if (!database_)
+        return;
+    for (QFrame* frame : frames_)
+        frame->hide();
+    db::Recordset workList = database_->openRecordset("11");
+    db::Recordset history = database_->openRecordset("17");
+    const bool anyHistory = history.recordCount() > 0;
+    const auto shown = PageRows(workList.recordCount(), page);
+    int position = -1;
+    if (workList.recordCount() > 0)
+        workList.moveFirst(), position = 0;
+    for (int i = 0; i < kFramesPerPage; ++i) {
+        if (!shown[std::size_t(i)])
+            break;
+        while (position < *shown[std::size_t(i)]) {
+            workList.moveNext();
+            ++position;
+        }
+        showRow(i, workList);
+        charts_[std::size_t(i)]->hide();
+        noGraph_[std::size_t(i)]->show();
+        frames_[std::size_t(i)]->show();
+        const std::string exercise = workList.field("Tname").isNull() ? std::string()
+                                                                       : workList.field("Tname").toString();
+        if (!exercise.empty() && exercise != training::kNoTrainName && anyHistory)
+            drawChart(i, exercise, history);
+    }
+}
+
+void TrainingSheet::drawChart(int i, const std::string& exercise, db::Recordset& history)
+{
+    const training::HistoryChartData data = training::drawHistoryChart(history, exercise, training::kPageRowChart);
+    if (!data.chart)
+        return;
+    const training::HistoryChart& h = *data.chart;
+    ui::Chart& chart = *charts_[std::size_t(i)];
+    chart.setChartType(h.type == training::HistoryChartType::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+    chart.setRowCount(0);
+    chart.setRowCount(h.rowCount);
+    chart.setColumnCount(1);
+    chart.setMinimum(ui::ChartAxis::Y, h.valueMinimum);
+    chart.setMaximum(ui::ChartAxis::Y, h.valueMaximum);
+    chart.setMajorDivision(ui::ChartAxis::Y, h.majorDivision);
+    chart.setDivisionsPerLabel(h.divisionsPerLabel);
+    chart.setDivisionsPerTick(h.divisionsPerLabel);
+    const int rows = std::min<int>(h.rowCount, int(h.points.size()));
+    for (int row = 1; row <= rows; ++row) {
+        const training::HistoryChartPoint& point = h.points[std::size_t(row - 1)];
+        chart.setRow(row);
+        chart.setColumn(1);
+        chart.setData(QString::fromStdString(point.data));
+        chart.setRowLabel(QString::fromStdString(point.label));
+    }
+    chart.show();
+    noGraph_[std::size_t(i)]->hide();
+}
+
+void TrainingSheet::pageButtonClicked()
+{
+    const std::optional<int> page = PageAfterClick(cmdNext_->text().toStdString(), captions_);
+    if (!page)
+        return;
+    if (*page == 2) {
+        timer2_->setEnabled(true);
+        cmdNext_->setText(q(captions_.previous));
+    } else {
+        cmdNext_->setText(q(captions_.next));
+        timer1_->setEnabled(true);
+    }
+}
+
+void TrainingSheet::leaveForNutrition()
+{
+    database_.reset();
+    GoToScreen(*this, QStringLiteral("frmPrint3"));
+}
+
+} // namespace zuv::sheets
