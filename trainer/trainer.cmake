@@ -4,6 +4,6 @@
 if(TARGET zuv_ui)
   zuv_add_program(trainer
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
-    LIBS zuv_trainer_frame zuv_trainer_intake)
+    LIBS zuv_trainer_frame zuv_trainer_intake zuv_trainer_analysis)
   install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
 endif()
