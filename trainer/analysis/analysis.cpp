@@ -111,6 +111,8 @@ analysis::analysis(trainer::RunState& run)
 
     auto* speed = intake::MakeFrame(this, "Frame1(2)", QStringLiteral("Speed of change in exercise"));
     PlaceTwips(speed, 150, 720, 2775, 1450);
+    // Its caption is the longest of the frames: smaller type keeps it whole.
+    speed->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9.75, true));
     oCMode_ = makeOptions(speed, "oCMode", {"fast", "Middle (recommended)", "slow"}, 330, 345, 2500);
 
     auto* meals = intake::MakeFrame(this, "Frame2", QStringLiteral("More than 4 meals a day?"));
@@ -151,7 +153,8 @@ analysis::analysis(trainer::RunState& run)
                            "priority to losing weight"},
                           600, 360, 2900);
     // The longest caption is long for the frame: it takes the smaller type.
-    oDMode_->button(1)->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 7));
+    oDMode_->button(1)->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 6.5));
+    oDMode_->button(1)->setGeometry(ui::twipsRect(45, 960, 3045, 300));
 
     chkTOff_ = intake::MakeCheckBox(
         this, QStringLiteral("chkTOff"),
