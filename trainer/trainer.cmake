@@ -6,5 +6,6 @@ zuv_add_program(trainer
     zuv_trainer_frame
     zuv_trainer_intake
     zuv_trainer_setup
-    zuv_sheets)
+    zuv_sheets
+    zuv_trainer_analysis)
 install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})

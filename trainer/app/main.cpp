@@ -3,6 +3,7 @@
 // area of the program registers its screens here.
 #include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
+#include "trainer/analysis/analysis_screens.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
 #include "trainer/intake/intake_screens.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     zuv::intake::RegisterIntakeScreens(registry);
     zuv::setup::RegisterSetupScreens(registry);
     zuv::sheets::RegisterSheetScreens(registry);
+    zuv::analysis::RegisterAnalysisScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);

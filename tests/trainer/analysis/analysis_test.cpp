@@ -1,0 +1,233 @@
+// The analysis screen through the main window: its presets from the stored
+// settings, and the direction run of its Forward on a training day, a day
+// without training, a training day without any exercise and a day whose
+// meal count is raised; a second run on the same day reuses the day's rows.
+#include "analysis_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace zuv::analysis::test {
+namespace {
+
+using basic::Variant;
+
+bool shown(const std::vector<QString>& texts, const char* text)
+{
+    return std::find(texts.begin(), texts.end(), QString::fromUtf8(text)) != texts.end();
+}
+
+class AnalysisScreen : public AnalysisDay {};
+
+TEST_F(AnalysisScreen, LoadPresetsTheChoicesAndStoresThemBack)
+{
+    setLastRow("27", {{"Tmode", std::int16_t(1)}, {"Change", std::int16_t(5)}, {"QX", std::int16_t(1)}});
+    setFirstRow("21", {{"Glut", std::int16_t(3)}});
+    setFirstRow("15", {{"MaxW", 1000.0}});
+    {
+        db::Database db = working();
+        db::Recordset catalogue = db.openRecordset("15");
+        catalogue.moveFirst();
+        catalogue.moveNext();
+        catalogue.edit();
+        catalogue.setField("MaxW", 999.0);
+        catalogue.update();
+    }
+
+    loadAnalysis();
+    EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("12"));
+    EXPECT_TRUE(trainer::frmParent::isPaintedYellow(mainWindow().stepLabel({"lblOut", 4})));
+    EXPECT_EQ(mainWindow().instruction(),
+              QStringLiteral("Please change following mode if necessary. Please click [Forward]."));
+    EXPECT_EQ(run_.gReturnToAnalysis, 1);
+
+    EXPECT_TRUE(option("oBMode", 1)->isChecked());
+    EXPECT_TRUE(option("oCMode", 2)->isChecked());
+    EXPECT_TRUE(option("oOMode", 1)->isChecked());
+    EXPECT_TRUE(option("oDMode", 1)->isChecked()) << "an empty \"18\" presets the recommended diet";
+    EXPECT_TRUE(option("oRMode", 1)->isChecked());
+    EXPECT_EQ(run_.gMoreMealsPossible, 1);
+    EXPECT_FALSE(current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->isChecked());
+
+    EXPECT_EQ(lastValue("27", "Change").toDouble(), 4) << "a preset is stored back as a click would";
+    EXPECT_EQ(firstValue("21", "Glut").toDouble(), 1);
+    EXPECT_EQ(column("15", "MaxW")[0], "999");
+    EXPECT_EQ(column("15", "MaxW")[1], "999");
+
+    option("oCMode", 0)->click();
+    option("oOMode", 0)->click();
+    option("oRMode", 0)->click();
+    EXPECT_EQ(lastValue("27", "Change").toDouble(), 2);
+    EXPECT_EQ(lastValue("27", "QX").toDouble(), 0);
+    EXPECT_EQ(firstValue("21", "Glut").toDouble(), 0);
+}
+
+TEST_F(AnalysisScreen, PresetsWithoutAStoredChoiceLeaveTheGroupEmpty)
+{
+    setLastRow("27", {{"Tmode", std::int16_t(7)}, {"Change", std::int16_t(3)}, {"QX", std::int16_t(0)}});
+    {
+        db::Database db = working();
+        db::Recordset direction = db.openRecordset("18");
+        direction.addNew();
+        direction.setField("Date", kToday - 1);
+        direction.setField("DietMode", std::int16_t(0));
+        direction.update();
+    }
+    loadAnalysis();
+    EXPECT_FALSE(option("oBMode", 0)->isChecked());
+    EXPECT_FALSE(option("oBMode", 1)->isChecked());
+    EXPECT_TRUE(option("oCMode", 1)->isChecked());
+    EXPECT_TRUE(option("oOMode", 0)->isChecked());
+    EXPECT_TRUE(option("oDMode", 2)->isChecked());
+    EXPECT_EQ(lastValue("27", "Tmode").toDouble(), 7);
+}
+
+struct PlaceCase {
+    int place;
+    const char* sheet;
+};
+
+class TrainingDay : public AnalysisDay, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(TrainingDay, WritesTheDayAndOpensTheTrainingSheetOfThePlace)
+{
+    loadAnalysis();
+    option("oOMode", GetParam().place)->click();
+    forward();
+
+    EXPECT_EQ(currentName(), QString::fromUtf8(GetParam().sheet));
+    EXPECT_FALSE(host_->isLoaded(QStringLiteral("analysis")));
+    EXPECT_EQ(run_.gFloorlyMode, GetParam().place);
+    ASSERT_EQ(scripted_.sound.played().size(), 1u);
+    EXPECT_TRUE(scripted_.sound.played()[0].endsWith(QStringLiteral("poms.wav")));
+
+    const std::vector<std::string> names = column("11", "Tname");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(column("111", "TName"), names);
+    EXPECT_EQ(lastValue("16", "Date").toDate(), kToday);
+    EXPECT_FALSE(lastValue("16", names.front().c_str()).toString().empty());
+    EXPECT_EQ(lastValue("18", "Date").toDate(), kToday);
+    EXPECT_EQ(rowCount("181"), 1);
+    EXPECT_EQ(lastValue("23", "Date").toDate(), kToday);
+    EXPECT_EQ(lastValue("24", "Date").toDate(), kToday);
+    EXPECT_EQ(lastValue("24", "Pecs").toDouble(), -1) << "never trained";
+    EXPECT_EQ(rowCount("22"), 19);
+    EXPECT_EQ(firstValue("22", "RecoveryRate").toDouble(), 1);
+    EXPECT_EQ(lastValue("3", "MedicalResult").toString(), "VG");
+    EXPECT_EQ(firstValue("12", "SpecialMeal").toDouble(), 1);
+    EXPECT_GT(firstValue("12", "Tcal").toDouble(), 0);
+    EXPECT_EQ(rowCount("17"), 1) << "only the seed row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TrainingDay,
+                         ::testing::Values(PlaceCase{0, "frmPrint"}, PlaceCase{1, "frmPrintFloorly"}),
+                         [](const auto& info) { return std::string(info.param.sheet); });
+
+struct NoTrainingCase {
+    const char* name;
+    bool ticked;
+    double temperature;
+    const char* verdict;
+};
+
+class NoTrainingDay : public AnalysisDay, public ::testing::WithParamInterface<NoTrainingCase> {};
+
+TEST_P(NoTrainingDay, WritesTheRecordsOfTheDayAndOpensTheNutritionSheet)
+{
+    setCondition({{"Temp", GetParam().temperature}});
+    loadAnalysis();
+    if (GetParam().ticked)
+        current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    EXPECT_EQ(lastValue("3", "MedicalResult").toString(), GetParam().verdict);
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"NoTrain"});
+    EXPECT_EQ(column("111", "TName"), std::vector<std::string>{"NoTrain"});
+    EXPECT_EQ(lastValue("16", "Date").toDate(), kToday);
+    EXPECT_EQ(lastValue("32", "Date").toDate(), kToday);
+    EXPECT_EQ(lastValue("17", "Date").toDate(), kToday);
+    EXPECT_EQ(lastValue("18", "Date").toDate(), kToday);
+    EXPECT_EQ(firstValue("12", "SpecialMeal").toDouble(), 0);
+    EXPECT_TRUE(shown(messages_.texts, "No training today."));
+
+    // Going back to the analysis and on again keeps one row of the day each.
+    const int history = rowCount("17");
+    reopenAnalysis();
+    if (GetParam().ticked)
+        current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    forward();
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    EXPECT_EQ(rowCount("17"), history);
+    EXPECT_EQ(rowCount("16"), 1);
+    EXPECT_EQ(rowCount("18"), 1);
+    EXPECT_EQ(rowCount("32"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, NoTrainingDay,
+                         ::testing::Values(NoTrainingCase{"Ticked", true, 36.5, "VG"},
+                                           NoTrainingCase{"Fever", false, 38.0, "NG"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisScreen, TrainingDayWithoutAnyExerciseOpensTheNutritionSheet)
+{
+    // No muscle group is in the training mode's muscle order.
+    working().execute("DROP VIEW \"q65\"");
+    working().execute("CREATE VIEW \"q65\" AS SELECT 'Neck' AS \"Mname\", 1 AS \"ID\" WHERE 0");
+    loadAnalysis();
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"NoTrain"});
+    EXPECT_EQ(column("111", "TName"), std::vector<std::string>{"NoTrain"});
+    EXPECT_EQ(lastValue("17", "Date").toDate(), kToday);
+    EXPECT_EQ(firstValue("12", "SpecialMeal").toDouble(), 0);
+    const auto noPart = std::find(messages_.texts.begin(), messages_.texts.end(),
+                                  QStringLiteral("There is no part you can train today."));
+    ASSERT_NE(noPart, messages_.texts.end());
+    ASSERT_NE(noPart + 1, messages_.texts.end());
+    EXPECT_EQ(*(noPart + 1), QStringLiteral("Direction for nutrition today is for no-training condition."));
+    EXPECT_EQ(rowCount("18"), 1);
+}
+
+TEST_F(AnalysisScreen, ARaisedMealCountOpensTheMealSchedule)
+{
+    setLastRow("27", {{"MFreq", std::int16_t(3)}, {"BasicCal", 2000.0}, {"Sex", "Male"}});
+    setLastRow("bound", {{"MiniC", 1200.0}, {"maxc", 4000.0}, {"MaxP", 35.0}});
+    setFirstRow("21", {{"Glut", std::int16_t(1)}, {"FCalf", std::int16_t(1)}});
+    messages_.answers = {true};
+    loadAnalysis();
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    EXPECT_FALSE(host_->isLoaded(QStringLiteral("analysis")));
+    EXPECT_EQ(run_.gMealScheduleRedo, 1);
+    EXPECT_EQ(lastValue("27", "MFreq").toDouble(), 4);
+    EXPECT_TRUE(shown(messages_.texts, "Please set meal schedule again. And then , you come back to this analysis "
+                                       "screen automatically."));
+    ASSERT_FALSE(messages_.helps.empty());
+    EXPECT_EQ(messages_.helps.back().file, QStringLiteral("DEMO.HLP"));
+}
+
+TEST_F(AnalysisScreen, ASecondRunOnTheSameDayKeepsOneRowOfTheDay)
+{
+    loadAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
+    const std::vector<std::string> first = column("11", "Tname");
+
+    reopenAnalysis();
+    forward();
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
+    for (const char* table : {"16", "18", "23", "24", "181"})
+        EXPECT_EQ(rowCount(table), 1) << table;
+    EXPECT_EQ(column("11", "Tname"), first);
+    EXPECT_EQ(column("111", "TName"), first);
+}
+
+}  // namespace
+}  // namespace zuv::analysis::test

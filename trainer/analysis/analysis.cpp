@@ -1,0 +1,378 @@
+// The analysis screen.
+#include "analysis.h"
+
+#include "nutrition_message_boxes.h"
+#include "recovery_tables.h"
+
+#include "platform/db/recordset.h"
+#include "platform/system/clock.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/common/wave_sound.h"
+#include "trainer/frame/instruction_line.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/intake/intake_look.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zuv::analysis {
+
+namespace {
+
+using intake::PlaceTwips;
+
+const QString kBackScreen = QStringLiteral("GetSubjectiveData");
+const QString kInstruction = QStringLiteral("Please change following mode if necessary. Please click [Forward].");
+
+struct BodyMapLabel {
+    int index;
+    const char* caption;
+    int left;
+    int top;
+};
+
+constexpr BodyMapLabel kBodyMap[] = {
+    {1, "pecs", 3945, 2325},        {2, "delts(front,side)", 4635, 2070}, {3, "biceps", 3120, 2250},
+    {4, "abs", 3930, 3390},         {5, "obliques", 4335, 3300},          {6, "forearm", 4995, 3360},
+    {7, "quads", 4440, 4575},       {8, "frontal calf", 4440, 6225},      {9, "traps", 6855, 1995},
+    {10, "back", 6555, 2280},       {11, "triceps", 5805, 2535},          {12, "lats", 7275, 2865},
+    {13, "erectors", 7005, 3390},   {14, "gluts", 6870, 3975},            {15, "adductors", 6825, 4590},
+    {16, "hamstrings", 7365, 5010}, {17, "calf", 7350, 6105},             {18, "delt(rear)", 5985, 1980},
+    {19, "neck", 4125, 1785},
+};
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+std::optional<double> numberOf(const basic::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+// One option group: its buttons named `name(index)`, one above the other.
+QButtonGroup* makeOptions(QWidget* frame, const char* name, std::initializer_list<const char*> captions, int top,
+                          int step, int width)
+{
+    auto* group = new QButtonGroup(frame);
+    int index = 0;
+    for (const char* caption : captions) {
+        auto* option = ui::named(new QRadioButton(QString::fromUtf8(caption), frame), QString::fromUtf8(name), index);
+        option->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
+        intake::SetTextColour(option, Qt::white);
+        PlaceTwips(option, 150, top + index * step, width, 300);
+        group->addButton(option, index);
+        ++index;
+    }
+    return group;
+}
+
+// Chooses option `index` of the group, or none at all.
+void choose(QButtonGroup* group, std::optional<int> index)
+{
+    group->setExclusive(false);
+    for (QAbstractButton* option : group->buttons())
+        option->setChecked(index && group->id(option) == *index);
+    group->setExclusive(true);
+}
+
+QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
+{
+    auto* note = ui::named(new QLabel(caption, parent), name);
+    note->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    note->setWordWrap(true);
+    PlaceTwips(note, left, top, width, 420);
+    return note;
+}
+
+}  // namespace
+
+analysis::analysis(trainer::RunState& run)
+    : run_(run), pacing_(std::make_unique<direction::SteadyLogPacing>())
+{
+    intake::SetUpIntakeScreen(*this, 10920, 9690, 9);
+    setWindowTitle(QStringLiteral("ANALYSIS"));
+
+    auto* image2 = ui::named(new QLabel(this), "Image2");
+    image2->setScaledContents(true);
+    image2->setPixmap(QPixmap(QString::fromStdString(run_.file("bodymap.gif").string())));
+    PlaceTwips(image2, 2715, 930, 5610, 6780);
+
+    auto* title = intake::MakeTitle(this, "lblTitle", QStringLiteral("Analysis"), 20);
+    title->move(ui::twipsToPixels(165), ui::twipsToPixels(120));
+    title->adjustSize();
+
+    auto* speed = intake::MakeFrame(this, "Frame1(2)", QStringLiteral("Speed of change in exercise"));
+    PlaceTwips(speed, 150, 720, 2775, 1450);
+    // Its caption is the longest of the frames: smaller type keeps it whole.
+    speed->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9.75, true));
+    oCMode_ = makeOptions(speed, "oCMode", {"fast", "Middle (recommended)", "slow"}, 330, 345, 2500);
+
+    auto* meals = intake::MakeFrame(this, "Frame2", QStringLiteral("More than 4 meals a day?"));
+    PlaceTwips(meals, 7845, 675, 2925, 1425);
+    makeNote(meals, QStringLiteral("Label1(1)"), QStringLiteral("continuously possible?"), 150, 300, 2600);
+    oRMode_ = makeOptions(meals, "oRMode", {"Not Possible", "Possible"}, 690, 330, 2600);
+
+    auto* place = intake::MakeFrame(this, "Frame1(3)", QStringLiteral("GYM or Floorly?"));
+    PlaceTwips(place, 225, 4425, 3510, 1860);
+    oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"},
+                          330, 330, 3300);
+    auto* image1 = ui::named(new QLabel(place), "Image1");
+    image1->setScaledContents(true);
+    image1->setPixmap(QPixmap(QString::fromStdString(run_.file("1.gif").string())));
+    PlaceTwips(image1, 150, 1050, 900, 720);
+    auto* image3 = ui::named(new QLabel(place), "Image3");
+    image3->setScaledContents(true);
+    image3->setPixmap(QPixmap(QString::fromStdString(run_.file("90.gif").string())));
+    PlaceTwips(image3, 1200, 1050, 900, 720);
+    makeNote(place, QStringLiteral("Label4"), QStringLiteral("(from Floorly version)"), 2160, 1350, 1300);
+
+    auto* mode = intake::MakeFrame(this, "Frame1(1)", QStringLiteral("Training mode"));
+    PlaceTwips(mode, 225, 6300, 4020, 1785);
+    oBMode_ = makeOptions(mode, "oBMode", {"Balanced Hit", "Optimized Hit"}, 330, 720, 3700);
+    const char* hints[2] = {"Recommended, if you train less than twice a week",
+                            "Recommended, if you train more than four times a week"};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* hint = makeNote(mode, Screen::arrayName(QStringLiteral("Label3"), i), QString::fromUtf8(hints[i]),
+                                420, 630 + i * 720, 3500);
+        hint->setStyleSheet(QStringLiteral("color: red;"));
+    }
+
+    auto* diet = intake::MakeFrame(this, "Frame1(4)", QStringLiteral("Diet mode"));
+    PlaceTwips(diet, 7710, 6285, 3105, 1740);
+    makeNote(diet, QStringLiteral("Label1(0)"), QStringLiteral("for nutrition"), 150, 270, 2800);
+    oDMode_ = makeOptions(diet, "oDMode",
+                          {"priority to gaining weight", "gain muscle and lose fat (Slower, but recommended)",
+                           "priority to losing weight"},
+                          600, 360, 2900);
+    // The longest caption is long for the frame: it takes the smaller type.
+    oDMode_->button(1)->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 6.5));
+    oDMode_->button(1)->setGeometry(ui::twipsRect(45, 960, 3045, 300));
+
+    chkTOff_ = intake::MakeCheckBox(
+        this, QStringLiteral("chkTOff"),
+        QStringLiteral("I will not train today whatever my condition is (except aerobics, light sports for fun)."));
+    chkTOff_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
+    PlaceTwips(chkTOff_, 225, 8145, 10605, 405);
+
+    const QColor windowColour = QPalette().color(QPalette::Window);
+    for (const BodyMapLabel& entry : kBodyMap) {
+        auto* label = ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"),
+                                entry.index);
+        label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMargin(1);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, windowColour);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->adjustSize();
+        label->move(ui::twipsToPixels(entry.left), ui::twipsToPixels(entry.top));
+        labels_[std::size_t(entry.index)] = label;
+    }
+    labels_[9]->hide();
+    labels_[18]->hide();
+
+    imgRecovery_ = ui::named(new QLabel(this), "imgRecovery");
+    imgRecovery_->setPixmap(QPixmap(QString::fromStdString(run_.file("recovery-mark.gif").string())));
+    imgRecovery_->adjustSize();
+    imgRecovery_->move(ui::twipsToPixels(150), ui::twipsToPixels(2475));
+    imgRecovery_->hide();
+
+    lblAnalysis_ = ui::named(new QLabel(this), "lblAnalysis");
+    lblAnalysis_->setFont(ui::screenFont(QStringLiteral("MS PGothic"), 9));
+    lblAnalysis_->setWordWrap(true);
+    lblAnalysis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAnalysis_->setStyleSheet(QStringLiteral("color: rgb(128, 192, 255); background: transparent;"));
+    PlaceTwips(lblAnalysis_, 8010, 2385, 2685, 4365);
+
+    progressBar1_ = ui::named(new QProgressBar(this), "ProgressBar1");
+    progressBar1_->setRange(0, direction::AnalysisLog::kInitialProgressMaximum);
+    progressBar1_->setTextVisible(false);
+    PlaceTwips(progressBar1_, 210, 8580, 10530, 120);
+    progressBar1_->hide();
+
+    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    PlaceTwips(command1_, 210, 8745, 1770, 885);
+    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    PlaceTwips(cmdNext_, 8985, 8745, 1770, 885);
+    timer4_ = new trainer::ScrollingInstructionLine(*this);
+
+    connect(oOMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("QX", index); });
+    connect(oBMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("Tmode", index); });
+    connect(oCMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("Change", index + 2); });
+    connect(oRMode_, &QButtonGroup::idClicked, this, [this](int index) { storeMoreMeals(index); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { runDirection(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kBackScreen); });
+}
+
+analysis::~analysis() = default;
+
+void analysis::onLoad()
+{
+    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    database_.emplace(db::Database::open(run_.databasePath()));
+    pictures_.emplace(db::Database::open(run_.file("out.mdb")));
+
+    intake::WriteInstruction(*this, kInstruction);
+    timer4_->start();
+    run_.gReturnToAnalysis = 1;
+    direction::capWorkingLoads(*database_);
+    presetChoices();
+}
+
+void analysis::onUnload()
+{
+    timer4_->stop();
+    pictures_.reset();
+    database_.reset();
+}
+
+void analysis::presetChoices()
+{
+    db::Recordset settings = database_->openRecordset("27");
+    if (settings.recordCount() > 0) {
+        settings.moveLast();
+        const auto tmode = numberOf(settings.field("Tmode"));
+        const auto change = numberOf(settings.field("Change"));
+        const auto qx = numberOf(settings.field("QX"));
+        const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
+            choose(group, index);
+            if (index)
+                emit group->idClicked(*index);
+        };
+        chooseAndStore(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
+        chooseAndStore(oCMode_, change == 2.0 ? 0 : change == 3.0 ? 1 : 2);
+        chooseAndStore(oOMode_, qx == 0.0 ? 0 : 1);
+    }
+
+    db::Recordset direction = database_->openRecordset("18");
+    std::optional<int> diet = 1;
+    if (direction.recordCount() > 0) {
+        direction.moveLast();
+        const auto stored = numberOf(direction.field("DietMode"));
+        diet = stored == 0.0 ? std::optional(2) : stored == 1.0 ? std::optional(1)
+             : stored == 2.0 ? std::optional(0) : std::nullopt;
+    }
+    choose(oDMode_, diet);
+
+    const bool possible = direction::readMoreMealsPossible(*database_);
+    run_.gMoreMealsPossible = possible ? 1 : 0;
+    choose(oRMode_, possible ? 1 : 0);
+    emit oRMode_->idClicked(possible ? 1 : 0);
+    chkTOff_->setChecked(false);
+}
+
+void analysis::storeChoice(const char* field, int value)
+{
+    db::Recordset settings = database_->openRecordset("27");
+    if (settings.recordCount() == 0)
+        return;
+    settings.moveLast();
+    settings.edit();
+    settings.setField(field, std::int16_t(value));
+    settings.update();
+}
+
+void analysis::storeMoreMeals(int index) { direction::storeMoreMealsPossible(*database_, index != 0); }
+
+DayChoices analysis::dayChoices() const
+{
+    DayChoices choices;
+    choices.trainAtGym = oOMode_->checkedId() == 0;
+    choices.optimizedHit = oBMode_->checkedId() == 1;
+    if (oDMode_->checkedId() >= 0)
+        choices.dietGoal = oDMode_->checkedId();
+    choices.noTrainingTicked = chkTOff_->isChecked();
+    return choices;
+}
+
+void analysis::runDirection()
+{
+    // One run per loading: every way out of the run unloads the screen.
+    cmdNext_->setEnabled(false);
+    command1_->setEnabled(false);
+    common::PlayWaveFile(services().sound, QString::fromStdString(run_.file("poms.wav").string()));
+    progressBar1_->show();
+
+    RunExit exit = RunExit::StayHere;
+    try {
+        direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
+        exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
+    } catch (const std::exception& e) {
+        services().messages.inform(
+            QStringLiteral("Today's direction could not be made: the day's tables are not as expected.\n\n") +
+                QString::fromUtf8(e.what()),
+            {}, ui::BoxIcon::Critical);
+    }
+    if (exit == RunExit::StayHere) {
+        cmdNext_->setEnabled(true);
+        command1_->setEnabled(true);
+        return;
+    }
+    goOnTo(exit);
+}
+
+void analysis::goOnTo(RunExit exit)
+{
+    ui::ScreenHost& host = this->host();
+    database_.reset();
+    pictures_.reset();
+    try {
+        host.load(text(ExitScreen(exit)));
+    } catch (const std::exception& e) {
+        host.services().messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") +
+                                            QString::fromUtf8(e.what()),
+                                        {}, ui::BoxIcon::Critical);
+        host.services().end.end(1);
+        return;
+    }
+    host.unload(this);
+}
+
+void analysis::paintRecoveryLabel(int labelIndex, std::optional<direction::PaletteColour> colour)
+{
+    QLabel* label = labels_.at(std::size_t(labelIndex));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour ? QColor::fromRgb(direction::rgbValue(*colour))
+                                              : QPalette().color(QPalette::Window));
+    label->setPalette(palette);
+    imgRecovery_->move(label->geometry().left() + label->width(), label->geometry().top() + label->height());
+    imgRecovery_->show();
+    imgRecovery_->raise();
+}
+
+void analysis::restRecoveryMarker() { imgRecovery_->move(18, 180); }
+
+void analysis::inform(std::string_view message) { services().messages.inform(text(message)); }
+
+bool analysis::askYesNo(std::string_view prompt, std::string_view title)
+{
+    return nutrition::MessageBoxPrompts(services().messages).askYesNo(prompt, title);
+}
+
+void analysis::showLogText(const std::string& logText)
+{
+    lblAnalysis_->setText(QString::fromStdString(logText));
+    lblAnalysis_->repaint();
+}
+
+void analysis::setProgressMaximum(int maximum) { progressBar1_->setMaximum(maximum); }
+
+void analysis::setProgressPosition(int position)
+{
+    // A position beyond the bar's range is refused, as the log expects.
+    if (position >= progressBar1_->minimum() && position <= progressBar1_->maximum())
+        progressBar1_->setValue(position);
+}
+
+}  // namespace zuv::analysis
