@@ -76,14 +76,25 @@ std::optional<std::string> logValueText(const LogValue& value)
     return text;
 }
 
-SteadyLogPacing::SteadyLogPacing(std::chrono::microseconds beforeEntry, std::chrono::microseconds afterChange)
-    : m_beforeEntry(beforeEntry), m_afterChange(afterChange)
+SteadyLogPacing::SteadyLogPacing(std::chrono::microseconds beforeEntry, std::chrono::microseconds afterChange,
+                                 std::chrono::microseconds budget)
+    : m_beforeEntry(beforeEntry), m_afterChange(afterChange), m_budget(budget)
 {
 }
 
-void SteadyLogPacing::pauseBeforeEntry() { std::this_thread::sleep_for(m_beforeEntry); }
+void SteadyLogPacing::pause(std::chrono::microseconds length)
+{
+    if (m_paused >= m_budget)
+        return;
+    const auto left = m_budget - m_paused;
+    const auto step = length < left ? length : left;
+    std::this_thread::sleep_for(step);
+    m_paused += step;
+}
 
-void SteadyLogPacing::pauseAfterTextChange() { std::this_thread::sleep_for(m_afterChange); }
+void SteadyLogPacing::pauseBeforeEntry() { pause(m_beforeEntry); }
+
+void SteadyLogPacing::pauseAfterTextChange() { pause(m_afterChange); }
 
 namespace {
 

@@ -60,16 +60,26 @@ public:
 };
 
 // Sleeps for fixed short times; the screen may wrap it to repaint meanwhile.
+// The pauses only let the log grow visibly: once they have added up to the
+// budget, the run goes on at full speed, so a run that logs thousands of
+// lines (a day when no muscle group has recovered) never keeps the user
+// waiting for minutes.
 class SteadyLogPacing final : public LogPacing {
 public:
-    SteadyLogPacing(std::chrono::microseconds beforeEntry = std::chrono::milliseconds(1),
-                    std::chrono::microseconds afterChange = std::chrono::milliseconds(10));
+    SteadyLogPacing(std::chrono::microseconds beforeEntry = std::chrono::microseconds(100),
+                    std::chrono::microseconds afterChange = std::chrono::milliseconds(1),
+                    std::chrono::microseconds budget = std::chrono::seconds(3));
     void pauseBeforeEntry() override;
     void pauseAfterTextChange() override;
+    std::chrono::microseconds pausedSoFar() const { return m_paused; }
 
 private:
+    void pause(std::chrono::microseconds length);
+
     std::chrono::microseconds m_beforeEntry;
     std::chrono::microseconds m_afterChange;
+    std::chrono::microseconds m_budget;
+    std::chrono::microseconds m_paused{0};
 };
 
 class AnalysisLog {

@@ -153,3 +153,23 @@ TEST(AnalysisLogTest, PacesEachEntryAndEachChangeOfTheText)
 
 }  // namespace
 }  // namespace zuv::direction
+
+namespace zuv::direction {
+namespace {
+
+TEST(SteadyLogPacing, StopsPausingOnceItsBudgetIsSpent)
+{
+    using std::chrono::microseconds;
+    SteadyLogPacing pacing(microseconds(300), microseconds(700), microseconds(2000));
+    pacing.pauseBeforeEntry();
+    pacing.pauseAfterTextChange();
+    EXPECT_EQ(pacing.pausedSoFar(), microseconds(1000));
+    for (int entry = 0; entry < 1000; ++entry) {
+        pacing.pauseBeforeEntry();
+        pacing.pauseAfterTextChange();
+    }
+    EXPECT_EQ(pacing.pausedSoFar(), microseconds(2000)) << "a long run is paced only within the budget";
+}
+
+} // namespace
+} // namespace zuv::direction
