@@ -4,6 +4,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/db/criteria.h"
 
 #include <set>
 #include <string>
@@ -83,25 +84,12 @@ void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& pre
     workList.moveFirst();
 }
 
-// A criteria string that finds a text field equal to `text` (letter case
-// aside); quotes in the text are doubled, so they stay part of the value.
-std::string equalsText(std::string_view field, std::string_view text)
-{
-    std::string criteria = "[" + std::string(field) + "] = '";
-    for (char c : text) {
-        criteria += c;
-        if (c == '\'')
-            criteria += c;
-    }
-    return criteria + "'";
-}
-
 // The catalogue row of an exercise: the first row, from the top, whose
 // Tname is exactly the name (finds ignore letter case, so the case is
 // checked here).
 std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::string& name)
 {
-    const std::string criteria = equalsText("Tname", name);
+    const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
         if (textIn(catalogue.field("Tname")) == name)
             return Apparatus{numberIn(catalogue.field("MiniWmeasure")), toolBaseWeight(catalogue.field("Tool"))};
