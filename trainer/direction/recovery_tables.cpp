@@ -293,9 +293,7 @@ void capWorkingLoads(db::Database& database)
 
 bool moveToExercise(db::Recordset& catalogue, std::string_view name)
 {
-    if (name.find('\'') != std::string_view::npos)
-        return false;
-    catalogue.findFirst("Tname = '" + std::string(name) + "'");
+    catalogue.findFirst("Tname = " + db::quoteCriteriaText(name));
     return !catalogue.noMatch();
 }
 
