@@ -161,6 +161,19 @@ bool Variant::isNumeric() const
     }
 }
 
+double Variant::numberOrZero() const
+{
+    if (isNull() || isEmpty())
+        return 0;
+    if (const std::string* text = stringIf())
+        return Val(*text);
+    try {
+        return toDouble();
+    } catch (const ValueError&) {
+        return 0;
+    }
+}
+
 double Variant::toDouble() const
 {
     switch (type()) {

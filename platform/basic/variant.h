@@ -58,6 +58,11 @@ public:
     // form, "True"/"False", Empty and Null as "".
     std::string toString() const;
 
+    // The number a stored value reads as where a screen or a rule takes it
+    // as a count or an amount: a text is read like Val (the number it starts
+    // with), Empty, Null and a value with no number read 0.
+    double numberOrZero() const;
+
     // Direct access to a held value of the given type (no conversion).
     const std::string* stringIf() const { return std::get_if<std::string>(&value_); }
 

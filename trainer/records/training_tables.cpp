@@ -13,20 +13,6 @@ namespace zuv::training {
 
 namespace {
 
-// A field's number: texts are read as the number they start with, no value
-// counts as 0.
-double numberIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return 0;
-    if (const std::string* text = value.stringIf())
-        return basic::Val(*text);
-    try {
-        return value.toDouble();
-    } catch (const basic::ValueError&) {
-        return 0;
-    }
-}
 
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
@@ -92,7 +78,7 @@ std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::stri
     const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
         if (textIn(catalogue.field("Tname")) == name)
-            return Apparatus{numberIn(catalogue.field("MiniWmeasure")), toolBaseWeight(catalogue.field("Tool"))};
+            return Apparatus{catalogue.field("MiniWmeasure").numberOrZero(), toolBaseWeight(catalogue.field("Tool"))};
     }
     return std::nullopt;
 }
@@ -121,15 +107,15 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions)
     if (repetitions.bof() && repetitions.eof())
         return table;
     for (repetitions.moveFirst(); !repetitions.eof(); repetitions.moveNext())
-        table.push_back({static_cast<int>(numberIn(repetitions.field("R"))),
-                         static_cast<int>(numberIn(repetitions.field("WRatio")))});
+        table.push_back({static_cast<int>(repetitions.field("R").numberOrZero()),
+                         static_cast<int>(repetitions.field("WRatio").numberOrZero())});
     return table;
 }
 
 SetMethodParameters readSetMethods(db::Recordset& setMethods)
 {
     setMethods.moveFirst();
-    const auto read = [&](std::string_view field) { return numberIn(setMethods.field(field)); };
+    const auto read = [&](std::string_view field) { return setMethods.field(field).numberOrZero(); };
     SetMethodParameters m;
     m.stWt = read("StWt");
     m.stRest = read("StRest");
@@ -148,14 +134,14 @@ SetMethodParameters readSetMethods(db::Recordset& setMethods)
 
 float toolBaseWeight(const basic::Variant& tool)
 {
-    return static_cast<float>(numberIn(tool));
+    return static_cast<float>(tool.numberOrZero());
 }
 
 void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Recordset& setMethods,
                       const RepetitionTable& repetitions, PrescribingScreen screen, PrescriptionNotices& notices)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(numberIn(row.field("Weight"))),
+        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
                           textIn(row.field("MeasureW")), textIn(row.field("Tmethod"))};
     });
     std::set<std::string, std::less<>> names;
@@ -187,8 +173,8 @@ void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Rec
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)
 {
     const std::vector<FloorlyWorkRow> rows = readWorkList<FloorlyWorkRow>(workList, [](const db::Recordset& row) {
-        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(numberIn(row.field("Weight"))),
-                              textIn(row.field("Tmethod")), static_cast<std::int32_t>(numberIn(row.field("R1")))};
+        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
+                              textIn(row.field("Tmethod")), static_cast<std::int32_t>(row.field("R1").numberOrZero())};
     });
     const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {

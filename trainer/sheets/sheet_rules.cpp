@@ -16,18 +16,6 @@ namespace zuv::sheets {
 
 namespace {
 
-double numberIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return 0;
-    if (const std::string* text = value.stringIf())
-        return basic::Val(*text);
-    try {
-        return value.toDouble();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 DayMeals mealsOfRow(const db::Recordset& row)
 {
@@ -35,9 +23,9 @@ DayMeals mealsOfRow(const db::Recordset& row)
     for (int meal = 1; meal <= kMealCount; ++meal) {
         const MealFieldNames f = MealFields(meal);
         MealGrams& m = meals[std::size_t(meal - 1)];
-        m.protein = numberIn(row.field(f.protein));
-        m.carbo = numberIn(row.field(f.carbo));
-        m.fat = numberIn(row.field(f.fat));
+        m.protein = row.field(f.protein).numberOrZero();
+        m.carbo = row.field(f.carbo).numberOrZero();
+        m.fat = row.field(f.fat).numberOrZero();
     }
     return meals;
 }
@@ -54,7 +42,7 @@ std::optional<training::Apparatus> weightStepOf(db::Recordset& catalogue, const 
     const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
         if (catalogue.field("Tname").toString() == name)
-            return training::Apparatus{numberIn(catalogue.field("MiniWmeasure")), 0.0f};
+            return training::Apparatus{catalogue.field("MiniWmeasure").numberOrZero(), 0.0f};
     }
     return std::nullopt;
 }
@@ -135,7 +123,7 @@ FeedbackOutcome StoreNutritionFeedback(db::Database& db, const DayMeals& entered
     const std::optional<basic::Date> day = trainer::LastRowDate(direction);
     if (!day)
         return FeedbackOutcome::NoDirection;
-    const double directionTcal = numberIn(direction.field("Tcal"));
+    const double directionTcal = direction.field("Tcal").numberOrZero();
 
     // The entries are whole grams as the boxes give them; the stored total
     // must fit "19".Tcal, or the stored shares would not match the grams.
@@ -225,7 +213,7 @@ bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices)
     std::vector<training::GymWorkRow> rows;
     if (workList.recordCount() > 0) {
         for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
-            rows.push_back({workList.field("Tname").toString(), static_cast<float>(numberIn(workList.field("Weight"))),
+            rows.push_back({workList.field("Tname").toString(), static_cast<float>(workList.field("Weight").numberOrZero()),
                             workList.field("MeasureW").toString(), workList.field("Tmethod").toString()});
             if (endsWorkList(rows.back().tname))
                 break;

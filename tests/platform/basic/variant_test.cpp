@@ -103,3 +103,23 @@ TEST(Variant, Compare)
     EXPECT_FALSE(Compare(Variant(int16_t(1)), Variant::null()));
     EXPECT_THROW(Compare(Variant(int16_t(1)), Variant("abc")), TypeMismatchError);
 }
+
+namespace zuv::basic {
+namespace {
+
+TEST(VariantNumberOrZero, ReadsStoredValuesAsAmounts)
+{
+    const struct {
+        Variant value;
+        double number;
+    } cases[] = {
+        {Variant(), 0},           {Variant::null(), 0},          {Variant(std::string("72.5 kg")), 72.5},
+        {Variant(std::string("")), 0}, {Variant(std::string("abc")), 0}, {Variant(int16_t{12}), 12},
+        {Variant(0.45f), static_cast<double>(0.45f)}, {Variant(true), -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.numberOrZero(), c.number) << c.value;
+}
+
+} // namespace
+} // namespace zuv::basic
