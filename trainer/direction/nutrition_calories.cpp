@@ -196,46 +196,32 @@ BodyTrend classifyBodyTrend(const BodyMeasure& directionDay,
     return trend;
 }
 
+namespace {
+
+// Moves one share into [low, high]; what it gives up or lacks is shared
+// evenly by the other two, in single precision like the stored shares.
+void clampShare(float& share, double low, double high, float& other1, float& other2)
+{
+    if (share > high) {
+        const double excess = (share - high) / 2;
+        other1 = single(other1 + excess);
+        other2 = single(other2 + excess);
+        share = static_cast<float>(high);
+    }
+    if (share < low) {
+        const double lack = (low - share) / 2;
+        other1 = single(other1 - lack);
+        other2 = single(other2 - lack);
+        share = static_cast<float>(low);
+    }
+}
+
+} // namespace
+
 void clampNutrientShares(NutrientShares& s) {
-    float& p = s.protein;
-    float& c = s.carbohydrate;
-    float& f = s.fat;
-    if (p > 0.7) {
-        const double excess = (p - 0.7) / 2;
-        c = single(c + excess);
-        f = single(f + excess);
-        p = 0.7F;
-    }
-    if (p < 0.1) {
-        const double lack = (0.1 - p) / 2;
-        c = single(c - lack);
-        f = single(f - lack);
-        p = 0.1F;
-    }
-    if (c > 0.8) {
-        const double excess = (c - 0.8) / 2;
-        p = single(p + excess);
-        f = single(f + excess);
-        c = 0.8F;
-    }
-    if (c < 0.1) {
-        const double lack = (0.1 - c) / 2;
-        p = single(p - lack);
-        f = single(f - lack);
-        c = 0.1F;
-    }
-    if (f > 0.5) {
-        const double excess = (f - 0.5) / 2;
-        p = single(p + excess);
-        c = single(c + excess);
-        f = 0.5F;
-    }
-    if (f < 0.05) {
-        const double lack = (0.05 - f) / 2;
-        p = single(p - lack);
-        c = single(c - lack);
-        f = 0.05F;
-    }
+    clampShare(s.protein, 0.1, 0.7, s.carbohydrate, s.fat);
+    clampShare(s.carbohydrate, 0.1, 0.8, s.protein, s.fat);
+    clampShare(s.fat, 0.05, 0.5, s.protein, s.carbohydrate);
 }
 
 void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend& trend,
