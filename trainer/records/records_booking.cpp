@@ -9,6 +9,7 @@
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
+#include "platform/db/savepoint.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,38 +18,6 @@
 namespace zuv::training {
 
 namespace {
-
-// Undoes every write of the booking unless it reaches its end, so a
-// failure never leaves a day half booked.
-class BookingTransaction {
-public:
-    explicit BookingTransaction(db::Database& database) : database_(database)
-    {
-        database_.execute("SAVEPOINT training_booking");
-    }
-    ~BookingTransaction()
-    {
-        if (open_) {
-            try {
-                database_.execute("ROLLBACK TO training_booking; RELEASE training_booking");
-            } catch (...) {
-                // The error that ends the booking is the one worth reporting.
-            }
-        }
-    }
-    BookingTransaction(const BookingTransaction&) = delete;
-    BookingTransaction& operator=(const BookingTransaction&) = delete;
-
-    void commit()
-    {
-        database_.execute("RELEASE training_booking");
-        open_ = false;
-    }
-
-private:
-    db::Database& database_;
-    bool open_ = true;
-};
 
 constexpr std::int16_t kLargestCount = std::numeric_limits<std::int16_t>::max();
 
@@ -235,7 +204,7 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 {
-    BookingTransaction transaction(database);
+    db::Savepoint transaction(database, "training_booking");
     db::Recordset workList = database.openRecordset("11");
     db::Recordset catalogue = database.openRecordset("15");
     db::Recordset directionDays = database.openRecordset("16");
