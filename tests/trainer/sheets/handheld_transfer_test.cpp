@@ -344,7 +344,8 @@ TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDon
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Frame1"))->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("cmdEnd"))->isVisible());
-    EXPECT_FALSE(sheet->control<QWidget>(QStringLiteral("Label8(1)"))->isVisible());
+    // The sheet is back as it was shown, its write-in line included.
+    EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Label8(1)"))->isVisible());
     EXPECT_FALSE(sheet->control<QWidget>(QStringLiteral("DBGrid1"))->isVisible());
 }
 
@@ -379,7 +380,8 @@ TEST_F(HandheldTransferTest, ChoosersAcceptOnlyTheirFoldersAndStoreTheChoice)
     EXPECT_EQ(run_.gPalmBackupFolder, backup.string());
     EXPECT_EQ(working().openRecordset("sokutei").field("Chest").toString(), backup.string());
 
-    const std::string before = run_.gPalmDesktopFolder;
+    const std::string before = working().openRecordset("sokutei").field("Biceps").toString();
+    run_.gPalmDesktopFolder = before;
     {
         WinSeek2 chooser(run_, scripted_.messages);
         auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"));
@@ -559,7 +561,7 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbComeBackUnchanged)
                record({"1", "1", "7", kAwkwardName, "60", "62.5", "", "10", "8", "", kDirectionText}),
                record({"2", "2", "9", "Squat", "", "", "", "", "", "", kDirectionText})});
     startHost();
-    load(QString::fromUtf8(trainer::kGymFeedbackScreen.data()));
+    load(QStringLiteral("frmPrint2"));
     mainWindow()->setSheetKind(QStringLiteral("TR"));
     scripted_.messages.answerYes(); // "Have you done HotSync already?"
 
