@@ -579,5 +579,25 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbComeBackUnchanged)
     EXPECT_EQ(imported.field("Date").toString(), kDirectionText);
 }
 
+TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
+{
+    setWorkList(2);
+    setFolders();
+    fs::create_directories(work());
+    std::ofstream(work() / "train.pdb") << "the copy of an earlier import";
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    mainWindow()->setSheetKind(QStringLiteral("TR"));
+    scripted_.messages.answerNo(); // "Have you done HotSync already?"
+
+    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+    EXPECT_TRUE(shown(QStringLiteral("Please do HotSync first.")));
+    EXPECT_FALSE(fs::exists(work() / "train.pdb"));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+    EXPECT_FALSE(shown(QStringLiteral("Error")));
+}
+
 } // namespace
 } // namespace zuv::sheets
