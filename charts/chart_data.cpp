@@ -19,23 +19,13 @@ struct TableRow {
   std::vector<std::optional<double>> values;
 };
 
-std::optional<double> numberOf(const basic::Variant& v) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  return v.toDouble();
-}
-
-std::optional<basic::Date> dateOf(const basic::Variant& v) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  return v.toDate();
-}
-
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
   for (; !set.eof(); set.moveNext()) {
-    TableRow row{dateOf(set.field("Date")), {}};
-    for (std::string_view f : fields) row.values.push_back(numberOf(set.field(f)));
+    TableRow row{set.field("Date").optionalDate(), {}};
+    for (std::string_view f : fields) row.values.push_back(set.field(f).optionalNumber());
     rows.push_back(std::move(row));
   }
   return rows;
