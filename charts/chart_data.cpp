@@ -79,7 +79,7 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving,
                             AxisBounds y2) {
   DateChartData chart;
   chart.rowCount = int(driving.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
@@ -166,7 +166,7 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   if (rows.empty()) return std::nullopt;
   NutrientShareData chart;
   chart.rowCount = int(rows.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   const std::optional<basic::Date> last = rows.back().date;
   for (const TableRow& r : rows) {
     if (r.date && last && *r.date > *last) break;

@@ -11,7 +11,7 @@ namespace zuv::training {
 
 void showHistoryChart(ui::Chart& chart, const HistoryChart& history)
 {
-    chart.setChartType(history.type == HistoryChartType::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+    chart.setChartType(history.type);
     chart.setRowCount(0);
     chart.setRowCount(history.rowCount);
     chart.setColumnCount(1);

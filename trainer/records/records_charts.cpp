@@ -86,7 +86,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         return data;
 
     HistoryChart chart;
-    chart.type = resultsFound == 1 ? HistoryChartType::Bar : HistoryChartType::Line;
+    chart.type = resultsFound == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
     chart.rowCount = resultsFound;
     chart.valueMinimum = basic::Fix(smallest - kAxisMargin);
     chart.valueMaximum = basic::Fix(largest + kAxisMargin);

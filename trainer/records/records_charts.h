@@ -14,6 +14,8 @@
 // to their chart control.
 #pragma once
 
+#include "platform/ui/chart_type.h"
+
 #include "platform/basic/dates.h"
 
 #include <cstddef>
@@ -34,8 +36,6 @@ struct HistoryDay {
     std::string cell;
 };
 
-// The chart control's types: a bar for a single result, else a line.
-enum class HistoryChartType { Bar = 1, Line = 3 };
 
 struct HistoryChartPoint {
     std::string data;  // the whole-number result, "62" for 62.5
@@ -43,7 +43,7 @@ struct HistoryChartPoint {
 };
 
 struct HistoryChart {
-    HistoryChartType type = HistoryChartType::Line;
+    ui::ChartType type = ui::ChartType::Line; // a bar for a single result, else a line
     int rowCount = 0;
     // Value axis: two below the smallest result other than 0, two above
     // the largest.
