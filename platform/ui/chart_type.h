@@ -7,4 +7,4 @@ namespace zuv::ui {
 // The numbers are the old control's type numbers.
 enum class ChartType { Bar = 1, Line = 3 };
 
-} // namespace zuv::ui
+}  // namespace zuv::ui

@@ -11,7 +11,7 @@
 namespace zuv::db {
 class Database;
 class Recordset;
-}
+} // namespace zuv::db
 
 namespace zuv::sheets {
 

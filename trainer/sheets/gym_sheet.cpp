@@ -14,9 +14,9 @@ bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices)
     db::Recordset setMethods = db.openRecordset("md");
     db::Recordset repetitionRows = db.openRecordset("14");
 
-    const std::vector<training::GymRowPrescription> prescriptions = training::prescribeGymSets(
-        workList, catalogue, setMethods, training::readRepetitionTable(repetitionRows),
-        training::PrescribingScreen::Other, notices, training::ApparatusBase::NotCounted);
+    const std::vector<training::GymRowPrescription> prescriptions =
+        training::prescribeGymSets(workList, catalogue, setMethods, training::readRepetitionTable(repetitionRows),
+                                   training::PrescribingScreen::Other, notices, training::ApparatusBase::NotCounted);
 
     if (prescriptions.empty())
         return true;

@@ -15,10 +15,10 @@ class Database;
 namespace zuv::sheets {
 
 enum class FeedbackOutcome {
-    Stored,             // the day's row of "19" holds the entries
-    StoredDirection,    // the entries differed too much; the direction's grams were stored
-    NoDirection,        // "18" has no row to report on: nothing stored
-    TotalTooLarge,      // the entries' calories exceed what "19" holds: nothing stored
+    Stored,          // the day's row of "19" holds the entries
+    StoredDirection, // the entries differed too much; the direction's grams were stored
+    NoDirection,     // "18" has no row to report on: nothing stored
+    TotalTooLarge,   // the entries' calories exceed what "19" holds: nothing stored
 };
 
 // Stores the entries as the feedback row of the last direction day ("19",

@@ -15,7 +15,10 @@ inline constexpr int kFramesPerPage = 4;
 std::array<std::optional<int>, kFramesPerPage> PageRows(int rowCount, int page);
 
 // A second page exists only for more than four rows.
-constexpr bool HasSecondPage(int rowCount) { return rowCount > kFramesPerPage; }
+constexpr bool HasSecondPage(int rowCount)
+{
+    return rowCount > kFramesPerPage;
+}
 
 // The page button's captions: page 1 shown, page 2 shown, a one-page sheet.
 struct PageCaptions {
