@@ -13,7 +13,7 @@
 #include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/handheld_files.h"
 #include "trainer/sheets/sheet_look.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/nutrition_feedback.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
 #include "platform/db/savepoint.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,11 +36,6 @@ HandheldImport withStatus(Status status)
     return result;
 }
 
-std::string textOf(const basic::Variant& value)
-{
-    return value.isNull() || value.isEmpty() ? std::string() : value.toString();
-}
-
 std::string_view trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -52,7 +48,7 @@ std::string_view trimmed(std::string_view text)
 // be a plain decimal number.
 std::optional<double> entryNumber(const basic::Variant& value)
 {
-    const std::string_view text = trimmed(textOf(value));
+    const std::string_view text = trimmed(trainer::FieldText(value));
     if (text.empty())
         return 0.0;
     double number = 0;
@@ -108,7 +104,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             if (imported.recordCount() == 0)
                 return withStatus(Status::NoRows);
             imported.moveFirst();
-            const std::string found = textOf(imported.field("Date"));
+            const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "16");
             if (!expected || found != *expected)
                 return dateDiffers(found, expected.value_or(std::string()));
@@ -137,7 +133,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
-            const bool pounds = textOf(list.field("MeasureW")) == "lb(pound)";
+            const bool pounds = trainer::FieldText(list.field("MeasureW")) == "lb(pound)";
             list.edit();
             double best = 0;
             for (int s = 0; s < kSetCount; ++s) {
@@ -202,7 +198,7 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
                 return result;
             }
             imported.moveLast();
-            const std::string found = textOf(imported.field("Date"));
+            const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "18");
             if (!expected || found != *expected) {
                 result.outcome = dateDiffers(found, expected.value_or(std::string()));
@@ -218,7 +214,7 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
                         result.outcome = failed("The handheld's file has no field " + field + ".");
                         return result;
                     }
-                    *value = HandheldGrams(textOf(imported.field(field)));
+                    *value = HandheldGrams(trainer::FieldText(imported.field(field)));
                     if (*value > kLargestBoxGrams || *value < kSmallestBoxGrams) {
                         result.outcome = failed("The handheld's file holds " + std::to_string(*value) + " for " +
                                                 field + ", which does not fit its box.");

@@ -12,7 +12,7 @@
 
 #include "trainer/records/training_arithmetic.h"
 #include "trainer/sheets/handheld_files.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/day_meals.h"
 
 #include <array>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "trainer/sheets/frm_print.h"
 #include "trainer/sheets/frm_print3.h"
 #include "trainer/sheets/frm_print_floorly.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/sheet_pages.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <QPushButton>
