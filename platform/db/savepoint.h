@@ -13,8 +13,7 @@ namespace zuv::db {
 class Savepoint {
 public:
     // `name` is the program's own fixed word, never outside input.
-    Savepoint(Database& database, std::string name)
-        : database_(database), name_(std::move(name))
+    Savepoint(Database& database, std::string name) : database_(database), name_(std::move(name))
     {
         database_.execute("SAVEPOINT " + name_);
     }

@@ -12,8 +12,8 @@
 #include "trainer/sheets/frm_print.h"
 #include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/handheld_files.h"
-#include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/nutrition_feedback.h"
+#include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <QPushButton>
@@ -36,13 +36,12 @@ QString text(const std::string& s)
 fs::path HandheldInstallCommand()
 {
     const sys::SettingsStore settings(QStringLiteral("trainer"));
-    return fs::path(settings.read(QStringLiteral("Handheld"), QStringLiteral("InstallCommand")).trimmed().toStdString());
+    return fs::path(
+        settings.read(QStringLiteral("Handheld"), QStringLiteral("InstallCommand")).trimmed().toStdString());
 }
 
 frmPalmConvert::frmPalmConvert(trainer::RunState& run, ui::ScreenHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , run_(run)
-    , host_(host)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), host_(host)
 {
     setObjectName(QStringLiteral("frmPalmConvert"));
     cmdOut_ = SetUpTransferDialog(*this, QStringLiteral("mdb to pdb"), QStringLiteral("cmdOut"),

@@ -33,10 +33,8 @@ QString text(std::string_view s)
 
 frmPalmConvert2::frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , run_(run)
-    , host_(host)
-    , sheetKind_(sheetKind)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), host_(host),
+      sheetKind_(sheetKind)
 {
     setObjectName(QStringLiteral("frmPalmConvert2"));
     cmdOK_ = SetUpTransferDialog(*this, QStringLiteral("pdb to mdb"), QStringLiteral("cmdOK"),
@@ -93,7 +91,8 @@ void frmPalmConvert2::loadTraining()
     if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Training, workFolder_))
         copied_ = HandheldFile::Training;
     else
-        messages.inform(text(copy.message) + QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+        messages.inform(text(copy.message) +
+                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
 }
 
 void frmPalmConvert2::loadNutrition()
@@ -109,15 +108,15 @@ void frmPalmConvert2::loadNutrition()
     if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Nutrition, workFolder_))
         copied_ = HandheldFile::Nutrition;
     else
-        messages.inform(text(copy.message) + QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+        messages.inform(text(copy.message) +
+                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
 }
 
 bool frmPalmConvert2::readIntoPalmTemp(HandheldFile file)
 {
     if (copied_ != file)
         return false;
-    handheld::PalmDB component(host_.services().messages,
-                               sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
+    handheld::PalmDB component(host_.services().messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
     component.setDataBaseName(run_.file(trainer::kWorkingDatabase).string());
     component.setTableName(file == HandheldFile::Training ? "111" : "181");
     component.setCreatorID("zuvP");

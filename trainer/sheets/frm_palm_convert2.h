@@ -19,7 +19,7 @@ class QPushButton;
 namespace zuv::ui {
 class ScreenHost;
 class Screen;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 }
@@ -30,8 +30,7 @@ class frmPalmConvert2 : public QDialog {
     Q_OBJECT
 
 public:
-    frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind,
-                    QWidget* parent = nullptr);
+    frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind, QWidget* parent = nullptr);
 
     // The load steps: the old "PalmTemp" goes, and the page's backup is
     // copied into the work folder.

@@ -120,7 +120,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
                     const std::optional<double> weight = entryNumber(imported.field("Sin" + n));
                     const std::optional<double> reps = entryNumber(imported.field("Rin" + n));
                     if (!weight || !reps)
-                        return failed("Exercise " + std::to_string(i + 1) + " of the handheld's file holds an entry "
+                        return failed("Exercise " + std::to_string(i + 1) +
+                                      " of the handheld's file holds an entry "
                                       "that is not a number.");
                     set.weight[std::size_t(s)] = *weight;
                     set.reps[std::size_t(s)] = *reps;

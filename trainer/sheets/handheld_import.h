@@ -11,8 +11,8 @@
 #pragma once
 
 #include "trainer/records/training_arithmetic.h"
-#include "trainer/sheets/handheld_files.h"
 #include "trainer/sheets/day_meals.h"
+#include "trainer/sheets/handheld_files.h"
 
 #include <array>
 #include <cstdint>
@@ -32,10 +32,10 @@ void DropHandheldImport(db::Database& db);
 
 struct HandheldImport {
     enum class Status {
-        Imported,     // the results are taken and "PalmTemp" is removed
-        NoRows,       // the file holds no row: nothing taken, "PalmTemp" kept
-        DateDiffers,  // the file is of another day: nothing taken, "PalmTemp" kept
-        Failed,       // "PalmTemp" is missing or does not read: nothing taken
+        Imported,    // the results are taken and "PalmTemp" is removed
+        NoRows,      // the file holds no row: nothing taken, "PalmTemp" kept
+        DateDiffers, // the file is of another day: nothing taken, "PalmTemp" kept
+        Failed,      // "PalmTemp" is missing or does not read: nothing taken
     };
     Status status = Status::Failed;
     std::string foundDate;    // DateDiffers: the date the file carries

@@ -10,7 +10,7 @@
 namespace zuv::trainer {
 class frmParent;
 struct RunState;
-}
+} // namespace zuv::trainer
 
 namespace zuv::sheets {
 

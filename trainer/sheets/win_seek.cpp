@@ -36,15 +36,10 @@ QLabel* heading(const QString& name, const QString& caption)
 
 } // namespace
 
-FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages, const Texts& texts,
-                             const char* field, std::string& variable,
-                             std::function<bool(const QString&)> qualifies, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , run_(run)
-    , messages_(messages)
-    , field_(field)
-    , variable_(variable)
-    , qualifies_(std::move(qualifies))
+FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages, const Texts& texts, const char* field,
+                             std::string& variable, std::function<bool(const QString&)> qualifies, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), messages_(messages),
+      field_(field), variable_(variable), qualifies_(std::move(qualifies))
 {
     setWindowTitle(QStringLiteral("Palm's setting"));
     setModal(true);
@@ -153,27 +148,29 @@ void FolderChooser::confirm()
 }
 
 WinSeek::WinSeek(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(run, messages,
-                    {QStringLiteral("Please locate(open) the folder that your Palm's backup data files are."),
-                     {QStringLiteral("It's generally..."),
-                      QStringLiteral("<b><big>~/Palm/UserName(your login name of Palm)/Backup/</big></b>"),
-                      QStringLiteral("Please locate(open) the folder \"Backup\", otherwise Palm-output function "
-                                     "will not work.")}},
-                    "Chest", run.gPalmBackupFolder,
-                    [](const QString& path) { return IsBackupFolderPath(path.toStdString()); }, parent)
+    : FolderChooser(
+          run, messages,
+          {QStringLiteral("Please locate(open) the folder that your Palm's backup data files are."),
+           {QStringLiteral("It's generally..."),
+            QStringLiteral("<b><big>~/Palm/UserName(your login name of Palm)/Backup/</big></b>"),
+            QStringLiteral("Please locate(open) the folder \"Backup\", otherwise Palm-output function "
+                           "will not work.")}},
+          "Chest", run.gPalmBackupFolder, [](const QString& path) { return IsBackupFolderPath(path.toStdString()); },
+          parent)
 {
     setObjectName(QStringLiteral("WinSeek"));
 }
 
 WinSeek2::WinSeek2(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(run, messages,
-                    {QStringLiteral("Please locate(open) the folder from which your handheld software installs "
-                                    "files: ZUV places train.pdb and nutri.pdb there."),
-                     {QStringLiteral("Generally, it is the install folder of your HotSync software, for example "
-                                     "[~/Palm/UserName/Install/]. Any folder you can write into will do; ZUV tells "
-                                     "you where the files are.")}},
-                    "Biceps", run.gPalmDesktopFolder,
-                    [](const QString& path) { return IsInstallFolder(path.toStdString()); }, parent)
+    : FolderChooser(
+          run, messages,
+          {QStringLiteral("Please locate(open) the folder from which your handheld software installs "
+                          "files: ZUV places train.pdb and nutri.pdb there."),
+           {QStringLiteral("Generally, it is the install folder of your HotSync software, for example "
+                           "[~/Palm/UserName/Install/]. Any folder you can write into will do; ZUV tells "
+                           "you where the files are.")}},
+          "Biceps", run.gPalmDesktopFolder, [](const QString& path) { return IsInstallFolder(path.toStdString()); },
+          parent)
 {
     setObjectName(QStringLiteral("WinSeek2"));
 }

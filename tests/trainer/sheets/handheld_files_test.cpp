@@ -37,9 +37,14 @@ protected:
 TEST_F(HandheldFilesTest, BackupChooserAcceptsOnlyAFolderNamedBackup)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"/home/me/Palm/User/Backup", true}, {"/home/me/PALM/BACKUP", true}, {"/media/d/MyBackUp", true},
-        {"/home/me/Palm/User/backup", true}, {"/home/me/Palm/User/Backups", false},
-        {"/home/me/Palm/User/BAckup", false}, {"/", false}, {"Backu", false},
+        {"/home/me/Palm/User/Backup", true},
+        {"/home/me/PALM/BACKUP", true},
+        {"/media/d/MyBackUp", true},
+        {"/home/me/Palm/User/backup", true},
+        {"/home/me/Palm/User/Backups", false},
+        {"/home/me/Palm/User/BAckup", false},
+        {"/", false},
+        {"Backu", false},
     };
     for (const auto& [p, accepted] : cases)
         EXPECT_EQ(IsBackupFolderPath(p), accepted) << p;

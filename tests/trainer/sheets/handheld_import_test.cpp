@@ -137,14 +137,17 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
     };
     const Case cases[] = {
         {"no row", {}, Status::NoRows},
-        {"another day", {trainingRow("2026/03/02", {"60", "", "", "10", "", ""}), trainingRow(kDirectionText, {})},
+        {"another day",
+         {trainingRow("2026/03/02", {"60", "", "", "10", "", ""}), trainingRow(kDirectionText, {})},
          Status::DateDiffers},
         {"fewer rows than the day", {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "})}, Status::Failed},
-        {"not a number", {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
-                          trainingRow(kDirectionText, {"sixty", " ", " ", "10", " ", " "})},
+        {"not a number",
+         {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
+          trainingRow(kDirectionText, {"sixty", " ", " ", "10", " ", " "})},
          Status::Failed},
-        {"too many repetitions", {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
-                                  trainingRow(kDirectionText, {"60", " ", " ", "99999", " ", " "})},
+        {"too many repetitions",
+         {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
+          trainingRow(kDirectionText, {"60", " ", " ", "99999", " ", " "})},
          Status::Failed},
     };
     for (const Case& c : cases) {
@@ -171,8 +174,8 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
 
 TEST(HandheldGrams, RoundsHalfUpAndReadsBlankAsZero)
 {
-    const std::pair<const char*, long> cases[] = {{"12.5", 13}, {"12.49", 12}, {" ", 0}, {"-3", -2}, {"abc", 0},
-                                                  {"40", 40}};
+    const std::pair<const char*, long> cases[] = {{"12.5", 13}, {"12.49", 12}, {" ", 0},
+                                                  {"-3", -2},   {"abc", 0},    {"40", 40}};
     for (const auto& [text, grams] : cases)
         EXPECT_EQ(HandheldGrams(text), grams) << text;
 }
@@ -193,8 +196,8 @@ protected:
         std::vector<std::string> row{"1", date};
         for (int m = 1; m <= 8; ++m) {
             row.push_back(m == 1 ? p1 : std::to_string(m)); // P
-            row.push_back(" ");                              // C left empty
-            row.push_back(std::to_string(10 * m) + ".49");   // F
+            row.push_back(" ");                             // C left empty
+            row.push_back(std::to_string(10 * m) + ".49");  // F
         }
         return row;
     }

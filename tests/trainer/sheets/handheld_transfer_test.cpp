@@ -90,9 +90,7 @@ std::string record(const std::vector<std::string>& values)
 
 class HandheldTransferTest : public ::testing::Test {
 protected:
-    HandheldTransferTest()
-        : scripted_(QString::fromStdString((scratch() / "sheet.pdf").string()))
-        , run_(folder_.path())
+    HandheldTransferTest() : scripted_(QString::fromStdString((scratch() / "sheet.pdf").string())), run_(folder_.path())
     {
         qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(work().string()));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(scratch().string()));
@@ -138,10 +136,9 @@ protected:
     void startHost(sys::ProgramStarter* starter = nullptr, ui::ScreenPrinter* printer = nullptr)
     {
         ui::Services services = scripted_.services();
-        host_ = std::make_unique<ui::ScreenHost>(ui::Services{services.messages,
-                                                              starter != nullptr ? *starter : services.starter,
-                                                              services.end, services.sound,
-                                                              printer != nullptr ? *printer : services.printer});
+        host_ = std::make_unique<ui::ScreenHost>(
+            ui::Services{services.messages, starter != nullptr ? *starter : services.starter, services.end,
+                         services.sound, printer != nullptr ? *printer : services.printer});
         trainer::ScreenRegistry registry;
         trainer::RegisterFrameScreens(registry);
         RegisterSheetScreens(registry);
@@ -421,7 +418,8 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     setFolders();
     const fs::path command = scratch() / "bin" / "install-to-palm";
     sys::SettingsStore settings(QStringLiteral("trainer"));
-    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"), QString::fromStdString(command.string()));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
     ASSERT_TRUE(settings.flush());
     startHost();
     load(QStringLiteral("frmPrint"));
@@ -450,8 +448,8 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     const auto& start = scripted_.starter.starts()[0];
     EXPECT_EQ(start.folder, command.parent_path());
     EXPECT_EQ(start.fileName, "install-to-palm");
-    EXPECT_EQ(start.arguments, (std::vector<std::string>{(install_ / "train.pdb").string(),
-                                                         (install_ / "nutri.pdb").string()}));
+    EXPECT_EQ(start.arguments,
+              (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
 }
 
 TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchanged)
@@ -467,7 +465,8 @@ TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchan
                                   ".tmp' && mv '" + out.string() + ".tmp' '" + out.string() + "'\n";
     fs::permissions(command, fs::perms::owner_all);
     sys::SettingsStore settings(QStringLiteral("trainer"));
-    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"), QString::fromStdString(command.string()));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
     ASSERT_TRUE(settings.flush());
     sys::DetachedProgramStarter realStarter;
     startHost(&realStarter);
@@ -483,7 +482,8 @@ TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchan
     std::vector<std::string> arguments;
     for (std::string line; std::getline(in, line);)
         arguments.push_back(line);
-    EXPECT_EQ(arguments, (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
+    EXPECT_EQ(arguments,
+              (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
     for (const fs::path& where : {fs::current_path(), scratch(), folder_.path(), install_})
         EXPECT_FALSE(fs::exists(where / "pwned")) << where;
 }
@@ -554,11 +554,10 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbComeBackUnchanged)
 {
     setWorkList(2);
     setFolders();
-    const std::vector<std::string> names{"1",   "ID",   "ExNum", "TName", "Sin1", "Sin2", "Sin3",
-                                         "Rin1", "Rin2", "Rin3",  "Date"};
+    const std::vector<std::string> names{"1",    "ID",   "ExNum", "TName", "Sin1", "Sin2",
+                                         "Sin3", "Rin1", "Rin2",  "Rin3",  "Date"};
     peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
-              {record(names),
-               record({"1", "1", "7", kAwkwardName, "60", "62.5", "", "10", "8", "", kDirectionText}),
+              {record(names), record({"1", "1", "7", kAwkwardName, "60", "62.5", "", "10", "8", "", kDirectionText}),
                record({"2", "2", "9", "Squat", "", "", "", "", "", "", kDirectionText})});
     startHost();
     load(QStringLiteral("frmPrint2"));
