@@ -1,0 +1,5 @@
+# The training feedback screens driven headless in the main window, and the
+# shared result and chart controls.
+zuv_add_test(feedback_screens_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/feedback_screens_test.cpp
+  LIBS zuv_feedback zuv_test_support zuv_qt_test_environment Qt6::Test)
