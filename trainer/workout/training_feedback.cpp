@@ -17,7 +17,9 @@
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/workout/history_chart_view.h"
 
+#include <QChart>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,7 +89,11 @@ TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look)
         sheets::PlaceTwips(f.frame, at.left, at.top, at.width, at.height);
         f.chart = new ui::Chart(f.frame);
         f.chart->setObjectName(arrayName(QStringLiteral("MSChart1"), k));
-        sheets::PlaceTwips(f.chart, 4125, 915, 3360, 1995);
+        // A chart this small keeps its room for the plot and the axis labels.
+        f.chart->qtChart()->setMargins(QMargins(0, 0, 0, 0));
+        f.chart->qtChart()->setBackgroundRoundness(0);
+        f.chart->qtChart()->layout()->setContentsMargins(0, 0, 0, 0);
+        sheets::PlaceTwips(f.chart, 4050, 915, 3400, 2200);
         f.chart->hide();
         f.noGraph = sheets::MakeLabel(f.frame, arrayName(QStringLiteral("txtNoGraph"), k), look_.noGraphText, 9);
         f.noGraph->setWordWrap(true);
