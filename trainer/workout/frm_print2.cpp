@@ -30,58 +30,23 @@ const QString kInstruction =
 
 const QString kTooManyReps = QStringLiteral("最大挙上回数は60回に設定されています。");
 
-QLineEdit* makeEntryBox(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setAlignment(Qt::AlignRight);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    box->setFont(font);
-    return box;
-}
-
 } // namespace
 
 frmPrint2::frmPrint2(trainer::RunState& run)
     : TrainingFeedback(run, {training::TrainingPlace::Gym, sheets::kGymPageCaptions, kFrames,
-                             sheets::GymNoGraphText(0), kInstruction})
+                             sheets::GymNoGraphText(0), kInstruction,
+                             QStringLiteral("Please enter weight and reps you actually did. Tick a set done as directed.")})
 {
-    auto* hint = MakeLabel(this, QStringLiteral("Label8(1)"),
-                           QStringLiteral("Please enter weight and reps you actually did. Tick a set done as directed."),
-                           11);
-    sheets::SetTextColour(hint, sheets::kSheetRed);
-    PlaceTwips(hint, 465, 1140, 10700, 330);
 }
 
 void frmPrint2::buildFrame(QFrame* frame, int k)
 {
-    auto* name = MakeLabel(frame, arrayName("lblExName", k), {}, 14.25, true);
-    name->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border: 1px solid black; }"));
-    PlaceTwips(name, 90, 180, 7260, 360);
-    PlaceTwips(MakeLabel(frame, QStringLiteral("Label6"), QStringLiteral("ID"), 9), 90, 615, 300, 250);
-    auto* id = MakeLabel(frame, arrayName("lblID", k), {}, 15.75, true);
-    PlaceTwips(id, 400, 540, 800, 400);
-    auto* muscle = MakeLabel(frame, arrayName("lblMuscle", k), {}, 12, true);
-    PlaceTwips(muscle, 1300, 930, 2700, 330);
+    buildRowHead(frame, k, {QStringLiteral("Change of 1RM(estimation, kg)"), 4125, 620, 3300});
     auto* unit = MakeLabel(frame, arrayName("lblMeasure", k), {}, 9);
     PlaceTwips(unit, 8300, 30, 1900, 240);
-    if (k == 0) {
-        for (const auto& [caption, left, width] : {std::tuple{QStringLiteral("Target Part"), 1300, 2500},
-                                                   std::tuple{QStringLiteral("Change of 1RM(estimation, kg)"), 4125, 3300}}) {
-            QLabel* heading = MakeLabel(frame, QStringLiteral("Label5"), caption, 9.75);
-            QFont underlined = heading->font();
-            underlined.setUnderline(true);
-            heading->setFont(underlined);
-            PlaceTwips(heading, left, 620, width, 280);
-        }
-    }
     auto* expected = MakeLabel(frame, arrayName("lblMaxAim", k), {}, 9);
     expected->hide();
-    auto* result = new ui::Label(frame);
-    result->setObjectName(arrayName("lblMaxResult", k));
-    result->hide();
+    ui::Label* result = makeResultLabel(frame, k);
 
     GymResultControls& row = rows_[std::size_t(k)];
     row.unit = unit;
@@ -104,15 +69,12 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(count, 9450, top - 60, 500, 315);
 
-        auto* check = new QCheckBox(frame);
-        check->setObjectName(arrayName(QStringLiteral("Check%1").arg(j + 1), k));
-        check->setToolTip(QStringLiteral("Done as directed"));
+        QCheckBox* check = makeAsDirectedBox(frame, QStringLiteral("Check%1").arg(j + 1), k);
         PlaceTwips(check, 7515, top + 330, 330, 330);
-        asDirected_.push_back(check);
-        weights[std::size_t(j)] = makeEntryBox(frame, arrayName(QStringLiteral("txtSet%1In").arg(j + 1), k), 6);
+        weights[std::size_t(j)] = makeEntryBox(frame, QStringLiteral("txtSet%1In").arg(j + 1), k, 6);
         PlaceTwips(weights[std::size_t(j)], 8300, top + 300, 800, 360);
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label7"), QStringLiteral("X"), 12), 9200, top + 300, 200, 315);
-        reps[std::size_t(j)] = makeEntryBox(frame, arrayName(QStringLiteral("txtRep%1In").arg(j + 1), k), 2);
+        reps[std::size_t(j)] = makeEntryBox(frame, QStringLiteral("txtRep%1In").arg(j + 1), k, 2);
         PlaceTwips(reps[std::size_t(j)], 9450, top + 300, 500, 360);
 
         row.weights[std::size_t(j)] = weights[std::size_t(j)];
@@ -151,14 +113,9 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
                 control<QLineEdit>(QStringLiteral("txtRep3In"), f), common::KeyFilterVariant::DigitsEnterToNext,
                 control<QLineEdit>(QStringLiteral("txtSet1In"), (f + 1) % sheets::kFramesPerPage));
     }
-    KeepResultCut(result);
 
-    bind(k, name, "Tname");
-    bind(k, id, "ID");
-    bind(k, muscle, "TargetPart");
     bind(k, unit, "MeasureW");
     bind(k, expected, "Weight");
-    bind(k, result, "MaxWResult", true);
     for (int j = 0; j < 3; ++j) {
         const std::string set = std::to_string(j + 1);
         bind(k, prescribedWeights[std::size_t(j)], "S" + set);
@@ -192,10 +149,5 @@ void frmPrint2::evaluateRow(int k)
     EvaluateGymResultOn(rows_[std::size_t(k)], repetitions());
 }
 
-void frmPrint2::clearAsDirectedBoxes()
-{
-    for (QCheckBox* box : asDirected_)
-        box->setChecked(false);
-}
 
 } // namespace zuv::workout

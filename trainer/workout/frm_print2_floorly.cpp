@@ -27,62 +27,27 @@ constexpr std::array<FramePlace, sheets::kFramesPerPage> kFrames{
 
 const QString kInstruction = QStringLiteral("Please enter actual reps you could do.") + QString(8, QChar(0x3000));
 
-QLineEdit* makeRepsBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(2);
-    box->setAlignment(Qt::AlignRight);
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    box->setFont(font);
-    return box;
-}
-
 } // namespace
 
 frmPrint2Floorly::frmPrint2Floorly(trainer::RunState& run)
     : TrainingFeedback(run, {training::TrainingPlace::Floorly, sheets::kFloorlyPageCaptions, kFrames, QString(),
-                             kInstruction})
+                             kInstruction,
+                             QStringLiteral("Please enter reps you actually did. Tick a set done as directed.")})
 {
-    auto* hint = MakeLabel(this, QStringLiteral("Label8(1)"),
-                           QStringLiteral("Please enter reps you actually did. Tick a set done as directed."), 11);
-    sheets::SetTextColour(hint, sheets::kSheetRed);
-    PlaceTwips(hint, 465, 1140, 10700, 330);
 }
 
 void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
 {
-    auto* name = MakeLabel(frame, arrayName("lblExName", k), {}, 14.25, true);
-    name->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border: 1px solid black; }"));
-    PlaceTwips(name, 90, 180, 7260, 360);
-    PlaceTwips(MakeLabel(frame, QStringLiteral("Label6"), QStringLiteral("ID"), 9), 90, 615, 300, 250);
-    auto* id = MakeLabel(frame, arrayName("lblID", k), {}, 15.75, true);
-    PlaceTwips(id, 400, 540, 800, 400);
-    auto* muscle = MakeLabel(frame, arrayName("lblMuscle", k), {}, 12, true);
-    PlaceTwips(muscle, 1300, 930, 2700, 330);
+    buildRowHead(frame, k, {QStringLiteral("Reps"), 8300, 0, 800});
     PlaceTwips(MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("[Way of load]"), 9), 90, 1500, 1500, 250);
     auto* wayOfLoad = new QLineEdit(frame);
     wayOfLoad->setObjectName(arrayName(QStringLiteral("Text1"), k));
     PlaceTwips(wayOfLoad, 90, 1770, 3900, 360);
-    if (k == 0) {
-        for (const auto& [caption, left, top, width] : {std::tuple{QStringLiteral("Target Part"), 1300, 620, 2500},
-                                                        std::tuple{QStringLiteral("Reps"), 8300, 0, 800}}) {
-            QLabel* heading = MakeLabel(frame, QStringLiteral("Label5"), caption, 9.75);
-            QFont underlined = heading->font();
-            underlined.setUnderline(true);
-            heading->setFont(underlined);
-            PlaceTwips(heading, left, top, width, 280);
-        }
-    }
     control<ui::Chart>(QStringLiteral("MSChart1"), k)
         ->setToolTip(QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     auto* method = MakeLabel(frame, arrayName("lblRUp", 4 + k), {}, 9);
     method->hide();
-    auto* result = new ui::Label(frame);
-    result->setObjectName(arrayName("lblMaxResult", k));
-    result->hide();
+    ui::Label* result = makeResultLabel(frame, k, training::kFloorlyPointsCap);
 
     const QString setCaption[2] = {k == 2 ? QStringLiteral("1st set") : QStringLiteral("1st Set"),
                                    QStringLiteral("2nd Set")};
@@ -95,12 +60,10 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
         auto* count = MakeLabel(frame, arrayName(countName[j], k), {}, 14.25, true);
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(count, 8300, top - 60, 600, 315);
-        auto* check = new QCheckBox(frame);
-        check->setObjectName(arrayName(QStringLiteral("Check%1").arg(j + 1), k));
-        check->setToolTip(QStringLiteral("Done as directed"));
+        QCheckBox* check = makeAsDirectedBox(frame, QStringLiteral("Check%1").arg(j + 1), k);
         PlaceTwips(check, 7515, top + 330, 330, 330);
-        asDirected_.push_back(check);
-        auto* box = makeRepsBox(frame, arrayName(QStringLiteral("txtRep%1In").arg(j + 1), k));
+        QLineEdit* box = makeEntryBox(frame, QStringLiteral("txtRep%1In").arg(j + 1), k, 2);
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
         PlaceTwips(box, 8300, top + 300, 600, 360);
         // Repetitions are whole numbers; the box takes nothing else.
         common::InstallDigitKeyFilter(box, common::KeyFilterVariant::Digits);
@@ -123,18 +86,13 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
                                   k == 3 ? QStringLiteral("sec.rest") : QStringLiteral("sec. rest"), 9);
     sheets::SetTextColour(restCaption, sheets::kSheetRed);
     PlaceTwips(restCaption, 9000, 2310, 1100, 250);
-    KeepResultCut(result, training::kFloorlyPointsCap);
 
     rows_[std::size_t(k)] = {reps[0], reps[1], counts[0], method, result};
 
-    bind(k, name, "Tname");
-    bind(k, id, "ID");
-    bind(k, muscle, "TargetPart");
     bind(k, method, "Tmethod");
     bind(k, counts[0], "R1");
     bind(k, counts[1], "R2");
     bind(k, rest, "Tbetween");
-    bind(k, result, "MaxWResult", true);
     bind(k, wayOfLoad, "Explanation");
     bind(k, reps[0], "Rin1");
     bind(k, reps[1], "Rin2");
@@ -152,10 +110,5 @@ void frmPrint2Floorly::evaluateRow(int k)
     EvaluateFloorlyResultOn(rows_[std::size_t(k)], host().services().messages);
 }
 
-void frmPrint2Floorly::clearAsDirectedBoxes()
-{
-    for (QCheckBox* box : asDirected_)
-        box->setChecked(false);
-}
 
 } // namespace zuv::workout

@@ -9,8 +9,6 @@
 #include "trainer/workout/result_controls.h"
 #include "trainer/workout/training_feedback.h"
 
-class QCheckBox;
-
 namespace zuv::workout {
 
 inline const QString kFloorlyFeedbackScreen = QStringLiteral("frmPrint2Floorly");
@@ -25,11 +23,9 @@ protected:
     void buildFrame(QFrame* frame, int k) override;
     void prescribe(db::Database& database) override;
     void evaluateRow(int k) override;
-    void clearAsDirectedBoxes() override;
 
 private:
     std::array<FloorlyResultControls, sheets::kFramesPerPage> rows_{};
-    std::vector<QCheckBox*> asDirected_;
 };
 
 } // namespace zuv::workout

@@ -16,8 +16,10 @@
 #include "trainer/records/training_tables.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/workout/history_chart_view.h"
+#include "trainer/workout/result_controls.h"
 
 #include <QChart>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QLabel>
@@ -78,6 +80,9 @@ TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look)
     sheets::PlaceTwips(lblDate_, 5400, 950, 5820, 285);
     lblTitle_ = sheets::MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
     sheets::PlaceTwips(lblTitle_, 465, 630, 9000, 450);
+    auto* hint = sheets::MakeLabel(this, QStringLiteral("Label8(1)"), look_.hint, 11);
+    sheets::SetTextColour(hint, sheets::kSheetRed);
+    sheets::PlaceTwips(hint, 465, 1140, 10700, 330);
     sheets::PlaceTwips(sheets::MakeBox(this, QStringLiteral("Shape2(0)"), sheets::kSheetNavy, 3), 360, 1800, 10900,
                        12900);
 
@@ -130,6 +135,61 @@ void TrainingFeedback::bind(int k, QLineEdit* box, std::string field)
 void TrainingFeedback::bind(int k, QLabel* label, std::string field, bool writable)
 {
     frames_[std::size_t(k)].bindings.push_back({label, std::move(field), writable, {}});
+}
+
+void TrainingFeedback::buildRowHead(QFrame* frame, int k, const ColumnHeading& columnHeading)
+{
+    auto* name = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblExName"), k), {}, 14.25, true);
+    name->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border: 1px solid black; }"));
+    sheets::PlaceTwips(name, 90, 180, 7260, 360);
+    sheets::PlaceTwips(sheets::MakeLabel(frame, QStringLiteral("Label6"), QStringLiteral("ID"), 9), 90, 615, 300, 250);
+    auto* id = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblID"), k), {}, 15.75, true);
+    sheets::PlaceTwips(id, 400, 540, 800, 400);
+    auto* muscle = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblMuscle"), k), {}, 12, true);
+    sheets::PlaceTwips(muscle, 1300, 930, 2700, 330);
+    if (k == 0) {
+        for (const ColumnHeading& h : {ColumnHeading{QStringLiteral("Target Part"), 1300, 620, 2500}, columnHeading}) {
+            QLabel* heading = sheets::MakeLabel(frame, QStringLiteral("Label5"), h.caption, 9.75);
+            QFont underlined = heading->font();
+            underlined.setUnderline(true);
+            heading->setFont(underlined);
+            sheets::PlaceTwips(heading, h.left, h.top, h.width, 280);
+        }
+    }
+    bind(k, name, "Tname");
+    bind(k, id, "ID");
+    bind(k, muscle, "TargetPart");
+}
+
+ui::Label* TrainingFeedback::makeResultLabel(QWidget* frame, int k, std::optional<double> cap)
+{
+    auto* result = new ui::Label(frame);
+    result->setObjectName(arrayName(QStringLiteral("lblMaxResult"), k));
+    result->hide();
+    KeepResultCut(result, cap);
+    bind(k, result, "MaxWResult", true);
+    return result;
+}
+
+QLineEdit* TrainingFeedback::makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength)
+{
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(arrayName(name, k));
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignRight);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    box->setFont(font);
+    return box;
+}
+
+QCheckBox* TrainingFeedback::makeAsDirectedBox(QWidget* frame, const QString& name, int k)
+{
+    auto* box = new QCheckBox(frame);
+    box->setObjectName(arrayName(name, k));
+    box->setToolTip(QStringLiteral("Done as directed"));
+    asDirected_.push_back(box);
+    return box;
 }
 
 bool TrainingFeedback::takesChanges(int k) const
@@ -251,7 +311,8 @@ bool TrainingFeedback::writeBack()
 
 void TrainingFeedback::pageButtonClicked()
 {
-    clearAsDirectedBoxes();
+    for (QCheckBox* box : asDirected_)
+        box->setChecked(false);
     const std::optional<int> page = sheets::PageAfterClick(cmdNext_->text().toStdString(), look_.captions);
     if (!page)
         return;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,7 @@ class QPushButton;
 
 namespace zuv::ui {
 class Chart;
+class Label;
 class ScreenTimer;
 }
 namespace zuv::trainer {
@@ -54,6 +56,7 @@ struct FeedbackLook {
     std::array<FramePlace, sheets::kFramesPerPage> frames;
     QString noGraphText; // the placeholder's text in every frame
     QString instruction; // the main window's instruction line
+    QString hint;        // the red line under the title
 };
 
 class TrainingFeedback : public ui::Screen {
@@ -73,8 +76,27 @@ protected:
     virtual void prescribe(db::Database& database) = 0;
     // Works out frame k's result from its controls.
     virtual void evaluateRow(int k) = 0;
-    // Clears the as-directed boxes of every frame before a page turn.
-    virtual void clearAsDirectedBoxes() = 0;
+
+    // Frame k's hidden result label, bound to the row's MaxWResult and cut
+    // to one decimal (and held to `cap`, where one is given) at every change.
+    ui::Label* makeResultLabel(QWidget* frame, int k, std::optional<double> cap = std::nullopt);
+    // An entry box of frame k for what was done, right-aligned.
+    static QLineEdit* makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength);
+    // A box that copies a set's prescription into its entries; the page
+    // button clears them all before it turns the page.
+    QCheckBox* makeAsDirectedBox(QWidget* frame, const QString& name, int k);
+
+    // A heading over a column of the whole sheet, carried by frame 0.
+    struct ColumnHeading {
+        QString caption;
+        int left;
+        int top;
+        int width;
+    };
+    // The head of frame k: the exercise's name, number and target muscle,
+    // bound to their fields; frame 0 also carries the "Target Part" heading
+    // and the screen's own column heading.
+    void buildRowHead(QFrame* frame, int k, const ColumnHeading& columnHeading);
 
     // Frame k shows `field` of its row in the control; entry boxes, and the
     // labels marked writable, write a changed text back into the row.
@@ -122,6 +144,7 @@ private:
     std::optional<db::Database> database_;
     training::RepetitionTable repetitions_;
     std::array<RowFrame, sheets::kFramesPerPage> frames_{};
+    std::vector<QCheckBox*> asDirected_;
     bool filling_ = false;
     bool booked_ = false;
     QPushButton* cmdEnd_;
