@@ -11,9 +11,11 @@
 #include "platform/ui/screen_timer.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/day_route.h"
+#include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/records/training_tables.h"
+#include "trainer/sheets/handheld_import.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/workout/history_chart_view.h"
 #include "trainer/workout/result_controls.h"
@@ -356,8 +358,21 @@ void TrainingFeedback::leaveForNutrition()
 
 void TrainingFeedback::importHandheldResults()
 {
-    host().services().messages.inform(QStringLiteral(
-        "Reading the results from the handheld is not available yet. Please enter what you did on this page."));
+    if (!database_)
+        return;
+    // What was typed on the page goes into the rows first, so the page
+    // shown again after the import is the handheld's and nothing older.
+    writeBack();
+    using Status = sheets::HandheldImport::Status;
+    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_);
+    host().services().messages.inform(
+        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training)));
+    if (result.status == Status::Imported) {
+        if (trainer::frmParent* frame = trainer::frmParent::of(*this))
+            frame->setToolbarButtonEnabled(trainer::ToolbarButton::PalmToZuv, false);
+    }
+    if (result.status == Status::Imported || result.status == Status::NoRows)
+        timer1_->setEnabled(true);
 }
 
 } // namespace zuv::workout

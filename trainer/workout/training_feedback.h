@@ -103,8 +103,9 @@ protected:
     void bind(int k, QLineEdit* box, std::string field);
     void bind(int k, QLabel* label, std::string field, bool writable = false);
 
-    // The handheld import, run once each time Timer2 is switched on; until
-    // reading the handheld is built it says so and passes on.
+    // The handheld import, run once each time Timer2 is switched on (the
+    // import dialog does so after reading the handheld's file into
+    // "PalmTemp"): the entries of the day's rows, or a message why not.
     virtual void importHandheldResults();
 
     // Whether frame k stands on a row of the work list (a hidden frame on

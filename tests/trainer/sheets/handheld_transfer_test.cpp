@@ -16,6 +16,7 @@
 #include "trainer/sheets/handheld_import.h"
 #include "trainer/sheets/sheet_screens.h"
 #include "trainer/sheets/win_seek.h"
+#include "trainer/workout/feedback_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,7 @@ protected:
         trainer::ScreenRegistry registry;
         trainer::RegisterFrameScreens(registry);
         RegisterSheetScreens(registry);
+        workout::RegisterFeedbackScreens(registry);
         registry.defineIn(*host_, run_);
     }
 
@@ -550,7 +552,7 @@ TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
     EXPECT_FALSE(scripted_.end.ended());
 }
 
-TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbComeBackUnchanged)
+TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScreen)
 {
     setWorkList(2);
     setFolders();
@@ -561,21 +563,34 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbComeBackUnchanged)
                record({"2", "2", "9", "Squat", "", "", "", "", "", "", kDirectionText})});
     startHost();
     load(QStringLiteral("frmPrint2"));
-    mainWindow()->setSheetKind(QStringLiteral("TR"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
     scripted_.messages.answerYes(); // "Have you done HotSync already?"
 
-    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    // The table the component makes holds the handheld's texts unchanged.
+    std::optional<std::string> importedName;
+    whenModal(QStringLiteral("frmPalmConvert2"), [&](QWidget* dialog) {
+        click(dialog, "cmdOK");
+        db::Database d = working();
+        if (d.tableExists(kHandheldImportTable)) {
+            db::Recordset imported = d.openRecordset(kHandheldImportTable);
+            imported.moveFirst();
+            importedName = imported.field("TName").toString();
+        }
+    });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+    EXPECT_EQ(importedName, kAwkwardName);
 
+    EXPECT_EQ(messages().back(), QStringLiteral("Data has transferred to ZUV."));
+    EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
     db::Database d = working();
-    ASSERT_TRUE(d.tableExists(kHandheldImportTable));
-    db::Recordset imported = d.openRecordset(kHandheldImportTable);
-    ASSERT_EQ(imported.recordCount(), 2);
-    imported.moveFirst();
-    EXPECT_EQ(imported.field("TName").toString(), kAwkwardName);
-    EXPECT_EQ(imported.field("Sin2").toString(), "62.5");
-    EXPECT_EQ(imported.field("Sin3").toString(), " ");
-    EXPECT_EQ(imported.field("Date").toString(), kDirectionText);
+    EXPECT_FALSE(d.tableExists(kHandheldImportTable));
+    db::Recordset list = d.openRecordset("11");
+    list.moveFirst();
+    EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin2").toDouble()), 62.5f);
+    EXPECT_EQ(list.field("Rin1").toInteger(), 10);
+    EXPECT_EQ(list.field("Rin3").toInteger(), 0);
+    EXPECT_GT(list.field("MaxWResult").toDouble(), 60);
 }
 
 TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
