@@ -374,13 +374,13 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
     EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
 }
 
-TEST_F(FeedbackDay, TheHandheldImportSaysItIsNotAvailable)
+TEST_F(FeedbackDay, TheHandheldImportWithoutTheHandheldsFileAsksForAnotherTry)
 {
     planDay({{catalogueNames(false, 1)[0], 100, "Straight"}});
     load(kGym);
     screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
     settle();
-    EXPECT_TRUE(messages().back().contains(QStringLiteral("not available yet")));
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("(2) Please click [Palm to ZUV] again.")));
     EXPECT_NE(screen(kGym), nullptr);
 }
 
