@@ -1,0 +1,27 @@
+// The cool-down stretch screen.
+#include "trainer/workout/frm_r_stretch2.h"
+
+#include "trainer/intake/intake_look.h"
+#include "trainer/workout/training_run.h"
+
+#include <QPushButton>
+
+namespace zuv::workout {
+
+namespace {
+
+const StretchLayout kLayout{9990, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435,
+                            7815, 960, 20};
+
+} // namespace
+
+frmRStretch2::frmRStretch2(trainer::RunState& run)
+    : StretchScreen(run, kLayout)
+{
+    connect(addButton("Command1", QStringLiteral("<<Back"), 120, 4935), &QPushButton::clicked, this,
+            [this] { intake::GoToScreen(*this, WorkoutScreen(run_)); });
+    connect(addButton("cmdNext", QStringLiteral("End >>"), 7950, 4950), &QPushButton::clicked, this,
+            [this] { EndTrainingRun(*this, run_); });
+}
+
+} // namespace zuv::workout

@@ -1,0 +1,122 @@
+// The stretch screens' shared parts.
+#include "trainer/workout/stretch_screen.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/picture_view.h"
+#include "trainer/frame/instruction_line.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/intake/intake_look.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace zuv::workout {
+
+using intake::PlaceTwips;
+using intake::SetTextColour;
+
+namespace {
+
+constexpr std::array<const char*, kStretchCount> kStretchNames = {
+    "Neck(left)",  "Neck(right)",  "Shoulder 1",       "Shoulder 2",       "Abs",             "Oblique(left)",
+    "Oblique(right)", "Hip joint", "Quads(left)",      "Quads(right)",     "Adds(left)",      "Adds(right)",
+    "Hams(left)",  "Hams(right)",  "Wrist(palm side)", "Wrist(back side)", "Ankle(out turn)", "Ankle(in)"};
+
+const QString kInstruction = QStringLiteral("Please keep stretched position for 20 seconds for each.");
+
+} // namespace
+
+QString StretchCaption(int n)
+{
+    return QStringLiteral("%1: %2").arg(n).arg(QString::fromUtf8(kStretchNames[std::size_t(n - 1)]));
+}
+
+QString StretchPicture(int n)
+{
+    return QStringLiteral("s%1.gif").arg(n);
+}
+
+StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout)
+    : run_(run)
+    , layout_(layout)
+{
+    intake::SetUpIntakeScreen(*this, layout.width, layout.height);
+
+    auto* title = ui::named(new QLabel(layout.title, this), QStringLiteral("lblTitle"));
+    title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 15.75, true));
+    SetTextColour(title, intake::kTitleOlive);
+    title->adjustSize();
+    title->move(ui::twipsToPixels(layout.titleLeft), ui::twipsToPixels(layout.titleTop));
+
+    picture_ = ui::named(new ui::PictureView(this), QStringLiteral("WebBrowser1"));
+    PlaceTwips(picture_, layout.pictureLeft, layout.pictureTop, 5610, 4230);
+
+    auto* frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
+    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
+    PlaceTwips(frame, layout.frameLeft, layout.frameTop, 4110, 3225);
+    for (int n = 1; n <= kStretchCount; ++n) {
+        auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
+        SetTextColour(option, Qt::white);
+        const int row = (n - 1) / 2;
+        PlaceTwips(option, n % 2 == 1 ? 200 : 2100, 400 + 300 * row, 1900, 300);
+        connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
+    }
+
+    data1_ = ui::named(new ui::DataControl(this), QStringLiteral("Data1"));
+    data1_->setCaption(QStringLiteral("Data1"));
+    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 1440, 375);
+
+    instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer5"));
+}
+
+StretchScreen::~StretchScreen() = default;
+
+QPushButton* StretchScreen::addButton(const char* name, const QString& caption, int left, int top)
+{
+    QPushButton* button = intake::MakeNavigationButton(this, name, caption);
+    PlaceTwips(button, left, top, 1770, 885);
+    return button;
+}
+
+void StretchScreen::onLoad()
+{
+    // The stretch table only follows the choice; without it the stretches
+    // and their pictures still serve, so a missing str.mdb stops nothing.
+    try {
+        stretches_.emplace(db::Database::open(run_.file("str.mdb")));
+        data1_->open(*stretches_, "StrTable");
+    } catch (const std::exception&) {
+        stretches_.reset();
+        data1_->setEnabled(false);
+    }
+    ui::chooseOption(control<QRadioButton>(QStringLiteral("Option1"), 0));
+    intake::WriteInstruction(*this, kInstruction + QString(layout_.blanksAfterInstruction, QLatin1Char(' ')));
+    instructionLine_->start();
+}
+
+void StretchScreen::onUnload()
+{
+    instructionLine_->stop();
+}
+
+void StretchScreen::chooseStretch(int n)
+{
+    chosen_ = n;
+    picture_->showPicture(QString::fromStdString(run_.file(StretchPicture(n).toStdString()).string()));
+    if (!data1_->isOpen())
+        return;
+    db::Recordset& rs = data1_->recordset();
+    if (rs.recordCount() == 0)
+        return;
+    rs.findFirst("ID = " + std::to_string(n));
+    data1_->showCurrentRow();
+}
+
+} // namespace zuv::workout
