@@ -10,8 +10,9 @@ namespace zuv::workout {
 
 namespace {
 
+// The navigator sits above the stretches, clear of their right column.
 const StretchLayout kLayout{9990, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435,
-                            7815, 960, 20};
+                            8370, 30, 20};
 
 } // namespace
 

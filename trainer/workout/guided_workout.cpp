@@ -121,7 +121,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
         option1_[std::size_t(i)] = ui::named(new QRadioButton(i == 0 ? QStringLiteral("Motion") : QStringLiteral("Graph"),
                                                               this),
                                              QStringLiteral("Option1"), i);
-        intake::SetTextColour(option1_[std::size_t(i)], Qt::white);
+        SetWhiteCaption(option1_[std::size_t(i)]);
     }
     connect(option1_[0], &QRadioButton::clicked, this, [this] { motionChosen(); });
     connect(option1_[1], &QRadioButton::clicked, this, [this] { graphChosen(); });
@@ -146,6 +146,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     for (int i = 0; i < 2; ++i) {
         lblUp_[std::size_t(i)] = ui::named(new ui::Label(frame4_), QStringLiteral("lblUp"), i);
         lblUp_[std::size_t(i)]->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 20.25, true));
+        lblUp_[std::size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     lblUp_[0]->setText(QStringLiteral("1"));
     data1_ = ui::named(new ui::DataControl(frame4_), QStringLiteral("Data1"));

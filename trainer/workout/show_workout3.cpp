@@ -48,7 +48,7 @@ std::string textOf(const QLabel* label)
 ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     : GuidedWorkout(run, 11790, 11910)
 {
-    lblTitle_->setText(QStringLiteral("Direcion for Training"));
+    lblTitle_->setText(QStringLiteral("Direction for Training"));
     lblTitle_->adjustSize();
     lblTitle_->move(ui::twipsToPixels(225), ui::twipsToPixels(105));
     PlaceTwips(brwWebBrowser_, 195, 825, 4830, 3930);
@@ -154,11 +154,12 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     lblRUp_->setFrameShape(QFrame::Box);
     lblRUp_->setAlignment(Qt::AlignCenter);
 
-    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2565, 6885, 12, true);
-    PlaceTwips(lblUp_[0], 3195, 7110 - 120, 500, 500);
-    addLabel(frame4_, QStringLiteral("Label11"), QStringLiteral("out of "), 3735, 7260, 12, true);
-    PlaceTwips(lblUp_[1], 4485, 7110 - 120, 500, 500);
-    addLabel(frame4_, QStringLiteral("Label5"), QStringLiteral("exercise"), 5100, 7260, 12, true);
+    // "Now, Showing" stands above the counter's line, clear of its numbers.
+    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2565, 6780, 12, true);
+    PlaceTwips(lblUp_[0], 3000, 7050, 700, 500);
+    addLabel(frame4_, QStringLiteral("Label11"), QStringLiteral("out of "), 3735, 7200, 12, true);
+    PlaceTwips(lblUp_[1], 4300, 7050, 700, 500);
+    addLabel(frame4_, QStringLiteral("Label5"), QStringLiteral("exercise"), 5100, 7200, 12, true);
     PlaceTwips(data1_, 3855, 7635, 2415, 375);
     data1_->setCaption(QStringLiteral("      Next>"));
 }

@@ -14,6 +14,7 @@
 #include "trainer/intake/intake_look.h"
 #include "trainer/records/records_evaluation.h"
 #include "trainer/records/training_tables.h"
+#include "trainer/workout/training_run.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -50,7 +51,7 @@ std::string textOf(const QLabel* label)
 ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     : GuidedWorkout(run, 11805, 9210)
 {
-    lblTitle_->setText(QStringLiteral("Direcion for Training (Floorly)"));
+    lblTitle_->setText(QStringLiteral("Direction for Training (Floorly)"));
     lblTitle_->adjustSize();
     lblTitle_->move(ui::twipsToPixels(195), ui::twipsToPixels(180));
     PlaceTwips(brwWebBrowser_, 165, 795, 4830, 3930);
@@ -70,12 +71,12 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     lblMaxResult_->setToolTip(kChartTip);
     lblMaxResult3_ = addLabel(this, QStringLiteral("lblMaxResult3"), QStringLiteral("points"), 4530, 5340);
 
-    checkUp_ = intake::MakeCheckBox(
-        this, QStringLiteral("CheckUp"),
-        QStringLiteral("If you change the way of load, click here and then enter the load below."));
+    checkUp_ = ui::named(
+        new QCheckBox(QStringLiteral("If you change the way of load, click here and then enter the load below."), this),
+        QStringLiteral("CheckUp"));
+    SetWhiteCaption(checkUp_);
     checkUp_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
     PlaceTwips(checkUp_, 135, 6195, 4920, 765);
-    checkUp_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(checkUp_, &QCheckBox::clicked, this, [this] { checkUpClicked(); });
     addLabel(this, QStringLiteral("Label5(0)"), QStringLiteral("Current way of load for this exercise"), 375, 7005);
     txtWhatWeight_ = ui::named(new QLineEdit(this), QStringLiteral("txtWhatWeight"));

@@ -9,6 +9,7 @@
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/intake_look.h"
+#include "trainer/workout/training_run.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -58,20 +59,22 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     picture_ = ui::named(new ui::PictureView(this), QStringLiteral("WebBrowser1"));
     PlaceTwips(picture_, layout.pictureLeft, layout.pictureTop, 5610, 4230);
 
+    // The frame reaches the screen's right edge so the longest captions
+    // ("15: Wrist(palm side)") stay whole in both columns.
     auto* frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
-    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
-    PlaceTwips(frame, layout.frameLeft, layout.frameTop, 4110, 3225);
+    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
+    PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
     for (int n = 1; n <= kStretchCount; ++n) {
         auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
-        SetTextColour(option, Qt::white);
+        SetWhiteCaption(option);
         const int row = (n - 1) / 2;
-        PlaceTwips(option, n % 2 == 1 ? 200 : 2100, 400 + 300 * row, 1900, 300);
+        PlaceTwips(option, n % 2 == 1 ? 100 : 2150, 400 + 300 * row, 2050, 300);
         connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
     }
 
     data1_ = ui::named(new ui::DataControl(this), QStringLiteral("Data1"));
     data1_->setCaption(QStringLiteral("Data1"));
-    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 1440, 375);
+    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 1620, 375);
 
     instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer5"));
 }

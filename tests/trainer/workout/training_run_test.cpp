@@ -166,6 +166,12 @@ struct RestDayCase {
     std::vector<WorkRow> day;
 };
 
+void PrintTo(const RestDayCase& c, std::ostream* out)
+{
+    *out << (c.floorly ? "Floorly" : "gym") << " day of " << c.day.size() << " rows"
+         << (c.day.empty() ? "" : ", the last named \"" + c.day.back().name + "\"");
+}
+
 class RestDayTest : public TrainingRunTest, public ::testing::WithParamInterface<RestDayCase> {};
 
 TEST_P(RestDayTest, ADayWithoutAnExerciseSaysSoAndReturnsToTheLauncher)
