@@ -11,18 +11,18 @@ namespace zuv::workout {
 
 namespace {
 
-const StretchLayout kLayout{10110, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585,
-                            8445, 165, 22};
+const StretchLayout kLayout{10500, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585,
+                            8820, 165, 22};
 
 } // namespace
 
 frmRStretch::frmRStretch(trainer::RunState& run)
     : StretchScreen(run, kLayout)
 {
-    connect(addButton("cmdNext", QStringLiteral("Forward >>"), 8205, 3945), &QPushButton::clicked, this,
+    connect(addButton("cmdNext", QStringLiteral("Forward >>"), 8600, 3945), &QPushButton::clicked, this,
             [this] { forwardClicked(); });
     // The run's way out before any training: back to the launcher's menu.
-    connect(addButton("Command1", QStringLiteral("<<Back"), 6300, 3945), &QPushButton::clicked, this,
+    connect(addButton("Command1", QStringLiteral("<<Back"), 6600, 3945), &QPushButton::clicked, this,
             [this] { EndTrainingRun(*this, run_); });
 }
 

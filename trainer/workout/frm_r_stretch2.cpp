@@ -11,8 +11,8 @@ namespace zuv::workout {
 namespace {
 
 // The navigator sits above the stretches, clear of their right column.
-const StretchLayout kLayout{9990, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435,
-                            8370, 30, 20};
+const StretchLayout kLayout{10500, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435,
+                            8820, 30, 20};
 
 } // namespace
 
@@ -21,7 +21,7 @@ frmRStretch2::frmRStretch2(trainer::RunState& run)
 {
     connect(addButton("Command1", QStringLiteral("<<Back"), 120, 4935), &QPushButton::clicked, this,
             [this] { intake::GoToScreen(*this, WorkoutScreen(run_)); });
-    connect(addButton("cmdNext", QStringLiteral("End >>"), 7950, 4950), &QPushButton::clicked, this,
+    connect(addButton("cmdNext", QStringLiteral("End >>"), 8500, 4950), &QPushButton::clicked, this,
             [this] { EndTrainingRun(*this, run_); });
 }
 

@@ -71,9 +71,11 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     lblMaxResult_->setToolTip(kChartTip);
     lblMaxResult3_ = addLabel(this, QStringLiteral("lblMaxResult3"), QStringLiteral("points"), 4530, 5340);
 
-    checkUp_ = ui::named(
-        new QCheckBox(QStringLiteral("If you change the way of load, click here and then enter the load below."), this),
-        QStringLiteral("CheckUp"));
+    // Two lines, as the box's height allows: a check box does not wrap.
+    checkUp_ = ui::named(new QCheckBox(QStringLiteral("If you change the way of load, click here\nand then enter "
+                                                      "the load below."),
+                                       this),
+                         QStringLiteral("CheckUp"));
     SetWhiteCaption(checkUp_);
     checkUp_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
     PlaceTwips(checkUp_, 135, 6195, 4920, 765);
@@ -113,6 +115,9 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 5px solid white; }"));
     shape1->lower();
 
+    // The set numbers' heavy face is not installed here; a bold sans of the
+    // same size stands in, where an unknown family would fall back to symbols.
+    const QFont setNumberFont = ui::screenFont(QStringLiteral("Arial"), 18, true);
     const int numberTops[2] = {1965, 3585};
     const int aimTops[2] = {2235, 3870};
     const int resultTops[2] = {2685, 4290};
@@ -124,25 +129,27 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
                               true);
         addLabel(frame4_, QStringLiteral("lblAim%1").arg(i + 1), QStringLiteral("aim"), 1920, aimTops[i] + 60, 11.25);
         lblRepOut_[k] = ui::named(new ui::Label(frame4_), QStringLiteral("lblRep%1Out").arg(i + 1));
-        lblRepOut_[k]->setFont(ui::screenFont(QStringLiteral("Impact"), 18));
+        lblRepOut_[k]->setFont(setNumberFont);
         PlaceTwips(lblRepOut_[k], 2310, aimTops[i] - 60, 650, 450);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         addLabel(frame4_, QStringLiteral("lblResult%1").arg(i + 1), QStringLiteral("result"), 1785,
                  resultTops[i] + 120, 11.25);
         txtRepIn_[k] = intake::MakeEntryBox(frame4_, "", boxLengths[i], 18);
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
-        txtRepIn_[k]->setFont(ui::screenFont(QStringLiteral("Impact"), 18));
+        txtRepIn_[k]->setFont(setNumberFont);
         PlaceTwips(txtRepIn_[k], 2310, resultTops[i], 650, 570);
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
+    lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));
     intake::SetTextColour(lblSetBreak_, ui::colourValue(0x00004040));
     auto* rest = addLabel(frame4_, QStringLiteral("lbl3(0)"), QStringLiteral("30 sec. rest"), 2190, 3450 - 120, 11.25);
     intake::SetTextColour(rest, kRed);
     auto* pause = addLabel(frame4_, QStringLiteral("lbl3(1)"),
                            QStringLiteral("Please take about 3-5 minutes before next exercise after 2 sets."), 345,
                            5010, 11.25);
+    // Wrapped inside the white frame about the two sets.
     pause->setWordWrap(true);
-    PlaceTwips(pause, 345, 5010 - 60, 6200, 560);
+    PlaceTwips(pause, 345, 4950, 3350, 600);
     intake::SetTextColour(pause, kRed);
     auto* note = addLabel(frame4_, QStringLiteral("Label1"), kOneSidedNote, 75, 5685, 9.75);
     note->setWordWrap(true);
@@ -167,12 +174,14 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
 
 void ShowWorkoutFloorly::onLoad()
 {
-    // The Floorly sheet can be printed or sent to the handheld from here.
-    if (trainer::frmParent* window = trainer::frmParent::of(*this))
-        window->setToolbarButtonEnabled(trainer::ToolbarButton::ZuvToPalm, true);
     GuidedWorkout::onLoad();
-    if (trainer::frmParent* window = trainer::frmParent::of(*this))
+    // The day can be printed or sent to the handheld from here, once there
+    // is a day to show.
+    trainer::frmParent* window = trainer::frmParent::of(*this);
+    if (window != nullptr && exerciseCount() > 0) {
+        window->setToolbarButtonEnabled(trainer::ToolbarButton::ZuvToPalm, true);
         window->setToolbarButtonEnabled(trainer::ToolbarButton::Print, true);
+    }
 }
 
 void ShowWorkoutFloorly::bindFields(ui::DataControl& data)

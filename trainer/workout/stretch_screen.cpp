@@ -59,16 +59,17 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     picture_ = ui::named(new ui::PictureView(this), QStringLiteral("WebBrowser1"));
     PlaceTwips(picture_, layout.pictureLeft, layout.pictureTop, 5610, 4230);
 
-    // The frame reaches the screen's right edge so the longest captions
+    // The frame reaches the screen's right edge, and the screens are wider
+    // than the stretches' old places needed, so the longest captions
     // ("15: Wrist(palm side)") stay whole in both columns.
     auto* frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
-    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
+    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
     PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
     for (int n = 1; n <= kStretchCount; ++n) {
         auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
         SetWhiteCaption(option);
         const int row = (n - 1) / 2;
-        PlaceTwips(option, n % 2 == 1 ? 100 : 2150, 400 + 300 * row, 2050, 300);
+        PlaceTwips(option, n % 2 == 1 ? 100 : 2350, 400 + 300 * row, 2250, 300);
         connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
     }
 
