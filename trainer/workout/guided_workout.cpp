@@ -15,6 +15,8 @@
 #include "trainer/intake/intake_look.h"
 #include "trainer/records/training_prescription.h"
 #include "trainer/records/training_tables.h"
+#include "trainer/workout/history_chart_view.h"
+#include "trainer/workout/result_controls.h"
 #include "trainer/workout/training_run.h"
 
 #include <QFrame>
@@ -30,7 +32,6 @@ namespace {
 
 const QString kRestDayText = QStringLiteral("There is no part to train today.");
 const QString kNoDataYet = QString::fromUtf8("まだデータがありません");
-const QString kChartTip = QString::fromUtf8("ポイントは負荷を上げた時点から再出発となります");
 
 // What the prescription tells the user while the workout opens.
 class WorkoutNotices : public training::PrescriptionNotices {
@@ -73,28 +74,6 @@ std::optional<NavigatorMove> NavigatorMoveOf(ui::DataAction action)
     }
 }
 
-// The chart of an exercise's history on the chart control.
-void ShowHistoryChart(ui::Chart& chart, const training::HistoryChart& h)
-{
-    chart.setChartType(h.type == training::HistoryChartType::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
-    chart.setRowCount(0);
-    chart.setRowCount(h.rowCount);
-    chart.setColumnCount(1);
-    chart.setMinimum(ui::ChartAxis::Y, h.valueMinimum);
-    chart.setMaximum(ui::ChartAxis::Y, h.valueMaximum);
-    chart.setMajorDivision(ui::ChartAxis::Y, h.majorDivision);
-    chart.setDivisionsPerLabel(h.divisionsPerLabel);
-    chart.setDivisionsPerTick(h.divisionsPerLabel);
-    const int rows = std::min<int>(h.rowCount, int(h.points.size()));
-    for (int row = 1; row <= rows; ++row) {
-        const training::HistoryChartPoint& point = h.points[std::size_t(row - 1)];
-        chart.setRow(row);
-        chart.setColumn(1);
-        chart.setData(QString::fromStdString(point.data));
-        chart.setRowLabel(QString::fromStdString(point.label));
-    }
-}
-
 } // namespace
 
 GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightTwips)
@@ -113,7 +92,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     label8_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 21.75));
     label8_->setAlignment(Qt::AlignCenter);
     msChart1_ = ui::named(new ui::Chart(this), QStringLiteral("MSChart1"));
-    msChart1_->setToolTip(kChartTip);
+    msChart1_->setToolTip(kHistoryRestartTip);
     msChart1_->hide();
     brwWebBrowser_ = ui::named(new ui::PictureView(this), QStringLiteral("brwWebBrowser"));
 
@@ -130,6 +109,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     lblMaxAim_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     lblMaxResult_ = ui::named(new ui::Label(this), QStringLiteral("lblMaxResult"));
     lblMaxResult_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    KeepResultCut(lblMaxResult_);
     lblMaxResult1_ = ui::named(new ui::Label(this), QStringLiteral("lblMaxResult1"));
 
     command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
@@ -271,20 +251,8 @@ void GuidedWorkout::refreshExerciseView()
 
 void GuidedWorkout::drawExerciseHistoryChart(const std::string& exercise)
 {
-    msChart1_->hide();
-    if (history_->recordCount() == 0) {
-        option1_[1]->setEnabled(false);
-        return;
-    }
-    if (lblID_->text() == QStringLiteral("200"))
-        return;
-    const training::HistoryChartData data = training::drawHistoryChart(*history_, exercise, chartRules());
-    historyChartWalked(data);
-    if (!data.chart)
-        return;
-    ShowHistoryChart(*msChart1_, *data.chart);
-    msChart1_->show();
-    option1_[1]->setEnabled(true);
+    DrawExerciseHistoryChart({msChart1_, option1_[1], loadChangedLabel()}, *history_, exercise, lblID_->text(),
+                             chartRules());
 }
 
 void GuidedWorkout::validate(ui::Validation& v)

@@ -18,6 +18,7 @@
 #include <string_view>
 
 class QFrame;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -37,6 +38,10 @@ class PrescriptionNotices;
 }
 
 namespace zuv::workout {
+
+// The tip of the history chart and of the values it explains: the points
+// start again from the day the load was raised.
+inline const QString kHistoryRestartTip = QString::fromUtf8("ポイントは負荷を上げた時点から再出発となります");
 
 class GuidedWorkout : public ui::Screen {
     Q_OBJECT
@@ -68,7 +73,9 @@ protected:
     // The shown exercise is about to be left (a move, or the screen closing).
     virtual void leavingExercise() {}
     virtual training::HistoryChartRules chartRules() const = 0;
-    virtual void historyChartWalked(const training::HistoryChartData& /*data*/) {}
+    // The label that tells the history starts again at a change of the way
+    // of load; none on the gym workout.
+    virtual QLabel* loadChangedLabel() const { return nullptr; }
 
     // A white caption at a place in twips.
     ui::Label* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,

@@ -11,7 +11,7 @@
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/intake/intake_look.h"
-#include "trainer/records/records_evaluation.h"
+#include "trainer/workout/result_controls.h"
 #include "trainer/records/training_tables.h"
 
 #include <QFrame>
@@ -32,11 +32,6 @@ const QString kInstruction = QStringLiteral("Please enter the weight and reps yo
 constexpr int kSetTops[3] = {2835, 4425, 5970};
 constexpr int kBoxTops[3] = {3270, 4845, 6375};
 constexpr int kRestTops[2] = {3960, 5520};
-
-std::string textOf(const QLineEdit* box)
-{
-    return box->text().toStdString();
-}
 
 std::string textOf(const QLabel* label)
 {
@@ -225,13 +220,14 @@ training::HistoryChartRules ShowWorkout3::chartRules() const
 
 void ShowWorkout3::evaluate()
 {
-    training::GymEntryTexts entries;
-    entries.unit = textOf(lblMeasure_[2]);
-    for (std::size_t k = 0; k < 3; ++k)
-        entries.sets[k] = {textOf(txtSetIn_[k]), textOf(txtRepIn_[k]), textOf(lblSetOut_[k]), textOf(lblRepOut_[k])};
-    entries.expectedOneRepMax = textOf(lblMaxAim_);
-    const std::string result = training::evaluateGymResult(entries, repetitions());
-    lblMaxResult_->setText(QString::fromStdString(ResultCaption(basic::Val(result))));
+    EvaluateGymResultOn({lblMeasure_[2],
+                         {txtSetIn_[0], txtSetIn_[1], txtSetIn_[2]},
+                         {txtRepIn_[0], txtRepIn_[1], txtRepIn_[2]},
+                         {lblSetOut_[0], lblSetOut_[1], lblSetOut_[2]},
+                         {lblRepOut_[0], lblRepOut_[1], lblRepOut_[2]},
+                         lblMaxAim_,
+                         lblMaxResult_},
+                        repetitions());
 }
 
 } // namespace zuv::workout

@@ -12,8 +12,9 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/intake/intake_look.h"
-#include "trainer/records/records_evaluation.h"
 #include "trainer/records/training_tables.h"
+#include "trainer/workout/history_chart_view.h"
+#include "trainer/workout/result_controls.h"
 #include "trainer/workout/training_run.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@ using intake::PlaceTwips;
 namespace {
 
 const QString kInstruction = QString::fromUtf8("1セット目と2セット目に出来た実際の回数を入力して下さい。");
-const QString kChartTip = QString::fromUtf8("ポイントは負荷を上げた時点から再出発となります");
 const QString kOneSidedNote = QStringLiteral(
     "Please start from weaker side first for 2 sets continuously for separated exercise such as \"One Leg "
     "Squat\". (\"Left-Left-Right-Right\" NOT \"Left-Right-Left-Right\") Then please enter the weaker side's "
@@ -62,13 +62,13 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
 
     addLabel(this, QStringLiteral("lbl9"), QStringLiteral("Expected"), 1515, 5010);
     PlaceTwips(lblMaxAim_, 1860, 5145, 800, 375);
-    lblMaxAim_->setToolTip(kChartTip);
+    lblMaxAim_->setToolTip(kHistoryRestartTip);
     addLabel(this, QStringLiteral("Label7"), QStringLiteral("points"), 2685, 5340);
     lblMaxResult1_->setText(QStringLiteral("Actual"));
     lblMaxResult1_->adjustSize();
     lblMaxResult1_->move(ui::twipsToPixels(3240), ui::twipsToPixels(5010));
     PlaceTwips(lblMaxResult_, 3615, 5160, 900, 375);
-    lblMaxResult_->setToolTip(kChartTip);
+    lblMaxResult_->setToolTip(kHistoryRestartTip);
     lblMaxResult3_ = addLabel(this, QStringLiteral("lblMaxResult3"), QStringLiteral("points"), 4530, 5340);
 
     // Two lines, as the box's height allows: a check box does not wrap.
@@ -90,7 +90,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     lblUpHist_ = addLabel(this, QStringLiteral("lblUpHist"), {}, 2430, 8010, 8.25);
     PlaceTwips(lblUpHist_, 2430, 8010, 2280, 600);
     lblUpHist_->setWordWrap(true);
-    lblUpHist_->setToolTip(kChartTip);
+    lblUpHist_->setToolTip(kHistoryRestartTip);
     intake::SetTextColour(lblUpHist_, QColor(192, 192, 192));
     lblUpHist_->hide();
 
@@ -228,12 +228,12 @@ void ShowWorkoutFloorly::refreshing()
         w->show();
     lblUpHist_->hide();
     const int changes = hasChartableHistory() ? training::countRestartMarks(history(), textOf(lblName_)) : 0;
-    lblUpHist_->setText(QString::fromStdString(LoadChangeLine(changes)));
+    lblUpHist_->setText(LoadChangesCaption(changes));
 }
 
-void ShowWorkoutFloorly::historyChartWalked(const training::HistoryChartData& data)
+QLabel* ShowWorkoutFloorly::loadChangedLabel() const
 {
-    lblUpHist_->setVisible(data.walkEndedAtRestartMark);
+    return lblUpHist_;
 }
 
 int32_t ShowWorkoutFloorly::shownId() const
@@ -263,12 +263,7 @@ training::HistoryChartRules ShowWorkoutFloorly::chartRules() const
 
 void ShowWorkoutFloorly::evaluate()
 {
-    const training::FloorlyResult result = training::evaluateFloorlyResult(
-        {textOf(txtRepIn_[0]), textOf(txtRepIn_[1]), textOf(lblRepOut_[0]), textOf(lblRUp_)});
-    lblMaxResult_->setText(QString::fromStdString(ResultCaption(basic::Val(result.points))));
-    if (result.adviseFewerReps)
-        services().messages.inform(
-            QString::fromUtf8(training::kFewerRepsAdvice.data(), int(training::kFewerRepsAdvice.size())));
+    EvaluateFloorlyResultOn({txtRepIn_[0], txtRepIn_[1], lblRepOut_[0], lblRUp_, lblMaxResult_}, services().messages);
 }
 
 void ShowWorkoutFloorly::checkUpClicked()

@@ -28,7 +28,7 @@ protected:
     void exerciseShown() override;
     void leavingExercise() override;
     training::HistoryChartRules chartRules() const override;
-    void historyChartWalked(const training::HistoryChartData& data) override;
+    QLabel* loadChangedLabel() const override;
 
 private:
     void evaluate();

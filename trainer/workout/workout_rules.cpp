@@ -52,11 +52,6 @@ std::string ExpectedCaption(double value)
     return basic::ShortestNumberText(basic::Int(value * 10) / 10);
 }
 
-std::string ResultCaption(double value)
-{
-    return basic::ShortestNumberText(basic::Fix(value * 10) / 10);
-}
-
 std::string WarmUpWeightCaption(double shownExpected)
 {
     return basic::ShortestNumberText(basic::Int(shownExpected / 2));
@@ -73,11 +68,6 @@ std::optional<FloorlyReps> RecallFloorlyReps(const trainer::RunState& run, int32
     if (found == run.gFloorlyRepsCache.end())
         return std::nullopt;
     return found->second;
-}
-
-std::string LoadChangeLine(int count)
-{
-    return "You've changed the load " + std::to_string(count) + " times so far for this exercise";
 }
 
 } // namespace zuv::workout

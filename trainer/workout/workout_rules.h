@@ -1,8 +1,7 @@
 // The rules of the guided workouts that need no widgets: where the exercise
 // counter stands after a move of the navigator, whether the work list gives
-// a workout at all, the one-decimal captions of the expected and actual
-// results, the warm-up weight, the repetition memory of the Floorly workout
-// and its load-change line.
+// a workout at all, the expected maximum as shown, the warm-up weight and
+// the repetition memory of the Floorly workout.
 #pragma once
 
 #include "trainer/frame/run_state.h"
@@ -28,8 +27,6 @@ bool IsRestDay(int rows, std::string_view lastRowName);
 
 // The expected value as shown: cut down to one decimal (80.46 shows 80.4).
 std::string ExpectedCaption(double value);
-// The actual result as shown: cut towards zero to one decimal.
-std::string ResultCaption(double value);
 // The warm-up set's weight: half the expected one-repetition maximum as
 // shown, rounded down to a whole number.
 std::string WarmUpWeightCaption(double shownExpected);
@@ -42,8 +39,5 @@ void RememberFloorlyReps(trainer::RunState& run, int32_t exerciseId, std::string
 // What was typed for the exercise earlier in this run; nothing when it was
 // not shown yet.
 std::optional<FloorlyReps> RecallFloorlyReps(const trainer::RunState& run, int32_t exerciseId);
-
-// "You've changed the load 2 times so far for this exercise".
-std::string LoadChangeLine(int count);
 
 } // namespace zuv::workout

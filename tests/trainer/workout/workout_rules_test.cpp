@@ -31,16 +31,13 @@ TEST(WorkoutRulesTest, ADayWithoutTrainingOrWithoutRowsGivesNoWorkout)
     EXPECT_FALSE(IsRestDay(3, "Squat"));
 }
 
-TEST(WorkoutRulesTest, ShownValuesAreCutToOneDecimalAndTheWarmUpIsHalfTheShownMaximum)
+TEST(WorkoutRulesTest, TheExpectedMaximumIsShownCutDownAndTheWarmUpIsHalfOfIt)
 {
     // The stored Single 80.46 reads back as 80.4599990844727.
     EXPECT_EQ(ExpectedCaption(static_cast<double>(80.46f)), "80.4");
     EXPECT_EQ(WarmUpWeightCaption(80.4), "40");
     EXPECT_EQ(ExpectedCaption(62.5), "62.5");
     EXPECT_EQ(WarmUpWeightCaption(62.5), "31");
-    EXPECT_EQ(ResultCaption(104.347826086957), "104.3");
-    EXPECT_EQ(ResultCaption(10.8), "10.8");
-    EXPECT_EQ(ResultCaption(-1.25), "-1.2");
 }
 
 TEST(WorkoutRulesTest, TheRepetitionMemoryKeepsTheLastTypedSetsOfEveryExerciseShown)
@@ -52,11 +49,6 @@ TEST(WorkoutRulesTest, TheRepetitionMemoryKeepsTheLastTypedSetsOfEveryExerciseSh
     RememberFloorlyReps(run, 90, "13", "9");
     EXPECT_EQ(RecallFloorlyReps(run, 90), (FloorlyReps{13, 9}));
     EXPECT_EQ(RecallFloorlyReps(run, 161), (FloorlyReps{0, 7}));
-}
-
-TEST(WorkoutRulesTest, TheLoadChangeLineCountsTheChanges)
-{
-    EXPECT_EQ(LoadChangeLine(2), "You've changed the load 2 times so far for this exercise");
 }
 
 } // namespace
