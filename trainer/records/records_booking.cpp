@@ -9,6 +9,7 @@
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
+#include "platform/db/savepoint.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,38 +19,6 @@
 namespace zuv::training {
 
 namespace {
-
-// Undoes every write of the booking unless it reaches its end, so a
-// failure never leaves a day half booked.
-class BookingTransaction {
-public:
-    explicit BookingTransaction(db::Database& database) : database_(database)
-    {
-        database_.execute("SAVEPOINT training_booking");
-    }
-    ~BookingTransaction()
-    {
-        if (open_) {
-            try {
-                database_.execute("ROLLBACK TO training_booking; RELEASE training_booking");
-            } catch (...) {
-                // The error that ends the booking is the one worth reporting.
-            }
-        }
-    }
-    BookingTransaction(const BookingTransaction&) = delete;
-    BookingTransaction& operator=(const BookingTransaction&) = delete;
-
-    void commit()
-    {
-        database_.execute("RELEASE training_booking");
-        open_ = false;
-    }
-
-private:
-    db::Database& database_;
-    bool open_ = true;
-};
 
 constexpr std::int16_t kLargestCount = std::numeric_limits<std::int16_t>::max();
 
@@ -278,7 +247,8 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 {
-    BookingTransaction transaction(database);
+    // Every write of the booking lands, or none: a day is never half booked.
+    db::Savepoint transaction(database);
     db::Recordset workList = database.openRecordset("11");
     db::Recordset catalogue = database.openRecordset("15");
     db::Recordset directionDays = database.openRecordset("16");
@@ -288,7 +258,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     BookingOutcome outcome;
     outcome.day = trainer::LastRowDate(directionDays);
     if (!outcome.day) {
-        transaction.commit();
+        transaction.release();
         return outcome;
     }
 
@@ -329,7 +299,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         outcome.booked.push_back(row.name);
     }
 
-    transaction.commit();
+    transaction.release();
     return outcome;
 }
 

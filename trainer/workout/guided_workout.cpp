@@ -141,11 +141,17 @@ GuidedWorkout::~GuidedWorkout() = default;
 ui::Label* GuidedWorkout::addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                                    double points, bool bold)
 {
-    auto* label = ui::named(new ui::Label(caption, parent), name);
+    auto* label = ui::named(new ui::Label(parent), name);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, bold));
+    setCaptionAt(label, caption, left, top);
+    return label;
+}
+
+void GuidedWorkout::setCaptionAt(ui::Label* label, const QString& caption, int left, int top)
+{
+    label->setText(caption);
     label->adjustSize();
     label->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
-    return label;
 }
 
 void GuidedWorkout::onLoad()

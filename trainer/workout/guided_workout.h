@@ -77,6 +77,8 @@ protected:
     // of load; none on the gym workout.
     virtual QLabel* loadChangedLabel() const { return nullptr; }
 
+    // A label's caption, sized to fit, at a place in twips.
+    static void setCaptionAt(ui::Label* label, const QString& caption, int left, int top);
     // A white caption at a place in twips.
     ui::Label* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                         double points = 9, bool bold = false);

@@ -43,9 +43,7 @@ std::string textOf(const QLabel* label)
 ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     : GuidedWorkout(run, 11790, 11910)
 {
-    lblTitle_->setText(QStringLiteral("Direction for Training"));
-    lblTitle_->adjustSize();
-    lblTitle_->move(ui::twipsToPixels(225), ui::twipsToPixels(105));
+    setCaptionAt(lblTitle_, QStringLiteral("Direction for Training"), 225, 105);
     PlaceTwips(brwWebBrowser_, 195, 825, 4830, 3930);
     PlaceTwips(msChart1_, 150, 645, 4920, 4305);
     PlaceTwips(label8_, 150, 1755, 4920, 600);
@@ -55,9 +53,7 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     addLabel(this, QStringLiteral("lbl9"), QStringLiteral("1RM (expected)"), 810, 5040);
     PlaceTwips(lblMaxAim_, 1230, 5295, 800, 375);
     lblMeasure_[0] = addLabel(this, QStringLiteral("lblMeasure(0)"), QStringLiteral("kg"), 2055, 5310);
-    lblMaxResult1_->setText(QStringLiteral("1RM (actual)"));
-    lblMaxResult1_->adjustSize();
-    lblMaxResult1_->move(ui::twipsToPixels(2970), ui::twipsToPixels(5040));
+    setCaptionAt(lblMaxResult1_, QStringLiteral("1RM (actual)"), 2970, 5040);
     PlaceTwips(lblMaxResult_, 3135, 5280, 900, 375);
     lblMeasure_[1] = addLabel(this, QStringLiteral("lblMeasure(1)"), QStringLiteral("kg"), 4080, 5325);
 

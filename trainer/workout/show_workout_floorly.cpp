@@ -51,9 +51,7 @@ std::string textOf(const QLabel* label)
 ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     : GuidedWorkout(run, 11805, 9210)
 {
-    lblTitle_->setText(QStringLiteral("Direction for Training (Floorly)"));
-    lblTitle_->adjustSize();
-    lblTitle_->move(ui::twipsToPixels(195), ui::twipsToPixels(180));
+    setCaptionAt(lblTitle_, QStringLiteral("Direction for Training (Floorly)"), 195, 180);
     PlaceTwips(brwWebBrowser_, 165, 795, 4830, 3930);
     PlaceTwips(msChart1_, 180, 615, 4920, 4305);
     PlaceTwips(label8_, 180, 1740, 4920, 600);
@@ -64,9 +62,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     PlaceTwips(lblMaxAim_, 1860, 5145, 800, 375);
     lblMaxAim_->setToolTip(kHistoryRestartTip);
     addLabel(this, QStringLiteral("Label7"), QStringLiteral("points"), 2685, 5340);
-    lblMaxResult1_->setText(QStringLiteral("Actual"));
-    lblMaxResult1_->adjustSize();
-    lblMaxResult1_->move(ui::twipsToPixels(3240), ui::twipsToPixels(5010));
+    setCaptionAt(lblMaxResult1_, QStringLiteral("Actual"), 3240, 5010);
     PlaceTwips(lblMaxResult_, 3615, 5160, 900, 375);
     lblMaxResult_->setToolTip(kHistoryRestartTip);
     lblMaxResult3_ = addLabel(this, QStringLiteral("lblMaxResult3"), QStringLiteral("points"), 4530, 5340);
