@@ -145,8 +145,9 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     lblRUp_->setFrameShape(QFrame::Box);
     lblRUp_->setAlignment(Qt::AlignCenter);
 
-    // "Now, Showing" stands above the counter's line, clear of its numbers.
-    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2565, 6780, 12, true);
+    // "Now, Showing" stands above the counter's line, clear of its numbers
+    // and of the last set's weight box.
+    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2300, 6800, 12, true);
     PlaceTwips(lblUp_[0], 3000, 7050, 700, 500);
     addLabel(frame4_, QStringLiteral("Label11"), QStringLiteral("out of "), 3735, 7200, 12, true);
     PlaceTwips(lblUp_[1], 4300, 7050, 700, 500);
