@@ -3,8 +3,7 @@
 
 namespace zuv::db {
 
-Savepoint::Savepoint(Database& database)
-    : database_(database)
+Savepoint::Savepoint(Database& database) : database_(database)
 {
     database_.execute("SAVEPOINT zuv_whole_or_nothing");
 }

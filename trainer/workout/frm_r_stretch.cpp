@@ -11,13 +11,12 @@ namespace zuv::workout {
 
 namespace {
 
-const StretchLayout kLayout{10500, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585,
-                            8820, 165, 22};
+const StretchLayout kLayout{10500, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585, 8820,
+                            165,   22};
 
 } // namespace
 
-frmRStretch::frmRStretch(trainer::RunState& run)
-    : StretchScreen(run, kLayout)
+frmRStretch::frmRStretch(trainer::RunState& run) : StretchScreen(run, kLayout)
 {
     connect(addButton("cmdNext", QStringLiteral("Forward >>"), 8600, 3945), &QPushButton::clicked, this,
             [this] { forwardClicked(); });

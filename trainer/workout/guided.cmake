@@ -18,4 +18,4 @@ add_library(zuv_trainer_workout STATIC
   ${CMAKE_CURRENT_LIST_DIR}/training_run.cpp ${CMAKE_CURRENT_LIST_DIR}/training_run.h
   ${CMAKE_CURRENT_LIST_DIR}/workout_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/workout_screens.h)
 target_link_libraries(zuv_trainer_workout PUBLIC
-  zuv_trainer_workout_core zuv_workout_shared zuv_trainer_frame zuv_trainer_intake zuv_screen_rules zuv_ui_data)
+  zuv_trainer_workout_core zuv_workout_shared zuv_trainer_frame zuv_screen_look zuv_screen_rules zuv_ui_data)

@@ -10,9 +10,9 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
 #include "trainer/records/training_prescription.h"
 #include "trainer/records/training_tables.h"
 #include "trainer/workout/history_chart_view.h"
@@ -26,7 +26,7 @@
 
 namespace zuv::workout {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -44,10 +44,9 @@ public:
     }
     void raiseLoadAdvised(const std::string&) override
     {
-        screen_.services().messages.inform(QString::fromUtf8(training::kRaiseLoadText.data(),
-                                                             int(training::kRaiseLoadText.size())),
-                                           QString::fromUtf8(training::kRaiseLoadTitle.data(),
-                                                             int(training::kRaiseLoadTitle.size())));
+        screen_.services().messages.inform(
+            QString::fromUtf8(training::kRaiseLoadText.data(), int(training::kRaiseLoadText.size())),
+            QString::fromUtf8(training::kRaiseLoadTitle.data(), int(training::kRaiseLoadTitle.size())));
     }
     void exerciseCount(int count) override { count_ = count; }
 
@@ -76,14 +75,13 @@ std::optional<NavigatorMove> NavigatorMoveOf(ui::DataAction action)
 
 } // namespace
 
-GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightTwips)
-    : run_(run)
+GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightTwips) : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, widthTwips, heightTwips);
+    common::SetUpIntakeScreen(*this, widthTwips, heightTwips);
 
     lblTitle_ = ui::named(new ui::Label(this), QStringLiteral("lblTitle"));
     lblTitle_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 18, true, true));
-    intake::SetTextColour(lblTitle_, intake::kTitleOlive);
+    common::SetTextColour(lblTitle_, common::kTitleOlive);
 
     // Beneath the picture and the chart: seen when neither covers it. The
     // motion picture lies in front of the chart, so "Motion" always shows
@@ -97,9 +95,9 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     brwWebBrowser_ = ui::named(new ui::PictureView(this), QStringLiteral("brwWebBrowser"));
 
     for (int i = 0; i < 2; ++i) {
-        option1_[std::size_t(i)] = ui::named(new QRadioButton(i == 0 ? QStringLiteral("Motion") : QStringLiteral("Graph"),
-                                                              this),
-                                             QStringLiteral("Option1"), i);
+        option1_[std::size_t(i)] =
+            ui::named(new QRadioButton(i == 0 ? QStringLiteral("Motion") : QStringLiteral("Graph"), this),
+                      QStringLiteral("Option1"), i);
         SetWhiteCaption(option1_[std::size_t(i)]);
     }
     connect(option1_[0], &QRadioButton::clicked, this, [this] { motionChosen(); });
@@ -112,8 +110,8 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     KeepResultCut(lblMaxResult_);
     lblMaxResult1_ = ui::named(new ui::Label(this), QStringLiteral("lblMaxResult1"));
 
-    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     connect(command1_, &QPushButton::clicked, this, [this] { backClicked(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forwardClicked(); });
 
@@ -272,16 +270,14 @@ void GuidedWorkout::validate(ui::Validation& v)
         return;
     // The navigator keeps to the day's exercises: rows after the end of the
     // list are never shown, and a move past either end stays where it is.
-    if ((*to == NavigatorMove::Next && position_ >= count_ - 1) ||
-        (*to == NavigatorMove::Previous && position_ <= 0)) {
+    if ((*to == NavigatorMove::Next && position_ >= count_ - 1) || (*to == NavigatorMove::Previous && position_ <= 0)) {
         v.cancel = true;
         return;
     }
     if (*to == NavigatorMove::Last && rows_ > count_) {
         v.cancel = true;
         QTimer::singleShot(0, this, [this] {
-            while (position_ < count_ - 1 && data1_->moveNext()) {
-            }
+            while (position_ < count_ - 1 && data1_->moveNext()) {}
         });
         return;
     }
@@ -323,7 +319,7 @@ void GuidedWorkout::forwardClicked()
     }
     cmdNext_->setText(QStringLiteral("Forward>>"));
     if (ConfirmYesNo(*this, QStringLiteral("Have you finished weight-training?")))
-        intake::GoToScreen(*this, kCoolDownScreen);
+        common::GoToScreen(*this, kCoolDownScreen);
 }
 
 void GuidedWorkout::backClicked()
@@ -337,7 +333,7 @@ void GuidedWorkout::backClicked()
     command1_->setText(QStringLiteral("<<Back"));
     cmdNext_->setText(QStringLiteral("Next Ex."));
     if (ConfirmYesNo(*this, QStringLiteral("Going back to Warm-up stretch?")))
-        intake::GoToScreen(*this, kWarmUpScreen);
+        common::GoToScreen(*this, kWarmUpScreen);
 }
 
 void GuidedWorkout::motionChosen()

@@ -28,11 +28,11 @@ class DataControl;
 class Label;
 class PictureView;
 struct Validation;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 namespace zuv::training {
 class PrescriptionNotices;
 }

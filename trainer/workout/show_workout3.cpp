@@ -10,9 +10,9 @@
 #include "platform/ui/picture_view.h"
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
-#include "trainer/intake/intake_look.h"
-#include "trainer/workout/result_controls.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/records/training_tables.h"
+#include "trainer/workout/result_controls.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -21,7 +21,7 @@
 
 namespace zuv::workout {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -40,8 +40,7 @@ std::string textOf(const QLabel* label)
 
 } // namespace
 
-ShowWorkout3::ShowWorkout3(trainer::RunState& run)
-    : GuidedWorkout(run, 11790, 11910)
+ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 11910)
 {
     setCaptionAt(lblTitle_, QStringLiteral("Direction for Training"), 225, 105);
     PlaceTwips(brwWebBrowser_, 195, 825, 4830, 3930);
@@ -76,7 +75,7 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run)
     addLabel(frame4_, QStringLiteral("lbl2"), QStringLiteral("Target"), 105, 1410);
     lblPart_ = addLabel(frame4_, QStringLiteral("lblPart"), {}, 150, 1665, 9.75);
     lblPart_->setFixedWidth(ui::twipsToPixels(2565));
-    intake::SetTextColour(lblPart_, ui::colourValue(0x00FF8080));
+    common::SetTextColour(lblPart_, ui::colourValue(0x00FF8080));
     PlaceTwips(ole2_, 105, 1980, 2565, 2970);
 
     addLabel(frame4_, QStringLiteral("lbl5"), QStringLiteral("Weight"), 4425, 1605);
@@ -112,17 +111,17 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run)
         PlaceTwips(lblRepOut_[k], 5550, kSetTops[i], 650, 375);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        txtSetIn_[k] = intake::MakeEntryBox(frame4_, "", 6, 18);
+        txtSetIn_[k] = common::MakeEntryBox(frame4_, "", 6, 18);
         txtSetIn_[k]->setObjectName(QStringLiteral("txtSet%1In").arg(i + 1));
         PlaceTwips(txtSetIn_[k], 3990, kBoxTops[i], 1100, 570);
-        txtRepIn_[k] = intake::MakeEntryBox(frame4_, "", 2, 18);
+        txtRepIn_[k] = common::MakeEntryBox(frame4_, "", 2, 18);
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         PlaceTwips(txtRepIn_[k], 5550, kBoxTops[i], 650, 570);
     }
     for (int i = 0; i < 2; ++i) {
         addLabel(frame4_, QStringLiteral("lblRest%1").arg(i), QStringLiteral("Rest"), 4605, kRestTops[i] + 135);
-        lblSetBreak_[std::size_t(i)] = addLabel(frame4_, QStringLiteral("lblSetBreak(%1)").arg(i), {}, 5115,
-                                                kRestTops[i], 12, true);
+        lblSetBreak_[std::size_t(i)] =
+            addLabel(frame4_, QStringLiteral("lblSetBreak(%1)").arg(i), {}, 5115, kRestTops[i], 12, true);
         PlaceTwips(lblSetBreak_[std::size_t(i)], 5000, kRestTops[i], 600, 375);
         lblSetBreak_[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         addLabel(frame4_, QStringLiteral("lblSec%1").arg(i), QStringLiteral("sec."), 5700, kRestTops[i] + 135);
@@ -192,13 +191,13 @@ void ShowWorkout3::showResultEntry()
     txtRepIn_[1]->show();
     lblMaxResult1_->show();
     lblMaxResult_->show();
-    intake::WriteInstruction(*this, kInstruction + QString(30, QLatin1Char(' ')));
+    common::WriteInstruction(*this, kInstruction + QString(30, QLatin1Char(' ')));
 }
 
 void ShowWorkout3::refreshing()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNum1_, lblRepOut_[0], txtRepIn_[0], lblNum2_, lblRepOut_[1],
-                                                      txtRepIn_[1]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblNum1_, lblRepOut_[0], txtRepIn_[0], lblNum2_, lblRepOut_[1], txtRepIn_[1]})
         w->show();
 }
 

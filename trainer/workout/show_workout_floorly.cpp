@@ -10,8 +10,8 @@
 #include "platform/ui/picture_view.h"
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/main_window.h"
-#include "trainer/intake/intake_look.h"
 #include "trainer/records/training_tables.h"
 #include "trainer/workout/history_chart_view.h"
 #include "trainer/workout/result_controls.h"
@@ -25,7 +25,7 @@
 
 namespace zuv::workout {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -48,8 +48,7 @@ std::string textOf(const QLabel* label)
 
 } // namespace
 
-ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
-    : GuidedWorkout(run, 11805, 9210)
+ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(run, 11805, 9210)
 {
     setCaptionAt(lblTitle_, QStringLiteral("Direction for Training (Floorly)"), 195, 180);
     PlaceTwips(brwWebBrowser_, 165, 795, 4830, 3930);
@@ -80,14 +79,14 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     txtWhatWeight_ = ui::named(new QLineEdit(this), QStringLiteral("txtWhatWeight"));
     PlaceTwips(txtWhatWeight_, 345, 7320, 4365, 285);
     txtWhatWeight_->setEnabled(false);
-    hint_ = addLabel(this, QStringLiteral("Label3(6)"), QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"),
-                     360, 7620, 8.25);
+    hint_ = addLabel(this, QStringLiteral("Label3(6)"),
+                     QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"), 360, 7620, 8.25);
     hint_->hide();
     lblUpHist_ = addLabel(this, QStringLiteral("lblUpHist"), {}, 2430, 8010, 8.25);
     PlaceTwips(lblUpHist_, 2430, 8010, 2280, 600);
     lblUpHist_->setWordWrap(true);
     lblUpHist_->setToolTip(kHistoryRestartTip);
-    intake::SetTextColour(lblUpHist_, QColor(192, 192, 192));
+    common::SetTextColour(lblUpHist_, QColor(192, 192, 192));
     lblUpHist_->hide();
 
     PlaceTwips(command1_, 135, 8130, 1770, 885);
@@ -120,37 +119,37 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run)
     const int boxLengths[2] = {3, 2};
     for (int i = 0; i < 2; ++i) {
         const std::size_t k = std::size_t(i);
-        lblNum_[k] = addLabel(frame4_, QStringLiteral("lblNum%1").arg(i + 1),
-                              i == 0 ? QStringLiteral("1st Set") : QStringLiteral("2nd Set"), 1035, numberTops[i], 12,
-                              true);
+        lblNum_[k] =
+            addLabel(frame4_, QStringLiteral("lblNum%1").arg(i + 1),
+                     i == 0 ? QStringLiteral("1st Set") : QStringLiteral("2nd Set"), 1035, numberTops[i], 12, true);
         addLabel(frame4_, QStringLiteral("lblAim%1").arg(i + 1), QStringLiteral("aim"), 1920, aimTops[i] + 60, 11.25);
         lblRepOut_[k] = ui::named(new ui::Label(frame4_), QStringLiteral("lblRep%1Out").arg(i + 1));
         lblRepOut_[k]->setFont(setNumberFont);
         PlaceTwips(lblRepOut_[k], 2310, aimTops[i] - 60, 650, 450);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        addLabel(frame4_, QStringLiteral("lblResult%1").arg(i + 1), QStringLiteral("result"), 1785,
-                 resultTops[i] + 120, 11.25);
-        txtRepIn_[k] = intake::MakeEntryBox(frame4_, "", boxLengths[i], 18);
+        addLabel(frame4_, QStringLiteral("lblResult%1").arg(i + 1), QStringLiteral("result"), 1785, resultTops[i] + 120,
+                 11.25);
+        txtRepIn_[k] = common::MakeEntryBox(frame4_, "", boxLengths[i], 18);
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         txtRepIn_[k]->setFont(setNumberFont);
         PlaceTwips(txtRepIn_[k], 2310, resultTops[i], 650, 570);
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
     lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));
-    intake::SetTextColour(lblSetBreak_, ui::colourValue(0x00004040));
+    common::SetTextColour(lblSetBreak_, ui::colourValue(0x00004040));
     auto* rest = addLabel(frame4_, QStringLiteral("lbl3(0)"), QStringLiteral("30 sec. rest"), 2190, 3450 - 120, 11.25);
-    intake::SetTextColour(rest, kRed);
-    auto* pause = addLabel(frame4_, QStringLiteral("lbl3(1)"),
-                           QStringLiteral("Please take about 3-5 minutes before next exercise after 2 sets."), 345,
-                           5010, 11.25);
+    common::SetTextColour(rest, kRed);
+    auto* pause =
+        addLabel(frame4_, QStringLiteral("lbl3(1)"),
+                 QStringLiteral("Please take about 3-5 minutes before next exercise after 2 sets."), 345, 5010, 11.25);
     // Wrapped inside the white frame about the two sets.
     pause->setWordWrap(true);
     PlaceTwips(pause, 345, 4950, 3350, 600);
-    intake::SetTextColour(pause, kRed);
+    common::SetTextColour(pause, kRed);
     auto* note = addLabel(frame4_, QStringLiteral("Label1"), kOneSidedNote, 75, 5685, 9.75);
     note->setWordWrap(true);
     PlaceTwips(note, 75, 5685 - 60, 6555, 705);
-    intake::SetTextColour(note, kRed);
+    common::SetTextColour(note, kRed);
 
     common::InstallDigitKeyFilter(txtRepIn_[0], common::KeyFilterVariant::DigitsEnterToNext, txtRepIn_[1]);
     common::InstallDigitKeyFilter(txtRepIn_[1], common::KeyFilterVariant::DigitsEnterToNext, txtRepIn_[0]);
@@ -214,7 +213,7 @@ void ShowWorkoutFloorly::showResultEntry()
     lblMaxResult1_->show();
     lblMaxResult_->show();
     lblMaxResult3_->show();
-    intake::WriteInstruction(*this, kInstruction + QString(30, QLatin1Char(' ')));
+    common::WriteInstruction(*this, kInstruction + QString(30, QLatin1Char(' ')));
 }
 
 void ShowWorkoutFloorly::refreshing()

@@ -6,9 +6,9 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/picture_view.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
 #include "trainer/workout/training_run.h"
 
 #include <QFrame>
@@ -20,15 +20,16 @@
 
 namespace zuv::workout {
 
-using intake::PlaceTwips;
-using intake::SetTextColour;
+using common::PlaceTwips;
+using common::SetTextColour;
 
 namespace {
 
 constexpr std::array<const char*, kStretchCount> kStretchNames = {
-    "Neck(left)",  "Neck(right)",  "Shoulder 1",       "Shoulder 2",       "Abs",             "Oblique(left)",
-    "Oblique(right)", "Hip joint", "Quads(left)",      "Quads(right)",     "Adds(left)",      "Adds(right)",
-    "Hams(left)",  "Hams(right)",  "Wrist(palm side)", "Wrist(back side)", "Ankle(out turn)", "Ankle(in)"};
+    "Neck(left)",       "Neck(right)",     "Shoulder 1", "Shoulder 2",  "Abs",
+    "Oblique(left)",    "Oblique(right)",  "Hip joint",  "Quads(left)", "Quads(right)",
+    "Adds(left)",       "Adds(right)",     "Hams(left)", "Hams(right)", "Wrist(palm side)",
+    "Wrist(back side)", "Ankle(out turn)", "Ankle(in)"};
 
 const QString kInstruction = QStringLiteral("Please keep stretched position for 20 seconds for each.");
 
@@ -44,15 +45,13 @@ QString StretchPicture(int n)
     return QStringLiteral("s%1.gif").arg(n);
 }
 
-StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout)
-    : run_(run)
-    , layout_(layout)
+StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout) : run_(run), layout_(layout)
 {
-    intake::SetUpIntakeScreen(*this, layout.width, layout.height);
+    common::SetUpIntakeScreen(*this, layout.width, layout.height);
 
     auto* title = ui::named(new QLabel(layout.title, this), QStringLiteral("lblTitle"));
     title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 15.75, true));
-    SetTextColour(title, intake::kTitleOlive);
+    SetTextColour(title, common::kTitleOlive);
     title->adjustSize();
     title->move(ui::twipsToPixels(layout.titleLeft), ui::twipsToPixels(layout.titleTop));
 
@@ -84,7 +83,7 @@ StretchScreen::~StretchScreen() = default;
 
 QPushButton* StretchScreen::addButton(const char* name, const QString& caption, int left, int top)
 {
-    QPushButton* button = intake::MakeNavigationButton(this, name, caption);
+    QPushButton* button = common::MakeNavigationButton(this, name, caption);
     PlaceTwips(button, left, top, 1770, 885);
     return button;
 }
@@ -101,7 +100,7 @@ void StretchScreen::onLoad()
         data1_->setEnabled(false);
     }
     ui::chooseOption(control<QRadioButton>(QStringLiteral("Option1"), 0));
-    intake::WriteInstruction(*this, kInstruction + QString(layout_.blanksAfterInstruction, QLatin1Char(' ')));
+    common::WriteInstruction(*this, kInstruction + QString(layout_.blanksAfterInstruction, QLatin1Char(' ')));
     instructionLine_->start();
 }
 

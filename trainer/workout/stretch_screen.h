@@ -18,11 +18,11 @@ class QRadioButton;
 namespace zuv::ui {
 class DataControl;
 class PictureView;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::workout {
 

@@ -17,8 +17,7 @@ QString WorkoutScreen(const trainer::RunState& run)
 
 bool ConfirmYesNo(const ui::Screen& screen, const QString& prompt)
 {
-    return screen.services().messages.askYesNo(prompt, QStringLiteral("Confirm"),
-                                               {QStringLiteral("DEMO.HLP"), 1000});
+    return screen.services().messages.askYesNo(prompt, QStringLiteral("Confirm"), {QStringLiteral("DEMO.HLP"), 1000});
 }
 
 void OpenOver(const ui::Screen& from, const QString& next)
@@ -46,9 +45,9 @@ void EndTrainingRun(ui::Screen& from, const trainer::RunState& run)
     try {
         host.unload(QString::fromUtf8(trainer::kMainWindowName));
     } catch (const std::exception& e) {
-        host.services().messages.inform(
-            QStringLiteral("The entries of this workout could not all be saved.\n\n") + QString::fromUtf8(e.what()),
-            {}, ui::BoxIcon::Critical);
+        host.services().messages.inform(QStringLiteral("The entries of this workout could not all be saved.\n\n") +
+                                            QString::fromUtf8(e.what()),
+                                        {}, ui::BoxIcon::Critical);
     }
     host.services().starter.startIn(run.installationFolder, trainer::kLauncherProgram, {});
     host.services().end.end();

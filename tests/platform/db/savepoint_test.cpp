@@ -36,8 +36,7 @@ TEST(SavepointTest, ReleasedWritesStayAndAnInterruptedGroupLeavesNone)
             Savepoint whole(database);
             writeBoth(database, fail);
             whole.release();
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         EXPECT_EQ(scratch.value("SELECT group_concat(v) FROM t"), fail ? "1,2" : "10,20");
     }
 }

@@ -158,9 +158,8 @@ protected:
     void previous() { click(kFloorly, QStringLiteral("Command1")); }
     QCheckBox* checkUp() const { return screen(kFloorly)->control<QCheckBox>(QStringLiteral("CheckUp")); }
 
-    const std::vector<WorkRow> day_ = {{90, "(FL)Push-up", 10, "30"},
-                                       {91, "(FL)Wide Push-up", 10, "10"},
-                                       {92, "(FL)Decline Push-up", 8, "30"}};
+    const std::vector<WorkRow> day_ = {
+        {90, "(FL)Push-up", 10, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "30"}};
 };
 
 TEST_F(FloorlyWorkoutTest, TypedRepetitionsAreKeptForTheRunAndStoredWithTheExercise)

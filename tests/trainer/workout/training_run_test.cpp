@@ -22,9 +22,8 @@ const QString kFloorly = QStringLiteral("ShowWorkoutFloorly");
 const std::vector<WorkRow> kGymDay = {{1, "Bench Press(standard)", 100, "Straight"},
                                       {2, "Incline Bench Press", 80, "Pyramid"},
                                       {4, "Dumbbell Bench Press", 40, "Drop"}};
-const std::vector<WorkRow> kFloorlyDay = {{90, "(FL)Push-up", 12, "30"},
-                                          {91, "(FL)Wide Push-up", 10, "10"},
-                                          {92, "(FL)Decline Push-up", 8, "Pyramid"}};
+const std::vector<WorkRow> kFloorlyDay = {
+    {90, "(FL)Push-up", 12, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "Pyramid"}};
 
 class TrainingRunTest : public TrainingRunFixture {
 protected:
@@ -32,10 +31,7 @@ protected:
     {
         return screen(kWarmUp)->control<QRadioButton>(QStringLiteral("Option1"), n - 1);
     }
-    int stretchRowId(const QString& s) const
-    {
-        return int(navigator(s)->recordset().field("ID").toDouble());
-    }
+    int stretchRowId(const QString& s) const { return int(navigator(s)->recordset().field("ID").toDouble()); }
 };
 
 TEST_F(TrainingRunTest, AGymDayIsWalkedFromTheFirstStretchToTheLauncher)

@@ -16,8 +16,8 @@ TEST(WorkoutRulesTest, TheCounterNamesAnExerciseOfTheDayAfterEveryMove)
         int expected;
     };
     const Case cases[] = {
-        {NavigatorMove::Next, 0, 1},     {NavigatorMove::Next, 4, 4},     {NavigatorMove::Previous, 3, 2},
-        {NavigatorMove::Previous, 0, 0}, {NavigatorMove::First, 3, 0},    {NavigatorMove::Last, 1, 4},
+        {NavigatorMove::Next, 0, 1},     {NavigatorMove::Next, 4, 4},  {NavigatorMove::Previous, 3, 2},
+        {NavigatorMove::Previous, 0, 0}, {NavigatorMove::First, 3, 0}, {NavigatorMove::Last, 1, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PositionAfterMove(c.move, c.from, 5), c.expected) << int(c.move) << " from " << c.from;
