@@ -8,5 +8,6 @@ zuv_add_program(trainer
     zuv_trainer_setup
     zuv_sheets
     zuv_feedback
-    zuv_trainer_analysis)
+    zuv_trainer_analysis
+    zuv_trainer_workout)
 install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})

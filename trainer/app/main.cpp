@@ -10,6 +10,7 @@
 #include "trainer/setup/setup_screens.h"
 #include "trainer/sheets/sheet_screens.h"
 #include "trainer/workout/feedback_screens.h"
+#include "trainer/workout/workout_screens.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     zuv::sheets::RegisterSheetScreens(registry);
     zuv::analysis::RegisterAnalysisScreens(registry);
     zuv::workout::RegisterFeedbackScreens(registry);
+    zuv::workout::RegisterWorkoutScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);

@@ -238,7 +238,8 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 {
-    db::Savepoint transaction(database, "training_booking");
+    // Every write of the booking lands, or none: a day is never half booked.
+    db::Savepoint transaction(database);
     db::Recordset workList = database.openRecordset("11");
     db::Recordset catalogue = database.openRecordset("15");
     db::Recordset directionDays = database.openRecordset("16");
@@ -248,7 +249,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     BookingOutcome outcome;
     outcome.day = trainer::LastRowDate(directionDays);
     if (!outcome.day) {
-        transaction.commit();
+        transaction.release();
         return outcome;
     }
 
@@ -289,7 +290,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         outcome.booked.push_back(row.name);
     }
 
-    transaction.commit();
+    transaction.release();
     return outcome;
 }
 

@@ -114,4 +114,15 @@ HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exe
     return historyChart(rows, rules);
 }
 
+int countRestartMarks(db::Recordset& history, const std::string& exercise)
+{
+    if (history.recordCount() == 0 || !history.hasField(exercise))
+        return 0;
+    int count = 0;
+    for (history.moveFirst(); !history.eof(); history.moveNext())
+        if (isRestartMark(history.field(exercise).toString()))
+            ++count;
+    return count;
+}
+
 } // namespace zuv::training

@@ -85,4 +85,8 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
 // and works out its chart; the table is only read.
 HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules);
 
+// How many days of the exercise's column of "17" carry a restart mark: the
+// times its way of load was changed. 0 when "17" has no such column.
+int countRestartMarks(db::Recordset& history, const std::string& exercise);
+
 } // namespace zuv::training

@@ -130,7 +130,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             }
         }
 
-        db::Savepoint work(db, "handheld_training_import");
+        db::Savepoint work(db);
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
@@ -152,7 +152,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             list.moveNext();
         }
         DropHandheldImport(db);
-        work.commit();
+        work.release();
         return withStatus(Status::Imported);
     } catch (const std::exception& e) {
         return failed(e.what());
