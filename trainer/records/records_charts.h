@@ -7,8 +7,9 @@
 //
 // A Floorly exercise's history starts again on the newest day its way of
 // load was changed (a restart mark), since points under another load do
-// not compare. Results above 999 are taken as faulty: the charts that
-// rewrite them store 100 in their place.
+// not compare. Results above 999 are taken as faulty: the charts that cap
+// them plot 100 in their place. Drawing never writes the history: the
+// stored cell stays as the booking wrote it.
 //
 // What a chart shows is worked out here as plain data; the screens hand it
 // to their chart control.
@@ -55,22 +56,15 @@ struct HistoryChart {
     std::vector<HistoryChartPoint> points;
 };
 
-// A cell the chart rewrites in "17", by its row (0 is the first row).
-struct CellRewrite {
-    std::size_t row = 0;
-    std::string cell;
-};
-
 struct HistoryChartData {
     std::optional<HistoryChart> chart; // empty: nothing to plot
     bool walkEndedAtRestartMark = false;
-    std::vector<CellRewrite> rewrites;
 };
 
 // How the charts of the screens differ.
 struct HistoryChartRules {
     bool startAtRestartMark = true; // else the walk always runs to the first row
-    bool rewriteOversized = true;   // store 100 for results above 999
+    bool capOversized = true;       // plot 100 for results above 999
 };
 
 // The gym workout's exercise chart, the Floorly workout's exercise chart,
@@ -79,15 +73,11 @@ inline constexpr HistoryChartRules kGymWorkoutChart{false, true};
 inline constexpr HistoryChartRules kFloorlyWorkoutChart{true, false};
 inline constexpr HistoryChartRules kPageRowChart{true, true};
 
-// The cell that replaces an oversized result: "100" and the cell from its
-// first "/" on; nothing for a cell whose result is at most 999.
-std::optional<std::string> oversizedResultRewrite(const std::string& cell);
-
 // The chart of an exercise's history, `rows` oldest first.
 HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartRules rules);
 
-// Reads the exercise's column of "17" (a missing column has no results),
-// works out its chart and stores the rewritten cells.
+// Reads the exercise's column of "17" (a missing column has no results)
+// and works out its chart; the table is only read.
 HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules);
 
 } // namespace zuv::training
