@@ -94,8 +94,8 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
 
 }  // namespace
 
-analysis::analysis(trainer::RunState& run)
-    : run_(run), pacing_(std::make_unique<direction::SteadyLogPacing>())
+analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing)
+    : run_(run), pacing_(pacing ? std::move(pacing) : std::make_unique<direction::SteadyLogPacing>())
 {
     intake::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));

@@ -31,7 +31,9 @@ class analysis : public ui::Screen, private RunView, private direction::Analysis
     Q_OBJECT
 
 public:
-    explicit analysis(trainer::RunState& run);
+    // The log's pacing is the user's steady one unless a caller (a test that
+    // lives many days) brings its own.
+    explicit analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing = nullptr);
     ~analysis() override;
 
 protected:

@@ -14,6 +14,7 @@
 #include "platform/ui/services.h"
 #include "tests/support/database_check.h"
 #include "tests/support/installation_folder.h"
+#include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/direction/exercise_catalogue.h"
 #include "trainer/frame/end_screen.h"
@@ -131,6 +132,10 @@ protected:
     {
         qputenv("ZUV_WORK_DIR", QByteArray::fromStdString((folder_.path() / "work").string()));
         trainer::RegisterProgramScreens(registry_);
+        // A month of analyses runs at full speed: the log is not paced for a reader.
+        registry_.add(QStringLiteral("analysis"), ui::Placement::InFrame, [](trainer::RunState& run) {
+            return std::make_unique<analysis::analysis>(run, std::make_unique<direction::NoLogPacing>());
+        });
     }
     ~DailyLoop() override { endRun(); }
 
@@ -407,12 +412,10 @@ protected:
     {
         std::vector<std::string> groups;
         db::Database db = master();
-        int id = 1;
-        for (db::Recordset rs = db.openRecordset("22"); !rs.eof() && id <= direction::kMuscleGroupCount;
-             rs.moveNext(), ++id) {
-            const basic::Variant code = rs.field("RecoveryState");
+        for (db::Recordset rs = db.openRecordset("22"); !rs.eof(); rs.moveNext()) {
+            const basic::Variant code = rs.field("RecoveryRate");
             if (!code.isNull() && !code.isEmpty() && code.toDouble() > 2)
-                groups.emplace_back(direction::fieldWord(direction::MuscleGroup(id)));
+                groups.push_back(rs.field("Mname").toString());
         }
         return groups;
     }
@@ -546,9 +549,10 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
         EXPECT_EQ(rows("25"), rows25);
 
         const std::vector<std::string> unrecovered = unrecoveredGroups();
-        if (*day.sore != '\0')
+        if (*day.sore != '\0') {
             EXPECT_NE(std::find(unrecovered.begin(), unrecovered.end(), "Pecs"), unrecovered.end())
                 << "sore pecs are not recovered";
+        }
         const std::map<std::string, CatalogueEntry> now = catalogue();
         for (const WorkRow& row : today) {
             SCOPED_TRACE(row.name);
@@ -575,8 +579,9 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     EXPECT_GT(skipsSeen, 0);
     // No muscle part trained in the first ten days is left out for good.
     for (const auto& [part, days] : daysOfPart) {
-        if (*days.begin() <= 10)
+        if (*days.begin() <= 10) {
             EXPECT_GT(*days.rbegin(), 20) << part << " was last trained on day " << *days.rbegin();
+        }
     }
 }
 
