@@ -10,6 +10,7 @@ target_link_libraries(zuv_trainer_screens PUBLIC
   zuv_trainer_intake
   zuv_trainer_setup
   zuv_sheets
+  zuv_feedback
   zuv_trainer_analysis)
 
 zuv_add_program(trainer

@@ -7,6 +7,7 @@
 #include "trainer/intake/intake_screens.h"
 #include "trainer/setup/setup_screens.h"
 #include "trainer/sheets/sheet_screens.h"
+#include "trainer/workout/feedback_screens.h"
 
 namespace zuv::trainer {
 
@@ -17,6 +18,7 @@ void RegisterProgramScreens(ScreenRegistry& registry)
     setup::RegisterSetupScreens(registry);
     sheets::RegisterSheetScreens(registry);
     analysis::RegisterAnalysisScreens(registry);
+    workout::RegisterFeedbackScreens(registry);
 }
 
 } // namespace zuv::trainer

@@ -106,5 +106,21 @@ TEST(EvaluateFloorlyResult, PointsAndAdvice)
     }
 }
 
+TEST(CutResultText, OneDecimalCutAndTheFloorlyCap)
+{
+    const struct {
+        const char* caption;
+        std::optional<double> cap;
+        const char* shown;
+    } cases[] = {
+        {"72.38", std::nullopt, "72.3"}, {"72.3", std::nullopt, "72.3"}, {"13.44", std::nullopt, "13.4"},
+        {"-1.25", std::nullopt, "-1.2"}, {"", std::nullopt, ""},          {"abc", std::nullopt, "0"},
+        {"1200.9", 1200.0, "1200"},      {"1201", 1200.0, "1200"},        {"1199.99", 1200.0, "1199.9"},
+        {"1250", std::nullopt, "1250"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutResultText(c.caption, c.cap), c.shown) << c.caption;
+}
+
 } // namespace
 } // namespace zuv::training
