@@ -1,12 +1,22 @@
-// The feedback of a gym day on ten years of history: booking eight
-// exercises into the history, the catalogue and the muscle hits, beside one
-// plain read of the rows the booking needs, in the same run.
+// The feedback of a gym day on ten years of history, each beside one plain
+// read of the rows it needs, in the same run: opening the gym feedback
+// screen on a work list of eight exercises (its prescription and the first
+// page with four history charts), and booking the eight exercises into the
+// history, the catalogue and the muscle hits.
 #include "bench/support/ten_years.h"
 #include "platform/db/database.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
+#include "platform/ui/services.h"
+#include "trainer/app/program_screens.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/screen_registry.h"
 #include "trainer/records/records_booking.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QApplication>
 
 #include <stdexcept>
 #include <string>
@@ -101,20 +111,78 @@ int stepAll(sqlite3* db, const std::string& sql)
     return values;
 }
 
+std::string dayExerciseList()
+{
+    std::string names;
+    for (const std::string& name : dayExercises())
+        names += (names.empty() ? "'" : ", '") + name + "'";
+    return names;
+}
+
+// What opening the screen reads: the work list, the repetition table, the
+// set methods, the settings row and the catalogue rows of the day's
+// exercises for the prescription, and the whole history of the first
+// page's four exercises for their charts.
+void BM_PlainReadForOpening(benchmark::State& state)
+{
+    ensurePlanned();
+    std::string chartColumns;
+    for (int k = 0; k < 4; ++k)
+        chartColumns += ", " + QuotedName(dayExercises()[std::size_t(k)]);
+    for (auto _ : state) {
+        sqlite3* db = openPlain();
+        int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
+        for (const char* table : {"14", "md"})
+            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid");
+        values += stepAll(db, "SELECT * FROM \"27\" ORDER BY rowid LIMIT 1");
+        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
+        values += stepAll(db, "SELECT \"Date\"" + chartColumns + " FROM \"17\" ORDER BY rowid");
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(values);
+    }
+}
+
+// Loads the screen and runs the event loop until its first page is filled.
+void BM_OpenGymFeedback(benchmark::State& state)
+{
+    ensurePlanned();
+    trainer::RunState run(tenYears().folder());
+    run.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    run.gMasterDatabaseName = std::string(trainer::kMasterDatabase);
+    ui::ScriptedServices services;
+    ui::ScreenHost host(services.services());
+    trainer::ScreenRegistry registry;
+    trainer::RegisterProgramScreens(registry);
+    registry.defineIn(host, run);
+    for (auto _ : state) {
+        ui::Screen* screen = host.load(QStringLiteral("frmPrint2"));
+        auto* pageOne = screen->findChild<ui::ScreenTimer*>(QStringLiteral("Timer1"));
+        if (pageOne == nullptr) {
+            state.SkipWithError("the gym feedback screen is not built");
+            break;
+        }
+        while (pageOne->isEnabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        // Leaving the screen books the day; take the booking out again.
+        host.unload(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unbookFeedbackDay();
+        state.ResumeTiming();
+    }
+}
+
 // What the booking reads: the work list, the last rows of "16", "17" and
 // "25", and the catalogue rows of the day's exercises.
 void BM_PlainReadForBooking(benchmark::State& state)
 {
     ensurePlanned();
-    std::string names;
-    for (const std::string& name : dayExercises())
-        names += (names.empty() ? "'" : ", '") + name + "'";
     for (auto _ : state) {
         sqlite3* db = openPlain();
         int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
         for (const char* table : {"16", "17", "25"})
             values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
-        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + names + ")");
+        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
     }
@@ -136,9 +204,22 @@ void BM_Booking(benchmark::State& state)
     }
 }
 
+BENCHMARK(BM_PlainReadForOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGymFeedback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadForBooking)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Booking)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The screen is measured without a display unless one is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

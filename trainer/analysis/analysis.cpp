@@ -363,7 +363,14 @@ bool analysis::askYesNo(std::string_view prompt, std::string_view title)
 void analysis::showLogText(const std::string& logText)
 {
     lblAnalysis_->setText(QString::fromStdString(logText));
-    lblAnalysis_->repaint();
+    // The run holds the event loop, so the log shows only what is painted
+    // at once. A run logs thousands of entries; painting each would cost the
+    // user more time than the run itself, so the label is painted at most
+    // once per frame of the screen, which still lets the log visibly grow.
+    if (!logPainted_.isValid() || logPainted_.hasExpired(kLogFrameMs)) {
+        lblAnalysis_->repaint();
+        logPainted_.start();
+    }
 }
 
 void analysis::setProgressMaximum(int maximum) { progressBar1_->setMaximum(maximum); }

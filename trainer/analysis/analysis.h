@@ -10,6 +10,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
 
+#include <QElapsedTimer>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -62,6 +64,8 @@ private:
     std::optional<db::Database> database_;
     std::optional<db::Database> pictures_;
     std::unique_ptr<direction::LogPacing> pacing_;
+    static constexpr qint64 kLogFrameMs = 40;
+    QElapsedTimer logPainted_;
 
     QButtonGroup* oOMode_;
     QButtonGroup* oBMode_;
