@@ -49,7 +49,9 @@ protected:
             return false;
         const std::u16string before = box_->text().toStdU16String();
         const KeyOutcome outcome = FilterDigitKey(variant_, before, *key);
-        if (outcome.moveFocus && next_)
+        // A box that cannot take the focus (hidden with its frame, or
+        // disabled) keeps it where it is.
+        if (outcome.moveFocus && next_ && next_->isVisibleTo(next_->window()) && next_->isEnabled())
             next_->setFocus(Qt::OtherFocusReason);
         return outcome.dropped();
     }

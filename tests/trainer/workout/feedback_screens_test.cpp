@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -339,6 +340,39 @@ TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
     click(kGym, "cmdEnd");
     EXPECT_NE(screen(kNutrition), nullptr);
     EXPECT_EQ(rows("17"), historyRows + 1);
+}
+
+TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
+{
+    const std::vector<std::string> names = catalogueNames(false, 3);
+    planDay({{names[0], 100, "Straight"}, {names[1], 100, "Straight"}, {names[2], 100, "Straight"}});
+    load(kGym);
+    QWidget* window = screen(kGym)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const struct {
+        const char* from;
+        const char* to;
+    } walks[] = {
+        {"txtSet1In(1)", "txtRep1In(1)"},
+        {"txtRep1In(1)", "txtSet2In(1)"},
+        {"txtRep3In(1)", "txtSet1In(2)"},
+        {"txtRep3In(2)", "txtRep3In(2)"}, // frame 3 is hidden: the focus stays
+    };
+    for (const auto& walk : walks) {
+        QLineEdit* from = box(kGym, walk.from);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(walk.to)) << walk.from;
+    }
+    // A weight takes one point, never first; repetitions take digits only.
+    for (const char* name : {"txtSet2In(0)", "txtRep2In(0)"}) {
+        box(kGym, name)->clear();
+        QTest::keyClicks(box(kGym, name), ".1a2.-5");
+    }
+    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
 }
 
 TEST_F(FeedbackDay, TheHandheldImportSaysItIsNotAvailable)
