@@ -310,7 +310,8 @@ void analysis::runDirection()
         exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
     } catch (const std::exception& e) {
         services().messages.inform(
-            QStringLiteral("Today's direction could not be made: the day's tables are not as expected.\n\n") +
+            QStringLiteral("Today's direction could not be made: the day's tables are not as expected. Nothing of "
+                           "it was kept; you can click [Forward] to try again.\n\n") +
                 QString::fromUtf8(e.what()),
             {}, ui::BoxIcon::Critical);
     }

@@ -9,6 +9,7 @@
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,38 +19,6 @@
 namespace zuv::training {
 
 namespace {
-
-// Undoes every write of the booking unless it reaches its end, so a
-// failure never leaves a day half booked.
-class BookingTransaction {
-public:
-    explicit BookingTransaction(db::Database& database) : database_(database)
-    {
-        database_.execute("SAVEPOINT training_booking");
-    }
-    ~BookingTransaction()
-    {
-        if (open_) {
-            try {
-                database_.execute("ROLLBACK TO training_booking; RELEASE training_booking");
-            } catch (...) {
-                // The error that ends the booking is the one worth reporting.
-            }
-        }
-    }
-    BookingTransaction(const BookingTransaction&) = delete;
-    BookingTransaction& operator=(const BookingTransaction&) = delete;
-
-    void commit()
-    {
-        database_.execute("RELEASE training_booking");
-        open_ = false;
-    }
-
-private:
-    db::Database& database_;
-    bool open_ = true;
-};
 
 constexpr std::int16_t kLargestCount = std::numeric_limits<std::int16_t>::max();
 
@@ -252,14 +221,14 @@ Progress progressOf(float plan, float result)
     if (result == 0)
         return {static_cast<float>(direction::growth_code::kNotDoneMatched), std::nullopt, false};
     if (std::fabs(plan - result) <= 0.01f)
-        return {static_cast<float>(direction::growth_code::kMatched), std::nullopt, false};
+        return {static_cast<float>(direction::growth_code::kRaiseLoad), std::nullopt, false};
     if (!(plan > 0))
-        return {static_cast<float>(direction::growth_code::kMatched), result, false};
+        return {static_cast<float>(direction::growth_code::kRaiseLoad), result, false};
     // Single precision as the code is stored; a quotient beyond its range
     // is far above the plan and ends at 100 like every gain.
     float growth = result / plan * 100.0f;
     if (100.0 - static_cast<double>(growth) < 0.5)
-        growth = static_cast<float>(direction::growth_code::kMatched);
+        growth = static_cast<float>(direction::growth_code::kRaiseLoad);
     return {growth, result, growth < 100.0f};
 }
 
@@ -278,7 +247,8 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 {
-    BookingTransaction transaction(database);
+    // All or nothing: a failure never leaves a day half booked.
+    db::Transaction transaction(database);
     db::Recordset workList = database.openRecordset("11");
     db::Recordset catalogue = database.openRecordset("15");
     db::Recordset directionDays = database.openRecordset("16");
