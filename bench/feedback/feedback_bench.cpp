@@ -188,6 +188,36 @@ void BM_PlainReadForBooking(benchmark::State& state)
     }
 }
 
+// The same reads and the booking's writes done plainly in one durable
+// transaction: the day's rows of "17" and "25" and the progress fields of
+// the eight catalogue rows. It tells the disk's share of the booking.
+void BM_PlainBookingTransaction(benchmark::State& state)
+{
+    ensurePlanned();
+    std::string cells;
+    for (const std::string& name : dayExercises())
+        cells += ", " + QuotedName(name) + " = ' 62.5/Straight'";
+    for (auto _ : state) {
+        sqlite3* db = openPlain();
+        Exec(db, "BEGIN IMMEDIATE");
+        int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
+        for (const char* table : {"16", "17", "25"})
+            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
+        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
+        Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + dateText(kFeedbackDay) + ")");
+        Exec(db, "UPDATE \"17\" SET \"Date\" = \"Date\"" + cells + " WHERE rowid = last_insert_rowid()");
+        Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + dateText(kFeedbackDay) + ")");
+        Exec(db, "UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = \"MaxW\" WHERE \"Tname\" IN (" +
+                     dayExerciseList() + ")");
+        Exec(db, "COMMIT");
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(values);
+        state.PauseTiming();
+        unbookFeedbackDay();
+        state.ResumeTiming();
+    }
+}
+
 void BM_Booking(benchmark::State& state)
 {
     ensurePlanned();
@@ -207,6 +237,7 @@ void BM_Booking(benchmark::State& state)
 BENCHMARK(BM_PlainReadForOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGymFeedback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadForBooking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBookingTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Booking)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -225,7 +225,7 @@ protected:
 
     // --- the routes of a day ------------------------------------------
 
-    void setUp()
+    void firstRunSetup()
     {
         startRun(kFirstDay);
         expectScreen("RegistName");
@@ -462,7 +462,7 @@ protected:
 
 TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
 {
-    setUp();
+    firstRunSetup();
     if (HasFatalFailure())
         return;
 
