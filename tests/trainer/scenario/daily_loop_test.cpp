@@ -273,6 +273,12 @@ protected:
             }
         }
         expectScreen("frmPrint4");
+        // The user ate as directed.
+        for (int meal = 0; meal < 8; ++meal) {
+            type("txtP", caption("lblProtein", meal), meal);
+            type("txtC", caption("lblCarbo", meal), meal);
+            type("txtF", caption("lblFat", meal), meal);
+        }
         click("cmdEnd");
         commitDay();
     }
