@@ -37,7 +37,8 @@ std::optional<char16_t> typedKey(const QKeyEvent& event)
 class DigitKeyFilter : public QObject {
 public:
     DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
-        : QObject(box), box_(box), variant_(variant), next_(next) {}
+        : QObject(box), box_(box), variant_(variant), next_(next)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -64,8 +65,7 @@ private:
 
 class SelectAllFilter : public QObject {
 public:
-    SelectAllFilter(QLineEdit* box, std::function<void()> first)
-        : QObject(box), box_(box), first_(std::move(first)) {}
+    SelectAllFilter(QLineEdit* box, std::function<void()> first) : QObject(box), box_(box), first_(std::move(first)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -30,24 +30,9 @@ std::string textIn(const basic::Variant& value)
 // A Single field's value; no value counts as 0.
 float singleIn(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return 0;
     return basic::CSng(value.toDouble());
-}
-
-// A 16-bit field's value; no value counts as 0.
-std::int16_t countIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return 0;
-    return value.toInteger();
-}
-
-std::optional<basic::Date> dateIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return std::nullopt;
-    return value.toDate();
 }
 
 // What the booking reads of a work-list row.
@@ -67,7 +52,7 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
     for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
         WorkRow row{textIn(workList.field("Tname")), textIn(workList.field("Tmethod")),
                     singleIn(workList.field("MaxWResult")), workList.field("Explanation")};
-        if (row.name.empty() || row.name == trainer::kNoTraining)
+        if (row.name.empty() || row.name == trainer::kNoTrainName)
             break;
         rows.push_back(std::move(row));
     }
@@ -105,9 +90,9 @@ bool startHistoryRow(db::Recordset& history, basic::Date day)
     std::optional<std::int16_t> nextId;
     if (history.recordCount() > 0) {
         history.moveLast();
-        if (dateIn(history.field("Date")) == day)
+        if (history.field("Date").optionalDate() == day)
             return false;
-        const std::int16_t lastId = countIn(history.field("ID"));
+        const std::int16_t lastId = history.field("ID").optionalWhole().value_or(0);
         nextId = lastId < kLargestCount ? static_cast<std::int16_t>(lastId + 1) : kLargestCount;
     }
     history.addNew();
@@ -125,7 +110,7 @@ void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day)
 {
     if (muscleHits.recordCount() > 0) {
         muscleHits.moveLast();
-        if (dateIn(muscleHits.field("Date")) == day) {
+        if (muscleHits.field("Date").optionalDate() == day) {
             muscleHits.edit();
             for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder) {
                 const std::string_view field = direction::fieldWord(group);
@@ -165,6 +150,12 @@ struct ProgressBase {
 
 constexpr std::string_view kBaseTable = "BookingBase";
 
+// A miss count as stored; no value counts as none.
+std::int16_t noticeIn(const basic::Variant& value)
+{
+    return value.optionalWhole().value_or(0);
+}
+
 // The bases of the day, by exercise name, from the base table; a table
 // kept for another day is emptied, as nothing reads an older day's bases.
 std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& database, basic::Date day)
@@ -179,8 +170,8 @@ std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& data
     bool otherDay = false;
     if (table.recordCount() > 0) {
         for (table.moveFirst(); !table.eof(); table.moveNext()) {
-            otherDay = otherDay || dateIn(table.field("Date")) != day;
-            bases[textIn(table.field("Tname"))] = {table.field("MaxW"), countIn(table.field("Notice"))};
+            otherDay = otherDay || table.field("Date").optionalDate() != day;
+            bases[textIn(table.field("Tname"))] = {table.field("MaxW"), noticeIn(table.field("Notice"))};
         }
     }
     if (otherDay) {
@@ -198,7 +189,7 @@ ProgressBase dayBase(std::map<std::string, ProgressBase, std::less<>>& bases, db
 {
     if (const auto known = bases.find(name); known != bases.end())
         return known->second;
-    ProgressBase base{catalogue.field("MaxW"), countIn(catalogue.field("Notice"))};
+    ProgressBase base{catalogue.field("MaxW"), noticeIn(catalogue.field("Notice"))};
     baseTable.addNew();
     baseTable.setField("Date", basic::Variant(day));
     baseTable.setField("Tname", basic::Variant(name));

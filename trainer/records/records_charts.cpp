@@ -7,7 +7,6 @@
 #include "platform/basic/variant.h"
 #include "platform/db/recordset.h"
 
-
 namespace zuv::training {
 
 namespace {
@@ -20,10 +19,10 @@ constexpr int kDaysPerLabel = 6;
 // A result as the charts compare and plot it: whole, halves to even, and
 // 100 for a result above 999 where the chart caps them. Held in a double,
 // as a result may exceed any 16-bit count where it is not capped.
-double plottedResult(const std::string& cell, bool capOversized)
+double plottedResult(const std::string& cell, OversizedResults oversized)
 {
     const double result = cellNumber(cell);
-    if (capOversized && result > kLargestSoundResult)
+    if (oversized == OversizedResults::Capped && result > kLargestSoundResult)
         return kCappedResult;
     return basic::RoundHalfEven(result);
 }
@@ -56,7 +55,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     for (std::size_t i = rows.size(); i-- > 0;) {
         const std::string& cell = rows[i].cell;
         if (isResultCell(cell)) {
-            lastResult = plottedResult(cell, rules.capOversized);
+            lastResult = plottedResult(cell, rules.oversized);
             ++resultsFound;
         }
         if (lastResult >= largest)
@@ -64,7 +63,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         if (smallest == 0 || (lastResult != 0 && lastResult <= smallest))
             smallest = lastResult;
         ++rowsWalked;
-        if (rules.startAtRestartMark && isRestartMark(cell)) {
+        if (rules.start == HistoryStart::RestartMark && isRestartMark(cell)) {
             data.walkEndedAtRestartMark = true;
             start = i;
             break;
@@ -74,7 +73,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         return data;
 
     HistoryChart chart;
-    chart.type = resultsFound == 1 ? HistoryChartType::Bar : HistoryChartType::Line;
+    chart.type = resultsFound == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
     chart.rowCount = resultsFound;
     chart.valueMinimum = basic::Fix(smallest - kAxisMargin);
     chart.valueMaximum = basic::Fix(largest + kAxisMargin);
@@ -89,7 +88,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
             break;
         if (!isResultCell(rows[i].cell))
             continue;
-        chart.points.push_back({wholeNumberText(plottedResult(rows[i].cell, rules.capOversized)),
+        chart.points.push_back({wholeNumberText(plottedResult(rows[i].cell, rules.oversized)),
                                 rows[i].date ? monthAndDay(*rows[i].date) : std::string()});
     }
     data.chart = std::move(chart);
@@ -105,7 +104,7 @@ HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exe
     for (history.moveFirst(); !history.eof(); history.moveNext()) {
         HistoryDay day;
         const basic::Variant date = history.field("Date");
-        if (!date.isNull() && !date.isEmpty())
+        if (!date.isNullOrEmpty())
             day.date = date.toDate();
         if (hasColumn)
             day.cell = history.field(exercise).toString();

@@ -20,7 +20,7 @@ namespace zuv::training {
 
 // The pound factor as the screens hold it: 0.45 kept in single precision,
 // so 100 lb enters the estimate as 44.9999988079071 kg, not 45.
-inline constexpr double kPoundFactorOfEntries = static_cast<double>(0.45f);
+inline constexpr double kPoundFactorOfEntries = static_cast<double>(static_cast<float>(trainer::kKilogramsPerPound));
 
 // One gym set as the screen shows it: what the user entered and what was
 // prescribed, all in the row's unit.
@@ -33,7 +33,7 @@ struct GymSetTexts {
 
 // What the gym result reads of the exercise shown.
 struct GymEntryTexts {
-    std::string unit;              // MeasureW: "lb(pound)" converts the entered weights
+    std::string unit; // MeasureW: "lb(pound)" converts the entered weights
     std::array<GymSetTexts, 3> sets;
     std::string expectedOneRepMax; // the row's Weight, in kilograms
 };

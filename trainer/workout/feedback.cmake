@@ -7,7 +7,7 @@ add_library(zuv_workout_shared STATIC
   ${CMAKE_CURRENT_LIST_DIR}/history_chart_view.cpp ${CMAKE_CURRENT_LIST_DIR}/history_chart_view.h
   ${CMAKE_CURRENT_LIST_DIR}/result_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/result_controls.h)
 target_include_directories(zuv_workout_shared PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(zuv_workout_shared PUBLIC zuv_records zuv_ui)
+target_link_libraries(zuv_workout_shared PUBLIC zuv_records_ui)
 
 add_library(zuv_feedback STATIC
   ${CMAKE_CURRENT_LIST_DIR}/feedback_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/feedback_screens.h

@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/sheets/gym_sheet.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_notices.h"
 #include "trainer/sheets/training_sheet.h"
@@ -33,11 +34,11 @@ const QString kTooManyReps = QStringLiteral("最大挙上回数は60回に設定
 } // namespace
 
 frmPrint2::frmPrint2(trainer::RunState& run)
-    : TrainingFeedback(run, {training::TrainingPlace::Gym, sheets::kGymPageCaptions, kFrames,
-                             sheets::GymNoGraphText(0), kInstruction,
-                             QStringLiteral("Please enter weight and reps you actually did. Tick a set done as directed.")})
-{
-}
+    : TrainingFeedback(run,
+                       {training::TrainingPlace::Gym, sheets::kGymPageCaptions, kFrames, sheets::GymNoGraphText(0),
+                        kInstruction,
+                        QStringLiteral("Please enter weight and reps you actually did. Tick a set done as directed.")})
+{}
 
 void frmPrint2::buildFrame(QFrame* frame, int k)
 {
@@ -59,8 +60,8 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
     std::array<QLabel*, 3> prescribedReps{};
     for (int j = 0; j < 3; ++j) {
         const int top = 330 + j * 900;
-        PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Set %1").arg(j + 1), 9), 7515, top,
-                   700, 250);
+        PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Set %1").arg(j + 1), 9), 7515, top, 700,
+                   250);
         auto* weight = MakeLabel(frame, arrayName("lblWeight" + suffix[j], k), {}, 14.25, true);
         weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(weight, 8300, top - 60, 800, 315);
@@ -82,12 +83,13 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
         row.prescribedWeights[std::size_t(j)] = prescribedWeights[std::size_t(j)] = weight;
         row.prescribedReps[std::size_t(j)] = prescribedReps[std::size_t(j)] = count;
 
-        connect(check, &QCheckBox::clicked, this, [weight, count, w = weights[std::size_t(j)], r = reps[std::size_t(j)]](bool ticked) {
-            if (!ticked)
-                return;
-            w->setText(weight->text());
-            r->setText(count->text());
-        });
+        connect(check, &QCheckBox::clicked, this,
+                [weight, count, w = weights[std::size_t(j)], r = reps[std::size_t(j)]](bool ticked) {
+                    if (!ticked)
+                        return;
+                    w->setText(weight->text());
+                    r->setText(count->text());
+                });
         ui::onChange(weights[std::size_t(j)], [this, k] {
             if (takesChanges(k))
                 evaluateRow(k);
@@ -148,6 +150,5 @@ void frmPrint2::evaluateRow(int k)
 {
     EvaluateGymResultOn(rows_[std::size_t(k)], repetitions());
 }
-
 
 } // namespace zuv::workout

@@ -33,8 +33,7 @@ frmPrint2Floorly::frmPrint2Floorly(trainer::RunState& run)
     : TrainingFeedback(run, {training::TrainingPlace::Floorly, sheets::kFloorlyPageCaptions, kFrames, QString(),
                              kInstruction,
                              QStringLiteral("Please enter reps you actually did. Tick a set done as directed.")})
-{
-}
+{}
 
 void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
 {
@@ -70,9 +69,8 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
         counts[std::size_t(j)] = count;
         reps[std::size_t(j)] = box;
 
-        connect(check, &QCheckBox::clicked, this, [count, box](bool ticked) {
-            box->setText(ticked ? count->text() : QStringLiteral("0"));
-        });
+        connect(check, &QCheckBox::clicked, this,
+                [count, box](bool ticked) { box->setText(ticked ? count->text() : QStringLiteral("0")); });
         ui::onChange(box, [this, k] {
             if (takesChanges(k))
                 evaluateRow(k);
@@ -109,6 +107,5 @@ void frmPrint2Floorly::evaluateRow(int k)
 {
     EvaluateFloorlyResultOn(rows_[std::size_t(k)], host().services().messages);
 }
-
 
 } // namespace zuv::workout

@@ -3,8 +3,9 @@
 // place while there is nothing to show) and the exercise chart of the
 // guided workouts (with its "Graph" option and, on the Floorly workout, the
 // label that tells a restart of the history). What a chart shows comes from
-// the history's rules (records_charts.h); these put it on the controls.
-// Drawing only reads the history.
+// the history's rules (records_charts.h), and goes on the chart control as
+// every history chart does (history_chart_view.h of the records). Drawing
+// only reads the history.
 #pragma once
 
 #include "trainer/records/records_charts.h"
@@ -26,14 +27,10 @@ class Chart;
 
 namespace zuv::workout {
 
-// Puts a worked-out history on the chart: its type, rows, axes and points.
-void ShowHistoryChart(ui::Chart& chart, const training::HistoryChart& history);
-
 // A page row's chart: hidden with the placeholder shown, then drawn over
 // the placeholder when the exercise has results. False when nothing was
 // drawn.
-bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, db::Recordset& history,
-                         const std::string& exercise);
+bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, db::Recordset& history, const std::string& exercise);
 
 // The guided workouts' exercise chart and the controls around it.
 struct ExerciseChartControls {

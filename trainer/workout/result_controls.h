@@ -17,19 +17,19 @@ class QLineEdit;
 namespace zuv::ui {
 class Label;
 class MessageBoxes;
-}
+} // namespace zuv::ui
 
 namespace zuv::workout {
 
 // The controls of one gym exercise.
 struct GymResultControls {
-    const QLabel* unit;                         // MeasureW: "lb(pound)" converts the weights
-    std::array<const QLineEdit*, 3> weights;    // entered, sets 1..3
-    std::array<const QLineEdit*, 3> reps;       // entered, sets 1..3
+    const QLabel* unit;                      // MeasureW: "lb(pound)" converts the weights
+    std::array<const QLineEdit*, 3> weights; // entered, sets 1..3
+    std::array<const QLineEdit*, 3> reps;    // entered, sets 1..3
     std::array<const QLabel*, 3> prescribedWeights;
     std::array<const QLabel*, 3> prescribedReps;
-    const QLabel* expectedMax;                  // the row's Weight
-    ui::Label* result;                          // MaxWResult
+    const QLabel* expectedMax; // the row's Weight
+    ui::Label* result;         // MaxWResult
 };
 
 // The controls of one Floorly exercise.

@@ -9,8 +9,8 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
+#include "trainer/common/training_words.h"
 #include "trainer/frame/day_route.h"
-#include "trainer/frame/direction_tables.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/records/training_tables.h"
@@ -64,9 +64,7 @@ void moveToRow(db::Recordset& workList, int row)
 
 } // namespace
 
-TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look)
-    : run_(run)
-    , look_(std::move(look))
+TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look) : run_(run), look_(std::move(look))
 {
     sheets::SetUpSheet(*this, 11490, 16000);
 
@@ -108,7 +106,8 @@ TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look)
     }
     sheets::AddSheetFooter(this, 14730);
 
-    timer1_ = new ui::ScreenTimer(1, [this] { fillPage(1); }, this);
+    timer1_ = new ui::ScreenTimer(
+        1, [this] { fillPage(1); }, this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer2_ = new ui::ScreenTimer(
         1,
@@ -118,7 +117,8 @@ TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look)
         },
         this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer3_ = new ui::ScreenTimer(1, [this] { fillPage(2); }, this);
+    timer3_ = new ui::ScreenTimer(
+        1, [this] { fillPage(2); }, this);
     timer3_->setObjectName(QStringLiteral("Timer3"));
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { pageButtonClicked(); });
@@ -209,7 +209,8 @@ void TrainingFeedback::onLoad()
         cmdNext_->setText(q(look_.captions.next));
         cmdNext_->show();
     }
-    lblTitle_->setText(kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    lblTitle_->setText(kTitle +
+                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     sheets::WriteInstruction(*this, look_.instruction);
     db::Recordset repetitionRows = database_->openRecordset("14");
@@ -256,7 +257,7 @@ void TrainingFeedback::fillPage(int page)
         f.frame->show();
         const basic::Variant name = workList.field("Tname");
         const std::string exercise = name.isNull() || name.isEmpty() ? std::string() : name.toString();
-        if (!exercise.empty() && exercise != trainer::kNoTraining && anyHistory)
+        if (!exercise.empty() && exercise != trainer::kNoTrainName && anyHistory)
             DrawRowHistoryChart(*f.chart, f.noGraph, history, exercise);
     }
 }
@@ -301,9 +302,10 @@ bool TrainingFeedback::writeBack()
                 b->shown = textOf(b->control);
         } catch (const std::exception& e) {
             stored = false;
-            host().services().messages.inform(
-                QStringLiteral("The entries for row %1 could not be stored: %2").arg(*f.row + 1).arg(QString::fromUtf8(e.what())),
-                {}, ui::BoxIcon::Critical);
+            host().services().messages.inform(QStringLiteral("The entries for row %1 could not be stored: %2")
+                                                  .arg(*f.row + 1)
+                                                  .arg(QString::fromUtf8(e.what())),
+                                              {}, ui::BoxIcon::Critical);
         }
     }
     return stored;

@@ -18,7 +18,7 @@
 #include "platform/ui/screen.h"
 #include "trainer/records/records_booking.h"
 #include "trainer/records/training_arithmetic.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/sheet_pages.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +35,7 @@ namespace zuv::ui {
 class Chart;
 class Label;
 class ScreenTimer;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 }

@@ -121,8 +121,8 @@ protected:
                 parts[static_cast<std::size_t>(part - 1)] = rs.field("m" + std::to_string(part)).toDouble();
             const auto increments = muscleHitIncrements(parts);
             for (std::string_view field : groupFields())
-                hits[field] += increments[static_cast<std::size_t>(
-                    direction::groupIndex(*direction::groupFromFieldWord(field)))];
+                hits[field] +=
+                    increments[static_cast<std::size_t>(direction::groupIndex(*direction::groupFromFieldWord(field)))];
         }
         return hits;
     }

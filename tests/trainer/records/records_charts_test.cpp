@@ -41,7 +41,7 @@ TEST(HistoryChart, GymColumnOverTheWholeHistory)
     const HistoryChartData data = historyChart(rows, kGymWorkoutChart);
     ASSERT_TRUE(data.chart);
     const HistoryChart& chart = *data.chart;
-    EXPECT_EQ(chart.type, HistoryChartType::Line);
+    EXPECT_EQ(chart.type, ui::ChartType::Line);
     EXPECT_EQ(chart.rowCount, 2);
     EXPECT_EQ(chart.valueMinimum, 58);
     EXPECT_EQ(chart.valueMaximum, 64);
@@ -68,7 +68,7 @@ TEST(HistoryChart, FloorlyColumnStartsAtTheNewestRestartMark)
     }
     const HistoryChartData newest = historyChart(marchColumn({" 25/30", " 31/30", " 12/Y"}), kPageRowChart);
     ASSERT_TRUE(newest.chart);
-    EXPECT_EQ(newest.chart->type, HistoryChartType::Bar);
+    EXPECT_EQ(newest.chart->type, ui::ChartType::Bar);
     EXPECT_EQ(dataOf(*newest.chart), (std::vector<std::string>{"12"}));
 }
 
@@ -81,20 +81,34 @@ TEST(HistoryChart, AxesPointsAndSpacing)
         double minimum, maximum;
         int spacing;
     } cases[] = {
-        {"five rows", marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
-         {"40", "52", "55"}, 38, 57, 2},
-        {"results rounded to 0 never lower the minimum", marchColumn({" .5/Straight", " 20/Straight"}),
-         {"0", "20"}, 18, 22, 1},
+        {"five rows",
+         marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
+         {"40", "52", "55"},
+         38,
+         57,
+         2},
+        {"results rounded to 0 never lower the minimum",
+         marchColumn({" .5/Straight", " 20/Straight"}),
+         {"0", "20"},
+         18,
+         22,
+         1},
         {"every result 0", marchColumn({" .5/Straight", " .4/Straight"}), {"0", "0"}, -2, 2, 1},
-        {"nine rows walked", marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
-         {"1", "3"}, -1, 5, 2},
+        {"nine rows walked", marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", " 3/30"}), {"1", "3"}, -1, 5, 2},
         {"fifteen rows walked",
          marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
-         {"1", "3"}, -1, 5, 4},
+         {"1", "3"},
+         -1,
+         5,
+         4},
         {"a row dated after the newest ends the points",
-         {{DateSerial(2026, 3, 1), " 40/Straight"}, {DateSerial(2026, 4, 9), " 45/Straight"},
+         {{DateSerial(2026, 3, 1), " 40/Straight"},
+          {DateSerial(2026, 4, 9), " 45/Straight"},
           {DateSerial(2026, 3, 2), " 50/Straight"}},
-         {"40"}, 38, 52, 2},
+         {"40"},
+         38,
+         52,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

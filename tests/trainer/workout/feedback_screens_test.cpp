@@ -8,8 +8,8 @@
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
-#include "platform/ui/screen_timer.h"
 #include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
 #include "platform/ui/services.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/frame/main_window.h"
@@ -54,8 +54,7 @@ struct Exercise {
 
 class FeedbackDay : public ::testing::Test {
 protected:
-    FeedbackDay()
-        : run_(folder_.path())
+    FeedbackDay() : run_(folder_.path())
     {
         std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
                                    std::filesystem::copy_options::overwrite_existing);
