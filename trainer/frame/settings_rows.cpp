@@ -64,7 +64,7 @@ SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
 
 std::string FieldText(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return {};
     return value.toString();
 }
@@ -120,6 +120,46 @@ bool IsFolderSet(std::string_view folder)
 bool ChooserStartsInStoredFolder(std::string_view folder)
 {
     return CharacterCount(folder) < 30;
+}
+
+bool IsNewUser(db::Database& db)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveLast();
+    const basic::Variant name = row.field("Name");
+    return !name.isNull() && name.toString() == kNoProfileName;
+}
+
+void StoreUnits(db::Database& db, const UnitChoice& units)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveFirst();
+    row.edit();
+    row.setField("LMeasure", units.centimetres ? "cm" : "inch");
+    row.setField("WMeasure", units.kilograms ? "g" : "ounce");
+    row.setField("Tempmeasure", units.celsius ? "c" : "f");
+    row.update();
+}
+
+void StoreRouteWord(db::Database& db, std::string_view word)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveFirst();
+    row.edit();
+    row.setField("Data", word);
+    row.update();
+}
+
+bool MarkSetupFinished(db::Database& db)
+{
+    db::Recordset setup = db.openRecordset("sokutei");
+    if (setup.recordCount() == 0)
+        return false;
+    setup.moveLast();
+    setup.edit();
+    setup.setField("Thigh", std::string(kSetupDoneMarker));
+    setup.update();
+    return true;
 }
 
 } // namespace zuv::trainer
