@@ -12,6 +12,7 @@
 #include "platform/db/criteria.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/table_rows.h"
+#include "trainer/common/training_words.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
         addIntakeDay(kDirectionDay);
         // The analysis sets the day's cap and empties the work list and its
         // handheld copy before every selection.
-        run.gMaxExercises = 6;
+        run.gMaxExercises = trainer::kDayExerciseCap;
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
     }
