@@ -74,8 +74,10 @@ void planFeedbackDay()
     for (const std::string& name : dayExercises()) {
         Exec(db, "INSERT INTO \"11\" (\"ID\", \"Tname\", \"Tmethod\", \"Weight\", \"MeasureW\", \"TargetPart\", "
                  "\"S1\", \"S2\", \"S3\", \"R1\", \"R2\", \"R3\", \"MaxWResult\") VALUES (" +
-                     std::to_string(id) + ", '" + name + "', 'Straight', 62.5, 'kg(kilogram)', 'pecs', "
-                     "50, 50, 50, 10, 10, 10, " + results[(id - 1) % 4] + ")");
+                     std::to_string(id) + ", '" + name +
+                     "', 'Straight', 62.5, 'kg(kilogram)', 'pecs', "
+                     "50, 50, 50, 10, 10, 10, " +
+                     results[(id - 1) % 4] + ")");
         ++id;
     }
     Exec(db, "COMMIT");
@@ -207,8 +209,8 @@ void BM_PlainBookingTransaction(benchmark::State& state)
         Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + dateText(kFeedbackDay) + ")");
         Exec(db, "UPDATE \"17\" SET \"Date\" = \"Date\"" + cells + " WHERE rowid = last_insert_rowid()");
         Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + dateText(kFeedbackDay) + ")");
-        Exec(db, "UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = \"MaxW\" WHERE \"Tname\" IN (" +
-                     dayExerciseList() + ")");
+        Exec(db,
+             "UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = \"MaxW\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
         Exec(db, "COMMIT");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
@@ -224,7 +226,8 @@ void BM_Booking(benchmark::State& state)
     for (auto _ : state) {
         {
             db::Database working = db::Database::open(tenYears().file("123.mdb"));
-            const training::BookingOutcome outcome = training::saveTrainingHistory(working, training::TrainingPlace::Gym);
+            const training::BookingOutcome outcome =
+                training::saveTrainingHistory(working, training::TrainingPlace::Gym);
             if (outcome.booked.size() != std::size_t(kExercisesOfTheDay) || !outcome.dayRowsAdded)
                 state.SkipWithError("the day was not booked whole");
         }

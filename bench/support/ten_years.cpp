@@ -96,7 +96,10 @@ TenYears::TenYears()
     fs::copy_file(file("temp.mdb"), file("123.mdb"));
 }
 
-TenYears::~TenYears() { fs::remove_all(folder_); }
+TenYears::~TenYears()
+{
+    fs::remove_all(folder_);
+}
 
 TenYears& tenYears()
 {

@@ -68,16 +68,14 @@ struct Day {
 // The script of the month: a fever on day 9, sore pecs on day 16, the body
 // size whenever it is due (every seventh day).
 const Day kMonth[kDays] = {
-    {1, 36.5, "", ""},          {2, 36.4, "", "PPPP"},     {3, 36.6, "", "PAFS"},
-    {4, 36.5, "", "PPAP"},      {5, 36.5, "", "FFPS"},     {6, 36.4, "", "PSPA", true},
-    {7, 36.6, "", "PPPP"},      {8, 36.5, "", "APFP"},     {9, 38.6, "", "PPSP"},
-    {10, 36.8, "", ""},         {11, 36.5, "", "PPPP"},    {12, 36.5, "", "FAPP"},
-    {13, 36.4, "", "PPFS"},     {14, 36.5, "", "PPPA"},    {15, 36.6, "", "SPPP"},
-    {16, 36.5, "pecs", "PFPP"}, {17, 36.5, "", "PPPP"},    {18, 36.4, "", "APPF"},
-    {19, 36.5, "", "PPSP"},     {20, 36.6, "", "PPPP"},    {21, 36.5, "", "FPAP"},
-    {22, 36.5, "", "PPPS"},     {23, 36.4, "", "PAPP"},    {24, 36.5, "", "PPFP"},
-    {25, 36.5, "", "PPPP"},     {26, 36.6, "", "SAPF"},    {27, 36.5, "", "PPPP"},
-    {28, 36.4, "", "PPAP"},     {29, 36.5, "", "PFPS"},    {30, 36.5, "", "PPPP"},
+    {1, 36.5, "", ""},      {2, 36.4, "", "PPPP"},       {3, 36.6, "", "PAFS"},  {4, 36.5, "", "PPAP"},
+    {5, 36.5, "", "FFPS"},  {6, 36.4, "", "PSPA", true}, {7, 36.6, "", "PPPP"},  {8, 36.5, "", "APFP"},
+    {9, 38.6, "", "PPSP"},  {10, 36.8, "", ""},          {11, 36.5, "", "PPPP"}, {12, 36.5, "", "FAPP"},
+    {13, 36.4, "", "PPFS"}, {14, 36.5, "", "PPPA"},      {15, 36.6, "", "SPPP"}, {16, 36.5, "pecs", "PFPP"},
+    {17, 36.5, "", "PPPP"}, {18, 36.4, "", "APPF"},      {19, 36.5, "", "PPSP"}, {20, 36.6, "", "PPPP"},
+    {21, 36.5, "", "FPAP"}, {22, 36.5, "", "PPPS"},      {23, 36.4, "", "PAPP"}, {24, 36.5, "", "PPFP"},
+    {25, 36.5, "", "PPPP"}, {26, 36.6, "", "SAPF"},      {27, 36.5, "", "PPPP"}, {28, 36.4, "", "PPAP"},
+    {29, 36.5, "", "PFPS"}, {30, 36.5, "", "PPPP"},
 };
 
 Outcome outcomeOf(const char* results, int row)
@@ -232,8 +230,8 @@ protected:
         type("txtBench", QStringLiteral("60"));
         type("txtSquat", QStringLiteral("80"));
         click("cmdNext");
-        for (const char* step : {"frmAUTO", "frmTMethod", "frmEditExercise", "frmSetRecovery", "FrmSSports",
-                                 "frmOption", "frmSetNutri"}) {
+        for (const char* step :
+             {"frmAUTO", "frmTMethod", "frmEditExercise", "frmSetRecovery", "FrmSSports", "frmOption", "frmSetNutri"}) {
             expectScreen(step);
             click("cmdNext");
         }
@@ -362,8 +360,7 @@ protected:
                 QLabel* label = control<QLabel>("Label2", i);
                 if (label->text() == QString::fromUtf8(caption))
                     return label;
-            } catch (const std::logic_error&) {
-            }
+            } catch (const std::logic_error&) {}
         }
         throw std::logic_error(std::string("No pain label reads ") + caption);
     }
@@ -472,11 +469,11 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     if (HasFatalFailure())
         return;
 
-    std::vector<WorkRow> yesterday;  // the last committed direction's work list
+    std::vector<WorkRow> yesterday; // the last committed direction's work list
     bool yesterdayTrained = false;
     std::map<std::string, double> asPrescribedMaxW; // exercise -> MaxW right after a day done as prescribed
     int raisesSeen = 0, failuresSeen = 0, abovesSeen = 0, skipsSeen = 0;
-    std::string asPrescribedMisses; // days done as prescribed that were booked as a miss
+    std::string asPrescribedMisses;                  // days done as prescribed that were booked as a miss
     std::map<std::string, std::set<int>> daysOfPart; // target part -> days it was trained
 
     for (const Day& day : kMonth) {
@@ -513,8 +510,8 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
                     EXPECT_LE(row.result, row.plan);
                     EXPECT_GT(row.result, row.plan - 0.1);
                     if (now.growth != 100 || now.notice != was.notice) {
-                        asPrescribedMisses += " " + row.name + " (day " + std::to_string(day.number - 1) +
-                                              ", plan " + std::to_string(row.plan) + ");";
+                        asPrescribedMisses += " " + row.name + " (day " + std::to_string(day.number - 1) + ", plan " +
+                                              std::to_string(row.plan) + ");";
                     }
                     // Within 0.01 of the plan the working weight stays; otherwise it is the result.
                     EXPECT_FLOAT_EQ(float(now.maxW),
