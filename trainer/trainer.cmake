@@ -7,5 +7,6 @@ zuv_add_program(trainer
     zuv_trainer_intake
     zuv_trainer_setup
     zuv_sheets
+    zuv_feedback
     zuv_trainer_analysis)
 install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})

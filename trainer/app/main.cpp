@@ -9,6 +9,7 @@
 #include "trainer/intake/intake_screens.h"
 #include "trainer/setup/setup_screens.h"
 #include "trainer/sheets/sheet_screens.h"
+#include "trainer/workout/feedback_screens.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     zuv::setup::RegisterSetupScreens(registry);
     zuv::sheets::RegisterSheetScreens(registry);
     zuv::analysis::RegisterAnalysisScreens(registry);
+    zuv::workout::RegisterFeedbackScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);
