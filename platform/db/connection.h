@@ -56,6 +56,7 @@ struct SourceInfo {
 
     std::string keysSql;  // the row keys in recordset order
     std::string rowSql;   // one row's columns by key (tables, updatable queries)
+    std::string rangeSql; // key and columns of the rows with keys in ?1..?2, by key
     std::string scanSql;  // key and every column, in recordset order
     int scanOffset = 0;   // leading scan columns before the first field
 
