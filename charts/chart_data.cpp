@@ -15,17 +15,28 @@ namespace {
 
 // One table row as a chart reads it.
 struct TableRow {
-  std::optional<basic::Date> date;
+  basic::Date date;
   std::vector<std::optional<double>> values;
 };
 
-std::optional<double> numberOf(const basic::Variant& v) {
+// Where a stored value is not what a chart can read: the table, the row
+// (counted from 1 in stored order) and the field, for the message.
+[[noreturn]] void refuseValue(std::string_view table, int row, std::string_view field, const basic::Variant& v,
+                              const char* expected) {
+  const std::string held = v.isNull() || v.isEmpty() ? std::string("nothing") : "\"" + v.toString() + "\"";
+  throw db::DbError("Row " + std::to_string(row) + " of table \"" + std::string(table) + "\" holds " + held +
+                    " in its field \"" + std::string(field) + "\", where " + expected + " belongs.");
+}
+
+std::optional<double> numberOf(const basic::Variant& v, std::string_view table, int row, std::string_view field) {
   if (v.isNull() || v.isEmpty()) return std::nullopt;
+  if (!v.isNumeric()) refuseValue(table, row, field, v, "a number");
   return v.toDouble();
 }
 
-std::optional<basic::Date> dateOf(const basic::Variant& v) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
+// Every daily row carries its date; a chart cannot place a row without one.
+basic::Date dateOf(const basic::Variant& v, std::string_view table, int row) {
+  if (v.type() != basic::VarType::Date) refuseValue(table, row, "Date", v, "a date");
   return v.toDate();
 }
 
@@ -33,10 +44,10 @@ std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
-  for (; !set.eof(); set.moveNext()) {
-    TableRow row{dateOf(set.field("Date")), {}};
-    for (std::string_view f : fields) row.values.push_back(numberOf(set.field(f)));
-    rows.push_back(std::move(row));
+  for (int row = 1; !set.eof(); set.moveNext(), ++row) {
+    TableRow r{dateOf(set.field("Date"), table, row), {}};
+    for (std::string_view f : fields) r.values.push_back(numberOf(set.field(f), table, row, f));
+    rows.push_back(std::move(r));
   }
   return rows;
 }
@@ -93,11 +104,11 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving,
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
-  const std::optional<basic::Date> last = driving.back().date;
+  const basic::Date last = driving.back().date;
   for (std::size_t k = 0; k < driving.size() && k < second.size(); ++k) {
-    const std::optional<basic::Date> date = driving[k].date;
-    if (date && last && *date > *last) break;
-    chart.rows.push_back({first[k], second[k], date ? dateLabel(*date) : std::string()});
+    const basic::Date date = driving[k].date;
+    if (date > last) break;
+    chart.rows.push_back({first[k], second[k], dateLabel(date)});
   }
   return chart;
 }
@@ -136,9 +147,10 @@ std::optional<DateChartData> pairChartData(db::Database& database, std::string_v
 }
 
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
-  if (database.openRecordset("3").eof()) return std::nullopt;
-  syncBodySizeFromCondition(database);
-  return pairChartData(database, "3", "Weight", "Waist");
+  // The rows are read, and so checked, before the copy writes anything.
+  std::optional<DateChartData> chart = pairChartData(database, "3", "Weight", "Waist");
+  if (chart) syncBodySizeFromCondition(database);
+  return chart;
 }
 
 std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField) {
@@ -177,11 +189,11 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   NutrientShareData chart;
   chart.rowCount = int(rows.size());
   chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
-  const std::optional<basic::Date> last = rows.back().date;
+  const basic::Date last = rows.back().date;
   for (const TableRow& r : rows) {
-    if (r.date && last && *r.date > *last) break;
+    if (r.date > last) break;
     auto percent = [&](std::size_t i) { return wholePercent(r.values[i].value_or(0)); };
-    chart.rows.push_back({percent(0), percent(1), percent(2), r.date ? dateLabel(*r.date) : std::string()});
+    chart.rows.push_back({percent(0), percent(1), percent(2), dateLabel(r.date)});
   }
   return chart;
 }
@@ -196,10 +208,9 @@ std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, Mon
   if (rows.size() <= seedRows) return std::nullopt;
 
   std::array<int, 15> days{};
-  const std::optional<basic::Date> last = rows.back().date;
+  const basic::Date last = rows.back().date;
   for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-    // A row without a date cannot be placed in the month and ends the walk.
-    if (!last || !r->date || *last - *r->date > 30) break;
+    if (last - r->date > 30) break;
     for (std::size_t i = 0; i < days.size(); ++i) {
       if (r->values[i].value_or(0) > 0) ++days[i];
     }

@@ -166,4 +166,27 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
     return table;
 }
 
+void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile)
+{
+    static const char table[] = "PalmTemp";
+    db::Transaction transaction(database);
+    if (database.tableExists(table))
+        database.deleteTable(table);
+    std::vector<db::FieldDef> fields;
+    for (const std::string &name : imported.fieldNames)
+        fields.push_back({name, db::FieldType::Text});
+    database.createTable(table, fields);
+    auto rows = database.openRecordset(table);
+    std::size_t count = 0;
+    for (const auto &row : imported.rows) {
+        rows.addNew();
+        for (std::size_t k = 0; k < row.size(); ++k)
+            rows.setField(fields[k].name, basic::Variant(row[k]));
+        rows.update();
+        if (++count % 256 == 0)
+            meanwhile();
+    }
+    transaction.commit();
+}
+
 } // namespace zuv::handheld

@@ -19,6 +19,14 @@ bool Database::tableExists(std::string_view name) const
     return object && object->second == "table";
 }
 
+bool Database::isEmpty() const
+{
+    detail::StatementUse use(connection_->statement("SELECT count(*) FROM sqlite_schema"));
+    if (sqlite3_step(use.get()) != SQLITE_ROW)
+        connection_->fail("Cannot read the tables of '" + connection_->path().string() + "'");
+    return sqlite3_column_int64(use.get(), 0) == 0;
+}
+
 bool Database::queryExists(std::string_view name) const
 {
     const auto object = connection_->findObject(name);
@@ -81,6 +89,30 @@ Recordset Database::openRecordset(std::string_view tableOrQuery)
     state->source = connection_->source(tableOrQuery);
     state->loadRows();
     return Recordset(std::move(state));
+}
+
+Transaction::Transaction(Database& database) : connection_(database.connection_)
+{
+    connection_->execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!open_)
+        return;
+    try {
+        connection_->execute("ROLLBACK");
+    } catch (const DbError&) {
+        // SQLite has already rolled back after the error that led here.
+    }
+    // Rows and tables read inside the transaction are gone with it.
+    connection_->contentReplaced();
+}
+
+void Transaction::commit()
+{
+    connection_->execute("COMMIT");
+    open_ = false;
 }
 
 } // namespace zuv::db

@@ -38,6 +38,8 @@ public:
 
     bool tableExists(std::string_view name) const; // a table, not a query
     bool queryExists(std::string_view name) const; // a stored query (view)
+    // Holds no table and no query at all (a new or zero-byte file).
+    bool isEmpty() const;
 
     // Throws DbError when the table exists already (callers that expect it
     // may exist catch and ignore, as the programs did).
@@ -53,9 +55,28 @@ public:
     void execute(std::string_view sql);
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<detail::Connection> connection);
 
     std::shared_ptr<detail::Connection> connection_;
+};
+
+// One transaction on a database: what is written through the database while
+// the object lives is kept only by commit(); leaving the scope without it
+// (after a failure) undoes all of it. Writing many rows in one transaction
+// also spares the disk a sync per row.
+class Transaction {
+public:
+    explicit Transaction(Database& database); // throws DbError
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit(); // throws DbError; the transaction is then undone
+
+private:
+    std::shared_ptr<detail::Connection> connection_;
+    bool open_ = true;
 };
 
 } // namespace zuv::db

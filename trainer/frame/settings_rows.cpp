@@ -17,9 +17,30 @@ void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
         rs.moveLast();
 }
 
+bool holdsText(db::FieldType type)
+{
+    return type == db::FieldType::Text || type == db::FieldType::Memo || type == db::FieldType::Binary;
+}
+
+// A field's value; Null when the table lacks the field. A number or date
+// field hands back a stored text that is neither as text: that is damage.
 basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name)
 {
-    return rs.hasField(name) ? rs.field(name) : basic::Variant::null();
+    if (!rs.hasField(name))
+        return basic::Variant::null();
+    basic::Variant value = rs.field(name);
+    if (value.isText() && !holdsText(rs.fieldType(name)))
+        throw db::DbError("The table \"" + rs.name() + "\" holds \"" + value.toString() + "\" in its field \""
+                          + std::string(name) + "\", where " + (rs.fieldType(name) == db::FieldType::Date ? "a date" : "a number")
+                          + " belongs.");
+    return value;
+}
+
+void requireFields(const db::Recordset& rs, std::initializer_list<std::string_view> required)
+{
+    for (const std::string_view name : required)
+        if (!rs.hasField(name))
+            throw db::DbError("The table \"" + rs.name() + "\" has no field \"" + std::string(name) + "\".");
 }
 
 bool isExactText(const basic::Variant& value, std::string_view text)
@@ -30,10 +51,11 @@ bool isExactText(const basic::Variant& value, std::string_view text)
 
 } // namespace
 
-ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at)
+ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at, std::initializer_list<std::string_view> required)
 {
     db::Recordset rs = db.openRecordset("27");
     moveTo(rs, at, "settings table \"27\"");
+    requireFields(rs, required);
     ClientSettingsRow row;
     row.Name = fieldOrNull(rs, "Name");
     row.Height = fieldOrNull(rs, "Height");

@@ -1,6 +1,7 @@
 // The start screen driven through its buttons: the day's route for every
 // state of the logs, the route word, the unit flags, the handheld tables,
 // the second copy, EXIT, START pressed twice and a START copy that fails.
+#include "tests/support/database_content.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/handheld_tables.h"
 #include "platform/system/single_instance.h"
@@ -52,7 +53,7 @@ TEST_P(RouteTest, StartTakesTheDaysRoute)
             d19 = kToday + *c.d19;
         addDirectionDay(kToday + c.d18, d19, c.npercent, c.noTraining);
     }
-    const std::string before = bytesOf(folder.file("temp.mdb"));
+    const std::string before = DatabaseContent(folder.file("temp.mdb"));
 
     startProgram();
     pressStart();
@@ -61,8 +62,8 @@ TEST_P(RouteTest, StartTakesTheDaysRoute)
     EXPECT_EQ(run().gDatabaseName, "123.mdb");
     EXPECT_EQ(run().gMasterDatabaseName, "temp.mdb");
     // The working copy is the persistent database as it was at START.
-    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == before);
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == before);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == before);
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_TRUE(started().empty()) << "no route starts the launcher";
     if (c.next.isEmpty()) {
@@ -232,7 +233,7 @@ TEST_F(StartScreenTest, ExistingHandheldTablesKeepTheirRows)
 
 TEST_F(StartScreenTest, SecondCopyIsRefused)
 {
-    sys::SingleInstance first(QStringLiteral("trainer"));
+    sys::SingleInstance first(QStringLiteral("trainer"), folder.path());
     ASSERT_FALSE(first.isSecondCopy());
     startProgram();
     ASSERT_EQ(scripted.messages.shown().size(), 1u);
@@ -304,7 +305,7 @@ TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
     }
     startProgram();
     pressStart();
-    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == bytesOf(folder.file("temp.mdb")));
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
 }
 
 } // namespace
