@@ -7,6 +7,10 @@ namespace {
 std::optional<basic::Date> dateOf(const db::Recordset& rows) {
   const basic::Variant value = rows.field("Date");
   if (value.isNull() || value.isEmpty()) return std::nullopt;
+  if (value.type() != basic::VarType::Date) {
+    throw db::DbError("The last row of table \"" + rows.name() + "\" holds \"" + value.toString() +
+                      "\" in its field \"Date\", where a date belongs.");
+  }
   return value.toDate();
 }
 }  // namespace
