@@ -7,6 +7,9 @@
 #include "platform/system/single_instance.h"
 #include "trainer/frame/start_screen.h"
 
+#include <QProcess>
+#include <QTest>
+
 #include <filesystem>
 #include <fstream>
 
@@ -241,6 +244,34 @@ TEST_F(StartScreenTest, SecondCopyIsRefused)
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
     EXPECT_TRUE(ended());
     EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+}
+
+TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
+{
+    // The first copy runs with a work folder of its own; this one's work
+    // folder cannot even be used (a symbolic link stands in its place).
+    const std::filesystem::path ready = folder.file("ready");
+    const std::filesystem::path stop = folder.file("stop");
+    QProcess first;
+    QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
+    elsewhere.insert("ZUV_WORK_DIR", QString::fromStdString(folder.file("other-work").string()));
+    first.setProcessEnvironment(elsewhere);
+    first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "trainer", QString::fromStdString(ready.string()),
+                                   QString::fromStdString(stop.string()), QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(first.waitForStarted());
+    for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
+        QTest::qWait(25);
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    std::filesystem::create_directories(folder.file("real-work"));
+    std::filesystem::create_directory_symlink(folder.file("real-work"), folder.file("linked-work"));
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(folder.file("linked-work").string()));
+
+    startProgram();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "ZUV is already open.");
+    EXPECT_TRUE(ended());
+    std::ofstream(stop) << "";
+    EXPECT_TRUE(first.waitForFinished(10000));
 }
 
 TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)
