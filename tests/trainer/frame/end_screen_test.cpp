@@ -6,6 +6,7 @@
 #include "trainer/frame/end_screen.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace zuv;
 using namespace zuv::test;
@@ -107,6 +108,24 @@ TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
     press("Command1");
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, ADamagedWorkingCopyNeverReplacesTemp)
+{
+    runDayToEndScreen();
+    {
+        // A page in the middle of the working copy is overwritten.
+        std::fstream file(folder.file("123.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(folder.file("123.mdb")) / 2 / 4096 * 4096));
+        const std::string junk(4096, '\x5a');
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    press("Command1");
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    EXPECT_TRUE(dayEndMessages()[0].contains("is damaged")) << dayEndMessages()[0].toStdString();
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(started().empty());
 }
 
 TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
