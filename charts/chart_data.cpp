@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <algorithm>
@@ -19,24 +20,10 @@ struct TableRow {
   std::vector<std::optional<double>> values;
 };
 
-// Where a stored value is not what a chart can read: the table, the row
-// (counted from 1 in stored order) and the field, for the message.
-[[noreturn]] void refuseValue(std::string_view table, int row, std::string_view field, const basic::Variant& v,
-                              const char* expected) {
-  const std::string held = v.isNull() || v.isEmpty() ? std::string("nothing") : "\"" + v.toString() + "\"";
-  throw db::DbError("Row " + std::to_string(row) + " of table \"" + std::string(table) + "\" holds " + held +
-                    " in its field \"" + std::string(field) + "\", where " + expected + " belongs.");
-}
-
-std::optional<double> numberOf(const basic::Variant& v, std::string_view table, int row, std::string_view field) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  if (!v.isNumeric()) refuseValue(table, row, field, v, "a number");
-  return v.toDouble();
-}
-
 // Every daily row carries its date; a chart cannot place a row without one.
-basic::Date dateOf(const basic::Variant& v, std::string_view table, int row) {
-  if (v.type() != basic::VarType::Date) refuseValue(table, row, "Date", v, "a date");
+basic::Date dateOf(const db::Recordset& set, std::string_view table, const std::string& row) {
+  const basic::Variant v = db::checkedField(set, "Date", row);
+  if (v.type() != basic::VarType::Date) db::refuseValue(row, table, "Date", v, "a date");
   return v.toDate();
 }
 
@@ -44,9 +31,10 @@ std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
-  for (int row = 1; !set.eof(); set.moveNext(), ++row) {
-    TableRow r{dateOf(set.field("Date"), table, row), {}};
-    for (std::string_view f : fields) r.values.push_back(numberOf(set.field(f), table, row, f));
+  for (int number = 1; !set.eof(); set.moveNext(), ++number) {
+    const std::string row = "Row " + std::to_string(number);
+    TableRow r{dateOf(set, table, row), {}};
+    for (std::string_view f : fields) r.values.push_back(db::checkedField(set, f, row).optionalNumber());
     rows.push_back(std::move(r));
   }
   return rows;
@@ -100,7 +88,7 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving,
                             AxisBounds y2) {
   DateChartData chart;
   chart.rowCount = int(driving.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
@@ -188,7 +176,7 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   if (rows.empty()) return std::nullopt;
   NutrientShareData chart;
   chart.rowCount = int(rows.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   const basic::Date last = rows.back().date;
   for (const TableRow& r : rows) {
     if (r.date > last) break;

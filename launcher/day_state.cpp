@@ -1,17 +1,13 @@
 // The day state of the menu.
 #include "launcher/day_state.h"
 
+#include "platform/db/checked_field.h"
+
 namespace zuv::launcher {
 
 namespace {
 std::optional<basic::Date> dateOf(const db::Recordset& rows) {
-  const basic::Variant value = rows.field("Date");
-  if (value.isNull() || value.isEmpty()) return std::nullopt;
-  if (value.type() != basic::VarType::Date) {
-    throw db::DbError("The last row of table \"" + rows.name() + "\" holds \"" + value.toString() +
-                      "\" in its field \"Date\", where a date belongs.");
-  }
-  return value.toDate();
+  return db::checkedField(rows, "Date", "The last row").optionalDate();
 }
 }  // namespace
 

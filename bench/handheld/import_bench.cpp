@@ -37,7 +37,8 @@ const handheld::ImportedTable& importedRows()
 // A fresh database file per iteration, as the import finds a day's copy.
 std::filesystem::path freshFile()
 {
-    const auto file = std::filesystem::temp_directory_path() / ("zuv-import-bench-" + std::to_string(::getpid()) + ".mdb");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("zuv-import-bench-" + std::to_string(::getpid()) + ".mdb");
     std::filesystem::remove(file);
     std::filesystem::remove(file.string() + "-journal");
     sqlite3* db = nullptr;

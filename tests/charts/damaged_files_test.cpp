@@ -72,17 +72,16 @@ TEST_P(DamagedWorkingCopy, StartSaysWhatIsWrongEndsAndChangesNothing) {
   EXPECT_TRUE(bytesOf(folder_.file("123.mdb")) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedWorkingCopy,
-    ::testing::Values(DamageCase{"NoConditionTable", Damage::NoTable, "3"},
-                      DamageCase{"NoConditionRows", Damage::NoRows, "3"},
-                      DamageCase{"NoWeightField", Damage::NoField, "3", "Weight"},
-                      DamageCase{"TextForAWeight", Damage::TextInNumber, "3", "Weight"},
-                      DamageCase{"TextForADate", Damage::TextDate, "3", "Date"},
-                      DamageCase{"NoDate", Damage::NullDate, "3", "Date"},
-                      DamageCase{"ZeroBytes", Damage::ZeroBytes},
-                      DamageCase{"CutShort", Damage::CutShort}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedWorkingCopy,
+                         ::testing::Values(DamageCase{"NoConditionTable", Damage::NoTable, "3"},
+                                           DamageCase{"NoConditionRows", Damage::NoRows, "3"},
+                                           DamageCase{"NoWeightField", Damage::NoField, "3", "Weight"},
+                                           DamageCase{"TextForAWeight", Damage::TextInNumber, "3", "Weight"},
+                                           DamageCase{"TextForADate", Damage::TextDate, "3", "Date"},
+                                           DamageCase{"NoDate", Damage::NullDate, "3", "Date"},
+                                           DamageCase{"ZeroBytes", Damage::ZeroBytes},
+                                           DamageCase{"CutShort", Damage::CutShort}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedWorkingCopy, BeforeTheFirstDayThereIsNoDataYet) {
   std::filesystem::remove(folder_.file("123.mdb"));

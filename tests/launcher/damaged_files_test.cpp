@@ -47,16 +47,15 @@ TEST_P(DamagedTemp, StartSaysWhatIsWrongEndsAndChangesNothing) {
   EXPECT_EQ(zuv::test::DatabaseContent(temp), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedTemp,
-    ::testing::Values(DamageCase{"NoSettingsTable", Damage::NoTable, "27"},
-                      DamageCase{"NoSettingsRow", Damage::NoRows, "27"},
-                      DamageCase{"NoName", Damage::NoField, "27", "Name"},
-                      DamageCase{"NoRouteWord", Damage::NoField, "27", "Data"},
-                      DamageCase{"NoDirectionTable", Damage::NoTable, "18"},
-                      DamageCase{"TextForADirectionDate", Damage::TextDate, "18", "Date"},
-                      DamageCase{"ZeroBytes", Damage::ZeroBytes}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedTemp,
+                         ::testing::Values(DamageCase{"NoSettingsTable", Damage::NoTable, "27"},
+                                           DamageCase{"NoSettingsRow", Damage::NoRows, "27"},
+                                           DamageCase{"NoName", Damage::NoField, "27", "Name"},
+                                           DamageCase{"NoRouteWord", Damage::NoField, "27", "Data"},
+                                           DamageCase{"NoDirectionTable", Damage::NoTable, "18"},
+                                           DamageCase{"TextForADirectionDate", Damage::TextDate, "18", "Date"},
+                                           DamageCase{"ZeroBytes", Damage::ZeroBytes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zuv::launcher::test

@@ -38,15 +38,31 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& c)
     const std::string table = quoted(c.table);
     const std::string field = quoted(c.field);
     switch (c.damage) {
-    case Damage::NoTable: run(file, "DROP TABLE " + table); break;
-    case Damage::NoRows: run(file, "DELETE FROM " + table); break;
+    case Damage::NoTable:
+        run(file, "DROP TABLE " + table);
+        break;
+    case Damage::NoRows:
+        run(file, "DELETE FROM " + table);
+        break;
     // Renamed rather than dropped, so stored queries that show it follow.
-    case Damage::NoField: run(file, "ALTER TABLE " + table + " RENAME COLUMN " + field + " TO \"gone\""); break;
-    case Damage::TextInNumber: run(file, "UPDATE " + table + " SET " + field + " = 'plenty'"); break;
-    case Damage::TextDate: run(file, "UPDATE " + table + " SET \"Date\" = 'yesterday'"); break;
-    case Damage::NullDate: run(file, "UPDATE " + table + " SET \"Date\" = NULL"); break;
-    case Damage::ZeroBytes: std::filesystem::resize_file(file, 0); break;
-    case Damage::CutShort: std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 5); break;
+    case Damage::NoField:
+        run(file, "ALTER TABLE " + table + " RENAME COLUMN " + field + " TO \"gone\"");
+        break;
+    case Damage::TextInNumber:
+        run(file, "UPDATE " + table + " SET " + field + " = 'plenty'");
+        break;
+    case Damage::TextDate:
+        run(file, "UPDATE " + table + " SET \"Date\" = 'yesterday'");
+        break;
+    case Damage::NullDate:
+        run(file, "UPDATE " + table + " SET \"Date\" = NULL");
+        break;
+    case Damage::ZeroBytes:
+        std::filesystem::resize_file(file, 0);
+        break;
+    case Damage::CutShort:
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 5);
+        break;
     }
 }
 

@@ -19,7 +19,10 @@ struct DamageCase {
     const char* field = ""; // the field damaged, where it is one
 };
 
-inline void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Damages the file as the case says; throws std::runtime_error when it
 // cannot.
@@ -28,8 +31,8 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& damage);
 // True when a message names the table or field, in either kind of quotes.
 inline bool Names(const std::string& message, const char* name)
 {
-    return message.find("'" + std::string(name) + "'") != std::string::npos
-        || message.find("\"" + std::string(name) + "\"") != std::string::npos;
+    return message.find("'" + std::string(name) + "'") != std::string::npos ||
+           message.find("\"" + std::string(name) + "\"") != std::string::npos;
 }
 
 } // namespace zuv::test

@@ -1,11 +1,14 @@
 // Settings row and setup state: readers and the rules on their values.
 #include "trainer/frame/settings_rows.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 namespace zuv::trainer {
 
 namespace {
+
+constexpr std::string_view kSettingsTable = "settings table \"27\"";
 
 void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
 {
@@ -17,23 +20,15 @@ void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
         rs.moveLast();
 }
 
-bool holdsText(db::FieldType type)
+std::string rowName(RowPosition at)
 {
-    return type == db::FieldType::Text || type == db::FieldType::Memo || type == db::FieldType::Binary;
+    return at == RowPosition::First ? "The first row" : "The last row";
 }
 
-// A field's value; Null when the table lacks the field. A number or date
-// field hands back a stored text that is neither as text: that is damage.
-basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name)
+// A field's value; Null when the table lacks the field.
+basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name, RowPosition at)
 {
-    if (!rs.hasField(name))
-        return basic::Variant::null();
-    basic::Variant value = rs.field(name);
-    if (value.isText() && !holdsText(rs.fieldType(name)))
-        throw db::DbError("The table \"" + rs.name() + "\" holds \"" + value.toString() + "\" in its field \""
-                          + std::string(name) + "\", where " + (rs.fieldType(name) == db::FieldType::Date ? "a date" : "a number")
-                          + " belongs.");
-    return value;
+    return rs.hasField(name) ? db::checkedField(rs, name, rowName(at)) : basic::Variant::null();
 }
 
 void requireFields(const db::Recordset& rs, std::initializer_list<std::string_view> required)
@@ -54,26 +49,26 @@ bool isExactText(const basic::Variant& value, std::string_view text)
 ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at, std::initializer_list<std::string_view> required)
 {
     db::Recordset rs = db.openRecordset("27");
-    moveTo(rs, at, "settings table \"27\"");
+    moveTo(rs, at, kSettingsTable);
     requireFields(rs, required);
     ClientSettingsRow row;
-    row.Name = fieldOrNull(rs, "Name");
-    row.Height = fieldOrNull(rs, "Height");
-    row.BDate = fieldOrNull(rs, "BDate");
-    row.FatRatio = fieldOrNull(rs, "FatRatio");
-    row.Sex = fieldOrNull(rs, "Sex");
-    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity");
-    row.TFreq = fieldOrNull(rs, "TFreq");
-    row.Ttime = fieldOrNull(rs, "Ttime");
-    row.BasicCal = fieldOrNull(rs, "BasicCal");
-    row.LMeasure = fieldOrNull(rs, "LMeasure");
-    row.WMeasure = fieldOrNull(rs, "WMeasure");
-    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure");
-    row.QX = fieldOrNull(rs, "QX");
-    row.Tmode = fieldOrNull(rs, "Tmode");
-    row.Change = fieldOrNull(rs, "Change");
-    row.MFreq = fieldOrNull(rs, "MFreq");
-    row.Data = fieldOrNull(rs, "Data");
+    row.Name = fieldOrNull(rs, "Name", at);
+    row.Height = fieldOrNull(rs, "Height", at);
+    row.BDate = fieldOrNull(rs, "BDate", at);
+    row.FatRatio = fieldOrNull(rs, "FatRatio", at);
+    row.Sex = fieldOrNull(rs, "Sex", at);
+    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity", at);
+    row.TFreq = fieldOrNull(rs, "TFreq", at);
+    row.Ttime = fieldOrNull(rs, "Ttime", at);
+    row.BasicCal = fieldOrNull(rs, "BasicCal", at);
+    row.LMeasure = fieldOrNull(rs, "LMeasure", at);
+    row.WMeasure = fieldOrNull(rs, "WMeasure", at);
+    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure", at);
+    row.QX = fieldOrNull(rs, "QX", at);
+    row.Tmode = fieldOrNull(rs, "Tmode", at);
+    row.Change = fieldOrNull(rs, "Change", at);
+    row.MFreq = fieldOrNull(rs, "MFreq", at);
+    row.Data = fieldOrNull(rs, "Data", at);
     return row;
 }
 
@@ -81,12 +76,12 @@ SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
 {
     db::Recordset rs = db.openRecordset("sokutei");
     moveTo(rs, at, "setup table \"sokutei\"");
-    return {fieldOrNull(rs, "Chest"), fieldOrNull(rs, "Biceps"), fieldOrNull(rs, "Thigh")};
+    return {fieldOrNull(rs, "Chest", at), fieldOrNull(rs, "Biceps", at), fieldOrNull(rs, "Thigh", at)};
 }
 
 std::string FieldText(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return {};
     return value.toString();
 }
@@ -142,6 +137,45 @@ bool IsFolderSet(std::string_view folder)
 bool ChooserStartsInStoredFolder(std::string_view folder)
 {
     return CharacterCount(folder) < 30;
+}
+
+bool IsNewUser(db::Database& db)
+{
+    return FieldText(ReadClientSettings(db, RowPosition::Last, {"Name"}).Name) == kNoProfileName;
+}
+
+void StoreUnits(db::Database& db, const UnitChoice& units)
+{
+    db::Recordset row = db.openRecordset("27");
+    moveTo(row, RowPosition::First, kSettingsTable);
+    requireFields(row, {"LMeasure", "WMeasure", "Tempmeasure"});
+    row.edit();
+    row.setField("LMeasure", units.centimetres ? "cm" : "inch");
+    row.setField("WMeasure", units.kilograms ? "g" : "ounce");
+    row.setField("Tempmeasure", units.celsius ? "c" : "f");
+    row.update();
+}
+
+void StoreRouteWord(db::Database& db, std::string_view word)
+{
+    db::Recordset row = db.openRecordset("27");
+    moveTo(row, RowPosition::First, kSettingsTable);
+    requireFields(row, {"Data"});
+    row.edit();
+    row.setField("Data", word);
+    row.update();
+}
+
+bool MarkSetupFinished(db::Database& db)
+{
+    db::Recordset setup = db.openRecordset("sokutei");
+    if (setup.recordCount() == 0)
+        return false;
+    setup.moveLast();
+    setup.edit();
+    setup.setField("Thigh", std::string(kSetupDoneMarker));
+    setup.update();
+    return true;
 }
 
 } // namespace zuv::trainer

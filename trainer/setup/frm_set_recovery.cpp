@@ -7,7 +7,7 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/wizard_screens.h"
 
 #include <QEvent>
@@ -18,7 +18,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -39,8 +39,8 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 frmSetRecovery::frmSetRecovery(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 11400, 7800);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 11400, 7800);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
     auto* label1 = ui::named(new QLabel(kExplanation, this), "Label1");
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,7 +56,7 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
         PlaceTwips(label, left, top + 60, 1400, 330);
         // One typed character per box; a stored value such as 2.5 still shows
         // whole, so the limit is on typing (eventFilter), not on the text.
-        QLineEdit* box = intake::MakeEntryBox(this, "txtMname", 32767);
+        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         box->setToolTip(Text(b.tooltip));
         PlaceTwips(box, left + 1450, top, 600, 450);
@@ -66,16 +66,16 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
         txtMname_[std::size_t(i)] = box;
     }
 
-    auto* general = intake::MakeNavigationButton(this, "Command1(0)", QStringLiteral("Apply general study"));
+    auto* general = common::MakeNavigationButton(this, "Command1(0)", QStringLiteral("Apply general study"));
     PlaceTwips(general, 6000, 6600, 2600, 885);
     connect(general, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < kRecoveryBoxCount; ++i)
             txtMname_[std::size_t(i)]->setText(Text(RecoveryBoxes()[std::size_t(i)].generalStudy));
     });
-    auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext, 9300, 6600, 1770, 885);
     connect(cmdNext, &QPushButton::clicked, this, [this] {
-        intake::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? intake::kAnalysisScreen : kSportScreen);
+        common::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? common::kAnalysisScreen : kSportScreen);
     });
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 }
@@ -99,7 +99,7 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
 
 void frmSetRecovery::onLoad()
 {
-    intake::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
+    common::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
                                                    "necessary.") + QString(20, QChar(' ')));
     timer4_->start();
     try {

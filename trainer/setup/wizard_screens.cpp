@@ -2,7 +2,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,22 +13,22 @@ std::filesystem::path SetupDatabasePath(const trainer::RunState& run) { return r
 
 SkippedWizardStep::SkippedWizardStep(const QString& name, const QString& next, const QString& back)
 {
-    intake::SetUpIntakeScreen(*this, 9000, 4000);
-    intake::PlaceTwips(intake::MakeTitle(this, "lblTitle", name, 15.75), 240, 120, 6000, 480);
+    common::SetUpIntakeScreen(*this, 9000, 4000);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle", name, 15.75), 240, 120, 6000, 480);
     auto* note = ui::named(new QLabel(QStringLiteral("This step is not available yet; the setting keeps its "
                                                      "shipped values."),
                                       this),
                            "lblNote");
     note->setWordWrap(true);
-    intake::PlaceTwips(note, 240, 840, 8400, 900);
+    common::PlaceTwips(note, 240, 840, 8400, 900);
 
-    auto* forward = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    intake::PlaceTwips(forward, 6900, 2800, 1770, 885);
-    connect(forward, &QPushButton::clicked, this, [this, next] { intake::GoToScreen(*this, next); });
+    auto* forward = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    common::PlaceTwips(forward, 6900, 2800, 1770, 885);
+    connect(forward, &QPushButton::clicked, this, [this, next] { common::GoToScreen(*this, next); });
     if (!back.isEmpty()) {
-        auto* backButton = intake::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
-        intake::PlaceTwips(backButton, 240, 2800, 1770, 885);
-        connect(backButton, &QPushButton::clicked, this, [this, back] { intake::GoToScreen(*this, back); });
+        auto* backButton = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+        common::PlaceTwips(backButton, 240, 2800, 1770, 885);
+        connect(backButton, &QPushButton::clicked, this, [this, back] { common::GoToScreen(*this, back); });
     }
 }
 

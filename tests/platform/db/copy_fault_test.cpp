@@ -29,8 +29,11 @@ const char kSchema[] = "CREATE TABLE \"27\" (\"Name\" TEXT, \"QX\" SMALLINT);"
 
 std::string rows(int count, const char* name)
 {
-    return "INSERT INTO \"27\" VALUES ('" + std::string(name) + "', 0);"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) + ") "
+    return "INSERT INTO \"27\" VALUES ('" + std::string(name) +
+           "', 0);"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(count) +
+           ") "
            "INSERT INTO \"33\" SELECT i, '2026-01-01', i * 0.5, 60 + i % 7 FROM n;";
 }
 
@@ -81,8 +84,7 @@ QString arg(const fs::path& file)
 // attempt starts from the same state.
 class CopyUnderFaults : public ::testing::Test {
 protected:
-    CopyUnderFaults()
-        : source_(std::string(kSchema) + rows(3000, "new") + "CREATE TABLE \"extra\" (\"x\" TEXT);")
+    CopyUnderFaults() : source_(std::string(kSchema) + rows(3000, "new") + "CREATE TABLE \"extra\" (\"x\" TEXT);")
     {
         target_ = source_.folder() / "temp.mdb";
         newContent_ = test::DatabaseContent(source_.file());

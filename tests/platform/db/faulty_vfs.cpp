@@ -25,7 +25,10 @@ struct File {
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-File* cast(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+File* cast(sqlite3_file* f)
+{
+    return reinterpret_cast<File*>(f);
+}
 
 // True when this call is the one to fail; never returns when it is the one
 // to die at.

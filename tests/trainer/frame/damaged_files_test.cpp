@@ -26,8 +26,8 @@ TEST_P(DamagedSettings, LoadSaysWhatIsWrongEndsAndChangesNothing)
 
     ASSERT_EQ(messages().size(), 1u);
     const QString message = messages()[0];
-    EXPECT_TRUE(message.startsWith("ZUV cannot read its settings from temp.mdb")
-                || message.startsWith("The day's working copy 123.mdb could not be made"))
+    EXPECT_TRUE(message.startsWith("ZUV cannot read its settings from temp.mdb") ||
+                message.startsWith("The day's working copy 123.mdb could not be made"))
         << message.toStdString();
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
     if (*c.field != '\0') {
@@ -41,18 +41,17 @@ TEST_P(DamagedSettings, LoadSaysWhatIsWrongEndsAndChangesNothing)
     EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedSettings,
-    ::testing::Values(DamageCase{"NoSettingsTable", Damage::NoTable, "27"},
-                      DamageCase{"NoSettingsRow", Damage::NoRows, "27"},
-                      DamageCase{"NoSetupTable", Damage::NoTable, "sokutei"},
-                      DamageCase{"NoTrainingPlace", Damage::NoField, "27", "QX"},
-                      DamageCase{"NoWeightUnit", Damage::NoField, "27", "WMeasure"},
-                      DamageCase{"NoLengthUnit", Damage::NoField, "27", "LMeasure"},
-                      DamageCase{"NoRouteWord", Damage::NoField, "27", "Data"},
-                      DamageCase{"TextForTheTrainingPlace", Damage::TextInNumber, "27", "QX"},
-                      DamageCase{"ZeroBytes", Damage::ZeroBytes},
-                      DamageCase{"CutShort", Damage::CutShort}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings,
+                         ::testing::Values(DamageCase{"NoSettingsTable", Damage::NoTable, "27"},
+                                           DamageCase{"NoSettingsRow", Damage::NoRows, "27"},
+                                           DamageCase{"NoSetupTable", Damage::NoTable, "sokutei"},
+                                           DamageCase{"NoTrainingPlace", Damage::NoField, "27", "QX"},
+                                           DamageCase{"NoWeightUnit", Damage::NoField, "27", "WMeasure"},
+                                           DamageCase{"NoLengthUnit", Damage::NoField, "27", "LMeasure"},
+                                           DamageCase{"NoRouteWord", Damage::NoField, "27", "Data"},
+                                           DamageCase{"TextForTheTrainingPlace", Damage::TextInNumber, "27", "QX"},
+                                           DamageCase{"ZeroBytes", Damage::ZeroBytes},
+                                           DamageCase{"CutShort", Damage::CutShort}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
