@@ -5,6 +5,8 @@
 
 #include "component_error.h"
 
+#include "platform/db/savepoint.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -169,7 +171,7 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
 void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile)
 {
     static const char table[] = "PalmTemp";
-    db::Transaction transaction(database);
+    db::Savepoint whole(database);
     if (database.tableExists(table))
         database.deleteTable(table);
     std::vector<db::FieldDef> fields;
@@ -186,7 +188,7 @@ void storeImportedTable(db::Database &database, const ImportedTable &imported, c
         if (++count % 256 == 0)
             meanwhile();
     }
-    transaction.commit();
+    whole.release();
 }
 
 } // namespace zuv::handheld

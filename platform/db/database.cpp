@@ -91,28 +91,4 @@ Recordset Database::openRecordset(std::string_view tableOrQuery)
     return Recordset(std::move(state));
 }
 
-Transaction::Transaction(Database& database) : connection_(database.connection_)
-{
-    connection_->execute("BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction()
-{
-    if (!open_)
-        return;
-    try {
-        connection_->execute("ROLLBACK");
-    } catch (const DbError&) {
-        // SQLite has already rolled back after the error that led here.
-    }
-    // Rows and tables read inside the transaction are gone with it.
-    connection_->contentReplaced();
-}
-
-void Transaction::commit()
-{
-    connection_->execute("COMMIT");
-    open_ = false;
-}
-
 } // namespace zuv::db

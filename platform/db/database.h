@@ -55,28 +55,9 @@ public:
     void execute(std::string_view sql);
 
 private:
-    friend class Transaction;
     explicit Database(std::shared_ptr<detail::Connection> connection);
 
     std::shared_ptr<detail::Connection> connection_;
-};
-
-// One transaction on a database: what is written through the database while
-// the object lives is kept only by commit(); leaving the scope without it
-// (after a failure) undoes all of it. Writing many rows in one transaction
-// also spares the disk a sync per row.
-class Transaction {
-public:
-    explicit Transaction(Database& database); // throws DbError
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void commit(); // throws DbError; the transaction is then undone
-
-private:
-    std::shared_ptr<detail::Connection> connection_;
-    bool open_ = true;
 };
 
 } // namespace zuv::db

@@ -78,32 +78,3 @@ TEST(Database, NamesNeedingQuotesAreSafe)
     EXPECT_EQ(rs.field(odd), Variant("value"));
     EXPECT_TRUE(db.tableExists("a"));
 }
-
-TEST(Database, ATransactionKeepsItsWritesOnlyWhenCommitted)
-{
-    test::ScratchDatabase scratch{"CREATE TABLE kept (x TEXT); INSERT INTO kept VALUES ('before');"};
-    Database db = Database::open(scratch.file());
-    {
-        Transaction undone(db);
-        db.deleteTable("kept");
-        db.createTable("kept", {{"y", FieldType::Text}});
-        Recordset rs = db.openRecordset("kept");
-        rs.addNew();
-        rs.setField("y", "lost");
-        rs.update();
-        EXPECT_EQ(rs.recordCount(), 1);
-    }
-    EXPECT_EQ(db.fieldNames("kept"), std::vector<std::string>{"x"});
-    EXPECT_EQ(db.openRecordset("kept").field("x"), Variant("before"));
-    EXPECT_EQ(scratch.value("SELECT x FROM kept"), "before");
-
-    {
-        Transaction done(db);
-        Recordset rs = db.openRecordset("kept");
-        rs.addNew();
-        rs.setField("x", "after");
-        rs.update();
-        done.commit();
-    }
-    EXPECT_EQ(scratch.value("SELECT count(*) FROM kept"), "2");
-}
