@@ -132,18 +132,10 @@ std::shared_ptr<Connection> Connection::live(const std::filesystem::path& file)
     return it == registry().end() ? nullptr : it->second.lock();
 }
 
-void Connection::reopen()
+void Connection::contentReplaced()
 {
-    for (auto& [sql, stmt] : statements_)
-        sqlite3_finalize(stmt);
-    statements_.clear();
     schemaChanged();
     stampBase_ = changeStamp() + 1;
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        fail("Cannot open database '" + path_.string() + "' again");
-    sqlite3_busy_timeout(db_, 5000);
 }
 
 Connection::Connection(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db)

@@ -75,9 +75,9 @@ public:
     static std::shared_ptr<Connection> open(const std::filesystem::path& file);
     // The open connection to a file, if this program has one.
     static std::shared_ptr<Connection> live(const std::filesystem::path& file);
-    // Opens the file again after it was replaced by a whole-file copy, so
-    // later reads and writes reach the new file rather than the old one.
-    void reopen();
+    // Forgets what it knew of the file after a whole copy wrote new content
+    // into it (tables, columns, cached rows), so later reads find the new.
+    void contentReplaced();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -96,8 +96,8 @@ public:
     void schemaChanged();
 
     // Changes made through this connection so far; row caches compare it.
-    // It never repeats a value across a reopen, so no cached row outlives
-    // the file it was read from.
+    // It moves on when a whole copy replaces the content, so no cached row
+    // outlives the content it was read from.
     int64_t changeStamp() const { return stampBase_ + sqlite3_total_changes64(db_); }
     // Undoing a transaction counts no change, so the stamp moves on by hand.
     void rowsUndone() { ++stampBase_; }
