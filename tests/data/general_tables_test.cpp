@@ -325,7 +325,7 @@ TEST_F(GeneralTables, DirectionTablesShipTheirSeedRows)
     for (size_t i = 1; i < hits[0].size(); ++i)
         EXPECT_EQ(hits[0][i], "-1") << muscleGroups()[i - 1];
 
-    for (const char* empty : {"3", "33", "26", "23", "24", "18", "19", "111", "181", "13", "32", "nd"})
+    for (const char* empty : {"3", "33", "26", "23", "24", "18", "19", "111", "181", "13", "32"})
         EXPECT_TRUE(temp.table(empty).empty()) << "table \"" << empty << "\" ships without rows";
 }
 

@@ -88,11 +88,17 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
-    SetTextColour(frame, Qt::white);
+    // Captions in white; the marks of option buttons and check boxes keep
+    // their dark ink on the light indicator, so a chosen option shows.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    frame->setPalette(palette);
     // The caption sits on the frame's line, as on the old screens, and the
     // line is grey so the black screen keeps its calm.
     frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
+                                        "QLabel { color: white; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     return frame;
 }
@@ -113,7 +119,11 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = ui::named(new QCheckBox(caption, parent), name);
-    SetTextColour(box, Qt::white);
+    // A white caption; the tick stays dark on its light indicator.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
     return box;
 }
 

@@ -32,8 +32,8 @@ constexpr std::array<QPoint, kMuscleBoxCount> kPlaces = {{
     {136, 208}, // Obliques
     {346, 260}, // Gluts
     {46, 330},  // Quads
-    {104, 290}, // Adductors
     {350, 330}, // Hams
+    {104, 290}, // Adductors
     {344, 424}, // Calf
     {80, 440},  // Frontal Calf
 }};

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kStepBoxLength = 5;
 constexpr int kMaximumBoxLength = 7;
-constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest & Pose set",
+constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pose set",
                                                         "Drop-set"};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }

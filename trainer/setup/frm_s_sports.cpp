@@ -23,16 +23,16 @@ namespace {
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// A box on the figure: white on a dark ground, readable over any muscle.
-const QString kOnFigureStyle = QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); "
-                                              "padding: 0 3px; }");
+// A box on the figure: its caption on a dark ground, readable over any
+// muscle, its mark dark on the light indicator.
+const QString kOnFigureStyle = QStringLiteral("QCheckBox { background: rgba(0, 0, 0, 170); padding: 0 3px; }");
 
 } // namespace
 
 FrmSSports::FrmSSports(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 11400, 9300);
+    intake::SetUpIntakeScreen(*this, 13500, 9300);
     PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Select muscle"), 15.75), 240, 120, 4200, 480);
     const int figureLeft = seat_.alone() ? 600 : 3900;
     QLabel* figure = MakeBodyFigure(this, seat_.database().parent_path(), figureLeft, 600);
@@ -53,13 +53,12 @@ FrmSSports::FrmSSports(ScreenSeat seat)
         auto* sports = new QButtonGroup(this);
         for (int k = 0; k <= kSportCount; ++k) {
             auto* option = ui::named(new QRadioButton(Text(SportCaption(k)), this), "oS", k);
-            intake::SetTextColour(option, Qt::white);
             PlaceTwips(option, 240 + (k / 11) * 1800, 840 + (k % 11) * 420, 1750, 360);
             sports->addButton(option, k);
             connect(option, &QRadioButton::clicked, this, [this] { sportTicked(); });
             oS_[std::size_t(k)] = option;
         }
-        PlaceTwips(cmdNext, 9400, 8280, 1770, 885);
+        PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
         timer4_ = new trainer::ScrollingInstructionLine(*this);
     }
     connect(cmdNext, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kPriorityScreen); });

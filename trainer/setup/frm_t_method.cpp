@@ -162,6 +162,7 @@ frmTMethod::frmTMethod(ScreenSeat seat)
 QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
 {
     auto* widget = new QWidget;
+    widget->setFont(font());
     intake::SetTextColour(widget, Qt::white);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
                240, 1400, 330);
