@@ -88,18 +88,16 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
-    // Captions in white; the marks of option buttons and check boxes keep
-    // their dark ink on the light indicator, so a chosen option shows.
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    frame->setPalette(palette);
+    SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
-    // line is grey so the black screen keeps its calm.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-                                        "QLabel { color: white; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    // line is grey so the black screen keeps its calm. Captions are white,
+    // so the indicators are drawn white on black: a chosen option or a
+    // ticked box is filled.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
+        "QLabel, QCheckBox, QRadioButton { color: white; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }") +
+                         kWhiteIndicatorsStyle);
     return frame;
 }
 

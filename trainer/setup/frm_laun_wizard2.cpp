@@ -79,7 +79,7 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
     auto* question = ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this),
                                "Label4", 0);
     PlaceTwips(question, 240, 3180, 6000, 330);
-    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended taht "
+    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended that "
                                                        "you should take a meal within 30 minutes after the "
                                                        "weight-training."),
                                         this),

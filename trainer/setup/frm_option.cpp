@@ -30,7 +30,7 @@ constexpr double kHighlightPoints = 18;
 frmOption::frmOption(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 11400, 9300);
+    intake::SetUpIntakeScreen(*this, 13500, 9300);
     PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000,
                480);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Muscle Priority"), this), "Label1", 0), 240, 720, 2600, 330);
@@ -70,7 +70,7 @@ frmOption::frmOption(ScreenSeat seat)
         PlaceTwips(back, 240, 8280, 1770, 885);
         connect(back, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kSportScreen); });
         auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-        PlaceTwips(cmdNext, 9400, 8280, 1770, 885);
+        PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
         connect(cmdNext, &QPushButton::clicked, this,
                 [this] { intake::GoToScreen(*this, kNutritionLimitsScreen); });
         timer4_ = new trainer::ScrollingInstructionLine(*this);

@@ -23,9 +23,10 @@ namespace {
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// A box on the figure: its caption on a dark ground, readable over any
-// muscle, its mark dark on the light indicator.
-const QString kOnFigureStyle = QStringLiteral("QCheckBox { background: rgba(0, 0, 0, 170); padding: 0 3px; }");
+// A box on the figure: white on a dark ground, readable over any muscle.
+const QString kOnFigureStyle =
+    QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); padding: 0 3px; }") +
+    intake::kWhiteIndicatorsStyle;
 
 } // namespace
 
