@@ -20,6 +20,15 @@ bool ScreenSeat::returnsToAnalysis() const { return run_ != nullptr && run_->gRe
 QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
 {
     auto* bar = ui::named(new QMenuBar(&screen), "MenuBar");
+    bar->setNativeMenuBar(false);
+    // A window's menu bar in light colours, not in the screen's black.
+    QPalette light = bar->palette();
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    light.setColor(QPalette::Button, QColor(240, 240, 240));
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    bar->setPalette(light);
+    bar->setAutoFillBackground(true);
     QAction* end = bar->addAction(QStringLiteral("END"));
     end->setObjectName(QStringLiteral("mnuEnd"));
     const int height = bar->sizeHint().height();
