@@ -19,23 +19,13 @@ struct TableRow {
   std::vector<std::optional<double>> values;
 };
 
-std::optional<double> numberOf(const basic::Variant& v) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  return v.toDouble();
-}
-
-std::optional<basic::Date> dateOf(const basic::Variant& v) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  return v.toDate();
-}
-
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
   for (; !set.eof(); set.moveNext()) {
-    TableRow row{dateOf(set.field("Date")), {}};
-    for (std::string_view f : fields) row.values.push_back(numberOf(set.field(f)));
+    TableRow row{set.field("Date").optionalDate(), {}};
+    for (std::string_view f : fields) row.values.push_back(set.field(f).optionalNumber());
     rows.push_back(std::move(row));
   }
   return rows;
@@ -89,7 +79,7 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving,
                             AxisBounds y2) {
   DateChartData chart;
   chart.rowCount = int(driving.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
@@ -176,7 +166,7 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   if (rows.empty()) return std::nullopt;
   NutrientShareData chart;
   chart.rowCount = int(rows.size());
-  chart.kind = chart.rowCount == 1 ? ChartKind::Bar : ChartKind::Line;
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
   const std::optional<basic::Date> last = rows.back().date;
   for (const TableRow& r : rows) {
     if (r.date && last && *r.date > *last) break;

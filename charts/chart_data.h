@@ -11,6 +11,8 @@
 // condition table into the body-size table writes anything.
 #pragma once
 
+#include "platform/ui/chart_type.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -26,8 +28,6 @@ class Database;
 
 namespace zuv::charts {
 
-// The chart control's type numbers: a bar for a single row, else a line.
-enum class ChartKind { Bar = 1, Line = 3 };
 
 struct AxisBounds {
   double minimum = 0;
@@ -48,7 +48,7 @@ struct DateChartRow {
 // second on the right one. The chart holds rowCount categories; rows lists
 // those the walk filled, from the first, and may be shorter.
 struct DateChartData {
-  ChartKind kind = ChartKind::Line;
+  ui::ChartType kind = ui::ChartType::Line; // a bar for a single row, else a line
   int rowCount = 0;
   AxisBounds y;
   AxisBounds y2;
@@ -95,7 +95,7 @@ struct NutrientShareRow {
   std::string label;
 };
 struct NutrientShareData {
-  ChartKind kind = ChartKind::Line;
+  ui::ChartType kind = ui::ChartType::Line; // a bar for a single row, else a line
   int rowCount = 0;
   std::vector<NutrientShareRow> rows;
 };

@@ -18,7 +18,7 @@
 namespace zuv::charts {
 
 namespace {
-QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, std::uint32_t colour) {
+QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, const QColor& colour) {
   auto* box = ui::named(new QLineEdit(text, parent), name);
   box->setReadOnly(true);
   box->setFrame(false);
@@ -26,7 +26,7 @@ QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, 
   box->setFont(ui::screenFont("Times New Roman", 9.75));
   QPalette p = box->palette();
   p.setColor(QPalette::Base, Qt::black);
-  p.setColor(QPalette::Text, ui::colourValue(colour));
+  p.setColor(QPalette::Text, colour);
   box->setPalette(p);
   box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + 8);
   return box;
@@ -50,8 +50,8 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
   chart_->qtChart()->setMargins(QMargins(2, 2, 2, 2));
   chart_->qtChart()->setBackgroundRoundness(0);
   if (!legend1.isEmpty()) {
-    QLineEdit* m1 = legendBox(this, "txtM1", legend1, 0x00FF8080);
-    QLineEdit* m2 = legendBox(this, "txtM2", legend2, 0x000080FF);
+    QLineEdit* m1 = legendBox(this, "txtM1", legend1, ui::Chart::defaultSeriesColour(1));
+    QLineEdit* m2 = legendBox(this, "txtM2", legend2, ui::Chart::defaultSeriesColour(2));
     m1->move(8, 6);
     m2->move(width() - m2->width() - 8, 6);
     m1->raise();
@@ -101,7 +101,7 @@ void ChartWindow::drawWhenShown(std::function<void()> draw) {
 
 void ChartWindow::applyDateChart(const DateChartData& data) {
   ui::Chart& c = *chart_;
-  c.setChartType(data.kind == ChartKind::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+  c.setChartType(data.kind);
   c.setRowCount(data.rowCount);
   c.setColumnCount(2);
   c.setMinimum(ui::ChartAxis::Y, data.y.minimum);

@@ -77,7 +77,7 @@ void frmStatsPCFHist::draw() {
     return;
   }
   ui::Chart& c = *chart();
-  c.setChartType(data->kind == ChartKind::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
+  c.setChartType(data->kind);
   c.setRowCount(data->rowCount);
   int row = 0;
   for (const NutrientShareRow& r : data->rows) {

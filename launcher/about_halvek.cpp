@@ -4,7 +4,7 @@
 #include "launcher/day_state.h"
 #include "launcher/gauge_values.h"
 #include "launcher/launcher_window.h"
-#include "launcher/settings_row.h"
+#include "trainer/frame/settings_rows.h"
 #include "launcher/strength_gauge.h"
 #include "launcher/suite_programs.h"
 #include "platform/system/clock.h"
@@ -31,8 +31,8 @@ struct ProgramButton {
 const ProgramButton kButtons[6] = {
     {600, 600, QStyle::SP_FileDialogDetailedView, kReprintProgram, {}},
     {1800, 600, QStyle::SP_MediaPlay, kTrainerProgram, {}},
-    {550, 550, QStyle::SP_MediaSeekForward, kTrainerProgram, kTrainingRoute},
-    {550, 550, QStyle::SP_DialogApplyButton, kNutritionProgram, kNutritionRoute},
+    {550, 550, QStyle::SP_MediaSeekForward, kTrainerProgram, trainer::kTrainingRunWord},
+    {550, 550, QStyle::SP_DialogApplyButton, kNutritionProgram, trainer::kNutritionRunWord},
     {1800, 600, QStyle::SP_BrowserReload, kTrainerProgram, {}},
     {600, 600, QStyle::SP_FileDialogInfoView, kChartsProgram, {}},
 };
@@ -130,7 +130,7 @@ void AboutHalvek::onLoad() {
   database_ = openPersistentDatabase();
   // Every way into the menu passes here, so a training route word never
   // reaches a later normal start of the main program.
-  storeRouteWord(*database_, "");
+  trainer::StoreRouteWord(*database_, "");
   updateMenuButtons();
   // The second-copy test and the sweep follow once the window is up.
   QMetaObject::invokeMethod(
@@ -163,7 +163,7 @@ void AboutHalvek::refuseSecondCopy() {
 
 void AboutHalvek::startProgram(int index) {
   const ProgramButton& button = kButtons[index];
-  if (!button.routeWord.empty()) storeRouteWord(*database_, button.routeWord);
+  if (!button.routeWord.empty()) trainer::StoreRouteWord(*database_, button.routeWord);
   // Closed before the next program starts, so it finds everything stored.
   database_.reset();
   const sys::StartOutcome outcome = services().starter.start(button.program);
@@ -171,7 +171,7 @@ void AboutHalvek::startProgram(int index) {
   if (!outcome) {
     // The menu stays; the route word is taken back, as the program that
     // should have read it never ran.
-    if (!button.routeWord.empty()) storeRouteWord(*database_, "");
+    if (!button.routeWord.empty()) trainer::StoreRouteWord(*database_, "");
     services().messages.inform(QString::fromStdString(outcome.message), {}, ui::BoxIcon::Exclamation);
     return;
   }

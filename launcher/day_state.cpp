@@ -4,11 +4,7 @@
 namespace zuv::launcher {
 
 namespace {
-std::optional<basic::Date> dateOf(const db::Recordset& rows) {
-  const basic::Variant value = rows.field("Date");
-  if (value.isNull() || value.isEmpty()) return std::nullopt;
-  return value.toDate();
-}
+std::optional<basic::Date> dateOf(const db::Recordset& rows) { return rows.field("Date").optionalDate(); }
 }  // namespace
 
 DayButtons decideDayButtons(bool anyDirection, std::optional<basic::Date> lastDirection,

@@ -2,7 +2,7 @@
 #include "launcher/frm_agreement.h"
 
 #include "launcher/launcher_window.h"
-#include "launcher/settings_row.h"
+#include "trainer/frame/settings_rows.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -57,7 +57,7 @@ frmAgreement::frmAgreement() {
 void frmAgreement::onLoad() {
   centreOnScreen(this);
   db::Database database = openPersistentDatabase();
-  if (isNewUser(database)) return;
+  if (trainer::IsNewUser(database)) return;
   // A known user never sees the disclaimer: it is never put on the screen,
   // and the menu takes its place once this load is over.
   setAttribute(Qt::WA_DontShowOnScreen);

@@ -2,7 +2,7 @@
 #include "launcher/frm_measure.h"
 
 #include "launcher/launcher_window.h"
-#include "launcher/settings_row.h"
+#include "trainer/frame/settings_rows.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 
@@ -76,7 +76,7 @@ void frmMeasure::onLoad() {
 
 void frmMeasure::onUnload() {
   // Each unit depends only on whether the metric option of its frame is chosen.
-  storeUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
+  trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
                           control<QRadioButton>("o5")->isChecked()});
   database_.reset();
 }

@@ -6,7 +6,7 @@
 #include "launcher/frm_agreement.h"
 #include "launcher/frm_measure.h"
 #include "launcher/frm_version.h"
-#include "launcher/regist_name.h"
+#include "launcher/profile_regist_name.h"
 
 namespace zuv::launcher {
 
@@ -14,7 +14,7 @@ void defineLauncherScreens(ui::ScreenHost& host) {
   using ui::Placement;
   host.define<frmAgreement>("frmAgreement", Placement::OwnWindow);
   host.define<frmMeasure>("frmMeasure", Placement::OwnWindow);
-  host.define<RegistName>("RegistName", Placement::OwnWindow);
+  host.define<ProfileRegistName>("RegistName", Placement::OwnWindow);
   host.define<AboutHalvek>("AboutHalvek", Placement::OwnWindow);
   host.define<frmVersion>("frmVersion", Placement::OwnWindow);
   host.define<frmAbout>("frmAbout", Placement::OwnWindow);

@@ -74,6 +74,15 @@ double CDbl(const Variant& value) { return value.toDouble(); }
 double Int(double value) { return std::floor(value); }
 double Fix(double value) { return std::trunc(value); }
 
+double ValOrZero(std::string_view text)
+{
+    try {
+        return Val(text);
+    } catch (const OverflowError&) {
+        return 0;
+    }
+}
+
 double Val(std::string_view text)
 {
     // Collect the number's characters, skipping blanks wherever they are.

@@ -31,6 +31,9 @@ double Fix(double value); // towards zero: Fix(-2.5) is -2
 // continue the number ("72." is 72, "12.5.3" is 12.5), a text starting
 // with none is 0 ("" and "abc" are 0). Accepts a sign and an exponent (E or D).
 double Val(std::string_view text);
+// Val where a number too large for any arithmetic (a box filled with digits)
+// must read 0 rather than stop a screen at a keystroke.
+double ValOrZero(std::string_view text);
 
 // Str: a leading blank in place of the sign for 0 and above, no 0 before the
 // point: Str(0.5) is " .5", Str(-62.5) is "-62.5", Str(1e18) is " 1E+18".

@@ -163,7 +163,7 @@ bool Variant::isNumeric() const
 
 double Variant::numberOrZero() const
 {
-    if (isNull() || isEmpty())
+    if (isNullOrEmpty())
         return 0;
     if (const std::string* text = stringIf())
         return Val(*text);
@@ -172,6 +172,27 @@ double Variant::numberOrZero() const
     } catch (const ValueError&) {
         return 0;
     }
+}
+
+std::optional<double> Variant::optionalNumber() const
+{
+    if (isNullOrEmpty())
+        return std::nullopt;
+    return toDouble();
+}
+
+std::optional<int16_t> Variant::optionalWhole() const
+{
+    if (isNullOrEmpty())
+        return std::nullopt;
+    return toInteger();
+}
+
+std::optional<Date> Variant::optionalDate() const
+{
+    if (isNullOrEmpty())
+        return std::nullopt;
+    return toDate();
 }
 
 double Variant::toDouble() const
@@ -352,7 +373,7 @@ std::ostream& operator<<(std::ostream& out, const Variant& value)
     out << names[static_cast<int>(value.type())];
     if (value.isText())
         return out << "(\"" << value.toString() << "\")";
-    if (!value.isNull() && !value.isEmpty())
+    if (!value.isNullOrEmpty())
         out << "(" << value.toString() << ")";
     return out;
 }

@@ -44,6 +44,8 @@ public:
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNumeric() const; // holds an Integer, Long, Single or Double
     bool isText() const { return type() == VarType::String; }
+    // Null or Empty: a field or a cell with nothing stored in it.
+    bool isNullOrEmpty() const { return isNull() || isEmpty(); }
 
     // Conversions. Null throws InvalidUseOfNullError; a text that is not a
     // number (or a date) throws TypeMismatchError. Empty is 0 / "".
@@ -62,6 +64,12 @@ public:
     // as a count or an amount: a text is read like Val (the number it starts
     // with), Empty, Null and a value with no number read 0.
     double numberOrZero() const;
+
+    // A stored value where no value must stay apart from 0: nothing for Null
+    // and Empty, otherwise the conversion (which throws as it does above).
+    std::optional<double> optionalNumber() const;
+    std::optional<int16_t> optionalWhole() const; // CInt of the value
+    std::optional<Date> optionalDate() const;
 
     // Direct access to a held value of the given type (no conversion).
     const std::string* stringIf() const { return std::get_if<std::string>(&value_); }

@@ -345,7 +345,7 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
 
 basic::Variant convertForField(const ColumnInfo& column, const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return basic::Variant::null();
     if (!column.declared)
         return value;

@@ -22,8 +22,8 @@
 namespace zuv::ui {
 
 namespace {
-// The first two match the statistics windows' legend boxes (light blue and
-// orange); the rest follow the palette.
+// Light blue and orange first (the statistics windows' two series), then
+// the palette.
 const QColor kDefaultColours[] = {QColor(128, 128, 255), QColor(255, 128, 0), QColor(0, 160, 0),
                                   QColor(192, 0, 0),     QColor(128, 0, 128), QColor(0, 128, 128)};
 
@@ -209,6 +209,10 @@ void Chart::setLegendVisible(bool visible) {
 QColor Chart::colourOf(int column) const {
   const QColor set = colours_[std::size_t(column - 1)];
   if (set.isValid()) return set;
+  return defaultSeriesColour(column);
+}
+
+QColor Chart::defaultSeriesColour(int column) {
   return kDefaultColours[std::size_t(column - 1) % std::size(kDefaultColours)];
 }
 

@@ -9,6 +9,8 @@
 // A cell never filled stays empty and is not drawn.
 #pragma once
 
+#include "platform/ui/chart_type.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -24,8 +26,6 @@ QT_END_NAMESPACE
 
 namespace zuv::ui {
 
-// The numbers are the old control's type numbers.
-enum class ChartType { Bar = 1, Line = 3 };
 enum class ChartAxis { X = 0, Y = 1, Y2 = 2 };
 
 struct ValueScale {
@@ -79,6 +79,9 @@ class Chart : public QWidget {
 
   void setSecondaryAxis(int column, bool secondary);
   void setSeriesColour(int column, const QColor& colour);
+  // The colour a column's series has until one is set; legends beside a
+  // chart use it so that they match.
+  static QColor defaultSeriesColour(int column);
   void setLegendVisible(bool visible);
 
   // Rebuilds the picture now.

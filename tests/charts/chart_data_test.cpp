@@ -78,7 +78,7 @@ TEST_F(ChartDataTest, WeightAndWaistScalesLabelsAndRows) {
   db::Database db = database();
   const auto chart = weightAndWaistChartData(db);
   ASSERT_TRUE(chart);
-  EXPECT_EQ(chart->kind, ChartKind::Line);
+  EXPECT_EQ(chart->kind, ui::ChartType::Line);
   EXPECT_EQ(chart->rowCount, 7);
   EXPECT_EQ(chart->y, (AxisBounds{70, 77, 5}));
   EXPECT_EQ(chart->y2, (AxisBounds{7, 17, 5}));  // the second series has no floor
@@ -109,7 +109,7 @@ TEST_F(ChartDataTest, OneRowIsABarAndALaterDatedRowEndsTheWalk) {
   db::Database db = database();
   const auto one = pairChartData(db, "33", "Weight", "Chest");
   ASSERT_TRUE(one);
-  EXPECT_EQ(one->kind, ChartKind::Bar);
+  EXPECT_EQ(one->kind, ui::ChartType::Bar);
   EXPECT_EQ(one->rows.size(), 1u);
 
   addBodySize(may(20), 101, 30, 50, 20);
@@ -173,14 +173,14 @@ TEST_F(ChartDataTest, NutrientSharesPerFeedbackDay) {
   db::Database db = database();
   const auto one = nutrientShareData(db);
   ASSERT_TRUE(one);
-  EXPECT_EQ(one->kind, ChartKind::Bar);
+  EXPECT_EQ(one->kind, ui::ChartType::Bar);
   ASSERT_EQ(one->rows.size(), 1u);
   EXPECT_EQ(one->rows[0].protein, 25);
   EXPECT_EQ(one->rows[0].carbohydrate, 55);
   EXPECT_EQ(one->rows[0].fat, 20);
   addRow("19", {{"Date", may(2)}, {"Pratio", 0.347}, {"Cratio", 0.3}, {"Fratio", 0.29}});
   const auto two = nutrientShareData(db);
-  EXPECT_EQ(two->kind, ChartKind::Line);
+  EXPECT_EQ(two->kind, ui::ChartType::Line);
   EXPECT_EQ(two->rows[1].protein, 34);
   EXPECT_EQ(two->rows[1].fat, 29);
   EXPECT_EQ(two->rows[1].label, "5/2");

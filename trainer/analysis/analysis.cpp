@@ -12,7 +12,7 @@
 #include "trainer/common/wave_sound.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ namespace zuv::analysis {
 
 namespace {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 const QString kBackScreen = QStringLiteral("GetSubjectiveData");
 const QString kInstruction = QStringLiteral("Please change following mode if necessary. Please click [Forward].");
@@ -50,13 +50,6 @@ constexpr BodyMapLabel kBodyMap[] = {
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-std::optional<double> numberOf(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return std::nullopt;
-    return value.toDouble();
-}
-
 // One option group: its buttons named `name(index)`, one above the other.
 QButtonGroup* makeOptions(QWidget* frame, const char* name, std::initializer_list<const char*> captions, int top,
                           int step, int width)
@@ -66,7 +59,7 @@ QButtonGroup* makeOptions(QWidget* frame, const char* name, std::initializer_lis
     for (const char* caption : captions) {
         auto* option = ui::named(new QRadioButton(QString::fromUtf8(caption), frame), QString::fromUtf8(name), index);
         option->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
-        intake::SetTextColour(option, Qt::white);
+        common::SetTextColour(option, Qt::white);
         PlaceTwips(option, 150, top + index * step, width, 300);
         group->addButton(option, index);
         ++index;
@@ -97,7 +90,7 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
 analysis::analysis(trainer::RunState& run)
     : run_(run), pacing_(std::make_unique<direction::SteadyLogPacing>())
 {
-    intake::SetUpIntakeScreen(*this, 10920, 9690, 9);
+    common::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));
 
     auto* image2 = ui::named(new QLabel(this), "Image2");
@@ -105,22 +98,22 @@ analysis::analysis(trainer::RunState& run)
     image2->setPixmap(QPixmap(QString::fromStdString(run_.file("bodymap.gif").string())));
     PlaceTwips(image2, 2715, 930, 5610, 6780);
 
-    auto* title = intake::MakeTitle(this, "lblTitle", QStringLiteral("Analysis"), 20);
+    auto* title = common::MakeTitle(this, "lblTitle", QStringLiteral("Analysis"), 20);
     title->move(ui::twipsToPixels(165), ui::twipsToPixels(120));
     title->adjustSize();
 
-    auto* speed = intake::MakeFrame(this, "Frame1(2)", QStringLiteral("Speed of change in exercise"));
+    auto* speed = common::MakeFrame(this, "Frame1(2)", QStringLiteral("Speed of change in exercise"));
     PlaceTwips(speed, 150, 720, 2775, 1450);
     // Its caption is the longest of the frames: smaller type keeps it whole.
     speed->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9.75, true));
     oCMode_ = makeOptions(speed, "oCMode", {"fast", "Middle (recommended)", "slow"}, 330, 345, 2500);
 
-    auto* meals = intake::MakeFrame(this, "Frame2", QStringLiteral("More than 4 meals a day?"));
+    auto* meals = common::MakeFrame(this, "Frame2", QStringLiteral("More than 4 meals a day?"));
     PlaceTwips(meals, 7845, 675, 2925, 1425);
     makeNote(meals, QStringLiteral("Label1(1)"), QStringLiteral("continuously possible?"), 150, 300, 2600);
     oRMode_ = makeOptions(meals, "oRMode", {"Not Possible", "Possible"}, 690, 330, 2600);
 
-    auto* place = intake::MakeFrame(this, "Frame1(3)", QStringLiteral("GYM or Floorly?"));
+    auto* place = common::MakeFrame(this, "Frame1(3)", QStringLiteral("GYM or Floorly?"));
     PlaceTwips(place, 225, 4425, 3510, 1860);
     oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"},
                           330, 330, 3300);
@@ -134,7 +127,7 @@ analysis::analysis(trainer::RunState& run)
     PlaceTwips(image3, 1200, 1050, 900, 720);
     makeNote(place, QStringLiteral("Label4"), QStringLiteral("(from Floorly version)"), 2160, 1350, 1300);
 
-    auto* mode = intake::MakeFrame(this, "Frame1(1)", QStringLiteral("Training mode"));
+    auto* mode = common::MakeFrame(this, "Frame1(1)", QStringLiteral("Training mode"));
     PlaceTwips(mode, 225, 6300, 4020, 1785);
     oBMode_ = makeOptions(mode, "oBMode", {"Balanced Hit", "Optimized Hit"}, 330, 720, 3700);
     const char* hints[2] = {"Recommended, if you train less than twice a week",
@@ -145,7 +138,7 @@ analysis::analysis(trainer::RunState& run)
         hint->setStyleSheet(QStringLiteral("color: red;"));
     }
 
-    auto* diet = intake::MakeFrame(this, "Frame1(4)", QStringLiteral("Diet mode"));
+    auto* diet = common::MakeFrame(this, "Frame1(4)", QStringLiteral("Diet mode"));
     PlaceTwips(diet, 7710, 6285, 3105, 1740);
     makeNote(diet, QStringLiteral("Label1(0)"), QStringLiteral("for nutrition"), 150, 270, 2800);
     oDMode_ = makeOptions(diet, "oDMode",
@@ -156,7 +149,7 @@ analysis::analysis(trainer::RunState& run)
     oDMode_->button(1)->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 6.5));
     oDMode_->button(1)->setGeometry(ui::twipsRect(45, 960, 3045, 300));
 
-    chkTOff_ = intake::MakeCheckBox(
+    chkTOff_ = common::MakeCheckBox(
         this, QStringLiteral("chkTOff"),
         QStringLiteral("I will not train today whatever my condition is (except aerobics, light sports for fun)."));
     chkTOff_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
@@ -201,9 +194,9 @@ analysis::analysis(trainer::RunState& run)
     PlaceTwips(progressBar1_, 210, 8580, 10530, 120);
     progressBar1_->hide();
 
-    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
     PlaceTwips(command1_, 210, 8745, 1770, 885);
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext_, 8985, 8745, 1770, 885);
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 
@@ -212,7 +205,7 @@ analysis::analysis(trainer::RunState& run)
     connect(oCMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("Change", index + 2); });
     connect(oRMode_, &QButtonGroup::idClicked, this, [this](int index) { storeMoreMeals(index); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { runDirection(); });
-    connect(command1_, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kBackScreen); });
+    connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kBackScreen); });
 }
 
 analysis::~analysis() = default;
@@ -223,7 +216,7 @@ void analysis::onLoad()
     database_.emplace(db::Database::open(run_.databasePath()));
     pictures_.emplace(db::Database::open(run_.file("out.mdb")));
 
-    intake::WriteInstruction(*this, kInstruction);
+    common::WriteInstruction(*this, kInstruction);
     timer4_->start();
     run_.gReturnToAnalysis = 1;
     direction::capWorkingLoads(*database_);
@@ -242,9 +235,9 @@ void analysis::presetChoices()
     db::Recordset settings = database_->openRecordset("27");
     if (settings.recordCount() > 0) {
         settings.moveLast();
-        const auto tmode = numberOf(settings.field("Tmode"));
-        const auto change = numberOf(settings.field("Change"));
-        const auto qx = numberOf(settings.field("QX"));
+        const auto tmode = settings.field("Tmode").optionalNumber();
+        const auto change = settings.field("Change").optionalNumber();
+        const auto qx = settings.field("QX").optionalNumber();
         const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
             choose(group, index);
             if (index)
@@ -259,7 +252,7 @@ void analysis::presetChoices()
     std::optional<int> diet = 1;
     if (direction.recordCount() > 0) {
         direction.moveLast();
-        const auto stored = numberOf(direction.field("DietMode"));
+        const auto stored = direction.field("DietMode").optionalNumber();
         diet = stored == 0.0 ? std::optional(2) : stored == 1.0 ? std::optional(1)
              : stored == 2.0 ? std::optional(0) : std::nullopt;
     }

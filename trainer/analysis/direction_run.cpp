@@ -16,8 +16,6 @@ namespace zuv::analysis {
 
 namespace {
 
-constexpr std::int16_t kRunExerciseCap = 6;
-
 // The first meal row says whether the day's meals are laid out around training.
 void setSpecialMeal(db::Database& working, bool trainingDay)
 {
@@ -49,11 +47,11 @@ void markNoExerciseChosen(db::Database& working)
 {
     db::Recordset workList = working.openRecordset("11");
     workList.addNew();
-    workList.setField("Tname", trainer::kNoTraining);
+    workList.setField("Tname", trainer::kNoTrainName);
     workList.update();
     db::Recordset handheld = working.openRecordset("111");
     handheld.addNew();
-    handheld.setField("TName", trainer::kNoTraining);
+    handheld.setField("TName", trainer::kNoTrainName);
     handheld.update();
 }
 
@@ -168,7 +166,7 @@ RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::Run
                      const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
     run.gExerciseCount = 0;
-    run.gMaxExercises = kRunExerciseCap;
+    run.gMaxExercises = trainer::kDayExerciseCap;
     run.gFloorlyMode = choices.trainAtGym ? 0 : 1;
 
     direction::computeDaysSinceTrained(working, today, log);

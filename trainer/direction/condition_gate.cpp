@@ -124,16 +124,16 @@ ConditionJudgement judgeBodyCondition(const ConditionRow& today, const Condition
     ConditionJudgement judgement;
     judgement.score = score;
     if (score > kHighestTrainingScore) {
-        judgement.result = kNoTraining;
+        judgement.result = kNoTrainingVerdict;
         messages.show(kNoTrainingMessage);
         messages.show(kObjectionMessage);
     } else if (score >= 6) {
-        judgement.result = kReducedTraining;
+        judgement.result = kReducedTrainingVerdict;
         judgement.exerciseCap = kReducedExerciseCap;
         messages.show(kReducedTrainingMessage);
         messages.show(kObjectionMessage);
     } else {
-        judgement.result = kFullTraining;
+        judgement.result = kFullTrainingVerdict;
         judgement.exerciseCap = kFullExerciseCap;
     }
     log.log(kCheckItem, std::string(kCheckValue));

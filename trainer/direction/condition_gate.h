@@ -58,9 +58,9 @@ public:
     virtual void show(std::string_view message) = 0;
 };
 
-inline constexpr std::string_view kNoTraining = "NG";
-inline constexpr std::string_view kReducedTraining = "G";
-inline constexpr std::string_view kFullTraining = "VG";
+inline constexpr std::string_view kNoTrainingVerdict = "NG";
+inline constexpr std::string_view kReducedTrainingVerdict = "G";
+inline constexpr std::string_view kFullTrainingVerdict = "VG";
 
 // Exercise slots of a reduced and of a full training day.
 inline constexpr int kReducedExerciseCap = 4;

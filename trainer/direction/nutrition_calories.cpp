@@ -7,6 +7,8 @@
 // way, so a change of precision would move today's figures by a gram.
 #include "nutrition_calories.h"
 
+#include "trainer/common/training_words.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@ namespace zuv::nutrition {
 
 namespace {
 
-constexpr double kKilogramsPerPound = 0.45;
 constexpr double kKcalPerGramProteinOrCarbohydrate = 4;
 constexpr double kKcalPerGramFat = 9;
 
@@ -151,7 +152,7 @@ float leanBodyMass(float weight, float fatRatio, const std::string& sex,
     }
     float lean = single(weight * (1 - bodyFat / 100.0));
     if (weighsInPounds(weightUnit)) {
-        lean = single(lean * kKilogramsPerPound);
+        lean = single(lean * trainer::kKilogramsPerPound);
     }
     return lean;
 }
@@ -187,7 +188,7 @@ BodyTrend classifyBodyTrend(const BodyMeasure& directionDay,
         // loss is taken in kilograms whatever unit the user weighs in.
         float lossKg = earlier.weight - last.weight;
         if (weighsInPounds(weightUnit)) {
-            lossKg = single(lossKg * kKilogramsPerPound);
+            lossKg = single(lossKg * trainer::kKilogramsPerPound);
         }
         const float lossGrams = lossKg * 1000.0F;
         trend.lossSize =

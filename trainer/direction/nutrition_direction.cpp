@@ -36,14 +36,6 @@ constexpr std::array<const char*, kMostMeals> kHandheldCarbohydrate{"C1", "C2", 
 constexpr std::array<const char*, kMostMeals> kHandheldFat{"F1", "F2", "F3", "F4",
                                                            "F5", "F6", "F7", "F8"};
 
-// A stored whole number, or nothing when the field holds no value.
-std::optional<int16_t> storedWholeNumber(const Variant& value) {
-    if (value.isNull() || value.isEmpty()) {
-        return std::nullopt;
-    }
-    return basic::CInt(value);
-}
-
 float storedSingle(const Variant& value) { return value.isNull() ? 0.0F : basic::CSng(value); }
 
 bool sameValue(const Variant& a, const Variant& b) {
@@ -171,12 +163,12 @@ NutritionTables::NutritionTables(db::Database& database)
 DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices,
                                           MealFlags& flags, NutritionPrompts& prompts) {
     tables.settings.moveLast();
-    const int16_t mealCount = storedWholeNumber(tables.settings.field("MFreq")).value_or(0);
+    const int16_t mealCount = tables.settings.field("MFreq").optionalWhole().value_or(0);
     tables.muscleSettings.moveFirst();
     const Variant moreMeals = tables.muscleSettings.field("Glut");
     flags.moreMealsPossible = moreMeals.isNull() || moreMeals.toDouble() != 0;
     const int16_t trainingMeal =
-        storedWholeNumber(tables.muscleSettings.field("FCalf")).value_or(0);
+        tables.muscleSettings.field("FCalf").optionalWhole().value_or(0);
 
     if (!isValidMealCount(mealCount)) {
         prompts.showInformation(mealCountOutOfRange(mealCount));
@@ -229,7 +221,7 @@ void fillMealRows(NutritionTables& tables) {
     db::Recordset& direction = tables.direction;
     direction.moveLast();
     const auto filled =
-        static_cast<size_t>(filledMealRows(storedWholeNumber(direction.field("Mtime"))));
+        static_cast<size_t>(filledMealRows(direction.field("Mtime").optionalWhole()));
 
     // Each row is written once: the day's meals with their calories, the
     // rows above them with no grams and their calories as they were.

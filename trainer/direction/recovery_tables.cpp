@@ -3,6 +3,8 @@
 // order they were added; the decisions themselves live in the plain-value code.
 #include "recovery_tables.h"
 
+#include "trainer/common/training_words.h"
+
 #include <string>
 
 namespace zuv::direction {
@@ -22,27 +24,18 @@ constexpr std::string_view kMuscleHits = "25";
 constexpr std::string_view kMusclePains = "26";
 constexpr std::string_view kNoTrainingDays = "32";
 
-constexpr std::string_view kNoTrainMarker = "NoTrain";
-
-std::optional<double> numberOrNothing(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return std::nullopt;
-    return value.toDouble();
-}
-
 PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row)
 {
     PerGroup<std::optional<double>> numbers{};
     for (const MuscleGroup group : kMuscleGroupsInIdOrder)
-        numbers[groupIndex(group)] = numberOrNothing(row.field(fieldWord(group)));
+        numbers[groupIndex(group)] = row.field(fieldWord(group)).optionalNumber();
     return numbers;
 }
 
 bool hasDate(const db::Recordset& row, basic::Date date)
 {
     const basic::Variant stored = row.field("Date");
-    return !stored.isNull() && !stored.isEmpty() && stored.toDate() == date;
+    return stored.optionalDate() == date;
 }
 
 // Makes the last row the direction date's row, appending a row with only the
@@ -72,13 +65,13 @@ void moveToRowBeforeLast(db::Recordset& table)
 ConditionRow conditionRow(const db::Recordset& row)
 {
     ConditionRow condition;
-    condition.temp = numberOrNothing(row.field("Temp"));
-    condition.pulse = numberOrNothing(row.field("Pulse"));
+    condition.temp = row.field("Temp").optionalNumber();
+    condition.pulse = row.field("Pulse").optionalNumber();
     for (int symptom = 1; symptom <= 18; ++symptom)
         if (symptom != 6)
-            condition.symptoms[symptom - 1] = numberOrNothing(row.field("s" + std::to_string(symptom)));
-    condition.sleepTime = numberOrNothing(row.field("SleepTime"));
-    condition.sleepDegree = numberOrNothing(row.field("SleepDegree"));
+            condition.symptoms[symptom - 1] = row.field("s" + std::to_string(symptom)).optionalNumber();
+    condition.sleepTime = row.field("SleepTime").optionalNumber();
+    condition.sleepDegree = row.field("SleepDegree").optionalNumber();
     return condition;
 }
 
@@ -164,7 +157,7 @@ RecoveryCodes computeRecoveryStates(db::Database& database, RecoveryLabelPainter
     moveToDatedLastRow(states, date);
     RecoveryCodes earlier{};
     for (const MuscleGroup group : kMuscleGroupsInIdOrder) {
-        const auto stored = numberOrNothing(states.field(fieldWord(group)));
+        const auto stored = states.field(fieldWord(group)).optionalNumber();
         if (stored)
             earlier[groupIndex(group)] = static_cast<RecoveryCode>(*stored);
     }
@@ -214,8 +207,8 @@ ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score
     ConditionHistory history;
     for (; !conditions.bof(); conditions.movePrevious()) {
         ConditionRow row;
-        row.temp = numberOrNothing(conditions.field("Temp"));
-        row.pulse = numberOrNothing(conditions.field("Pulse"));
+        row.temp = conditions.field("Temp").optionalNumber();
+        row.pulse = conditions.field("Pulse").optionalNumber();
         if (!history.takeOlderRow(row))
             break;
     }
@@ -240,7 +233,7 @@ void writeNoTrainingRecords(db::Database& database)
     db::Recordset workList = database.openRecordset(kWorkList);
     deleteAllRows(workList);
     workList.addNew();
-    workList.setField("Tname", kNoTrainMarker);
+    workList.setField("Tname", trainer::kNoTrainName);
     workList.update();
 
     // The run empties "111" before; emptying it here as well keeps it in step
@@ -248,7 +241,7 @@ void writeNoTrainingRecords(db::Database& database)
     db::Recordset handheldWorkList = database.openRecordset(kHandheldWorkList);
     deleteAllRows(handheldWorkList);
     handheldWorkList.addNew();
-    handheldWorkList.setField("TName", kNoTrainMarker);
+    handheldWorkList.setField("TName", trainer::kNoTrainName);
     handheldWorkList.update();
 }
 
@@ -263,7 +256,7 @@ bool readMoreMealsPossible(db::Database& database)
 {
     db::Recordset settings = database.openRecordset(kMuscleSettings);
     settings.moveFirst();
-    const auto option = numberOrNothing(settings.field(fieldWord(MuscleGroup::Glut)));
+    const auto option = settings.field(fieldWord(MuscleGroup::Glut)).optionalNumber();
     return !option || *option != 0;
 }
 
@@ -282,7 +275,7 @@ void capWorkingLoads(db::Database& database)
     if (catalogue.recordCount() == 0)
         return;
     for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext()) {
-        const auto load = numberOrNothing(catalogue.field("MaxW"));
+        const auto load = catalogue.field("MaxW").optionalNumber();
         if (load && cappedWorkingLoad(*load) != *load) {
             catalogue.edit();
             catalogue.setField("MaxW", cappedWorkingLoad(*load));

@@ -65,13 +65,6 @@ const std::array<MusclePicker, kMuscleGroupCount> kPickers = {{
 constexpr int kChestMostExercises = 2;
 constexpr int kChestFirstClosingPlace = 4;
 
-std::optional<std::int16_t> wholeNumber(const Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return std::nullopt;
-    return basic::CInt(value);
-}
-
 std::string partColumn(int part) { return "m" + std::to_string(part); }
 
 class PickerRun {
@@ -86,18 +79,18 @@ public:
         order.findFirst("Name = " + db::quoteCriteriaText(partColumn(m_picker.places.front().part)));
         if (order.noMatch())
             return;
-        const std::optional<std::int16_t> groupNumber = wholeNumber(order.field("Order1st"));
+        const std::optional<std::int16_t> groupNumber = order.field("Order1st").optionalWhole();
         if (!groupNumber)
             return;
         order.findFirst("Order1st = " + std::to_string(*groupNumber));
 
         while (!order.eof()) {
-            const std::optional<std::int16_t> place = wholeNumber(order.field("Order2nd"));
+            const std::optional<std::int16_t> place = order.field("Order2nd").optionalWhole();
             if (place && *place >= 1 && *place <= static_cast<int>(m_picker.places.size()) && servesPart(order))
                 if (!servePlace(*place))
                     return;
             order.moveNext();
-            if (!order.eof() && wholeNumber(order.field("Order1st")) != groupNumber)
+            if (!order.eof() && order.field("Order1st").optionalWhole() != groupNumber)
                 return;
         }
     }
@@ -105,7 +98,7 @@ public:
 private:
     static bool servesPart(const db::Recordset& order)
     {
-        const std::optional<std::int16_t> valid = wholeNumber(order.field("Valid"));
+        const std::optional<std::int16_t> valid = order.field("Valid").optionalWhole();
         return !valid || *valid != 0;
     }
 
@@ -134,7 +127,7 @@ private:
 
         partQuery.moveFirst();
         while (!partQuery.eof() && partLoad(m_context.tables.partLoads, part) < kPartFilled && mayTakeMore()) {
-            const std::optional<std::int16_t> value = wholeNumber(partQuery.field(column));
+            const std::optional<std::int16_t> value = partQuery.field(column).optionalWhole();
             const bool primeMover = value == static_cast<std::int16_t>(PartInvolvement::PrimeMover);
             if (primeMover)
                 offer(partQuery);

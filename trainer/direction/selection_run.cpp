@@ -33,7 +33,6 @@ constexpr std::array<MuscleGroup, 7> kLowerBody = {MuscleGroup::Erectors, Muscle
                                                    MuscleGroup::Hams,     MuscleGroup::Adds, MuscleGroup::Calf,
                                                    MuscleGroup::FCalf};
 
-bool isOne(const Variant& value) { return !value.isNull() && !value.isEmpty() && value.toDouble() == 1; }
 
 // Finds the first row whose text field `field` is `word`, letter case ignored.
 bool findWord(db::Recordset& table, std::string_view field, std::string_view word)
@@ -62,7 +61,7 @@ void moveToDirectionDay(db::Recordset& directionDays, basic::Date date)
     if (directionDays.recordCount() > 0) {
         directionDays.moveLast();
         const Variant stored = directionDays.field("Date");
-        if (!stored.isNull() && !stored.isEmpty() && stored.toDate() == date)
+        if (stored.optionalDate() == date)
             return;
     }
     directionDays.addNew();
@@ -76,8 +75,8 @@ void moveToDirectionDay(db::Recordset& directionDays, basic::Date date)
 void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
 {
     condition.moveLast();
-    const bool upperPain = isOne(condition.field("ShoulderJ")) || isOne(condition.field("ArmJ"));
-    const bool lowerPain = isOne(condition.field("GJ")) || isOne(condition.field("KneeJ"));
+    const bool upperPain = (condition.field("ShoulderJ").optionalNumber() == 1) || (condition.field("ArmJ").optionalNumber() == 1);
+    const bool lowerPain = (condition.field("GJ").optionalNumber() == 1) || (condition.field("KneeJ").optionalNumber() == 1);
     if (upperPain && prompts.askYesNo(kUpperBodyQuestion, kUpperBodyTitle))
         clearFlags(flags, kUpperBody);
     if (lowerPain && prompts.askYesNo(kLowerBodyQuestion, kLowerBodyTitle))
@@ -92,7 +91,7 @@ void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, cons
         return;
     for (muscleOrder.moveFirst(); !muscleOrder.eof(); muscleOrder.moveNext()) {
         const Variant id = muscleOrder.field("ID");
-        if (id.isNull() || id.isEmpty())
+        if (id.isNullOrEmpty())
             continue;
         const double number = id.toDouble();
         if (number < 1 || number > kMuscleGroupCount || number != static_cast<int>(number))
@@ -118,7 +117,7 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
         const std::string_view word = fieldWord(group);
         if (!findWord(muscleOrder, "Mname", word))
             continue;
-        if (!findWord(tables.selectedMuscles, "name", word) || !isOne(tables.selectedMuscles.field("Hit")))
+        if (!findWord(tables.selectedMuscles, "name", word) || !(tables.selectedMuscles.field("Hit").optionalNumber() == 1))
             continue;
         if (hasRows(tables.database, kAvailabilityQueries[groupIndex(group)]))
             flags[groupIndex(group)] = '1';

@@ -7,6 +7,8 @@
 // handheld rows on from where the first one stopped.
 #pragma once
 
+#include "trainer/common/training_words.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -14,7 +16,7 @@ namespace zuv::direction {
 
 struct SelectionRunState {
     std::int16_t exerciseCount = 0;  // exercise slots used today; set to 0 by every selection
-    std::int16_t maxExercises = 6;   // the day's cap, set by the analysis and the condition gate
+    std::int16_t maxExercises = trainer::kDayExerciseCap; // the day's cap, set by the analysis and the condition gate
     std::int16_t handheldRowId = 0;  // last row number given to "111"; never reset in a program run
     std::int16_t changeSpeed = 0;    // the settings row's speed of change, read by every write
     std::int16_t floorlyMode = 0;    // 1 training at home (Floorly), 0 at the gym

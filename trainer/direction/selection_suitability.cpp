@@ -21,7 +21,7 @@ bool countsInLoads(int part) { return part != kPectoralListOnlyPart; }
 
 int storedWhole(const basic::Variant& value)
 {
-    return value.isNull() || value.isEmpty() ? 0 : basic::CInt(value);
+    return value.optionalWhole().value_or(0);
 }
 
 // Moves the catalogue to the first row named exactly `name`; false (and the
@@ -103,7 +103,7 @@ bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, s
         return true;
     for (recoverySummary.moveFirst(); !recoverySummary.eof(); recoverySummary.moveNext()) {
         const basic::Variant code = recoverySummary.field("RecoveryRate");
-        const bool recovering = !code.isNull() && !code.isEmpty() && code.toDouble() > 2;
+        const bool recovering = code.optionalNumber() > 2;
         if (!recovering)
             continue;
         const basic::Variant word = recoverySummary.field("Mname");

@@ -19,14 +19,9 @@ namespace {
 
 using basic::Variant;
 
-bool hasValue(const Variant& value) { return !value.isNull() && !value.isEmpty(); }
-
-double numberOr(const Variant& value, double otherwise) { return hasValue(value) ? value.toDouble() : otherwise; }
-
 bool switchedOn(const db::Recordset& catalogue, std::string_view field)
 {
-    const Variant value = catalogue.field(field);
-    return hasValue(value) && value.toDouble() == 1;
+    return catalogue.field(field).optionalNumber() == 1;
 }
 
 // The methods the exercise's catalogue row allows; none without a row.
@@ -70,15 +65,15 @@ enum class Progress { Raise, Repeat, Rotate, Lower, Keep, WaitForNewCycle, Unkno
 Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
 {
     const Variant growth = partQuery.field("Growth");
-    if (!hasValue(growth))
+    if (growth.isNullOrEmpty())
         return Progress::Unknown;
     const double code = growth.toDouble();
     if (code >= growth_code::kMatched)
         return Progress::Raise;
     if (code > 0) {
         // Days without progress that were never counted are none.
-        const double notice = numberOr(partQuery.field("Notice"), 0);
-        const bool holdsWeight = numberOr(partQuery.field("Prime"), 0) == 1;
+        const double notice = partQuery.field("Notice").optionalNumber().value_or(0);
+        const bool holdsWeight = partQuery.field("Prime").optionalNumber().value_or(0) == 1;
         return notice < changeSpeed || holdsWeight ? Progress::Repeat : Progress::Rotate;
     }
     if (code == growth_code::kPartListRestarted)

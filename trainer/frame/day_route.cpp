@@ -24,7 +24,7 @@ RouteFacts ReadRouteFacts(db::Database& working)
     if (feedback.recordCount() > 0) {
         feedback.moveLast();
         const basic::Variant date = feedback.field("Date");
-        if (!date.isNull() && !date.isEmpty())
+        if (!date.isNullOrEmpty())
             facts.lastNutritionFeedback = date.toDate();
         const basic::Variant done = feedback.field("Npercent");
         facts.feedbackComplete = done.isNumeric() && done.toDouble() == 1;

@@ -40,7 +40,7 @@ std::optional<basic::Date> LastRowDate(db::Recordset& rs)
         return std::nullopt;
     rs.moveLast();
     const basic::Variant date = rs.field("Date");
-    if (date.isNull() || date.isEmpty())
+    if (date.isNullOrEmpty())
         return std::nullopt;
     return date.toDate();
 }
@@ -95,7 +95,7 @@ bool IsNoTrainingDay(db::Database& db)
     rs.moveLast();
     const basic::Variant name = rs.field("Tname");
     const std::string* text = name.stringIf();
-    return text != nullptr && *text == kNoTraining;
+    return text != nullptr && *text == kNoTrainName;
 }
 
 } // namespace zuv::trainer

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/basic/dates.h"
+#include "trainer/common/training_words.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,6 @@ class Recordset;
 namespace zuv::trainer {
 
 // Marker words of the tables.
-inline constexpr std::string_view kNoTraining = "NoTrain";    // "11".Tname, "111".TName
 inline constexpr std::string_view kHistoryStart = "End";      // seed cells of "17"
 inline constexpr std::string_view kNotDone = "0";             // "17": exercise not done
 

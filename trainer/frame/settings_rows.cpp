@@ -7,6 +7,9 @@ namespace zuv::trainer {
 
 namespace {
 
+// The row of "sokutei" that holds the setup state, for reading and writing.
+constexpr RowPosition kSetupStatePosition = RowPosition::First;
+
 void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
 {
     if (rs.recordCount() == 0)
@@ -55,16 +58,16 @@ ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at)
     return row;
 }
 
-SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
+SetupStateRow ReadSetupState(db::Database& db)
 {
     db::Recordset rs = db.openRecordset("sokutei");
-    moveTo(rs, at, "setup table \"sokutei\"");
+    moveTo(rs, kSetupStatePosition, "setup table \"sokutei\"");
     return {fieldOrNull(rs, "Chest"), fieldOrNull(rs, "Biceps"), fieldOrNull(rs, "Thigh")};
 }
 
 std::string FieldText(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return {};
     return value.toString();
 }
@@ -120,6 +123,46 @@ bool IsFolderSet(std::string_view folder)
 bool ChooserStartsInStoredFolder(std::string_view folder)
 {
     return CharacterCount(folder) < 30;
+}
+
+bool IsNewUser(db::Database& db)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveLast();
+    const basic::Variant name = row.field("Name");
+    return !name.isNull() && name.toString() == kNoProfileName;
+}
+
+void StoreUnits(db::Database& db, const UnitChoice& units)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveFirst();
+    row.edit();
+    row.setField("LMeasure", units.centimetres ? "cm" : "inch");
+    row.setField("WMeasure", units.kilograms ? "g" : "ounce");
+    row.setField("Tempmeasure", units.celsius ? "c" : "f");
+    row.update();
+}
+
+void StoreRouteWord(db::Database& db, std::string_view word)
+{
+    db::Recordset row = db.openRecordset("27");
+    row.moveFirst();
+    row.edit();
+    row.setField("Data", word);
+    row.update();
+}
+
+bool MarkSetupFinished(db::Database& db)
+{
+    db::Recordset setup = db.openRecordset("sokutei");
+    if (setup.recordCount() == 0)
+        return false;
+    moveTo(setup, kSetupStatePosition, "setup table \"sokutei\"");
+    setup.edit();
+    setup.setField("Thigh", std::string(kSetupDoneMarker));
+    setup.update();
+    return true;
 }
 
 } // namespace zuv::trainer

@@ -1,11 +1,13 @@
 // The settings row (table "27") and the setup state (table "sokutei"), and
 // the rules every program derives from them: unit flags, training place,
-// route word, setup finished, handheld folders set. A value outside a
+// route word, setup finished, handheld folders set; with the few writes the
+// programs make to them (units, route word, setup marker). A value outside a
 // vocabulary, or an empty field, takes the reading the rule gives every
 // other value (pounds, inches, Floorly, normal start, not set, not finished).
 #pragma once
 
 #include "platform/basic/variant.h"
+#include "trainer/common/training_words.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +21,10 @@ class Database;
 namespace zuv::trainer {
 
 inline constexpr std::string_view kSetupDoneMarker = "AlreadyDone";
-inline constexpr std::string_view kTrainingRunWord = "GoTR";
+// The route word that sends the nutrition program into the day's feedback.
+inline constexpr std::string_view kNutritionRunWord = "GoNU";
+// The name the shipped settings row carries until a profile has been stored.
+inline constexpr std::string_view kNoProfileName = "Your Name";
 
 // Which of a one-row table's rows a reader takes; programs differ, and with
 // the one row both are the same.
@@ -38,7 +43,10 @@ struct SetupStateRow {
 
 // Throw DbError when the table has no row; a field the table lacks reads Null.
 ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at = RowPosition::First);
-SetupStateRow ReadSetupState(db::Database& db, RowPosition at = RowPosition::First);
+// The setup state is one row, the first of "sokutei": whatever else the
+// table may hold, every reader and writer of the state takes that row, so
+// the marker the end of the setup stores is the one the next start reads.
+SetupStateRow ReadSetupState(db::Database& db);
 
 // The text of a field; Null and Empty are "".
 std::string FieldText(const basic::Variant& value);
@@ -55,5 +63,25 @@ bool IsSetupFinished(const basic::Variant& thigh);
 bool IsFolderSet(std::string_view folder);
 // The folder choosers start in the stored folder only below 30 characters.
 bool ChooserStartsInStoredFolder(std::string_view folder);
+
+// True when the last settings row's name is still the shipped "Your Name".
+bool IsNewUser(db::Database& db);
+
+// Metric choices of the unit screen; each unchosen one stores the imperial
+// word ("inch", "ounce", "f") in the first settings row.
+struct UnitChoice {
+    bool centimetres = false;
+    bool kilograms = false;
+    bool celsius = false;
+};
+void StoreUnits(db::Database& db, const UnitChoice& units);
+
+// Sets the first settings row's route word ("" clears it).
+void StoreRouteWord(db::Database& db, std::string_view word);
+
+// Stores "AlreadyDone" on the setup state row. False, with nothing
+// written, when the table has no row: the caller decides whether that is
+// a failure (the setup's end) or nothing to mark (a nutrition screen's load).
+bool MarkSetupFinished(db::Database& db);
 
 } // namespace zuv::trainer

@@ -40,7 +40,7 @@ std::optional<basic::Date> LastRowDate(db::Recordset& table)
         return std::nullopt;
     table.moveLast();
     const basic::Variant date = table.field("Date");
-    if (date.isNull() || date.isEmpty())
+    if (date.isNullOrEmpty())
         return std::nullopt;
     return date.toDate();
 }
@@ -78,13 +78,6 @@ void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void
     table.edit();
     setFields(table);
     table.update();
-}
-
-double NumberOf(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return 0;
-    return value.toDouble();
 }
 
 } // namespace zuv::intake

@@ -39,7 +39,4 @@ void MoveToDayRow(db::Recordset& table, basic::Date day,
 void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void(db::Recordset&)>& setFields,
                  const std::vector<std::string_view>& leftEmpty = {});
 
-// A stored number: Null and Empty read 0.
-double NumberOf(const basic::Variant& value);
-
 } // namespace zuv::intake

@@ -14,7 +14,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/intake/pictograms.h"
 
 #include <QCheckBox>
@@ -45,58 +45,58 @@ const QString kPulseAdvice = QStringLiteral(
 GetMedicalData::GetMedicalData(trainer::RunState& run)
     : run_(run)
 {
-    SetUpIntakeScreen(*this, 8025, 8460);
+    common::SetUpIntakeScreen(*this, 8025, 8460);
 
-    PlaceTwips(MakeTitle(this, "lblTitle", QStringLiteral("Basic Condition"), 15.75), 240, 120, 4200, 480);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Basic Condition"), 15.75), 240, 120, 4200, 480);
 
-    f3_ = MakeFrame(this, "f3", QStringLiteral("Body temp.(C)"));
-    PlaceTwips(f3_, 240, 660, 2700, 1000);
-    txtPTemp_ = MakeEntryBox(f3_, "txtPTemp", 4);
-    PlaceTwips(txtPTemp_, 180, 390, 1100, 450);
+    f3_ = common::MakeFrame(this, "f3", QStringLiteral("Body temp.(C)"));
+    common::PlaceTwips(f3_, 240, 660, 2700, 1000);
+    txtPTemp_ = common::MakeEntryBox(f3_, "txtPTemp", 4);
+    common::PlaceTwips(txtPTemp_, 180, 390, 1100, 450);
     lblEg3_ = ui::named(new QLabel(QStringLiteral("ex.36.2"), f3_), "lblEg3");
-    PlaceTwips(lblEg3_, 1400, 450, 1200, 330);
+    common::PlaceTwips(lblEg3_, 1400, 450, 1200, 330);
 
-    auto* f4 = MakeFrame(this, "f4", QStringLiteral("Pulse (per min.) "));
-    PlaceTwips(f4, 240, 1770, 2700, 1000);
-    txtPulse_ = MakeEntryBox(f4, "txtPulse", 3);
-    PlaceTwips(txtPulse_, 180, 390, 1100, 450);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 450, 1200, 330);
+    auto* f4 = common::MakeFrame(this, "f4", QStringLiteral("Pulse (per min.) "));
+    common::PlaceTwips(f4, 240, 1770, 2700, 1000);
+    txtPulse_ = common::MakeEntryBox(f4, "txtPulse", 3);
+    common::PlaceTwips(txtPulse_, 180, 390, 1100, 450);
+    common::PlaceTwips(ui::named(new QLabel(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 450, 1200, 330);
 
     image2_ = ui::named(new QLabel(this), "Image2");
     image2_->setPixmap(PulsePictogram(ui::twipsToPixels(1080)));
-    PlaceTwips(image2_, 3240, 690, 1080, 1080);
+    common::PlaceTwips(image2_, 3240, 690, 1080, 1080);
     image2_->hide();
-    command2_ = MakeNavigationButton(this, "Command2", QStringLiteral("60 sec."));
-    PlaceTwips(command2_, 3180, 2040, 1200, 600);
+    command2_ = common::MakeNavigationButton(this, "Command2", QStringLiteral("60 sec."));
+    common::PlaceTwips(command2_, 3180, 2040, 1200, 600);
 
     progressBar1_ = ui::named(new QProgressBar(this), "ProgressBar1");
     progressBar1_->setOrientation(Qt::Vertical);
     progressBar1_->setRange(0, PulseClock::kTimeUpAt);
     progressBar1_->setTextVisible(false);
-    PlaceTwips(progressBar1_, 4560, 690, 255, 1980);
+    common::PlaceTwips(progressBar1_, 4560, 690, 255, 1980);
     progressBar1_->hide();
 
     auto* advice = ui::named(new QLabel(kPulseAdvice, this), "Label1");
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     advice->setFont(ui::screenFont(QStringLiteral("Arial"), 8.25));
-    SetTextColour(advice, QColor(255, 0, 0));
-    PlaceTwips(advice, 5040, 690, 2745, 2080);
+    common::SetTextColour(advice, QColor(255, 0, 0));
+    common::PlaceTwips(advice, 5040, 690, 2745, 2080);
 
-    auto* symptoms = MakeFrame(this, "Frame1", QStringLiteral("Symptom"));
-    PlaceTwips(symptoms, 240, 2880, 7545, 1890);
+    auto* symptoms = common::MakeFrame(this, "Frame1", QStringLiteral("Symptom"));
+    common::PlaceTwips(symptoms, 240, 2880, 7545, 1890);
     for (int i = 0; i < 18; ++i) {
-        QCheckBox* box = MakeCheckBox(symptoms, QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(kSymptomCaptions[i]));
+        QCheckBox* box = common::MakeCheckBox(symptoms, QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(kSymptomCaptions[i]));
         box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 10));
-        PlaceTwips(box, 180 + (i / 6) * 2460, 360 + (i % 6) * 245, 2400, 245);
+        common::PlaceTwips(box, 180 + (i / 6) * 2460, 360 + (i % 6) * 245, 2400, 245);
         symptoms_[std::size_t(i)] = box;
     }
 
     lblName_ = ui::named(new QLabel(QStringLiteral("Graph"), this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
-    PlaceTwips(lblName_, 240, 4860, 3000, 330);
+    common::PlaceTwips(lblName_, 240, 4860, 3000, 330);
     msChart1_ = ui::named(new ui::Chart(this), "MSChart1");
-    PlaceTwips(msChart1_, 240, 5190, 5640, 3090);
+    common::PlaceTwips(msChart1_, 240, 5190, 5640, 3090);
     msChart1_->hide();
 
     txt60sec_ = ui::named(new QLineEdit(this), "txt60sec");
@@ -104,14 +104,14 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     txt60sec_->setFrame(false);
     txt60sec_->setAlignment(Qt::AlignCenter);
     txt60sec_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 48, true));
-    SetTextColour(txt60sec_, kWeightBlue);
-    SetBackColour(txt60sec_, Qt::black);
+    common::SetTextColour(txt60sec_, common::kWeightBlue);
+    common::SetBackColour(txt60sec_, Qt::black);
     txt60sec_->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(txt60sec_, 1260, 6030, 3600, 1380);
+    common::PlaceTwips(txt60sec_, 1260, 6030, 3600, 1380);
     txt60sec_->hide();
 
-    cmdNext_ = MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext_, 6015, 7395, 1770, 885);
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    common::PlaceTwips(cmdNext_, 6015, 7395, 1770, 885);
     cmdNext_->setEnabled(false);
 
     timer1_ = ui::named(new ui::ScreenTimer(1000, [this] { pulseTick(); }, this), "Timer1");
@@ -135,7 +135,7 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     ui::onChange(txtPTemp_, [this] { refreshForward(); });
     ui::onChange(txtPulse_, [this] { refreshForward(); });
     connect(command2_, &QPushButton::clicked, this, [this] { startPulseClock(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kWeightWaistScreen); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kWeightWaistScreen); });
 }
 
 GetMedicalData::~GetMedicalData() = default;
@@ -151,7 +151,7 @@ void GetMedicalData::onLoad()
     f3_->setTitle(celsius ? QStringLiteral("Body temp.(C)") : QStringLiteral("Body temp.(F)"));
     lblEg3_->setText(celsius ? QStringLiteral("ex.36.2") : QStringLiteral("ex. 96.8"));
 
-    WriteInstruction(*this, QStringLiteral("Please enter body temperature and pulse and check symptom(only if you "
+    common::WriteInstruction(*this, QStringLiteral("Please enter body temperature and pulse and check symptom(only if you "
                                            "have).") + QString(10, QChar(' ')));
     timer4_->start();
 
@@ -160,7 +160,7 @@ void GetMedicalData::onLoad()
         txtPulse_->setText(QString::fromStdString(condition_->field("Pulse").toString()));
         for (int i = 0; i < 18; ++i) {
             const std::string field = "s" + std::to_string(i + 1);
-            symptoms_[std::size_t(i)]->setChecked(NumberOf(condition_->field(field)) != 0);
+            symptoms_[std::size_t(i)]->setChecked(condition_->field(field).optionalNumber().value_or(0) != 0);
         }
     }
 
@@ -174,7 +174,7 @@ void GetMedicalData::onLoad()
 void GetMedicalData::onUnload()
 {
     timer1_->setEnabled(false);
-    if (!IsMainWindowClosing(*this))
+    if (!common::IsMainWindowClosing(*this))
         save();
     condition_.reset();
     database_.reset();

@@ -10,7 +10,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/intake/intake_rules.h"
 
 #include <QGroupBox>
@@ -29,8 +29,8 @@ QLineEdit* makeLegend(QWidget* parent, const char* name, const QString& text, co
     legend->setFrame(false);
     legend->setFocusPolicy(Qt::NoFocus);
     legend->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
-    SetTextColour(legend, colour);
-    SetBackColour(legend, Qt::black);
+    common::SetTextColour(legend, colour);
+    common::SetBackColour(legend, Qt::black);
     return legend;
 }
 
@@ -39,38 +39,38 @@ QLineEdit* makeLegend(QWidget* parent, const char* name, const QString& text, co
 GetObjectiveData::GetObjectiveData(trainer::RunState& run)
     : run_(run)
 {
-    SetUpIntakeScreen(*this, 8805, 8775);
+    common::SetUpIntakeScreen(*this, 8805, 8775);
     setWindowTitle(QStringLiteral("OBJECTIVE CONDITION"));
-    PlaceTwips(MakeTitle(this, "lblTitle", QStringLiteral("Weight and Waist"), 15.75), 240, 120, 4800, 480);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight and Waist"), 15.75), 240, 120, 4800, 480);
 
-    auto* f1 = MakeFrame(this, "f1", QStringLiteral("Weight"));
-    PlaceTwips(f1, 240, 720, 3990, 1110);
-    txtWeight_ = MakeEntryBox(f1, "txtWeight", 5);
-    PlaceTwips(txtWeight_, 180, 420, 1400, 450);
+    auto* f1 = common::MakeFrame(this, "f1", QStringLiteral("Weight"));
+    common::PlaceTwips(f1, 240, 720, 3990, 1110);
+    txtWeight_ = common::MakeEntryBox(f1, "txtWeight", 5);
+    common::PlaceTwips(txtWeight_, 180, 420, 1400, 450);
     lblMeasure0_ = ui::named(new QLabel(f1), "lblMeasure", 0);
-    PlaceTwips(lblMeasure0_, 1680, 480, 1200, 330);
+    common::PlaceTwips(lblMeasure0_, 1680, 480, 1200, 330);
 
-    auto* f2 = MakeFrame(this, "f2", QStringLiteral("Waist"));
-    PlaceTwips(f2, 4575, 720, 3990, 1110);
-    txtFat_ = MakeEntryBox(f2, "txtFat", 5);
-    PlaceTwips(txtFat_, 180, 420, 1400, 450);
+    auto* f2 = common::MakeFrame(this, "f2", QStringLiteral("Waist"));
+    common::PlaceTwips(f2, 4575, 720, 3990, 1110);
+    txtFat_ = common::MakeEntryBox(f2, "txtFat", 5);
+    common::PlaceTwips(txtFat_, 180, 420, 1400, 450);
     lblMeasure1_ = ui::named(new QLabel(f2), "lblMeasure", 1);
-    PlaceTwips(lblMeasure1_, 1680, 480, 1200, 330);
+    common::PlaceTwips(lblMeasure1_, 1680, 480, 1200, 330);
 
     lblName_ = ui::named(new QLabel(QStringLiteral("Graph"), this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
-    PlaceTwips(lblName_, 240, 2040, 3600, 330);
-    txtM1_ = makeLegend(this, "txtM1", QStringLiteral("Weight"), kWeightBlue);
-    PlaceTwips(txtM1_, 5400, 2010, 1500, 360);
-    txtM2_ = makeLegend(this, "txtM2", QStringLiteral("Waist"), kWaistOrange);
-    PlaceTwips(txtM2_, 7065, 2010, 1500, 360);
+    common::PlaceTwips(lblName_, 240, 2040, 3600, 330);
+    txtM1_ = makeLegend(this, "txtM1", QStringLiteral("Weight"), common::kWeightBlue);
+    common::PlaceTwips(txtM1_, 5400, 2010, 1500, 360);
+    txtM2_ = makeLegend(this, "txtM2", QStringLiteral("Waist"), common::kWaistOrange);
+    common::PlaceTwips(txtM2_, 7065, 2010, 1500, 360);
     msChart1_ = ui::named(new ui::Chart(this), "MSChart1");
-    PlaceTwips(msChart1_, 240, 2430, 8325, 5130);
+    common::PlaceTwips(msChart1_, 240, 2430, 8325, 5130);
 
-    command1_ = MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
-    PlaceTwips(command1_, 240, 7740, 1770, 885);
-    cmdNext_ = MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext_, 6795, 7740, 1770, 885);
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    common::PlaceTwips(command1_, 240, 7740, 1770, 885);
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    common::PlaceTwips(cmdNext_, 6795, 7740, 1770, 885);
     cmdNext_->setEnabled(false);
 
     common::InstallDigitKeyFilter(txtWeight_, common::KeyFilterVariant::DecimalEnterToNext, txtFat_);
@@ -83,7 +83,7 @@ GetObjectiveData::GetObjectiveData(trainer::RunState& run)
         ui::onChange(box, [this] { RefreshWeightForward(); });
     }
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
-    connect(command1_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kBasicConditionScreen); });
+    connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kBasicConditionScreen); });
 }
 
 void GetObjectiveData::onLoad()
@@ -94,14 +94,14 @@ void GetObjectiveData::onLoad()
     settings_.emplace(database_->openRecordset("27"));
     bodySize_.emplace(database_->openRecordset("33"));
 
-    WriteInstruction(*this, QStringLiteral("Please measure weight and waist and then input the data, and then click "
+    common::WriteInstruction(*this, QStringLiteral("Please measure weight and waist and then input the data, and then click "
                                            "[Forward].") + QString(7, QChar(' ')));
     lblMeasure0_->setText(run_.gWeightInPounds != 0 ? QStringLiteral("pounds") : QStringLiteral("kg"));
     lblMeasure1_->setText(run_.gLengthInInches != 0 ? QStringLiteral("inches") : QStringLiteral("cm"));
 
     if (LastRowIsDated(*condition_, sys::today())) {
-        txtWeight_->setText(StoredNumberText(condition_->field("Weight")));
-        txtFat_->setText(StoredNumberText(condition_->field("Waist")));
+        txtWeight_->setText(common::StoredNumberText(condition_->field("Weight")));
+        txtFat_->setText(common::StoredNumberText(condition_->field("Waist")));
     }
     focusBox(txtWeight_);
 }
@@ -116,7 +116,7 @@ void GetObjectiveData::focusBox(QLineEdit* box)
 
 void GetObjectiveData::onUnload()
 {
-    if (!IsMainWindowClosing(*this)) {
+    if (!common::IsMainWindowClosing(*this)) {
         WriteDayRow(
             *condition_, sys::today(),
             [this](db::Recordset& row) {
@@ -176,7 +176,7 @@ void GetObjectiveData::DrawMeasurementChart()
 void GetObjectiveData::forward()
 {
     const bool bodySizeDue = IsBodySizeDue();
-    GoToScreen(*this, bodySizeDue ? kBodySizeScreen : kMusclePainScreen);
+    common::GoToScreen(*this, bodySizeDue ? common::kBodySizeScreen : common::kMusclePainScreen);
 }
 
 } // namespace zuv::intake

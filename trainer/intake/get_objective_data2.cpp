@@ -12,7 +12,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,10 +43,10 @@ const UnitCaptions kCaptions[3][2] = {
 GetObjectiveData2::GetObjectiveData2(trainer::RunState& run)
     : run_(run)
 {
-    SetUpIntakeScreen(*this, 8805, 8775);
-    PlaceTwips(MakeTitle(this, "lblTitle(0)", QStringLiteral("Body Size"), 15.75), 240, 120, 2800, 480);
-    auto* weekly = MakeTitle(this, "lblTitle(1)", QStringLiteral("Only once a week"), 12);
-    PlaceTwips(weekly, 3000, 195, 3600, 405);
+    common::SetUpIntakeScreen(*this, 8805, 8775);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle(0)", QStringLiteral("Body Size"), 15.75), 240, 120, 2800, 480);
+    auto* weekly = common::MakeTitle(this, "lblTitle(1)", QStringLiteral("Only once a week"), 12);
+    common::PlaceTwips(weekly, 3000, 195, 3600, 405);
 
     const char* frameNames[4] = {"f1", "f2", "f3", "f4"};
     const char* boxNames[4] = {"txtChest", "txtArm", "txtThigh", "txtFat"};
@@ -56,19 +56,19 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run)
     const int smallPictures[3] = {0, 2, 1};
     QLineEdit* boxes[4] = {};
     for (int i = 0; i < 4; ++i) {
-        auto* frame = MakeFrame(this, frameNames[i], i == 3 ? QStringLiteral("Fat Ratio %") : QString());
-        PlaceTwips(frame, 240 + i * 2100, 720, 1995, 1440);
-        boxes[i] = MakeEntryBox(frame, boxNames[i], maxLengths[i]);
-        PlaceTwips(boxes[i], 150, 420, 1005, 450);
+        auto* frame = common::MakeFrame(this, frameNames[i], i == 3 ? QStringLiteral("Fat Ratio %") : QString());
+        common::PlaceTwips(frame, 240 + i * 2100, 720, 1995, 1440);
+        boxes[i] = common::MakeEntryBox(frame, boxNames[i], maxLengths[i]);
+        common::PlaceTwips(boxes[i], 150, 420, 1005, 450);
         auto* example = ui::named(new QLabel(i == 3 ? QStringLiteral("18.6") : QString(), frame),
                                   QString::fromUtf8(exampleNames[i]));
-        PlaceTwips(example, 150, 960, 1200, 330);
+        common::PlaceTwips(example, 150, 960, 1200, 330);
         if (i < 3) {
             frames_[std::size_t(i)] = frame;
             examples_[std::size_t(i)] = example;
             auto* picture = ui::named(new ui::PictureView(frame), QStringLiteral("Image1"), i);
             picture->showPicture(QString::fromStdString(run_.file(kPictureFiles[smallPictures[i]]).string()));
-            PlaceTwips(picture, 1245, 345, 660, 780);
+            common::PlaceTwips(picture, 1245, 345, 660, 780);
         }
     }
     sizes_ = {{{boxes[0], "Chest", "Chest", 0},
@@ -81,24 +81,24 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run)
     txtM1_->setFrame(false);
     txtM1_->setFocusPolicy(Qt::NoFocus);
     txtM1_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
-    SetTextColour(txtM1_, Qt::white);
-    SetBackColour(txtM1_, Qt::black);
-    PlaceTwips(txtM1_, 240, 2340, 3600, 390);
+    common::SetTextColour(txtM1_, Qt::white);
+    common::SetBackColour(txtM1_, Qt::black);
+    common::PlaceTwips(txtM1_, 240, 2340, 3600, 390);
 
     msChart1_ = ui::named(new ui::Chart(this), "MSChart1");
-    PlaceTwips(msChart1_, 240, 2790, 8325, 4770);
+    common::PlaceTwips(msChart1_, 240, 2790, 8325, 4770);
     for (int i = 0; i < 3; ++i) {
         auto* picture = ui::named(new ui::PictureView(this), QStringLiteral("Picture1"), i);
         picture->showPicture(QString::fromStdString(run_.file(kPictureFiles[i]).string()));
-        PlaceTwips(picture, 240, 2790, 8325, 4770);
+        common::PlaceTwips(picture, 240, 2790, 8325, 4770);
         picture->hide();
         pictures_[std::size_t(i)] = picture;
     }
 
-    command1_ = MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
-    PlaceTwips(command1_, 240, 7740, 1770, 885);
-    cmdNext_ = MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext_, 6795, 7740, 1770, 885);
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    common::PlaceTwips(command1_, 240, 7740, 1770, 885);
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    common::PlaceTwips(cmdNext_, 6795, 7740, 1770, 885);
     cmdNext_->setEnabled(false);
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 
@@ -112,8 +112,8 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run)
         });
         ui::onChange(size.box, [this] { RefreshBodySizeForward(); });
     }
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kMusclePainScreen); });
-    connect(command1_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kWeightWaistScreen); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kMusclePainScreen); });
+    connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kWeightWaistScreen); });
 }
 
 void GetObjectiveData2::onLoad()
@@ -124,7 +124,7 @@ void GetObjectiveData2::onLoad()
     bodySize_.emplace(database_->openRecordset("33"));
 
     cmdNext_->setEnabled(false);
-    WriteInstruction(*this, QStringLiteral("Please input all data, and then click [Forward>>].") +
+    common::WriteInstruction(*this, QStringLiteral("Please input all data, and then click [Forward>>].") +
                                 QString(23, QChar(' ')));
     timer4_->start();
 
@@ -137,7 +137,7 @@ void GetObjectiveData2::onLoad()
     if (LastRowIsDated(*bodySize_, sys::today())) {
         const char* fields[4] = {"Chest", "Biceps", "Thigh", "FatRatio"};
         for (std::size_t i = 0; i < 4; ++i)
-            sizes_[i].box->setText(StoredNumberText(bodySize_->field(fields[i])));
+            sizes_[i].box->setText(common::StoredNumberText(bodySize_->field(fields[i])));
     }
     focusBox(sizes_[0]);
 }
@@ -152,7 +152,7 @@ void GetObjectiveData2::focusBox(const SizeBox& size)
 
 void GetObjectiveData2::onUnload()
 {
-    if (!IsMainWindowClosing(*this))
+    if (!common::IsMainWindowClosing(*this))
         save();
     bodySize_.reset();
     settings_.reset();
@@ -168,7 +168,7 @@ void GetObjectiveData2::save()
     }
     auto number = [](const SizeBox& size) { return BoxNumber(size.box->text().toStdString()); };
     const basic::Variant weight = condition_->recordCount() > 0
-                                      ? (condition_->moveLast(), basic::Variant(NumberOf(condition_->field("Weight"))))
+                                      ? (condition_->moveLast(), basic::Variant(condition_->field("Weight").optionalNumber().value_or(0)))
                                       : basic::Variant(0.0);
     WriteDayRow(*bodySize_, sys::today(), [&](db::Recordset& row) {
         row.setField("Chest", number(sizes_[0]));

@@ -6,7 +6,7 @@
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/intake/muscle_groups.h"
 #include "trainer/intake/pain_records.h"
 
@@ -69,16 +69,16 @@ void setLabelBack(QLabel* label, const QColor& colour)
 GetSubjectiveData::GetSubjectiveData(trainer::RunState& run)
     : run_(run)
 {
-    SetUpIntakeScreen(*this, 10320, 9375, 9);
+    common::SetUpIntakeScreen(*this, 10320, 9375, 9);
     setWindowTitle(QStringLiteral("SUBJECTIVE CONDITION (MUSCULAR PAIN)"));
 
     image1_ = ui::named(new QLabel(this), "Image1");
     image1_->setScaledContents(true);
     image1_->setPixmap(QPixmap(QString::fromStdString(run_.file("bodymap.gif").string())));
-    PlaceTwips(image1_, 165, 795, 7335, 8580);
+    common::PlaceTwips(image1_, 165, 795, 7335, 8580);
     image1_->installEventFilter(this);
 
-    auto* title = MakeTitle(this, "lblTitle", QStringLiteral("Muscular Pain"), 18);
+    auto* title = common::MakeTitle(this, "lblTitle", QStringLiteral("Muscular Pain"), 18);
     title->move(ui::twipsToPixels(210), ui::twipsToPixels(90));
     title->adjustSize();
 
@@ -101,34 +101,34 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run)
     // The rear deltoids are not on the map: they are never clicked.
     labels_[18]->hide();
 
-    frame1_ = MakeFrame(this, "Frame1", QStringLiteral("degree of pain ?"));
-    SetBackColour(frame1_, Qt::black);
+    frame1_ = common::MakeFrame(this, "Frame1", QStringLiteral("degree of pain ?"));
+    common::SetBackColour(frame1_, Qt::black);
     frame1_->resize(ui::twipsToPixels(2490), ui::twipsToPixels(1875));
     for (int i = 0; i < 6; ++i) {
         const DegreeOption& d = kDegreeOptions[i];
         auto* option = ui::named(new QRadioButton(QString::fromUtf8(d.caption), frame1_), QString::fromUtf8(d.option));
         option->setFont(ui::screenFont(QStringLiteral("Arial"), 8.25));
-        SetTextColour(option, Qt::white);
-        PlaceTwips(option, 405, d.top, 2000, 240);
+        common::SetTextColour(option, Qt::white);
+        common::PlaceTwips(option, 405, d.top, 2000, 240);
         options_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseDegree(degreeOfOption(i)); });
 
         auto* swatch = ui::named(new QLabel(frame1_), QString::fromUtf8(d.swatch));
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
         setLabelBack(swatch, ui::paletteColour(PainDegreeColour(degreeOfOption(i))));
-        PlaceTwips(swatch, 105, d.swatchTop, 255, 195);
+        common::PlaceTwips(swatch, 105, d.swatchTop, 255, 195);
     }
     frame1_->hide();
 
-    auto* frame2 = MakeFrame(this, "Frame2", QStringLiteral("pain in joints?"));
-    PlaceTwips(frame2, 8370, 645, 1605, 2115);
+    auto* frame2 = common::MakeFrame(this, "Frame2", QStringLiteral("pain in joints?"));
+    common::PlaceTwips(frame2, 8370, 645, 1605, 2115);
     const char* jointCaptions[4] = {"shoulder", "elbow", "pelvis", "knee"};
     const int jointTops[4] = {360, 795, 1260, 1710};
     for (int i = 0; i < 4; ++i) {
         joints_[std::size_t(i)] =
-            MakeCheckBox(frame2, QStringLiteral("Check%1").arg(i + 1), QString::fromUtf8(jointCaptions[i]));
+            common::MakeCheckBox(frame2, QStringLiteral("Check%1").arg(i + 1), QString::fromUtf8(jointCaptions[i]));
         joints_[std::size_t(i)]->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
-        PlaceTwips(joints_[std::size_t(i)], 200, jointTops[i], 1300, 300);
+        common::PlaceTwips(joints_[std::size_t(i)], 200, jointTops[i], 1300, 300);
     }
 
     lblMname_ = ui::named(new QLabel(this), "lblMname");
@@ -136,14 +136,14 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run)
     lblMindex_ = ui::named(new QLabel(this), "lblMindex");
     lblMindex_->hide();
 
-    command1_ = MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
-    PlaceTwips(command1_, 270, 8280, 1770, 885);
-    cmdNext_ = MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext_, 8310, 8280, 1770, 885);
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+    common::PlaceTwips(command1_, 270, 8280, 1770, 885);
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    common::PlaceTwips(cmdNext_, 8310, 8280, 1770, 885);
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kAnalysisScreen); });
-    connect(command1_, &QPushButton::clicked, this, [this] { GoToScreen(*this, kWeightWaistScreen); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kAnalysisScreen); });
+    connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kWeightWaistScreen); });
 }
 
 void GetSubjectiveData::onLoad()
@@ -152,7 +152,7 @@ void GetSubjectiveData::onLoad()
     pain_.emplace(database_->openRecordset("26"));
     condition_.emplace(database_->openRecordset("3"));
 
-    WriteInstruction(*this, QStringLiteral("Please point the muscle you have pain and select its degree.") +
+    common::WriteInstruction(*this, QStringLiteral("Please point the muscle you have pain and select its degree.") +
                                 QString(16, QChar(' ')));
     timer4_->start();
     QPalette palette = this->palette();
@@ -163,14 +163,14 @@ void GetSubjectiveData::onLoad()
         condition_->moveLast();
         const char* fields[4] = {"ShoulderJ", "ArmJ", "GJ", "KneeJ"};
         for (std::size_t i = 0; i < 4; ++i)
-            joints_[i]->setChecked(NumberOf(condition_->field(fields[i])) != 0);
+            joints_[i]->setChecked(condition_->field(fields[i]).optionalNumber().value_or(0) != 0);
     }
     ResetDayPainRow(*pain_, *condition_);
 }
 
 void GetSubjectiveData::onUnload()
 {
-    if (!IsMainWindowClosing(*this)) {
+    if (!common::IsMainWindowClosing(*this)) {
         EnsurePainRow(*pain_, *condition_);
         condition_->moveLast();
         condition_->edit();

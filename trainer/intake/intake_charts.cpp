@@ -34,7 +34,7 @@ Range rangeOf(const std::vector<Day>& days, std::size_t from, Value value)
 basic::Date dateOf(const db::Recordset& table)
 {
     const basic::Variant date = table.field("Date");
-    return date.isNull() || date.isEmpty() ? basic::Date{} : date.toDate();
+    return date.isNullOrEmpty() ? basic::Date{} : date.toDate();
 }
 
 template <class Day, class Read>
@@ -159,21 +159,21 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
 std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition)
 {
     return readDays<ConditionDay>(condition, [](db::Recordset& t) {
-        return ConditionDay{dateOf(t), NumberOf(t.field("Temp")), NumberOf(t.field("Pulse"))};
+        return ConditionDay{dateOf(t), t.field("Temp").optionalNumber().value_or(0), t.field("Pulse").optionalNumber().value_or(0)};
     });
 }
 
 std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition)
 {
     return readDays<WeightWaistDay>(condition, [](db::Recordset& t) {
-        return WeightWaistDay{dateOf(t), NumberOf(t.field("Weight")), NumberOf(t.field("Waist"))};
+        return WeightWaistDay{dateOf(t), t.field("Weight").optionalNumber().value_or(0), t.field("Waist").optionalNumber().value_or(0)};
     });
 }
 
 std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field)
 {
     return readDays<BodySizeDay>(bodySize, [field](db::Recordset& t) {
-        return BodySizeDay{dateOf(t), NumberOf(t.field(field))};
+        return BodySizeDay{dateOf(t), t.field(field).optionalNumber().value_or(0)};
     });
 }
 

@@ -6,19 +6,19 @@
 #include "trainer/intake/get_objective_data.h"
 #include "trainer/intake/get_objective_data2.h"
 #include "trainer/intake/get_subjective_data.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 namespace zuv::intake {
 
 void RegisterIntakeScreens(trainer::ScreenRegistry& registry)
 {
-    registry.add(kBasicConditionScreen, ui::Placement::InFrame,
+    registry.add(common::kBasicConditionScreen, ui::Placement::InFrame,
                  [](trainer::RunState& run) { return std::make_unique<GetMedicalData>(run); });
-    registry.add(kWeightWaistScreen, ui::Placement::InFrame,
+    registry.add(common::kWeightWaistScreen, ui::Placement::InFrame,
                  [](trainer::RunState& run) { return std::make_unique<GetObjectiveData>(run); });
-    registry.add(kBodySizeScreen, ui::Placement::InFrame,
+    registry.add(common::kBodySizeScreen, ui::Placement::InFrame,
                  [](trainer::RunState& run) { return std::make_unique<GetObjectiveData2>(run); });
-    registry.add(kMusclePainScreen, ui::Placement::InFrame,
+    registry.add(common::kMusclePainScreen, ui::Placement::InFrame,
                  [](trainer::RunState& run) { return std::make_unique<GetSubjectiveData>(run); });
 }
 

@@ -60,24 +60,9 @@ std::string textIn(const basic::Variant& value)
 // A Single field's value; no value counts as 0.
 float singleIn(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return 0;
     return basic::CSng(value.toDouble());
-}
-
-// A 16-bit field's value; no value counts as 0.
-std::int16_t countIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return 0;
-    return value.toInteger();
-}
-
-std::optional<basic::Date> dateIn(const basic::Variant& value)
-{
-    if (value.isNull() || value.isEmpty())
-        return std::nullopt;
-    return value.toDate();
 }
 
 // What the booking reads of a work-list row.
@@ -97,7 +82,7 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
     for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
         WorkRow row{textIn(workList.field("Tname")), textIn(workList.field("Tmethod")),
                     singleIn(workList.field("MaxWResult")), workList.field("Explanation")};
-        if (row.name.empty() || row.name == trainer::kNoTraining)
+        if (row.name.empty() || row.name == trainer::kNoTrainName)
             break;
         rows.push_back(std::move(row));
     }
@@ -135,9 +120,9 @@ bool startHistoryRow(db::Recordset& history, basic::Date day)
     std::optional<std::int16_t> nextId;
     if (history.recordCount() > 0) {
         history.moveLast();
-        if (dateIn(history.field("Date")) == day)
+        if (history.field("Date").optionalDate() == day)
             return false;
-        const std::int16_t lastId = countIn(history.field("ID"));
+        const std::int16_t lastId = history.field("ID").optionalWhole().value_or(0);
         nextId = lastId < kLargestCount ? static_cast<std::int16_t>(lastId + 1) : kLargestCount;
     }
     history.addNew();
@@ -155,7 +140,7 @@ void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day)
 {
     if (muscleHits.recordCount() > 0) {
         muscleHits.moveLast();
-        if (dateIn(muscleHits.field("Date")) == day) {
+        if (muscleHits.field("Date").optionalDate() == day) {
             muscleHits.edit();
             for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder) {
                 const std::string_view field = direction::fieldWord(group);
@@ -283,7 +268,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         // that keeps it puts back what an earlier result had replaced.
         if (progress.maxW || earlier.maxW)
             catalogue.setField("MaxW", basic::Variant(progress.maxW ? *progress.maxW : plan));
-        catalogue.setField("Notice", basic::Variant(countedMisses(countIn(catalogue.field("Notice")),
+        catalogue.setField("Notice", basic::Variant(countedMisses(catalogue.field("Notice").optionalWhole().value_or(0),
                                                                   earlier.missed, progress.missed)));
         catalogue.update();
 

@@ -62,7 +62,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         std::string& cell = cells[i];
         cell = rows[i].cell;
         if (isResultCell(cell)) {
-            if (rules.rewriteOversized) {
+            if (rules.oversized == OversizedResults::Rewritten) {
                 if (std::optional<std::string> rewritten = oversizedResultRewrite(cell)) {
                     cell = *rewritten;
                     data.rewrites.push_back({i, cell});
@@ -76,7 +76,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         if (smallest == 0 || (lastResult != 0 && lastResult <= smallest))
             smallest = lastResult;
         ++rowsWalked;
-        if (rules.startAtRestartMark && isRestartMark(cell)) {
+        if (rules.start == HistoryStart::RestartMark && isRestartMark(cell)) {
             data.walkEndedAtRestartMark = true;
             start = i;
             break;
@@ -86,7 +86,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
         return data;
 
     HistoryChart chart;
-    chart.type = resultsFound == 1 ? HistoryChartType::Bar : HistoryChartType::Line;
+    chart.type = resultsFound == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
     chart.rowCount = resultsFound;
     chart.valueMinimum = basic::Fix(smallest - kAxisMargin);
     chart.valueMaximum = basic::Fix(largest + kAxisMargin);
@@ -117,7 +117,7 @@ HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exe
     for (history.moveFirst(); !history.eof(); history.moveNext()) {
         HistoryDay day;
         const basic::Variant date = history.field("Date");
-        if (!date.isNull() && !date.isEmpty())
+        if (!date.isNullOrEmpty())
             day.date = date.toDate();
         if (hasColumn)
             day.cell = history.field(exercise).toString();

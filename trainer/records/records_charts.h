@@ -14,6 +14,8 @@
 // to their chart control.
 #pragma once
 
+#include "platform/ui/chart_type.h"
+
 #include "platform/basic/dates.h"
 
 #include <cstddef>
@@ -34,8 +36,6 @@ struct HistoryDay {
     std::string cell;
 };
 
-// The chart control's types: a bar for a single result, else a line.
-enum class HistoryChartType { Bar = 1, Line = 3 };
 
 struct HistoryChartPoint {
     std::string data;  // the whole-number result, "62" for 62.5
@@ -43,7 +43,7 @@ struct HistoryChartPoint {
 };
 
 struct HistoryChart {
-    HistoryChartType type = HistoryChartType::Line;
+    ui::ChartType type = ui::ChartType::Line; // a bar for a single result, else a line
     int rowCount = 0;
     // Value axis: two below the smallest result other than 0, two above
     // the largest.
@@ -68,16 +68,22 @@ struct HistoryChartData {
 };
 
 // How the charts of the screens differ.
+// Where the walk back through the history stops: at the last day the way of
+// load was changed, or always at the first row.
+enum class HistoryStart { RestartMark, FirstRow };
+// Whether a result above 999 is stored back as 100.
+enum class OversizedResults { Rewritten, Kept };
+
 struct HistoryChartRules {
-    bool startAtRestartMark = true; // else the walk always runs to the first row
-    bool rewriteOversized = true;   // store 100 for results above 999
+    HistoryStart start = HistoryStart::RestartMark;
+    OversizedResults oversized = OversizedResults::Rewritten;
 };
 
 // The gym workout's exercise chart, the Floorly workout's exercise chart,
 // and the row charts of the feedback pages and training sheets.
-inline constexpr HistoryChartRules kGymWorkoutChart{false, true};
-inline constexpr HistoryChartRules kFloorlyWorkoutChart{true, false};
-inline constexpr HistoryChartRules kPageRowChart{true, true};
+inline constexpr HistoryChartRules kGymWorkoutChart{HistoryStart::FirstRow, OversizedResults::Rewritten};
+inline constexpr HistoryChartRules kFloorlyWorkoutChart{HistoryStart::RestartMark, OversizedResults::Kept};
+inline constexpr HistoryChartRules kPageRowChart{HistoryStart::RestartMark, OversizedResults::Rewritten};
 
 // The cell that replaces an oversized result: "100" and the cell from its
 // first "/" on; nothing for a cell whose result is at most 999.

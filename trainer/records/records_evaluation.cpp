@@ -12,18 +12,6 @@ namespace zuv::training {
 
 namespace {
 
-// The number a box or label starts with; no number reads as 0, and so does
-// one too large for any arithmetic (a box filled with digits), rather than
-// stopping the screen at a keystroke.
-double numberInText(std::string_view text)
-{
-    try {
-        return basic::Val(text);
-    } catch (const basic::OverflowError&) {
-        return 0;
-    }
-}
-
 // The estimate of one entered set, or none: no repetitions, a count the
 // repetition table has no row for (the walk would leave the table), or a
 // count that is not a count at all. Counts in the table are whole, so a
@@ -57,7 +45,7 @@ std::string evaluateGymResult(const GymEntryTexts& entries, const RepetitionTabl
         const GymSetTexts& set = entries.sets[i];
         // A set without an estimate of its own carries the previous one on.
         if (const std::optional<double> e =
-                estimateOfSet(repetitions, numberInText(set.weight) * unitFactor, numberInText(set.reps)))
+                estimateOfSet(repetitions, basic::ValOrZero(set.weight) * unitFactor, basic::ValOrZero(set.reps)))
             estimate = *e;
         if (i > 0 && !(estimate > best))
             continue;
@@ -69,9 +57,9 @@ std::string evaluateGymResult(const GymEntryTexts& entries, const RepetitionTabl
 
 FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries)
 {
-    const double a = numberInText(entries.reps1);
-    const double prescribed = numberInText(entries.prescribedReps1);
-    const double b = a >= prescribed ? numberInText(entries.reps2) : 0;
+    const double a = basic::ValOrZero(entries.reps1);
+    const double prescribed = basic::ValOrZero(entries.prescribedReps1);
+    const double b = a >= prescribed ? basic::ValOrZero(entries.reps2) : 0;
     double points = a;
     if (entries.setMethod == "30")
         points = a + b / 10;

@@ -19,7 +19,7 @@ namespace zuv::training {
 
 // The pound factor as the screens hold it: 0.45 kept in single precision,
 // so 100 lb enters the estimate as 44.9999988079071 kg, not 45.
-inline constexpr double kPoundFactorOfEntries = static_cast<double>(0.45f);
+inline constexpr double kPoundFactorOfEntries = static_cast<double>(static_cast<float>(trainer::kKilogramsPerPound));
 
 // One gym set as the screen shows it: what the user entered and what was
 // prescribed, all in the row's unit.

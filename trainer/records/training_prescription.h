@@ -11,6 +11,8 @@
 
 #include "training_arithmetic.h"
 
+#include "trainer/common/training_words.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -22,11 +24,10 @@
 namespace zuv::training {
 
 // The work-list names with a meaning of their own.
-inline constexpr std::string_view kNoTrainName = "NoTrain";
-inline constexpr std::string_view kPoundUnit = "lb(pound)";
+using trainer::kNoTrainName;
+using trainer::kPoundUnit;
 
-// One pound counts as 0.45 kg in every conversion of the suite.
-inline constexpr double kKilogramsPerPound = 0.45;
+using trainer::kKilogramsPerPound;
 
 // Why a work row was left without a prescription.
 enum class NotPrescribedReason {

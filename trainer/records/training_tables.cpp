@@ -17,7 +17,7 @@ namespace {
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return std::nullopt;
     if (const std::string* text = value.stringIf())
         return basic::ParseNumber(*text);
@@ -73,21 +73,23 @@ void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& pre
 // The catalogue row of an exercise: the first row, from the top, whose
 // Tname is exactly the name (finds ignore letter case, so the case is
 // checked here).
-std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::string& name)
+std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::string& name, ApparatusBase base)
 {
     const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
         if (textIn(catalogue.field("Tname")) == name)
-            return Apparatus{catalogue.field("MiniWmeasure").numberOrZero(), toolBaseWeight(catalogue.field("Tool"))};
+            return Apparatus{catalogue.field("MiniWmeasure").numberOrZero(),
+                             base == ApparatusBase::Counted ? toolBaseWeight(catalogue.field("Tool")) : 0.0f};
     }
     return std::nullopt;
 }
 
-ApparatusByName readApparatus(db::Recordset& catalogue, const std::set<std::string, std::less<>>& names)
+ApparatusByName readApparatus(db::Recordset& catalogue, const std::set<std::string, std::less<>>& names,
+                              ApparatusBase base)
 {
     ApparatusByName found;
     for (const std::string& name : names) {
-        if (const std::optional<Apparatus> apparatus = findApparatus(catalogue, name))
+        if (const std::optional<Apparatus> apparatus = findApparatus(catalogue, name, base))
             found.emplace(name, *apparatus);
     }
     return found;
@@ -96,7 +98,7 @@ ApparatusByName readApparatus(db::Recordset& catalogue, const std::set<std::stri
 // The muscle-hit table ships with this row first; nothing is added to it.
 bool isMuscleHitSeedRow(const basic::Variant& date)
 {
-    return !date.isNull() && !date.isEmpty() && date.toDate() == basic::DateSerial(1969, 5, 16);
+    return date.optionalDate() == basic::DateSerial(1969, 5, 16);
 }
 
 } // namespace
@@ -137,8 +139,10 @@ float toolBaseWeight(const basic::Variant& tool)
     return static_cast<float>(tool.numberOrZero());
 }
 
-void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Recordset& setMethods,
-                      const RepetitionTable& repetitions, PrescribingScreen screen, PrescriptionNotices& notices)
+std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue,
+                                                 db::Recordset& setMethods, const RepetitionTable& repetitions,
+                                                 PrescribingScreen screen, PrescriptionNotices& notices,
+                                                 ApparatusBase base)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
@@ -148,7 +152,7 @@ void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Rec
     for (const GymWorkRow& row : rows)
         if (!endsWorkList(row.tname))
             names.insert(row.tname);
-    const ApparatusByName apparatus = readApparatus(catalogue, names);
+    const ApparatusByName apparatus = readApparatus(catalogue, names, base);
     const SetMethodParameters methods = readSetMethods(setMethods);
 
     const std::vector<GymRowPrescription> prescriptions =
@@ -168,6 +172,7 @@ void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Rec
         row.setField("Tbetween", basic::Variant(sets.rest));
         row.update();
     });
+    return prescriptions;
 }
 
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)

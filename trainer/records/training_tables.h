@@ -28,12 +28,20 @@ SetMethodParameters readSetMethods(db::Recordset& setMethods);
 // number the text starts with (blanks skipped), 0 for none or no value.
 float toolBaseWeight(const basic::Variant& tool);
 
+// Whether an apparatus's base weight (the catalogue's Tool) counts in the
+// prescribed weights: the training screens count it, the printed gym sheet
+// counts from 0 with the weight step alone.
+enum class ApparatusBase { Counted, NotCounted };
+
 // Works out the three sets of every gym row of the work list, from its first
 // row to its end, and writes Snum, S1..S3, R1..R3 and Tbetween. Rows of
 // other methods are left alone; rows that cannot be prescribed are left
-// alone and reported. The work list is left on its first row.
-void prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue, db::Recordset& setMethods,
-                      const RepetitionTable& repetitions, PrescribingScreen screen, PrescriptionNotices& notices);
+// alone and reported. The work list is left on its first row. Returns one
+// prescription per row walked, in the work list's order.
+std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue,
+                                                 db::Recordset& setMethods, const RepetitionTable& repetitions,
+                                                 PrescribingScreen screen, PrescriptionNotices& notices,
+                                                 ApparatusBase base = ApparatusBase::Counted);
 
 // Works out the two Floorly sets of every row of the work list, from its
 // first row to its end, and writes R1, R2 and Tbetween; advises raising the

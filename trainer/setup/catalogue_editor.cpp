@@ -19,9 +19,7 @@ constexpr std::string_view kSetMethods[kAllowedSetCount] = {"Straight", "Pyramid
 // The closing pass tries the methods in this order.
 constexpr AllowedSet kResetOrder[kAllowedSetCount] = {AllowedSet::Pyramid, AllowedSet::Straight,
                                                       AllowedSet::RestAndPose, AllowedSet::Drop};
-constexpr double kKilogramsPerPound = 0.45;
-
-double NumberOf(const basic::Variant& value) { return value.isNull() || value.isEmpty() ? 0 : value.toDouble(); }
+using trainer::kKilogramsPerPound;
 
 bool IsSentinel(const db::Recordset& row)
 {
@@ -55,12 +53,12 @@ std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
         e.position = position;
         e.id = rows.field("ID");
         e.name = trainer::FieldText(rows.field("Tname"));
-        e.can = int16_t(NumberOf(rows.field("Can")));
+        e.can = int16_t(rows.field("Can").numberOrZero());
         e.weightUnit = trainer::FieldText(rows.field("WMeasure"));
-        e.step = NumberOf(rows.field("MiniWmeasure"));
-        e.maxW = NumberOf(rows.field("MaxW"));
+        e.step = rows.field("MiniWmeasure").numberOrZero();
+        e.maxW = rows.field("MaxW").numberOrZero();
         for (int i = 0; i < kAllowedSetCount; ++i)
-            e.sets[std::size_t(i)] = NumberOf(rows.field(kSetFields[i])) == 1;
+            e.sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
         exercises.push_back(std::move(e));
     }
     return exercises;
@@ -107,7 +105,7 @@ void ResetSetMethodsFromFlags(db::Database& db)
             continue;
         std::array<bool, kAllowedSetCount> sets{};
         for (int i = 0; i < kAllowedSetCount; ++i)
-            sets[std::size_t(i)] = NumberOf(rows.field(kSetFields[i])) == 1;
+            sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
         const std::optional<std::string_view> method = FirstAllowedSetMethod(sets);
         if (!method || trainer::FieldText(rows.field("Tmethod")) == *method)
             continue;

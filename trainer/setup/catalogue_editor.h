@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/basic/variant.h"
+#include "trainer/common/training_words.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +22,6 @@ class Database;
 }
 
 namespace zuv::setup {
-
-inline constexpr std::string_view kPoundUnit = "lb(pound)";
-inline constexpr std::string_view kKilogramUnit = "kg(kilogram)";
 
 // The set methods an exercise may use, in the order of the screen's boxes.
 enum class AllowedSet { Straight = 0, Pyramid = 1, RestAndPose = 2, Drop = 3 };
@@ -41,7 +39,7 @@ struct EditedExercise {
     double maxW = 0;           // kilograms, or repetitions for a Floorly exercise
     std::array<bool, kAllowedSetCount> sets{};
 
-    bool inPounds() const { return weightUnit == kPoundUnit; }
+    bool inPounds() const { return weightUnit == trainer::kPoundUnit; }
     bool floorly() const;
 };
 

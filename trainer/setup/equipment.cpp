@@ -13,7 +13,7 @@ namespace {
 
 std::string WithoutLeadingBlanks(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return {};
     std::string text = value.type() == basic::VarType::String ? value.toString()
                                                                : basic::ShortestNumberText(value.toDouble());
@@ -37,7 +37,7 @@ void SwitchOffExercisesWithMissingEquipment(db::Database& db)
         return;
     for (equipment.moveFirst(); !equipment.eof(); equipment.moveNext()) {
         const basic::Variant answer = equipment.field("Can");
-        if (answer.isNull() || answer.isEmpty() || answer.toDouble() != kEquipmentNo)
+        if (answer.isNullOrEmpty() || answer.toDouble() != kEquipmentNo)
             continue;
         const basic::Variant id = equipment.field("ID");
         for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {

@@ -8,7 +8,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/equipment.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -19,16 +19,16 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 frmAUTO::frmAUTO(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 9000, 5400);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 9000, 5400);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
     // Drawn black on black, as it always was.
     auto* question = ui::named(new QLabel(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
-    intake::SetTextColour(question, Qt::black);
+    common::SetTextColour(question, Qt::black);
     PlaceTwips(question, 240, 720, 6000, 330);
 
     lblName_ = ui::named(new ui::Label(this), "lblName");
@@ -60,7 +60,7 @@ frmAUTO::frmAUTO(trainer::RunState& run)
     data1_->bind(lblCheck, "Can");
     connect(data1_, &ui::DataControl::repositioned, this, [this] { showRow(); });
 
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext_, 6900, 4300, 1770, 885);
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
 }
@@ -69,7 +69,7 @@ frmAUTO::~frmAUTO() = default;
 
 void frmAUTO::onLoad()
 {
-    intake::WriteInstruction(*this, QStringLiteral("Do you have this piece of equipment in your gym?") +
+    common::WriteInstruction(*this, QStringLiteral("Do you have this piece of equipment in your gym?") +
                                         QString(17, QChar(' ')));
     // The main window's table for this screen leaves these two panels alone.
     if (trainer::frmParent* window = trainer::frmParent::of(*this)) {
@@ -99,7 +99,7 @@ void frmAUTO::showRow()
     oYes_->setVisible(!end);
     oNo_->setVisible(!end);
     const basic::Variant can = row.field("Can");
-    const double answer = can.isNull() || can.isEmpty() ? 0 : can.toDouble();
+    const double answer = can.optionalNumber().value_or(0);
     // An unanswered item holds the navigator until it is answered.
     auto* group = oYes_->group();
     group->setExclusive(false);
@@ -142,7 +142,7 @@ void frmAUTO::forward()
                                        {}, ui::BoxIcon::Critical);
         }
     }
-    intake::GoToScreen(*this, kSetMethodScreen);
+    common::GoToScreen(*this, kSetMethodScreen);
 }
 
 } // namespace zuv::setup

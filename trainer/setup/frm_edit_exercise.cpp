@@ -9,7 +9,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/settings_rows.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +25,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -51,8 +51,8 @@ bool ExceedsTypingLimit(const QLineEdit* box, const QKeyEvent* key, int limit)
 frmEditExercise::frmEditExercise(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 11400, 8400);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Edit Exercise"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 11400, 8400);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Edit Exercise"), 15.75), 240, 120, 4200, 480);
 
     // The navigator: first, previous, next, last.
     auto* data1 = ui::named(new QWidget(this), "Data1");
@@ -108,7 +108,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
     label2_->setAlignment(Qt::AlignCenter);
     PlaceTwips(label2_, 8400, 1500, 400, 300);
 
-    auto* frame1 = intake::MakeFrame(this, "Frame1", QStringLiteral("Do this exercise?"));
+    auto* frame1 = common::MakeFrame(this, "Frame1", QStringLiteral("Do this exercise?"));
     PlaceTwips(frame1, 8400, 1860, 2800, 1000);
     auto* validity = new QButtonGroup(this);
     option1_[1] = ui::named(new QRadioButton(QStringLiteral("YES (Valid)"), frame1), "Option1", 1);
@@ -120,7 +120,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
         connect(option1_[std::size_t(v)], &QRadioButton::clicked, this, [this, v] { chooseValidity(v == 1); });
     }
 
-    frame4_ = intake::MakeFrame(this, "Frame4", QStringLiteral("Measure"));
+    frame4_ = common::MakeFrame(this, "Frame4", QStringLiteral("Measure"));
     PlaceTwips(frame4_, 8400, 2940, 2800, 700);
     auto* measure = new QButtonGroup(this);
     opMeasure_[0] = ui::named(new QRadioButton(QStringLiteral("lb"), frame4_), "opMeasure", 0);
@@ -132,9 +132,9 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
         connect(opMeasure_[std::size_t(u)], &QRadioButton::clicked, this, [this, u] { changeUnit(u == 0); });
     }
 
-    frame2_ = intake::MakeFrame(this, "Frame2", QStringLiteral("Minimum weight step"));
+    frame2_ = common::MakeFrame(this, "Frame2", QStringLiteral("Minimum weight step"));
     PlaceTwips(frame2_, 5280, 3900, 2900, 800);
-    text1_ = intake::MakeEntryBox(frame2_, "Text1", 32767);
+    text1_ = common::MakeEntryBox(frame2_, "Text1", 32767);
     PlaceTwips(text1_, 150, 300, 1300, 400);
     common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal);
     text1_->installEventFilter(this);
@@ -142,9 +142,9 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
     lblMeasure_[0] = ui::named(new QLabel(frame2_), "lblMeasure", 0);
     PlaceTwips(lblMeasure_[0], 1550, 340, 1300, 300);
 
-    frame5_ = intake::MakeFrame(this, "Frame5", QStringLiteral("Current 1RM (estimated)"));
+    frame5_ = common::MakeFrame(this, "Frame5", QStringLiteral("Current 1RM (estimated)"));
     PlaceTwips(frame5_, 8400, 3900, 2800, 800);
-    text2_ = intake::MakeEntryBox(frame5_, "Text2", kMaximumBoxLength);
+    text2_ = common::MakeEntryBox(frame5_, "Text2", kMaximumBoxLength);
     PlaceTwips(text2_, 150, 300, 1500, 400);
     connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (EditedExercise* e = current()) {
@@ -155,10 +155,10 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
     lblMeasure_[1] = ui::named(new QLabel(QStringLiteral("kg"), frame5_), "lblMeasure", 1);
     PlaceTwips(lblMeasure_[1], 1750, 340, 800, 300);
 
-    frame3_ = intake::MakeFrame(this, "Frame3", QStringLiteral("Valid Set-methodology"));
+    frame3_ = common::MakeFrame(this, "Frame3", QStringLiteral("Valid Set-methodology"));
     PlaceTwips(frame3_, 5280, 4860, 5920, 1100);
     for (int i = 0; i < kAllowedSetCount; ++i) {
-        check2_[std::size_t(i)] = intake::MakeCheckBox(frame3_, ui::Screen::arrayName(QStringLiteral("Check2"), i),
+        check2_[std::size_t(i)] = common::MakeCheckBox(frame3_, ui::Screen::arrayName(QStringLiteral("Check2"), i),
                                                        QString::fromUtf8(kSetCaptions[i]));
         PlaceTwips(check2_[std::size_t(i)], 150 + (i % 2) * 2900, 320 + (i / 2) * 360, 2700, 300);
         connect(check2_[std::size_t(i)], &QCheckBox::clicked, this, [this, i](bool ticked) {
@@ -173,7 +173,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
         setWindowTitle(QStringLiteral("Edit Exercise"));
         AddEndMenu(*this, [this] { return storeCurrent(); });
     } else {
-        auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
+        auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
         PlaceTwips(cmdNext, 9400, 7200, 1770, 885);
         connect(cmdNext, &QPushButton::clicked, this, [this] { forward(); });
     }
@@ -195,7 +195,7 @@ bool frmEditExercise::eventFilter(QObject* watched, QEvent* event)
 void frmEditExercise::onLoad()
 {
     if (!seat_.alone())
-        intake::WriteInstruction(*this, QStringLiteral("Please switch off the exercises you cannot do and correct "
+        common::WriteInstruction(*this, QStringLiteral("Please switch off the exercises you cannot do and correct "
                                                        "their weight step or 1RM if necessary."));
     try {
         db::Database db = db::Database::open(seat_.database());
@@ -332,7 +332,7 @@ void frmEditExercise::changeUnit(bool toPounds)
     EditedExercise* e = current();
     if (e == nullptr || e->inPounds() == toPounds)
         return;
-    e->weightUnit = std::string(toPounds ? kPoundUnit : kKilogramUnit);
+    e->weightUnit = std::string(toPounds ? trainer::kPoundUnit : trainer::kKilogramUnit);
     lblMeasure_[0]->setText(Text(e->weightUnit));
     changed_ = true;
     text1_->setText(Text(StepTextAfterUnitChange(toPounds, basic::Val(text1_->text().toStdString()))));
@@ -353,7 +353,7 @@ void frmEditExercise::forward()
 {
     if (!storeCurrent())
         return;
-    intake::GoToScreen(*this, seat_.returnsToAnalysis() ? intake::kAnalysisScreen : kRecoveryScreen);
+    common::GoToScreen(*this, seat_.returnsToAnalysis() ? common::kAnalysisScreen : kRecoveryScreen);
 }
 
 } // namespace zuv::setup

@@ -7,7 +7,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/wizard_screens.h"
 
 #include <QButtonGroup>
@@ -16,9 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <stdexcept>
+
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -53,8 +56,8 @@ bool WithDatabase(ui::Screen& screen, const std::filesystem::path& path, F&& wor
 frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 9600, 6600);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
+    common::SetUpIntakeScreen(*this, 9600, 6600);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
     auto* heading = ui::named(new QLabel(QStringLiteral("Please set time for each meal."), this), "lblInstruction1");
     PlaceTwips(heading, 240, 720, 6000, 330);
 
@@ -87,9 +90,9 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
     advice->setWordWrap(true);
     PlaceTwips(advice, 240, 4140, 9000, 600);
 
-    cmdBack_ = intake::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+    cmdBack_ = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
     PlaceTwips(cmdBack_, 240, 5400, 1770, 885);
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
     PlaceTwips(cmdNext_, 7500, 5400, 1770, 885);
     connect(cmdBack_, &QPushButton::clicked, this, [this] { back(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
@@ -126,7 +129,7 @@ void frmLaunWizard2::onLoad()
 {
     run_.gMealScheduleRedo = 0;
     const int n = mealsPerDay();
-    intake::WriteInstruction(*this, QString());
+    common::WriteInstruction(*this, QString());
     for (int i = 0; i < kMaxMeals; ++i) {
         const bool offered = i < n;
         combo1_[i]->setEnabled(offered);
@@ -179,7 +182,7 @@ void frmLaunWizard2::checkMealScheduleComplete()
 void frmLaunWizard2::forward()
 {
     if (run_.gReturnToAnalysis != 0) {
-        intake::GoToScreen(*this, intake::kAnalysisScreen);
+        common::GoToScreen(*this, common::kAnalysisScreen);
         return;
     }
     ui::ScreenHost& host = this->host();
@@ -192,7 +195,8 @@ void frmLaunWizard2::forward()
     // is told that instead and stays here, free to try again.
     try {
         db::Database db = db::Database::open(database);
-        MarkSetupFinished(db);
+        if (!trainer::MarkSetupFinished(db))
+            throw std::runtime_error("Table \"sokutei\" has no row for the end of the setting.");
     } catch (const std::exception& e) {
         services.messages.inform(QStringLiteral("The end of the setting could not be stored, so ZUV would ask for "
                                                 "the whole setting again at its next start.\n\n") +
@@ -214,7 +218,7 @@ void frmLaunWizard2::forward()
 void frmLaunWizard2::back()
 {
     hide();
-    intake::GoToScreen(*this, kNutritionLimitsScreen);
+    common::GoToScreen(*this, kNutritionLimitsScreen);
 }
 
 } // namespace zuv::setup

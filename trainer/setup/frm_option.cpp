@@ -6,7 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/instruction_line.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/muscle_priority.h"
 
@@ -17,7 +17,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -30,8 +30,8 @@ constexpr double kHighlightPoints = 18;
 frmOption::frmOption(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 13500, 9300);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000,
+    common::SetUpIntakeScreen(*this, 13500, 9300);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000,
                480);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Muscle Priority"), this), "Label1", 0), 240, 720, 2600, 330);
     list1_ = ui::named(new QListWidget(this), "List1");
@@ -41,8 +41,8 @@ frmOption::frmOption(ScreenSeat seat)
     list1_->viewport()->installEventFilter(this);
     connect(list1_, &QListWidget::itemPressed, this, [this] { itemClicked(); });
 
-    cmdUp_ = intake::MakeNavigationButton(this, "cmdUp", QStringLiteral("upgrade"));
-    cmdDown_ = intake::MakeNavigationButton(this, "cmdDown", QStringLiteral("downgrade"));
+    cmdUp_ = common::MakeNavigationButton(this, "cmdUp", QStringLiteral("upgrade"));
+    cmdDown_ = common::MakeNavigationButton(this, "cmdDown", QStringLiteral("downgrade"));
     PlaceTwips(cmdUp_, 3000, 2400, 1500, 500);
     PlaceTwips(cmdDown_, 3000, 3100, 1500, 500);
     connect(cmdUp_, &QPushButton::clicked, this, [this] { moveByButton(-1); });
@@ -55,8 +55,8 @@ frmOption::frmOption(ScreenSeat seat)
         const std::string text = PriorityListText(MuscleBoxTable()[std::size_t(i)].rowName);
         auto* label = ui::named(new QLabel(QString::fromStdString(text), this), "Label2", i);
         label->setAutoFillBackground(true);
-        intake::SetBackColour(label, kBodyLabelBlue);
-        intake::SetTextColour(label, Qt::white);
+        common::SetBackColour(label, kBodyLabelBlue);
+        common::SetTextColour(label, Qt::white);
         PlaceOnFigure(figure, label, i);
         label2_[std::size_t(i)] = label;
     }
@@ -66,13 +66,13 @@ frmOption::frmOption(ScreenSeat seat)
         setWindowTitle(QStringLiteral("Set muscle priority"));
         AddEndMenu(*this);
     } else {
-        auto* back = intake::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
+        auto* back = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));
         PlaceTwips(back, 240, 8280, 1770, 885);
-        connect(back, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kSportScreen); });
-        auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+        connect(back, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kSportScreen); });
+        auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
         PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
         connect(cmdNext, &QPushButton::clicked, this,
-                [this] { intake::GoToScreen(*this, kNutritionLimitsScreen); });
+                [this] { common::GoToScreen(*this, kNutritionLimitsScreen); });
         timer4_ = new trainer::ScrollingInstructionLine(*this);
     }
 }
@@ -80,7 +80,7 @@ frmOption::frmOption(ScreenSeat seat)
 void frmOption::onLoad()
 {
     if (!seat_.alone()) {
-        intake::WriteInstruction(*this, QStringLiteral("You can change the muscle priority. If not necessary, please "
+        common::WriteInstruction(*this, QStringLiteral("You can change the muscle priority. If not necessary, please "
                                                        "click [Forward].") +
                                             QString(16, QChar(' ')));
         timer4_->start();

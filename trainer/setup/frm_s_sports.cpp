@@ -6,7 +6,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/instruction_line.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/body_figure.h"
 
 #include <QButtonGroup>
@@ -17,7 +17,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -26,15 +26,15 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 // A box on the figure: white on a dark ground, readable over any muscle.
 const QString kOnFigureStyle =
     QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); padding: 0 3px; }") +
-    intake::kWhiteIndicatorsStyle;
+    common::kWhiteIndicatorsStyle;
 
 } // namespace
 
 FrmSSports::FrmSSports(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 13500, 9300);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Select muscle"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 13500, 9300);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Select muscle"), 15.75), 240, 120, 4200, 480);
     const int figureLeft = seat_.alone() ? 600 : 3900;
     QLabel* figure = MakeBodyFigure(this, seat_.database().parent_path(), figureLeft, 600);
     for (int i = 0; i < kMuscleBoxCount; ++i) {
@@ -44,7 +44,7 @@ FrmSSports::FrmSSports(ScreenSeat seat)
         PlaceOnFigure(figure, box, i);
         cM_[std::size_t(i)] = box;
     }
-    auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     if (seat_.alone()) {
         // Alone the user ticks the groups by hand; there are no sports.
         setWindowTitle(QStringLiteral("Please select muscle to train."));
@@ -62,13 +62,13 @@ FrmSSports::FrmSSports(ScreenSeat seat)
         PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
         timer4_ = new trainer::ScrollingInstructionLine(*this);
     }
-    connect(cmdNext, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kPriorityScreen); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kPriorityScreen); });
 }
 
 void FrmSSports::onLoad()
 {
     if (!seat_.alone()) {
-        intake::WriteInstruction(*this, QStringLiteral("You can select muscle to train.") + QString(46, QChar(' ')));
+        common::WriteInstruction(*this, QStringLiteral("You can select muscle to train.") + QString(46, QChar(' ')));
         timer4_->start();
     }
     try {

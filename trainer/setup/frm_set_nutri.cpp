@@ -8,7 +8,7 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/nutrition_limits.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -22,7 +22,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -32,7 +32,7 @@ QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& c
 {
     auto* label = ui::named(new QLabel(caption, frame), "lblText4", index);
     PlaceTwips(label, 180, top + 60, 4200, 330);
-    QLineEdit* box = intake::MakeEntryBox(frame, "Text4", maxLength);
+    QLineEdit* box = common::MakeEntryBox(frame, "Text4", maxLength);
     box->setObjectName(ui::Screen::arrayName(QStringLiteral("Text4"), index));
     PlaceTwips(box, 4500, top, 1100, 450);
     common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsAndPoint);
@@ -45,8 +45,8 @@ QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& c
 frmSetNutri::frmSetNutri(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 9600, 7800);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 9600, 7800);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
     auto* note = ui::named(new QLabel(QStringLiteral("You need to unlock both locks to change setting here. If you "
                                                      "do not know much about nutrition, please do not change them."),
                                       this),
@@ -54,14 +54,14 @@ frmSetNutri::frmSetNutri(trainer::RunState& run)
     note->setWordWrap(true);
     PlaceTwips(note, 240, 720, 6600, 600);
     for (int i = 0; i < 2; ++i) {
-        check1_[std::size_t(i)] = intake::MakeCheckBox(this, ui::Screen::arrayName(QStringLiteral("Check1"), i),
+        check1_[std::size_t(i)] = common::MakeCheckBox(this, ui::Screen::arrayName(QStringLiteral("Check1"), i),
                                                        QStringLiteral("Lock%1").arg(i + 1));
         PlaceTwips(check1_[std::size_t(i)], 7100 + i * 1200, 840, 1100, 330);
         check1_[std::size_t(i)]->setChecked(true);
         connect(check1_[std::size_t(i)], &QCheckBox::toggled, this, [this] { applyLocks(); });
     }
 
-    frame1_ = intake::MakeFrame(this, "Frame1", QStringLiteral("Border"));
+    frame1_ = common::MakeFrame(this, "Frame1", QStringLiteral("Border"));
     PlaceTwips(frame1_, 240, 1440, 9100, 2400);
     minimum_ = LimitBox(frame1_, 66, 4, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
     maximum_ = LimitBox(frame1_, 67, 4, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
@@ -72,10 +72,10 @@ frmSetNutri::frmSetNutri(trainer::RunState& run)
                                              frame1_),
                                   "lblProteinNote");
     proteinNote->setWordWrap(true);
-    intake::SetTextColour(proteinNote, QColor(255, 0, 0));
+    common::SetTextColour(proteinNote, QColor(255, 0, 0));
     PlaceTwips(proteinNote, 5700, 1350, 3300, 1000);
 
-    frame2_ = intake::MakeFrame(this, "Frame2", QStringLiteral("Current meal time per day (3 to 8)"));
+    frame2_ = common::MakeFrame(this, "Frame2", QStringLiteral("Current meal time per day (3 to 8)"));
     PlaceTwips(frame2_, 240, 3960, 9100, 1500);
     auto* meals = new QButtonGroup(this);
     for (int n = 3; n <= 8; ++n) {
@@ -96,16 +96,16 @@ frmSetNutri::frmSetNutri(trainer::RunState& run)
     txtNumMeal_->setMaxLength(1);
     txtNumMeal_->hide();
 
-    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
     PlaceTwips(command1_, 3600, 5700, 2600, 885);
     command1_->hide();
-    cmdBack_ = intake::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+    cmdBack_ = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
     PlaceTwips(cmdBack_, 240, 6700, 1770, 885);
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
     PlaceTwips(cmdNext_, 7500, 6700, 1770, 885);
 
     connect(command1_, &QPushButton::clicked, this, [this] { checkConsistency(); });
-    connect(cmdBack_, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kPriorityScreen); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kPriorityScreen); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
     timer4_ = new trainer::ScrollingInstructionLine(*this);
     applyLocks();
@@ -113,7 +113,7 @@ frmSetNutri::frmSetNutri(trainer::RunState& run)
 
 void frmSetNutri::onLoad()
 {
-    intake::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click [Check "
+    common::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click [Check "
                                                    "consistency] after change.") +
                                         QString(39, QChar(' ')));
     timer4_->start();
@@ -181,7 +181,7 @@ void frmSetNutri::forward()
 {
     // Limits that were never read are not written back over the stored ones.
     if (!loaded_) {
-        intake::GoToScreen(*this, kMealScheduleScreen);
+        common::GoToScreen(*this, kMealScheduleScreen);
         return;
     }
     std::optional<int> meals;
@@ -200,7 +200,7 @@ void frmSetNutri::forward()
                                    {}, ui::BoxIcon::Critical);
         return;
     }
-    intake::GoToScreen(*this, kMealScheduleScreen);
+    common::GoToScreen(*this, kMealScheduleScreen);
 }
 
 } // namespace zuv::setup

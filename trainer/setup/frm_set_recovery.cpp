@@ -8,7 +8,7 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -21,7 +21,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -46,8 +46,8 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 frmSetRecovery::frmSetRecovery(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 13200, 9960);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
+    common::SetUpIntakeScreen(*this, 13200, 9960);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
     auto* label1 = ui::named(new QLabel(kExplanation, this), "Label1");
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -68,7 +68,7 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
         PlaceOnFigure(figure, label, FigureBoxOfCaption(label->text()));
         // One typed character per box; a stored value such as 2.5 still shows
         // whole, so the limit is on typing (eventFilter), not on the text.
-        QLineEdit* box = intake::MakeEntryBox(this, "txtMname", 32767, 9);
+        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         box->setToolTip(Text(b.tooltip));
         box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450),
@@ -80,13 +80,13 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
         txtMname_[std::size_t(i)] = box;
     }
 
-    auto* general = intake::MakeNavigationButton(this, "Command1(0)", QStringLiteral("Apply general study"));
+    auto* general = common::MakeNavigationButton(this, "Command1(0)", QStringLiteral("Apply general study"));
     PlaceTwips(general, 5700, 8940, 2600, 885);
     connect(general, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < kRecoveryBoxCount; ++i)
             txtMname_[std::size_t(i)]->setText(Text(RecoveryBoxes()[std::size_t(i)].generalStudy));
     });
-    auto* cmdNext = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext, 11200, 8940, 1770, 885);
     connect(cmdNext, &QPushButton::clicked, this, [this] { forward(); });
     timer4_ = new trainer::ScrollingInstructionLine(*this);
@@ -111,7 +111,7 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
 
 void frmSetRecovery::onLoad()
 {
-    intake::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
+    common::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
                                                    "necessary.") + QString(20, QChar(' ')));
     timer4_->start();
     try {
@@ -145,7 +145,7 @@ void frmSetRecovery::forward()
         txtMname_[std::size_t(empty)]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    intake::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? intake::kAnalysisScreen : kSportScreen);
+    common::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? common::kAnalysisScreen : kSportScreen);
 }
 
 void frmSetRecovery::onUnload()

@@ -7,7 +7,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/instruction_line.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 
@@ -99,8 +99,8 @@ void PlaceLoadBox(QWidget* box, QLabel* number, SetMethodPage page, int index)
 frmTMethod::frmTMethod(ScreenSeat seat)
     : seat_(std::move(seat))
 {
-    intake::SetUpIntakeScreen(*this, 11400, 8520);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Set (set)methodology"), 15.75), 240, 120, 5400,
+    common::SetUpIntakeScreen(*this, 11400, 8520);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set (set)methodology"), 15.75), 240, 120, 5400,
                480);
     auto* lockNote = WrappedLabel(this, QStringLiteral("Label4(4)"),
                                   QStringLiteral("You need to unlock both [Lock1] and [Lock2] to change this setting. "
@@ -108,7 +108,7 @@ frmTMethod::frmTMethod(ScreenSeat seat)
                                                  "setting."));
     PlaceTwips(lockNote, 5800, 120, 5400, 660);
     for (int i = 0; i < 2; ++i) {
-        check1_[std::size_t(i)] = intake::MakeCheckBox(this, ui::Screen::arrayName(QStringLiteral("Check1"), i),
+        check1_[std::size_t(i)] = common::MakeCheckBox(this, ui::Screen::arrayName(QStringLiteral("Check1"), i),
                                                        QStringLiteral("Lock%1").arg(i + 1));
         PlaceTwips(check1_[std::size_t(i)], 5800 + i * 1300, 800, 1200, 330);
         check1_[std::size_t(i)]->setChecked(true);
@@ -138,8 +138,8 @@ frmTMethod::frmTMethod(ScreenSeat seat)
                             QStringLiteral("Before going forward to the next screen, please click [Check "
                                            "consistency].")),
                240, 7020, 6000, 600);
-    command1_ = intake::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
-    intake::SetTextColour(command1_, intake::kTitleOlive);
+    command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
+    common::SetTextColour(command1_, common::kTitleOlive);
     PlaceTwips(command1_, 6300, 7320, 2600, 885);
     connect(command1_, &QPushButton::clicked, this, [this] { checkSetMethodConsistency(); });
 
@@ -147,10 +147,10 @@ frmTMethod::frmTMethod(ScreenSeat seat)
         setWindowTitle(QStringLiteral("Set-method"));
         mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));
     } else {
-        cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+        cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
         PlaceTwips(cmdNext_, 9300, 7320, 1770, 885);
         connect(cmdNext_, &QPushButton::clicked, this, [this] {
-            intake::GoToScreen(*this, seat_.returnsToAnalysis() ? intake::kAnalysisScreen : kCatalogueScreen);
+            common::GoToScreen(*this, seat_.returnsToAnalysis() ? common::kAnalysisScreen : kCatalogueScreen);
         });
         timer4_ = new trainer::ScrollingInstructionLine(*this);
     }
@@ -164,7 +164,7 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
 {
     auto* widget = new QWidget;
     widget->setFont(font());
-    intake::SetTextColour(widget, Qt::white);
+    common::SetTextColour(widget, Qt::white);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
                240, 1400, 330);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"),
@@ -217,7 +217,7 @@ double frmTMethod::load(std::string_view array, int index) const
 void frmTMethod::onLoad()
 {
     if (!seat_.alone()) {
-        intake::WriteInstruction(*this, QString());
+        common::WriteInstruction(*this, QString());
         timer4_->start();
     }
     try {

@@ -43,7 +43,7 @@ void EditRow(db::Database& db, std::string_view table, bool last, std::string_vi
 
 int OfferedMealCount(const basic::Variant& mFreq)
 {
-    const double n = mFreq.isNull() || mFreq.isEmpty() ? 0 : mFreq.toDouble();
+    const double n = mFreq.optionalNumber().value_or(0);
     return std::clamp(int(std::lround(n)), 3, kMaxMeals);
 }
 
@@ -73,10 +73,5 @@ bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>
 void StoreMealHour(db::Database& db, int k, int hour) { EditRow(db, "21", false, MealHourField(k), double(hour)); }
 void StoreTrainingMeal(db::Database& db, int meal) { EditRow(db, "21", false, "FCalf", double(meal)); }
 void StoreScheduleMarker(db::Database& db) { EditRow(db, "21", true, "Calf", 19.0); }
-
-void MarkSetupFinished(db::Database& db)
-{
-    EditRow(db, "sokutei", true, "Thigh", std::string(trainer::kSetupDoneMarker));
-}
 
 } // namespace zuv::setup

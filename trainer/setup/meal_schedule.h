@@ -48,7 +48,4 @@ void StoreMealHour(db::Database& db, int k, int hour);
 void StoreTrainingMeal(db::Database& db, int meal);
 void StoreScheduleMarker(db::Database& db);
 
-// "AlreadyDone" into Thigh of the last "sokutei" row.
-void MarkSetupFinished(db::Database& db);
-
 } // namespace zuv::setup

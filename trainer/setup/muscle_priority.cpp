@@ -48,7 +48,7 @@ std::vector<std::string> ListedMuscles(db::Database& db)
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const std::string name = trainer::FieldText(rows.field("name"));
         const basic::Variant hit = rows.field("Hit");
-        if (name == kRearDeltoidRowName || hit.isNull() || hit.isEmpty() || hit.toDouble() != 1)
+        if (name == kRearDeltoidRowName || hit.numberOrZero() != 1)
             continue;
         listed.push_back(PriorityListText(name));
     }

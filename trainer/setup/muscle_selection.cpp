@@ -19,8 +19,6 @@ constexpr std::string_view kRearDeltoidRowName = "DeltR";
 constexpr int kMuscleRowCount = 19;
 constexpr int kOptionOrder = 99;
 
-double NumberOf(const basic::Variant& value) { return value.isNull() || value.isEmpty() ? 0 : value.toDouble(); }
-
 // The parts of the groups a box stands for; the pectoral part that only
 // lists exercises makes no candidates.
 std::vector<int> PartsOf(std::initializer_list<direction::MuscleGroup> groups)
@@ -134,8 +132,8 @@ int StoredSport(db::Database& db)
 {
     db::Recordset rows = MuscleRows(db);
     const basic::Variant sport = rows.field("sports");
-    const double n = NumberOf(sport);
-    if (sport.isNull() || sport.isEmpty() || n < 0 || n > kModifiedSport)
+    const double n = sport.numberOrZero();
+    if (sport.isNullOrEmpty() || n < 0 || n > kModifiedSport)
         return kModifiedSport;
     return int(n);
 }
@@ -148,7 +146,7 @@ MuscleBoxes StoredMuscleBoxes(db::Database& db)
     for (int box = 0; box < kMuscleBoxCount && !rows.eof(); rows.moveNext(), ++position) {
         if (position == 4)
             continue;
-        boxes[std::size_t(box++)] = NumberOf(rows.field("Hit")) == 1;
+        boxes[std::size_t(box++)] = rows.field("Hit").numberOrZero() == 1;
     }
     return boxes;
 }
@@ -219,11 +217,11 @@ void UpdateExerciseCandidates(db::Database& db, const MuscleBoxes& boxes)
         if (trainer::FieldText(exercises.field("Tname")) == direction::kSentinelName)
             continue;
         const basic::Variant can = exercises.field("Can");
-        if (NumberOf(can) == 0)
+        if (can.numberOrZero() == 0)
             continue;
         bool candidate = false;
         for (int part : selectedParts) {
-            if (NumberOf(exercises.field("m" + std::to_string(part))) ==
+            if (exercises.field("m" + std::to_string(part)).numberOrZero() ==
                 double(direction::PartInvolvement::PrimeMover)) {
                 candidate = true;
                 break;
@@ -231,7 +229,7 @@ void UpdateExerciseCandidates(db::Database& db, const MuscleBoxes& boxes)
         }
         const int16_t mark = int16_t(candidate ? direction::ExerciseAvailability::Candidate
                                                : direction::ExerciseAvailability::PossibleNotChosen);
-        if (NumberOf(can) == mark)
+        if (can.numberOrZero() == mark)
             continue;
         exercises.edit();
         exercises.setField("Can", mark);

@@ -24,7 +24,7 @@ db::Recordset FirstOrLast(db::Database& db, std::string_view table, bool last)
 
 std::string BoxText(const basic::Variant& value)
 {
-    return value.isNull() || value.isEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
+    return value.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
 }
 
 } // namespace
@@ -50,7 +50,7 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
     limits.mealTime = BoxText(bound.field("MealTime"));
     db::Recordset settings = FirstOrLast(db, "27", true);
     const basic::Variant meals = settings.field("MFreq");
-    if (!meals.isNull() && !meals.isEmpty()) {
+    if (!meals.isNullOrEmpty()) {
         const double n = meals.toDouble();
         if (n >= 3 && n <= 8 && n == std::floor(n))
             limits.mealsPerDay = int(n);

@@ -53,7 +53,7 @@ std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db)
     std::array<std::string, kRecoveryBoxCount> texts;
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
         const basic::Variant value = row.field(RecoveryBoxes()[i].field);
-        texts[i] = value.isNull() || value.isEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
+        texts[i] = value.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
     }
     return texts;
 }

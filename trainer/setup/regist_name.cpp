@@ -8,7 +8,7 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/setup/start_weights.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -18,7 +18,7 @@
 
 namespace zuv::setup {
 
-using intake::PlaceTwips;
+using common::PlaceTwips;
 
 namespace {
 const QString kPrompt =
@@ -28,8 +28,8 @@ const QString kPrompt =
 RegistName::RegistName(trainer::RunState& run)
     : run_(run)
 {
-    intake::SetUpIntakeScreen(*this, 8400, 5400);
-    PlaceTwips(intake::MakeTitle(this, "lblTitle", QStringLiteral("Weight for basic exercise"), 15.75), 240, 120,
+    common::SetUpIntakeScreen(*this, 8400, 5400);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight for basic exercise"), 15.75), 240, 120,
                6000, 480);
     auto* label1 = ui::named(new QLabel(kPrompt, this), "Label1");
     label1->setWordWrap(true);
@@ -42,16 +42,16 @@ RegistName::RegistName(trainer::RunState& run)
     l4->setFont(l3->font());
     PlaceTwips(l4, 4500, 1560, 3000, 400);
 
-    txtBench_ = intake::MakeEntryBox(this, "txtBench", 3);
+    txtBench_ = common::MakeEntryBox(this, "txtBench", 3);
     PlaceTwips(txtBench_, 600, 2040, 1200, 450);
-    txtSquat_ = intake::MakeEntryBox(this, "txtSquat", 3);
+    txtSquat_ = common::MakeEntryBox(this, "txtSquat", 3);
     PlaceTwips(txtSquat_, 4500, 2040, 1200, 450);
     lblMeasure1_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 1);
     PlaceTwips(lblMeasure1_, 1900, 2100, 1000, 400);
     lblMeasure2_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 2);
     PlaceTwips(lblMeasure2_, 5800, 2100, 1000, 400);
 
-    cmdNext_ = intake::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext_, 6300, 4200, 1770, 885);
     cmdNext_->setEnabled(false);
 
@@ -61,12 +61,12 @@ RegistName::RegistName(trainer::RunState& run)
     common::InstallDigitKeyFilter(txtSquat_, common::KeyFilterVariant::Digits);
     ui::onChange(txtBench_, [this] { refreshForward(); });
     ui::onChange(txtSquat_, [this] { refreshForward(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { intake::GoToScreen(*this, kEquipmentScreen); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kEquipmentScreen); });
 }
 
 void RegistName::onLoad()
 {
-    intake::WriteInstruction(*this, kPrompt + QString(14, QChar(' ')));
+    common::WriteInstruction(*this, kPrompt + QString(14, QChar(' ')));
     timer4_->start();
     const QString unit = run_.gWeightInPounds == 1 ? QStringLiteral("pounds") : QStringLiteral("kg");
     lblMeasure1_->setText(unit);

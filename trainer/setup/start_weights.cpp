@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "trainer/common/training_words.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,6 @@
 namespace zuv::setup {
 
 namespace {
-
-constexpr double kPoundInKilograms = 0.45;
 
 // The ratio of the last "14" row with ten repetitions. The estimate divides
 // by it, so a missing row or a ratio of 0 would turn every start weight into
@@ -23,10 +22,10 @@ double TenRepetitionRatio(db::Database& db)
     if (ratios.recordCount() > 0) {
         for (ratios.moveLast(); !ratios.bof(); ratios.movePrevious()) {
             const basic::Variant r = ratios.field("R");
-            if (r.isNull() || r.isEmpty() || basic::Val(r.toString()) != 10)
+            if (r.isNullOrEmpty() || basic::Val(r.toString()) != 10)
                 continue;
             const basic::Variant ratio = ratios.field("WRatio");
-            const double value = ratio.isNull() || ratio.isEmpty() ? 0 : ratio.toDouble();
+            const double value = ratio.optionalNumber().value_or(0);
             if (value == 0)
                 break;
             return value;
@@ -38,13 +37,13 @@ double TenRepetitionRatio(db::Database& db)
 
 bool IsFloorly(const basic::Variant& tname)
 {
-    const std::string name = tname.isNull() || tname.isEmpty() ? std::string() : tname.toString();
+    const std::string name = tname.toString();
     return name.compare(0, 4, "(FL)") == 0;
 }
 
 bool IsUpperBody(const basic::Variant& category)
 {
-    return !category.isNull() && !category.isEmpty() && category.toString() == "Upbody";
+    return !category.isNullOrEmpty() && category.toString() == "Upbody";
 }
 
 } // namespace
@@ -53,7 +52,7 @@ float StartBase(std::string_view boxText, bool pounds)
 {
     double base = basic::Val(boxText);
     if (pounds)
-        base *= kPoundInKilograms;
+        base *= trainer::kKilogramsPerPound;
     return basic::CSng(base);
 }
 
@@ -62,7 +61,7 @@ basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double t
 {
     if (floorly)
         return basic::Variant(10.0);
-    if (wtimes.isNull() || wtimes.isEmpty())
+    if (wtimes.isNullOrEmpty())
         return basic::Variant::null();
     const double estimate = basic::Int(100 * double(base) * wtimes.toDouble() / (tenRepRatio / 100)) / 100;
     return basic::Variant(estimate < step ? step : estimate);
@@ -73,7 +72,7 @@ void WriteStartWeights(db::Database& db, std::string_view benchText, std::string
     const double ratio = TenRepetitionRatio(db);
     const float bench = StartBase(benchText, pounds);
     const float squat = StartBase(squatText, pounds);
-    const double step = pounds ? kPoundInKilograms : 1.0;
+    const double step = pounds ? trainer::kKilogramsPerPound : 1.0;
 
     db::Recordset exercises = db.openRecordset("15");
     if (exercises.recordCount() == 0)
@@ -83,7 +82,7 @@ void WriteStartWeights(db::Database& db, std::string_view benchText, std::string
         const basic::Variant maxWeight =
             StartMaxWeight(base, exercises.field("Wtimes"), ratio, step, IsFloorly(exercises.field("Tname")));
         exercises.edit();
-        exercises.setField("WMeasure", pounds ? "lb(pound)" : "kg(kilogram)");
+        exercises.setField("WMeasure", std::string(pounds ? trainer::kPoundUnit : trainer::kKilogramUnit));
         exercises.setField("MiniWmeasure", step);
         exercises.setField("MaxW", maxWeight);
         exercises.update();

@@ -2,6 +2,7 @@
 #include "trainer/sheets/frm_print.h"
 
 #include "platform/ui/screen_host.h"
+#include "trainer/sheets/gym_sheet.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_notices.h"
 

@@ -8,8 +8,10 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/frm_print.h"
+#include "trainer/sheets/food_list.h"
 #include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/meal_table.h"
+#include "trainer/sheets/nutrition_feedback.h"
 #include "trainer/sheets/sheet_look.h"
 
 #include <QGroupBox>
@@ -99,7 +101,7 @@ void frmPrint3::onLoad()
         foods_.emplace(db::Database::open(run_.file(kFoodDatabase)));
     frame1_->setEnabled(foods_.has_value());
 
-    MarkSetupFinished(*database_);
+    trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
     lblTitle_->setText(kNutritionTitle +
                        QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     WriteInstruction(*this, QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.") +

@@ -8,7 +8,8 @@
 
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/day_meals.h"
+#include "trainer/sheets/nutrition_feedback.h"
 
 #include <array>
 #include <optional>

@@ -4,7 +4,7 @@
 // and rules, and the measure unit.
 #pragma once
 
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/day_meals.h"
 
 #include <QString>
 

@@ -26,11 +26,6 @@ void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips)
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
 }
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(ui::twipsRect(left, top, width, height));
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold,
                   bool italic)
 {
@@ -38,14 +33,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setObjectName(name);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, bold, italic));
     return label;
-}
-
-void SetTextColour(QWidget* control, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
 }
 
 QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels)
@@ -75,12 +62,6 @@ void AddSheetFooter(QWidget* page, int top)
     auto* line = MakeLabel(page, QStringLiteral("Label4(1)"),
                            QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true);
     PlaceTwips(line, 1455, top + 45, 7000, 400);
-}
-
-void WriteInstruction(const ui::Screen& screen, const QString& sentence)
-{
-    if (trainer::frmParent* window = trainer::frmParent::of(screen))
-        window->setInstruction(sentence);
 }
 
 void GoToScreen(ui::Screen& from, const QString& next)
@@ -114,7 +95,7 @@ namespace zuv::sheets {
 
 QString FieldCaption(const basic::Variant& value)
 {
-    if (value.isNull() || value.isEmpty())
+    if (value.isNullOrEmpty())
         return {};
     if (const std::string* text = value.stringIf())
         return QString::fromStdString(*text);

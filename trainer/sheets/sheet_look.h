@@ -3,6 +3,8 @@
 // instruction line, and leaving the day for the end screen.
 #pragma once
 
+#include "trainer/common/screen_look.h"
+
 #include <QColor>
 #include <QString>
 
@@ -22,20 +24,18 @@ inline const QColor kSheetNavy(0, 0, 128);
 
 // A white page of this size in twips (the height the sheets set at load).
 void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips);
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+using common::PlaceTwips;
+using common::SetTextColour;
+using common::WriteInstruction;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold = false,
                   bool italic = false);
-void SetTextColour(QWidget* control, const QColor& colour);
 // An empty box with a coloured border, as drawn by a shape control.
 QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, double points);
 
 // The logo picture and the product's line at the foot of a sheet.
 void AddSheetFooter(QWidget* page, int top);
-
-// The main window's instruction line.
-void WriteInstruction(const ui::Screen& screen, const QString& sentence);
 
 // Unloads the screen and loads the next one in the main window; a screen
 // that cannot open is reported.

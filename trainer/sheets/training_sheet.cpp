@@ -8,7 +8,7 @@
 #include "platform/ui/screen_timer.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
-#include "trainer/records/records_charts.h"
+#include "trainer/records/history_chart_view.h"
 #include "trainer/records/training_prescription.h"
 #include "trainer/sheets/sheet_look.h"
 
@@ -125,7 +125,7 @@ void TrainingSheet::onUnload()
 
 QString TrainingSheet::pictureFile(const basic::Variant& name) const
 {
-    const std::string file = name.isNull() || name.isEmpty() ? std::string() : name.toString();
+    const std::string file = name.toString();
     if (file.empty())
         return {};
     const std::filesystem::path path = run_.file(file);
@@ -169,26 +169,7 @@ void TrainingSheet::drawChart(int i, const std::string& exercise, db::Recordset&
     const training::HistoryChartData data = training::drawHistoryChart(history, exercise, training::kPageRowChart);
     if (!data.chart)
         return;
-    const training::HistoryChart& h = *data.chart;
-    ui::Chart& chart = *charts_[std::size_t(i)];
-    chart.setChartType(h.type == training::HistoryChartType::Bar ? ui::ChartType::Bar : ui::ChartType::Line);
-    chart.setRowCount(0);
-    chart.setRowCount(h.rowCount);
-    chart.setColumnCount(1);
-    chart.setMinimum(ui::ChartAxis::Y, h.valueMinimum);
-    chart.setMaximum(ui::ChartAxis::Y, h.valueMaximum);
-    chart.setMajorDivision(ui::ChartAxis::Y, h.majorDivision);
-    chart.setDivisionsPerLabel(h.divisionsPerLabel);
-    chart.setDivisionsPerTick(h.divisionsPerLabel);
-    const int rows = std::min<int>(h.rowCount, int(h.points.size()));
-    for (int row = 1; row <= rows; ++row) {
-        const training::HistoryChartPoint& point = h.points[std::size_t(row - 1)];
-        chart.setRow(row);
-        chart.setColumn(1);
-        chart.setData(QString::fromStdString(point.data));
-        chart.setRowLabel(QString::fromStdString(point.label));
-    }
-    chart.show();
+    training::showHistoryChart(*charts_[std::size_t(i)], *data.chart);
     noGraph_[std::size_t(i)]->hide();
 }
 

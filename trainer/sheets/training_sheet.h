@@ -7,7 +7,7 @@
 
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/sheet_pages.h"
 
 #include <array>
 #include <optional>

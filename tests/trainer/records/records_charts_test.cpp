@@ -41,7 +41,7 @@ TEST(HistoryChart, GymColumnOverTheWholeHistory)
     const HistoryChartData data = historyChart(rows, kGymWorkoutChart);
     ASSERT_TRUE(data.chart);
     const HistoryChart& chart = *data.chart;
-    EXPECT_EQ(chart.type, HistoryChartType::Line);
+    EXPECT_EQ(chart.type, ui::ChartType::Line);
     EXPECT_EQ(chart.rowCount, 2);
     EXPECT_EQ(chart.valueMinimum, 58);
     EXPECT_EQ(chart.valueMaximum, 64);
@@ -69,7 +69,7 @@ TEST(HistoryChart, FloorlyColumnStartsAtTheNewestRestartMark)
     }
     const HistoryChartData newest = historyChart(marchColumn({" 25/30", " 31/30", " 12/Y"}), kPageRowChart);
     ASSERT_TRUE(newest.chart);
-    EXPECT_EQ(newest.chart->type, HistoryChartType::Bar);
+    EXPECT_EQ(newest.chart->type, ui::ChartType::Bar);
     EXPECT_EQ(dataOf(*newest.chart), (std::vector<std::string>{"12"}));
 }
 

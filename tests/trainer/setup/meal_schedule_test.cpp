@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
+#include "trainer/frame/settings_rows.h"
 #include "trainer/setup/meal_schedule.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(MealSchedule, StoresIntoTheRowsTheirReadersUse)
     StoreMealHour(db, 0, 6);
     StoreTrainingMeal(db, 2);
     StoreScheduleMarker(db);
-    MarkSetupFinished(db);
+    trainer::MarkSetupFinished(db);
 
     db::Recordset rows = db.openRecordset("21");
     EXPECT_EQ(rows.field("Pecs").toDouble(), 23);

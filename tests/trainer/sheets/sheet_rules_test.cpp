@@ -1,6 +1,10 @@
 // The sheets' rules: pages, meals and calories directly; the nutrition
 // feedback row and the gym sheet's prescription over a working copy.
-#include "trainer/sheets/sheet_rules.h"
+#include "trainer/sheets/day_meals.h"
+#include "trainer/sheets/food_list.h"
+#include "trainer/sheets/gym_sheet.h"
+#include "trainer/sheets/nutrition_feedback.h"
+#include "trainer/sheets/sheet_pages.h"
 
 #include "platform/db/database.h"
 #include "tests/support/installation_folder.h"

@@ -11,7 +11,6 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
-#include "trainer/sheets/sheet_rules.h"
 #include "trainer/sheets/sheet_screens.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// What the intake screens have in common: one look (black screen, white
+// What the main program's black screens (intake, analysis, setup) have in
+// common: one look (black screen, white
 // text, olive titles, framed entry boxes, the Back and Forward buttons),
 // controls placed in twips, and the moves through the main window: writing
 // the instruction line, asking whether the main window is being closed, and
@@ -22,7 +23,7 @@ namespace zuv::ui {
 class Screen;
 }
 
-namespace zuv::intake {
+namespace zuv::common {
 
 inline const QColor kTitleOlive(192, 192, 0);
 inline const QColor kWeightBlue(128, 128, 255);
@@ -75,4 +76,4 @@ bool IsMainWindowClosing(const ui::Screen& screen);
 // reported and ends the program, since the day cannot go on.
 void GoToScreen(ui::Screen& from, const QString& next);
 
-} // namespace zuv::intake
+} // namespace zuv::common

@@ -12,11 +12,11 @@
 
 namespace zuv::launcher {
 
-class RegistName : public ui::Screen {
+class ProfileRegistName : public ui::Screen {
   Q_OBJECT
 
  public:
-  RegistName();
+  ProfileRegistName();
 
  protected:
   void onLoad() override;

@@ -1,8 +1,8 @@
 // Profile form.
-#include "launcher/regist_name.h"
+#include "launcher/profile_regist_name.h"
 
 #include "launcher/launcher_window.h"
-#include "launcher/settings_row.h"
+#include "trainer/frame/settings_rows.h"
 #include "platform/system/clock.h"
 #include "trainer/common/entry_boxes.h"
 #include "platform/ui/controls.h"
@@ -69,7 +69,7 @@ QLabel* greyNote(QWidget* parent, const QString& text, QRect where) {
 const char* const kActivityOptions[] = {"oLifeQuiet", "oLifeActive", "oLifeHard"};
 }  // namespace
 
-RegistName::RegistName() {
+ProfileRegistName::ProfileRegistName() {
   makeFixedWindow(this, "Initial Data", 8895, 7215);
   makeBlack(this);
   using ui::twipsRect;
@@ -168,7 +168,7 @@ RegistName::RegistName() {
   connect(exit, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { exitLauncher(); }); });
 }
 
-bool RegistName::eventFilter(QObject* watched, QEvent* event) {
+bool ProfileRegistName::eventFilter(QObject* watched, QEvent* event) {
   // Leaving the intake box takes back "not known"; the validation is not run.
   if (event->type() == QEvent::FocusOut && watched == findChild<QLineEdit*>("txtAveCal")) {
     control<QRadioButton>("Option1")->setChecked(false);
@@ -176,7 +176,7 @@ bool RegistName::eventFilter(QObject* watched, QEvent* event) {
   return ui::Screen::eventFilter(watched, event);
 }
 
-void RegistName::onLoad() {
+void ProfileRegistName::onLoad() {
   centreOnScreen(this);
   database_ = openPersistentDatabase();
   db::Recordset settings = database_->openRecordset("27");
@@ -186,7 +186,7 @@ void RegistName::onLoad() {
   control<QLabel>("lblLMeasure")->setText(centimetres ? "cm" : "inches(1foot=12inches)");
 }
 
-ProfileEntries RegistName::entries() const {
+ProfileEntries ProfileRegistName::entries() const {
   auto text = [this](const char* name) { return control<QLineEdit>(name)->text().toStdString(); };
   auto chosen = [this](const char* name) { return control<QRadioButton>(name)->isChecked(); };
   ProfileEntries e;
@@ -209,25 +209,25 @@ ProfileEntries RegistName::entries() const {
   return e;
 }
 
-void RegistName::validateProfileEntries() {
+void ProfileRegistName::validateProfileEntries() {
   control<QPushButton>("cmdNext")->setVisible(profileEntriesValid(entries(), basic::Year(sys::today())));
 }
 
-void RegistName::onUnload() {
+void ProfileRegistName::onUnload() {
   if (storeProfile(*database_, entries()) == ProfileStoreResult::YearNotFourDigits) {
     services().messages.inform("Year must be 4-digit");
   }
   database_.reset();
 }
 
-void RegistName::forward() {
+void ProfileRegistName::forward() {
   ui::ScreenHost& host = this->host();
   host.unload(this);
   host.load("AboutHalvek");
 }
 
-void RegistName::exitLauncher() {
-  control<QLineEdit>("txtName")->setText(QString::fromUtf8(kNoProfileName.data(), kNoProfileName.size()));
+void ProfileRegistName::exitLauncher() {
+  control<QLineEdit>("txtName")->setText(QString::fromUtf8(trainer::kNoProfileName.data(), trainer::kNoProfileName.size()));
   ui::Services& services = this->services();
   host().unload(this);
   services.end.end();

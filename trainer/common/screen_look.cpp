@@ -1,5 +1,5 @@
 // The intake screens' look and moves.
-#include "trainer/intake/intake_look.h"
+#include "trainer/common/screen_look.h"
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
@@ -8,7 +8,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/main_window.h"
-#include "trainer/intake/daily_rows.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -18,7 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-namespace zuv::intake {
+namespace zuv::common {
 
 namespace {
 
@@ -135,7 +134,7 @@ QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QStri
 
 QString StoredNumberText(const basic::Variant& value)
 {
-    return QString::fromStdString(basic::Str(NumberOf(value))).trimmed();
+    return QString::fromStdString(basic::Str(value.optionalNumber().value_or(0))).trimmed();
 }
 
 void WriteInstruction(const ui::Screen& screen, const QString& sentence)
@@ -170,4 +169,4 @@ void GoToScreen(ui::Screen& from, const QString& next)
     }
 }
 
-} // namespace zuv::intake
+} // namespace zuv::common

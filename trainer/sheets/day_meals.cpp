@@ -1,0 +1,69 @@
+// The day's meals; see day_meals.h.
+#include "trainer/sheets/day_meals.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+
+#include <cmath>
+
+namespace zuv::sheets {
+
+DayMeals MealsOfRow(const db::Recordset& row)
+{
+    DayMeals meals;
+    for (int meal = 1; meal <= kMealCount; ++meal) {
+        const MealFieldNames f = MealFields(meal);
+        MealGrams& m = meals[std::size_t(meal - 1)];
+        m.protein = row.field(f.protein).numberOrZero();
+        m.carbo = row.field(f.carbo).numberOrZero();
+        m.fat = row.field(f.fat).numberOrZero();
+    }
+    return meals;
+}
+
+MealFieldNames MealFields(int meal)
+{
+    const std::string n = std::to_string(meal);
+    return {"P" + n, "c" + n, (meal <= 4 ? "f" : "F") + n};
+}
+
+DayMeals LastDirectionMeals(db::Database& db)
+{
+    db::Recordset direction = db.openRecordset("18");
+    if (direction.recordCount() == 0)
+        return {};
+    direction.moveLast();
+    return MealsOfRow(direction);
+}
+
+NutritionTotals TotalsOf(const DayMeals& meals)
+{
+    NutritionTotals t;
+    t.carbo = t.protein = t.fat = 0;
+    for (const MealGrams& m : meals) {
+        t.carbo += m.carbo;
+        t.protein += m.protein;
+        t.fat += m.fat;
+    }
+    t.tcal = 4 * t.carbo + 4 * t.protein + 9 * t.fat;
+    if (t.tcal != 0) {
+        t.pratio = 4 * t.protein / t.tcal;
+        t.cratio = 4 * t.carbo / t.tcal;
+        t.fratio = 9 * t.fat / t.tcal;
+    }
+    return t;
+}
+
+bool DifferenceNeedsConfirmation(double enteredTcal, double directionTcal)
+{
+    if (directionTcal == 0)
+        return false;
+    return std::fabs(enteredTcal - directionTcal) / directionTcal > 0.3;
+}
+
+double EntryGrams(std::string_view text)
+{
+    return basic::Val(text);
+}
+
+} // namespace zuv::sheets

@@ -1,0 +1,20 @@
+// The gym sheet's prescription and its copy into the handheld's work list.
+#pragma once
+
+namespace zuv::db {
+class Database;
+}
+namespace zuv::training {
+class PrescriptionNotices;
+}
+
+namespace zuv::sheets {
+
+// The gym sheet's prescription: every set of the work list "11" from its
+// weight step alone (the apparatus's base weight is not counted on the
+// sheet), then the sets and rests copied row for row into the handheld's
+// work list "111". Returns false when "111" has fewer rows than were
+// prescribed; the rows it has are copied.
+bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices);
+
+} // namespace zuv::sheets
