@@ -2,8 +2,8 @@
 #include "trainer/setup/body_figure.h"
 
 #include "platform/ui/controls.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/measures.h"
+#include "platform/ui/screen.h"
 #include "trainer/setup/muscle_selection.h"
 
 #include <QLabel>
@@ -40,8 +40,7 @@ constexpr std::array<QPoint, kMuscleBoxCount> kPlaces = {{
 
 } // namespace
 
-QLabel* MakeBodyFigure(QWidget* parent, const std::filesystem::path& installationFolder, int leftTwips,
-                       int topTwips)
+QLabel* MakeBodyFigure(QWidget* parent, const std::filesystem::path& installationFolder, int leftTwips, int topTwips)
 {
     auto* figure = ui::named(new QLabel(parent), "Image1");
     const QPixmap picture(QString::fromStdString((installationFolder / "bodymap.gif").string()));
@@ -59,7 +58,8 @@ void PlaceOnFigure(const QLabel* figure, QWidget* control, int boxIndex)
 int FigureBoxOfCaption(const QString& caption)
 {
     for (int i = 0; i < kMuscleBoxCount; ++i) {
-        if (QString::fromUtf8(MuscleBoxTable()[std::size_t(i)].caption.data(), qsizetype(MuscleBoxTable()[std::size_t(i)].caption.size())) == caption)
+        if (QString::fromUtf8(MuscleBoxTable()[std::size_t(i)].caption.data(),
+                              qsizetype(MuscleBoxTable()[std::size_t(i)].caption.size())) == caption)
             return i;
     }
     return -1;

@@ -15,8 +15,7 @@ namespace zuv::setup {
 
 // The figure at natural size with its top left corner at (left, top) in
 // twips; the picture is taken from the installation folder.
-QLabel* MakeBodyFigure(QWidget* parent, const std::filesystem::path& installationFolder, int leftTwips,
-                       int topTwips);
+QLabel* MakeBodyFigure(QWidget* parent, const std::filesystem::path& installationFolder, int leftTwips, int topTwips);
 
 // Moves a muscle box's control (box index 0..17 in the muscle selection's
 // order) onto its muscle on the figure.

@@ -35,9 +35,15 @@ bool IsPlainNumber(std::string_view text)
 
 } // namespace
 
-std::string_view AllowedSetField(AllowedSet set) { return kSetFields[int(set)]; }
+std::string_view AllowedSetField(AllowedSet set)
+{
+    return kSetFields[int(set)];
+}
 
-bool EditedExercise::floorly() const { return direction::isFloorlyExercise(name); }
+bool EditedExercise::floorly() const
+{
+    return direction::isFloorlyExercise(name);
+}
 
 std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
 {

@@ -30,13 +30,13 @@ inline constexpr int kAllowedSetCount = 4;
 std::string_view AllowedSetField(AllowedSet set);
 
 struct EditedExercise {
-    int position = 0;          // the row's position in "15", 0 first
+    int position = 0; // the row's position in "15", 0 first
     basic::Variant id;
     std::string name;
-    int16_t can = 0;           // ExerciseAvailability as stored
-    std::string weightUnit;    // WMeasure
-    double step = 0;           // MiniWmeasure, kilograms
-    double maxW = 0;           // kilograms, or repetitions for a Floorly exercise
+    int16_t can = 0;        // ExerciseAvailability as stored
+    std::string weightUnit; // WMeasure
+    double step = 0;        // MiniWmeasure, kilograms
+    double maxW = 0;        // kilograms, or repetitions for a Floorly exercise
     std::array<bool, kAllowedSetCount> sets{};
 
     bool inPounds() const { return weightUnit == trainer::kPoundUnit; }

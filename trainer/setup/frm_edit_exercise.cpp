@@ -8,8 +8,8 @@
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
-#include "trainer/frame/settings_rows.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,12 +31,17 @@ namespace {
 
 constexpr int kStepBoxLength = 5;
 constexpr int kMaximumBoxLength = 7;
-constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pose set",
-                                                        "Drop-set"};
+constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pose set", "Drop-set"};
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
-QString IdText(const basic::Variant& id) { return Text(trainer::FieldText(id)); }
+QString IdText(const basic::Variant& id)
+{
+    return Text(trainer::FieldText(id));
+}
 
 // What the user typed into a box limited to this many characters: a text
 // the screen writes itself (a step turned into pounds) may be longer.
@@ -48,8 +53,7 @@ bool ExceedsTypingLimit(const QLineEdit* box, const QKeyEvent* key, int limit)
 
 } // namespace
 
-frmEditExercise::frmEditExercise(ScreenSeat seat)
-    : seat_(std::move(seat))
+frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 11400, 8400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Edit Exercise"), 15.75), 240, 120, 4200, 480);
@@ -72,8 +76,8 @@ frmEditExercise::frmEditExercise(ScreenSeat seat)
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Data1"), data1), "lblData1"), 1100, 0, 2600, 360);
 
     dbGrid1_ = ui::named(new QTableWidget(0, 3, this), "DBGrid1");
-    dbGrid1_->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Valid"),
-                                         QStringLiteral("Name of Exercise")});
+    dbGrid1_->setHorizontalHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("Valid"), QStringLiteral("Name of Exercise")});
     dbGrid1_->verticalHeader()->hide();
     dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -260,8 +264,8 @@ void frmEditExercise::showExercise()
     lblId_->setText(IdText(e.id));
     lblExName_->setText(Text(e.name));
     label2_->setText(QString::number(e.can));
-    browser_->showPicture(QString::fromStdString(
-        (seat_.database().parent_path() / (trainer::FieldText(e.id) + ".gif")).string()));
+    browser_->showPicture(
+        QString::fromStdString((seat_.database().parent_path() / (trainer::FieldText(e.id) + ".gif")).string()));
     const bool gym = !e.floorly();
     for (QGroupBox* frame : {frame2_, frame3_, frame4_, frame5_})
         frame->setVisible(gym);
@@ -282,14 +286,13 @@ bool frmEditExercise::storeCurrent()
     if (e == nullptr || !loaded_)
         return true;
     if (!e->floorly()) {
-        const EntryProblem problem = CheckExerciseEntries(e->inPounds(), text1_->text().toStdString(),
-                                                          text2_->text().toStdString());
+        const EntryProblem problem =
+            CheckExerciseEntries(e->inPounds(), text1_->text().toStdString(), text2_->text().toStdString());
         if (problem != EntryProblem::None) {
             const bool step = problem == EntryProblem::Step;
-            services().messages.inform(
-                (step ? QStringLiteral("The minimum weight step of %1 must be a number above 0.")
-                      : QStringLiteral("The current 1RM of %1 must be a number."))
-                    .arg(Text(e->name)));
+            services().messages.inform((step ? QStringLiteral("The minimum weight step of %1 must be a number above 0.")
+                                             : QStringLiteral("The current 1RM of %1 must be a number."))
+                                           .arg(Text(e->name)));
             QLineEdit* box = step ? text1_ : text2_;
             if (box->isVisible())
                 box->setFocus(Qt::OtherFocusReason);

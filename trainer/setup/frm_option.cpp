@@ -5,8 +5,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
-#include "trainer/frame/instruction_line.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/instruction_line.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/muscle_priority.h"
 
@@ -27,12 +27,10 @@ constexpr double kHighlightPoints = 18;
 
 } // namespace
 
-frmOption::frmOption(ScreenSeat seat)
-    : seat_(std::move(seat))
+frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 13500, 9300);
-    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000,
-               480);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000, 480);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Muscle Priority"), this), "Label1", 0), 240, 720, 2600, 330);
     list1_ = ui::named(new QListWidget(this), "List1");
     list1_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
@@ -71,8 +69,7 @@ frmOption::frmOption(ScreenSeat seat)
         connect(back, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kSportScreen); });
         auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
         PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
-        connect(cmdNext, &QPushButton::clicked, this,
-                [this] { common::GoToScreen(*this, kNutritionLimitsScreen); });
+        connect(cmdNext, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kNutritionLimitsScreen); });
         timer4_ = new trainer::ScrollingInstructionLine(*this);
     }
 }
@@ -164,8 +161,8 @@ void frmOption::highlight(const QString& text)
     for (QLabel* label : label2_) {
         const bool chosen = !found && !text.isEmpty() && label->text() == text;
         found = found || chosen;
-        label->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), chosen ? kHighlightPoints : kNormalPoints,
-                                      chosen));
+        label->setFont(
+            ui::screenFont(QStringLiteral("MS Sans Serif"), chosen ? kHighlightPoints : kNormalPoints, chosen));
         label->adjustSize();
     }
 }

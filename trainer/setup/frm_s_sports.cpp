@@ -5,8 +5,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
-#include "trainer/frame/instruction_line.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/instruction_line.h"
 #include "trainer/setup/body_figure.h"
 
 #include <QButtonGroup>
@@ -21,7 +21,10 @@ using common::PlaceTwips;
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // A box on the figure: white on a dark ground, readable over any muscle.
 const QString kOnFigureStyle =
@@ -30,8 +33,7 @@ const QString kOnFigureStyle =
 
 } // namespace
 
-FrmSSports::FrmSSports(ScreenSeat seat)
-    : seat_(std::move(seat))
+FrmSSports::FrmSSports(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 13500, 9300);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Select muscle"), 15.75), 240, 120, 4200, 480);

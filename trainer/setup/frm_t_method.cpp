@@ -6,8 +6,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
-#include "trainer/frame/instruction_line.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/instruction_line.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,7 +66,10 @@ const QString kDropText = QStringLiteral(
 
 const char* const kLabelNames[kSetMethodPageCount] = {"Label3", "Label5", "Label6", "Label7"};
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 QLabel* WrappedLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -96,12 +99,10 @@ void PlaceLoadBox(QWidget* box, QLabel* number, SetMethodPage page, int index)
 
 } // namespace
 
-frmTMethod::frmTMethod(ScreenSeat seat)
-    : seat_(std::move(seat))
+frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 11400, 8520);
-    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set (set)methodology"), 15.75), 240, 120, 5400,
-               480);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set (set)methodology"), 15.75), 240, 120, 5400, 480);
     auto* lockNote = WrappedLabel(this, QStringLiteral("Label4(4)"),
                                   QStringLiteral("You need to unlock both [Lock1] and [Lock2] to change this setting. "
                                                  "If you are beginner of weight-training, please do not change this "
@@ -167,8 +168,7 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
     common::SetTextColour(widget, Qt::white);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
                240, 1400, 330);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"),
-                         int(page)),
+    PlaceTwips(ui::named(new QLabel(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"), int(page)),
                240, 2100, 2400, 330);
     for (int i = 0; i < kSetMethodBoxCount; ++i) {
         const SetMethodBox& b = SetMethodBoxes()[std::size_t(i)];
@@ -189,8 +189,8 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
         }
         boxes_[std::size_t(i)] = list;
     }
-    auto* defaults = ui::named(new QPushButton(QStringLiteral("default"), widget), QStringLiteral("cmdDefault"),
-                               int(page));
+    auto* defaults =
+        ui::named(new QPushButton(QStringLiteral("default"), widget), QStringLiteral("cmdDefault"), int(page));
     defaults->setAutoDefault(false);
     PlaceTwips(defaults, 2700, 180, 900, 330);
     connect(defaults, &QPushButton::clicked, this, [this, page] { applyDefaults(page); });
@@ -282,9 +282,8 @@ void frmTMethod::applyLocks()
 
 void frmTMethod::checkSetMethodConsistency()
 {
-    const SetMethodProblem problem =
-        CheckSetMethodLoads({load("txtPy", 1), load("txtPy", 2), load("txtPy", 3)},
-                            {load("txtDrop", 1), load("txtDrop", 2), load("txtDrop", 3)});
+    const SetMethodProblem problem = CheckSetMethodLoads({load("txtPy", 1), load("txtPy", 2), load("txtPy", 3)},
+                                                         {load("txtDrop", 1), load("txtDrop", 2), load("txtDrop", 3)});
     if (problem == SetMethodProblem::PyramidNotRising) {
         services().messages.inform(QStringLiteral("Weight must be increased step by step for pyramid set."));
         setWayOnEnabled(false);

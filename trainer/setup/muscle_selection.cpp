@@ -38,8 +38,26 @@ std::vector<int> PartsOf(std::initializer_list<direction::MuscleGroup> groups)
 // The boxes each sport ticks, by box index.
 const std::array<std::vector<int>, kSportCount>& SportPresets()
 {
-    enum Box { Neck, Traps, Delts, Lat, Backs, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Obliques, Gluts,
-               Quads, Hams, Adductors, Calf, FrontalCalf };
+    enum Box {
+        Neck,
+        Traps,
+        Delts,
+        Lat,
+        Backs,
+        Erectors,
+        Pecs,
+        Biceps,
+        Triceps,
+        Forearms,
+        Abs,
+        Obliques,
+        Gluts,
+        Quads,
+        Hams,
+        Adductors,
+        Calf,
+        FrontalCalf
+    };
     static const std::array<std::vector<int>, kSportCount> presets = {{
         {Delts, Lat, Backs, Triceps, Obliques, Quads},
         {Delts, Lat, Backs, Triceps, Obliques, Quads, Calf, FrontalCalf},
@@ -59,10 +77,9 @@ const std::array<std::vector<int>, kSportCount>& SportPresets()
         {Delts, Biceps, Triceps, Quads, Calf},
         {Delts, Biceps, Forearms, Quads, Calf, FrontalCalf},
         {Delts, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Gluts, Quads, Hams, Adductors},
-        {Neck, Traps, Delts, Lat, Backs, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Obliques, Gluts, Quads,
-         Hams, Adductors, Calf, FrontalCalf},
-        {Traps, Delts, Lat, Backs, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Gluts, Quads, Hams, Adductors,
-         Calf},
+        {Neck, Traps, Delts, Lat, Backs, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Obliques, Gluts, Quads, Hams,
+         Adductors, Calf, FrontalCalf},
+        {Traps, Delts, Lat, Backs, Erectors, Pecs, Biceps, Triceps, Forearms, Abs, Gluts, Quads, Hams, Adductors, Calf},
     }};
     return presets;
 }
@@ -112,9 +129,11 @@ const std::array<MuscleBox, kMuscleBoxCount>& MuscleBoxTable()
 std::string_view SportCaption(int sport)
 {
     static constexpr std::string_view captions[kSportCount + 1] = {
-        "Baseball",   "Tennis", "Soccer", "Rugby",  "Bicycle",    "Basketball",     "Volleyball",
-        "Ski",        "Skate",  "Shot-Put", "High Jump", "Running", "Golf", "Gymnastics",
-        "Karate",     "Sprint", "Weight Lifting", "Power Lifting", "BodyBuilding", "General fitness", "modified"};
+        "Baseball",   "Tennis",         "Soccer",        "Rugby",        "Bicycle",
+        "Basketball", "Volleyball",     "Ski",           "Skate",        "Shot-Put",
+        "High Jump",  "Running",        "Golf",          "Gymnastics",   "Karate",
+        "Sprint",     "Weight Lifting", "Power Lifting", "BodyBuilding", "General fitness",
+        "modified"};
     return sport >= 0 && sport <= kSportCount ? captions[sport] : std::string_view();
 }
 

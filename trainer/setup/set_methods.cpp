@@ -38,7 +38,12 @@ const std::array<SetMethodBox, kSetMethodBoxCount>& SetMethodBoxes()
         {P::RestAndPose, "txtRP", 0, "RPRest", {"10", "15", "20", "25", "30"}, "20", "seconds"},
         {P::Drop, "txtDrop", 1, "DropWt1", {"90", "85", "80", "75", "70", "65", "60"}, "80", "% RM"},
         {P::Drop, "txtDrop", 2, "DropWt2", {"80", "75", "70", "65", "60", "55", "50", "45", "40"}, "60", "% RM"},
-        {P::Drop, "txtDrop", 3, "DropWt3", {"70", "65", "60", "55", "50", "45", "40", "35", "30", "25", "20"}, "40",
+        {P::Drop,
+         "txtDrop",
+         3,
+         "DropWt3",
+         {"70", "65", "60", "55", "50", "45", "40", "35", "30", "25", "20"},
+         "40",
          "% RM"},
         {P::Drop, "txtDrop", 0, "DropRest", {"1", "5", "10"}, "5", "seconds"},
     }};

@@ -22,9 +22,9 @@ inline constexpr int kSetMethodPageCount = 4;
 
 struct SetMethodBox {
     SetMethodPage page;
-    std::string_view array;   // "txtSt", "txtPy", "txtRP", "txtDrop"
-    int index;                // 0 the rest, 1..3 the loads of sets 1 to 3
-    std::string_view field;   // its field of "md"
+    std::string_view array; // "txtSt", "txtPy", "txtRP", "txtDrop"
+    int index;              // 0 the rest, 1..3 the loads of sets 1 to 3
+    std::string_view field; // its field of "md"
     std::vector<std::string_view> items;
     std::string_view defaultItem;
     std::string_view caption; // beside the box

@@ -34,11 +34,11 @@ TEST(CatalogueEditor, StepAboveZeroAndANumberFor1RM)
         EntryProblem expected;
     };
     const Case cases[] = {
-        {false, "1", "80", EntryProblem::None},       {false, ".5", "80.25", EntryProblem::None},
-        {true, "2.5", "0", EntryProblem::None},       {false, "0", "80", EntryProblem::Step},
-        {false, "", "80", EntryProblem::Step},        {false, "-1", "80", EntryProblem::Step},
-        {true, ".0001", "80", EntryProblem::Step},    // nothing left in kilograms
-        {false, "1", "", EntryProblem::Maximum},      {false, "1", "8o", EntryProblem::Maximum},
+        {false, "1", "80", EntryProblem::None},    {false, ".5", "80.25", EntryProblem::None},
+        {true, "2.5", "0", EntryProblem::None},    {false, "0", "80", EntryProblem::Step},
+        {false, "", "80", EntryProblem::Step},     {false, "-1", "80", EntryProblem::Step},
+        {true, ".0001", "80", EntryProblem::Step}, // nothing left in kilograms
+        {false, "1", "", EntryProblem::Maximum},   {false, "1", "8o", EntryProblem::Maximum},
         {false, "1", "-5", EntryProblem::Maximum},
     };
     for (const Case& c : cases)

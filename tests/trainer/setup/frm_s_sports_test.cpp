@@ -83,7 +83,7 @@ TEST_F(SportScreen, ModifiedShowsTheStoredBoxesAndKeepsTheSport)
     load("FrmSSports");
     sport(3)->click();
     sport(20)->click();
-    EXPECT_EQ(shownBoxes(), SportPreset(19)); // as shipped, not the preset on screen
+    EXPECT_EQ(shownBoxes(), SportPreset(19));             // as shipped, not the preset on screen
     control<QCheckBox>(QStringLiteral("cM"), 0)->click(); // Neck by hand
     click("cmdNext");
     db::Database db = master();

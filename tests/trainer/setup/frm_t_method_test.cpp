@@ -18,10 +18,7 @@ const QString kDropMessage = QStringLiteral("Weight must be decreased step by st
 
 class SetMethodScreen : public SetupRun {
 protected:
-    QComboBox* list(const char* array, int index) const
-    {
-        return control<QComboBox>(QString::fromUtf8(array), index);
-    }
+    QComboBox* list(const char* array, int index) const { return control<QComboBox>(QString::fromUtf8(array), index); }
     void choose(const char* array, int index, const char* item)
     {
         QComboBox* box = list(array, index);

@@ -133,7 +133,8 @@ TEST_F(SelectionTables, ShippedCatalogueAgreesWithTheShippedSelection)
         std::vector<std::pair<std::string, double>> all;
         db::Recordset rows = db_.openRecordset("15");
         for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-            all.emplace_back(rows.field("Tname").toString(), rows.field("Can").isNull() ? -1 : rows.field("Can").toDouble());
+            all.emplace_back(rows.field("Tname").toString(),
+                             rows.field("Can").isNull() ? -1 : rows.field("Can").toDouble());
         return all;
     };
     const auto shipped = marks();
