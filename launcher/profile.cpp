@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/errors.h"
+#include "platform/db/transaction.h"
 #include "trainer/common/training_words.h"
 
 namespace zuv::launcher {
@@ -23,27 +24,6 @@ std::optional<basic::Date> birthday(const ProfileEntries& e) {
   }
 }
 
-class Transaction {
- public:
-  explicit Transaction(db::Database& database) : database_(database) { database_.execute("BEGIN"); }
-  ~Transaction() {
-    if (!done_) {
-      try {
-        database_.execute("ROLLBACK");
-      } catch (const db::DbError&) {
-        // The failure that got us here is the one the user hears about.
-      }
-    }
-  }
-  void commit() {
-    database_.execute("COMMIT");
-    done_ = true;
-  }
-
- private:
-  db::Database& database_;
-  bool done_ = false;
-};
 }  // namespace
 
 bool profileEntriesValid(const ProfileEntries& e, int currentYear) {
@@ -60,7 +40,7 @@ ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e)
   const std::optional<basic::Date> born = birthday(e);
   if (!born) return ProfileStoreResult::YearNotFourDigits;
 
-  Transaction transaction(database);
+  db::Transaction transaction(database);
   db::Recordset settings = database.openRecordset("27");
   settings.moveFirst();
   settings.edit();

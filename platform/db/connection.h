@@ -98,6 +98,8 @@ public:
     // It never repeats a value across a reopen, so no cached row outlives
     // the file it was read from.
     int64_t changeStamp() const { return stampBase_ + sqlite3_total_changes64(db_); }
+    // Undoing a transaction counts no change, so the stamp moves on by hand.
+    void rowsUndone() { ++stampBase_; }
 
     void execute(const std::string& sql);
     [[noreturn]] void fail(const std::string& what) const;

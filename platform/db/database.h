@@ -53,6 +53,7 @@ public:
     void execute(std::string_view sql);
 
 private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<detail::Connection> connection);
 
     std::shared_ptr<detail::Connection> connection_;

@@ -87,8 +87,8 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
 
 }  // namespace
 
-analysis::analysis(trainer::RunState& run)
-    : run_(run), pacing_(std::make_unique<direction::SteadyLogPacing>())
+analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing)
+    : run_(run), pacing_(pacing ? std::move(pacing) : std::make_unique<direction::SteadyLogPacing>())
 {
     common::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));
@@ -303,7 +303,8 @@ void analysis::runDirection()
         exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
     } catch (const std::exception& e) {
         services().messages.inform(
-            QStringLiteral("Today's direction could not be made: the day's tables are not as expected.\n\n") +
+            QStringLiteral("Today's direction could not be made: the day's tables are not as expected. Nothing of "
+                           "it was kept; you can click [Forward] to try again.\n\n") +
                 QString::fromUtf8(e.what()),
             {}, ui::BoxIcon::Critical);
     }
@@ -356,7 +357,14 @@ bool analysis::askYesNo(std::string_view prompt, std::string_view title)
 void analysis::showLogText(const std::string& logText)
 {
     lblAnalysis_->setText(QString::fromStdString(logText));
-    lblAnalysis_->repaint();
+    // The run holds the event loop, so the log shows only what is painted
+    // at once. A run logs thousands of entries; painting each would cost the
+    // user more time than the run itself, so the label is painted at most
+    // once per frame of the screen, which still lets the log visibly grow.
+    if (!logPainted_.isValid() || logPainted_.hasExpired(kLogFrameMs)) {
+        lblAnalysis_->repaint();
+        logPainted_.start();
+    }
 }
 
 void analysis::setProgressMaximum(int maximum) { progressBar1_->setMaximum(maximum); }

@@ -9,6 +9,8 @@
 #include "selection_run.h"
 
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "trainer/common/training_words.h"
 #include "trainer/frame/direction_tables.h"
 #include "trainer/frame/run_state.h"
 
@@ -99,18 +101,9 @@ RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::R
 {
     {
         direction::SelectionTables tables(working, pictures);
-        direction::SelectionRunState state;
-        state.exerciseCount = run.gExerciseCount;
-        state.maxExercises = run.gMaxExercises;
-        state.handheldRowId = run.gHandheldRowId;
-        state.changeSpeed = run.gChangeSpeed;
-        state.floorlyMode = run.gFloorlyMode;
         const direction::TrainingMode mode =
             choices.optimizedHit ? direction::TrainingMode::OptimizedHit : direction::TrainingMode::BalancedHit;
-        direction::selectDayExercises(tables, state, mode, today, view, log);
-        run.gExerciseCount = state.exerciseCount;
-        run.gHandheldRowId = state.handheldRowId;
-        run.gChangeSpeed = state.changeSpeed;
+        direction::selectDayExercises(tables, run, mode, today, view, log);
     }
 
     setSpecialMeal(working, true);
@@ -143,6 +136,64 @@ RunExit runNoTrainingDay(db::Database& working, trainer::RunState& run, const Da
     return RunExit::NutritionSheet;
 }
 
+// The run-wide values a direction run moves, kept to be put back when the
+// run fails.
+struct DirectionRunValues {
+    explicit DirectionRunValues(const trainer::RunState& run)
+        : maxExercises(run.gMaxExercises), exerciseCount(run.gExerciseCount), changeSpeed(run.gChangeSpeed),
+          handheldRowId(run.gHandheldRowId), moreMealsPossible(run.gMoreMealsPossible),
+          mealScheduleRedo(run.gMealScheduleRedo), floorlyMode(run.gFloorlyMode) {}
+
+    void restore(trainer::RunState& run) const
+    {
+        run.gMaxExercises = maxExercises;
+        run.gExerciseCount = exerciseCount;
+        run.gChangeSpeed = changeSpeed;
+        run.gHandheldRowId = handheldRowId;
+        run.gMoreMealsPossible = moreMealsPossible;
+        run.gMealScheduleRedo = mealScheduleRedo;
+        run.gFloorlyMode = floorlyMode;
+    }
+
+    std::int16_t maxExercises;
+    std::int16_t exerciseCount;
+    std::int16_t changeSpeed;
+    std::int16_t handheldRowId;
+    std::int16_t moreMealsPossible;
+    std::int16_t mealScheduleRedo;
+    std::int16_t floorlyMode;
+};
+
+RunExit runDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
+                     const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
+{
+    run.gExerciseCount = 0;
+    run.gMaxExercises = trainer::kDayExerciseCap;
+    run.gFloorlyMode = choices.trainAtGym ? 0 : 1;
+    // Each run numbers the handheld copy afresh, so a second run of the same
+    // day writes the same rows as the first.
+    run.gHandheldRowId = 0;
+
+    direction::computeDaysSinceTrained(working, today, log);
+    direction::computeRecoveryStates(working, view, log);
+    direction::writeRecoverySummary(working);
+    view.restRecoveryMarker();
+
+    const direction::ConditionJudgement judgement = direction::judgeBodyCondition(working, 0, log, view);
+    if (judgement.exerciseCap)
+        run.gMaxExercises = static_cast<std::int16_t>(*judgement.exerciseCap);
+
+    for (const std::string_view table : {"11", "111"}) {
+        db::Recordset rows = working.openRecordset(table);
+        trainer::DeleteAllRows(rows);
+    }
+
+    const bool trainingDay = !choices.noTrainingTicked && judgement.score <= direction::kHighestTrainingScore;
+    if (trainingDay)
+        return runTrainingDay(working, pictures, run, choices, today, log, view);
+    return runNoTrainingDay(working, run, choices, today, view);
+}
+
 }  // namespace
 
 std::string_view ExitScreen(RunExit exit)
@@ -165,28 +216,16 @@ std::string_view ExitScreen(RunExit exit)
 RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
                      const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
-    run.gExerciseCount = 0;
-    run.gMaxExercises = trainer::kDayExerciseCap;
-    run.gFloorlyMode = choices.trainAtGym ? 0 : 1;
-
-    direction::computeDaysSinceTrained(working, today, log);
-    direction::computeRecoveryStates(working, view, log);
-    direction::writeRecoverySummary(working);
-    view.restRecoveryMarker();
-
-    const direction::ConditionJudgement judgement = direction::judgeBodyCondition(working, 0, log, view);
-    if (judgement.exerciseCap)
-        run.gMaxExercises = static_cast<std::int16_t>(*judgement.exerciseCap);
-
-    for (const std::string_view table : {"11", "111"}) {
-        db::Recordset rows = working.openRecordset(table);
-        trainer::DeleteAllRows(rows);
+    db::Transaction transaction(working);
+    const DirectionRunValues before(run);
+    try {
+        const RunExit exit = runDirection(working, pictures, run, choices, today, log, view);
+        transaction.commit();
+        return exit;
+    } catch (...) {
+        before.restore(run);
+        throw;
     }
-
-    const bool trainingDay = !choices.noTrainingTicked && judgement.score <= direction::kHighestTrainingScore;
-    if (trainingDay)
-        return runTrainingDay(working, pictures, run, choices, today, log, view);
-    return runNoTrainingDay(working, run, choices, today, view);
 }
 
 }  // namespace zuv::analysis

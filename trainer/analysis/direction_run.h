@@ -69,8 +69,9 @@ inline constexpr std::string_view kNoTrainingToday = "No training today.";
 
 // Runs the day's direction on the working copy `working` (and the picture
 // database `pictures`) and returns where the day goes on. `today` is the
-// date of the run. Database errors reach the caller; the steps already done
-// keep their rows.
+// date of the run. The run is all or nothing: a database error reaches the
+// caller with every table and run-wide value as it was before the run, so
+// the run can be tried again.
 RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
                      const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view);
 

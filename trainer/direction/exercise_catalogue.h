@@ -67,11 +67,11 @@ enum class ExerciseAvailability : std::int16_t { NotPossible = 0, Candidate = 1,
 
 // Progress codes stored in `Growth` besides the percentage of the last result.
 namespace growth_code {
-inline constexpr double kMatched = 100;
-inline constexpr double kNotDoneMatched = 99;
-inline constexpr double kSetMethodChanged = -9;
-inline constexpr double kPartListRestarted = -99;
-inline constexpr double kKeepLoad = -999;
+inline constexpr double kRaiseLoad = 100;           // this or more: the plan was met, raise the load
+inline constexpr double kNotDoneMatched = 99;       // not done: repeat the load
+inline constexpr double kSetMethodChanged = -9;     // stalled: wait for the part's new cycle
+inline constexpr double kPartListRestarted = -99;   // a new cycle: lower the load for the day
+inline constexpr double kKeepLoad = -999;           // keep the stored load (also once it was raised)
 }  // namespace growth_code
 
 // The catalogue's last row, not an exercise.

@@ -38,6 +38,14 @@ bool hasDate(const db::Recordset& row, basic::Date date)
     return stored.optionalDate() == date;
 }
 
+void appendDatedRow(db::Recordset& table, basic::Date date)
+{
+    table.addNew();
+    table.setField("Date", date);
+    table.update();
+    table.moveLast();
+}
+
 // Makes the last row the direction date's row, appending a row with only the
 // date when the table is empty or its last row is of another date.
 void moveToDatedLastRow(db::Recordset& table, basic::Date date)
@@ -47,10 +55,7 @@ void moveToDatedLastRow(db::Recordset& table, basic::Date date)
         if (hasDate(table, date))
             return;
     }
-    table.addNew();
-    table.setField("Date", date);
-    table.update();
-    table.moveLast();
+    appendDatedRow(table, date);
 }
 
 // The row before the last, where "21" keeps the recovery days.
@@ -222,13 +227,23 @@ ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score
     return judgement;
 }
 
+void startDirectionDayRow(db::Recordset& directionDays, basic::Date date)
+{
+    if (directionDays.recordCount() > 0) {
+        directionDays.moveLast();
+        if (hasDate(directionDays, date))
+            directionDays.deleteCurrent();
+    }
+    appendDatedRow(directionDays, date);
+}
+
 void writeNoTrainingRecords(db::Database& database)
 {
     const basic::Date date = directionDate(database);
-    for (const std::string_view datedTable : {kDirectionDays, kNoTrainingDays}) {
-        db::Recordset table = database.openRecordset(datedTable);
-        moveToDatedLastRow(table, date);
-    }
+    db::Recordset directionDays = database.openRecordset(kDirectionDays);
+    startDirectionDayRow(directionDays, date);
+    db::Recordset noTrainingDays = database.openRecordset(kNoTrainingDays);
+    moveToDatedLastRow(noTrainingDays, date);
 
     db::Recordset workList = database.openRecordset(kWorkList);
     deleteAllRows(workList);

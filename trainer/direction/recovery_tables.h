@@ -39,9 +39,16 @@ void writeRecoverySummary(db::Database& database);
 ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score, AnalysisLog& log,
                                       ConditionMessages& messages);
 
-// The records of a day without training: a dated row in "16" and "32" (once
-// per direction date), and "NoTrain" as the only row of "11" and a row of "111".
+// The records of a day without training: a clean dated row in "16" (see
+// startDirectionDayRow), a dated row in "32" (once per direction date), and
+// "NoTrain" as the only row of "11" and a row of "111".
 void writeNoTrainingRecords(db::Database& database);
+
+// Makes the last row of the direction log "16" a row of the direction date
+// holding no planned cell: a row of the date that an earlier run of the same
+// day filled is replaced by a new one, so nothing of that run's plan remains.
+// Leaves "16" on that row.
+void startDirectionDayRow(db::Recordset& directionDays, basic::Date date);
 
 // A field's current value as the progress log takes it: no value adds no
 // entry, numbers and texts are written in the log's forms, True counts as -1.

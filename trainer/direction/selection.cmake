@@ -9,7 +9,7 @@ add_library(zuv_selection STATIC
   ${CMAKE_CURRENT_LIST_DIR}/selection_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/selection_writer.cpp)
 target_include_directories(zuv_selection PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(zuv_selection PUBLIC zuv_recovery zuv_db)
+target_link_libraries(zuv_selection PUBLIC zuv_recovery zuv_db zuv_trainer_frame_core)
 
 # The questions on the suite's message boxes, for the analysis screen.
 add_library(zuv_selection_ui STATIC

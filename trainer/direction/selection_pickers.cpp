@@ -129,8 +129,11 @@ private:
         while (!partQuery.eof() && partLoad(m_context.tables.partLoads, part) < kPartFilled && mayTakeMore()) {
             const std::optional<std::int16_t> value = partQuery.field(column).optionalWhole();
             const bool primeMover = value == static_cast<std::int16_t>(PartInvolvement::PrimeMover);
-            if (primeMover)
-                offer(partQuery);
+            // A set-method change leaves the query on the row to offer next,
+            // so no row is passed over and a new cycle's first row is tested
+            // like any other.
+            if (primeMover && offer(partQuery) == Offer::Rotated)
+                continue;
             partQuery.moveNext();
             if (!primeMover && exhaustionEnds && partQuery.eof())
                 return false;
@@ -138,19 +141,18 @@ private:
         return true;
     }
 
-    void offer(db::Recordset& partQuery)
+    Offer offer(db::Recordset& partQuery)
     {
         SelectionTables& tables = m_context.tables;
         const std::string name = partQuery.field("Tname").toString();
         if (!isSuitableToday(tables.catalogue, tables.recoverySummary, name, m_context.log))
-            return;
-        const std::optional<std::string> written = writeDayExercise(m_context, partQuery, m_picker.muscleName);
-        if (!written)
-            return;
-        // The loads of the exercise written, which after a new cycle of the
-        // part query is its first row rather than the row offered.
-        addPartLoads(tables.catalogue, tables.partLoads, *written);
-        ++m_taken;
+            return Offer::NotUsed;
+        const Offer result = writeDayExercise(m_context, partQuery, m_picker.muscleName);
+        if (result == Offer::Written) {
+            addPartLoads(tables.catalogue, tables.partLoads, name);
+            ++m_taken;
+        }
+        return result;
     }
 
     SelectionContext& m_context;

@@ -55,21 +55,6 @@ void clearFlags(MuscleFlags& flags, const std::array<MuscleGroup, N>& groups)
         flags[groupIndex(group)] = '0';
 }
 
-// Makes the last row of "16" the direction date's row.
-void moveToDirectionDay(db::Recordset& directionDays, basic::Date date)
-{
-    if (directionDays.recordCount() > 0) {
-        directionDays.moveLast();
-        const Variant stored = directionDays.field("Date");
-        if (stored.optionalDate() == date)
-            return;
-    }
-    directionDays.addNew();
-    directionDays.setField("Date", date);
-    directionDays.update();
-    directionDays.moveLast();
-}
-
 // Asks the joint-pain questions of the day's intake row and clears the
 // flags of the half of the body the user agrees to spare.
 void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
@@ -100,7 +85,7 @@ void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, cons
         if (flags[groupIndex(group)] != '1')
             continue;
         pickMuscleExercises(context, group);
-        if (context.state.exerciseCount > context.state.maxExercises)
+        if (context.run.gExerciseCount > context.run.gMaxExercises)
             return;
     }
 }
@@ -125,10 +110,10 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
     return flags;
 }
 
-SelectionOutcome selectDayExercises(SelectionTables& tables, SelectionRunState& state, TrainingMode mode,
+SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& run, TrainingMode mode,
                                     basic::Date today, SelectionPrompts& prompts, AnalysisLog& log)
 {
-    state.exerciseCount = 0;
+    run.gExerciseCount = 0;
     const basic::Date date = directionDate(tables.database);
     resetPartLoads(tables.partLoads);
 
@@ -137,12 +122,12 @@ SelectionOutcome selectDayExercises(SelectionTables& tables, SelectionRunState& 
     outcome.flagsBeforeQuestions = buildMuscleFlags(tables, muscleOrderQuery(mode));
     log.log("MuscleMatchSequence", outcome.flagsBeforeQuestions);
 
-    moveToDirectionDay(tables.directionDays, date);
+    startDirectionDayRow(tables.directionDays, date);
 
     outcome.flags = outcome.flagsBeforeQuestions;
     spareHalvesInPain(tables.condition, outcome.flags, prompts);
 
-    SelectionContext context{tables, state, log, today};
+    SelectionContext context{tables, run, log, today};
     walkMuscleOrder(context, muscleOrder, outcome.flags);
 
     if (tables.workList.recordCount() > 0)

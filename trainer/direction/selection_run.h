@@ -41,11 +41,11 @@ struct SelectionOutcome {
     MuscleFlags flags;                 // after the joint-pain questions: the groups walked
 };
 
-// The whole selection of a training day. Sets the exercise count to 0, makes
-// sure "16" has the direction date's row, asks the joint-pain questions, and
+// The whole selection of a training day. Sets the exercise count to 0, starts
+// the direction date's row of "16" clean, asks the joint-pain questions, and
 // leaves the chosen exercises in "11", "111" and the "16" row, with "11" on
 // its last row. `today` is the system date "111" records.
-SelectionOutcome selectDayExercises(SelectionTables& tables, SelectionRunState& state, TrainingMode mode,
+SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& run, TrainingMode mode,
                                     basic::Date today, SelectionPrompts& prompts, AnalysisLog& log);
 
 }  // namespace zuv::direction

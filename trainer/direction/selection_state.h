@@ -1,28 +1,16 @@
 // What the exercise selection of a training day shares with the rest of the
-// main program: the run-wide counters and switches it reads and moves, the
-// training mode chosen on the analysis screen, and the questions it asks.
-//
-// The main program keeps these values for the whole program run and hands
-// them over by reference, so a second analysis in the same run counts the
-// handheld rows on from where the first one stopped.
+// main program besides the tables: the training mode chosen on the analysis
+// screen and the questions it asks. The run-wide counters and switches it
+// reads and moves (exercise count and cap, handheld row number, speed of
+// change, training place) are the main program's own run state, taken by
+// reference.
 #pragma once
 
-#include "trainer/common/training_words.h"
+#include "trainer/frame/run_state.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace zuv::direction {
-
-struct SelectionRunState {
-    std::int16_t exerciseCount = 0;  // exercise slots used today; set to 0 by every selection
-    std::int16_t maxExercises = trainer::kDayExerciseCap; // the day's cap, set by the analysis and the condition gate
-    std::int16_t handheldRowId = 0;  // last row number given to "111"; never reset in a program run
-    std::int16_t changeSpeed = 0;    // the settings row's speed of change, read by every write
-    std::int16_t floorlyMode = 0;    // 1 training at home (Floorly), 0 at the gym
-
-    bool floorly() const { return floorlyMode == 1; }
-};
 
 // The analysis screen's training-mode option: it chooses the muscle order.
 enum class TrainingMode { OptimizedHit, BalancedHit };

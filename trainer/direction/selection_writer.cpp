@@ -54,6 +54,11 @@ std::string_view pictureRowName(std::string_view muscleName)
 // Whether the exercise belongs to the other training place than today's.
 bool ofOtherPlace(std::string_view name, bool floorly) { return isFloorlyExercise(name) != floorly; }
 
+bool onRowOfPlace(const db::Recordset& partQuery, bool floorly)
+{
+    return !ofOtherPlace(textOf(partQuery.field("Tname")), floorly);
+}
+
 StoredLoad storedLoad(const db::Recordset& partQuery)
 {
     return {partQuery.field("MaxW").toDouble(), partQuery.field("MiniWmeasure").toDouble()};
@@ -68,7 +73,7 @@ Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
     if (growth.isNullOrEmpty())
         return Progress::Unknown;
     const double code = growth.toDouble();
-    if (code >= growth_code::kMatched)
+    if (code >= growth_code::kRaiseLoad)
         return Progress::Raise;
     if (code > 0) {
         // Days without progress that were never counted are none.
@@ -134,11 +139,11 @@ void writeRows(SelectionContext& context, const db::Recordset& partQuery, std::s
     tables.handheldWorkList.setField("TMethod", setMethod);
     tables.handheldWorkList.setField("TargetPart", std::string(muscleName));
     tables.handheldWorkList.setField("MeasureW", weightUnit);
-    tables.handheldWorkList.setField("ID", static_cast<std::int16_t>(context.state.handheldRowId + 1));
+    tables.handheldWorkList.setField("ID", static_cast<std::int16_t>(context.run.gHandheldRowId + 1));
     tables.handheldWorkList.setField("ExNum", exerciseId);
     tables.handheldWorkList.setField("Date", basic::ShortDateText(context.today));
     tables.handheldWorkList.update();
-    ++context.state.handheldRowId;
+    ++context.run.gHandheldRowId;
 
     const std::string method(setMethod);
     context.log.log("Improving", std::string(name) + "," + method + "," + method + "," + std::string(muscleName) +
@@ -155,73 +160,73 @@ Rotation rotateSetMethod(db::Recordset& partQuery, const AllowedSetMethods& allo
     partQuery.setField("Tmethod", next);
     partQuery.update();
 
-    partQuery.moveNext();
-    if (!partQuery.eof())
-        return Rotation::MovedOn;
+    // Rows of the other place are never offered today, so they can neither
+    // stall nor close the cycle.
+    for (partQuery.moveNext(); !partQuery.eof(); partQuery.moveNext())
+        if (onRowOfPlace(partQuery, floorly))
+            return Rotation::MovedOn;
 
     for (partQuery.moveFirst(); !partQuery.eof(); partQuery.moveNext()) {
+        if (!onRowOfPlace(partQuery, floorly))
+            continue;
         partQuery.edit();
         partQuery.setField("Notice", std::int16_t{0});
         partQuery.setField("Growth", growth_code::kPartListRestarted);
         partQuery.update();
     }
     partQuery.moveFirst();
+    while (!onRowOfPlace(partQuery, floorly))
+        partQuery.moveNext();
     return Rotation::NewCycle;
 }
 
-std::optional<std::string> writeDayExercise(SelectionContext& context, db::Recordset& partQuery,
-                                            std::string_view muscleName)
+Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std::string_view muscleName)
 {
     SelectionTables& tables = context.tables;
-    const bool floorly = context.state.floorly();
+    const bool floorly = context.floorly();
 
-    // A new cycle hands the query's first row, now lowered, to a second pass;
-    // that row cannot stall again, so there is never a third.
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::string name = textOf(partQuery.field("Tname"));
-        if (ofOtherPlace(name, floorly))
-            return std::nullopt;
+    const std::string name = textOf(partQuery.field("Tname"));
+    if (ofOtherPlace(name, floorly))
+        return Offer::NotUsed;
 
-        const Lookups found{findByText(tables.catalogue, "Tname", name),
-                            findByText(tables.exerciseTexts, "Tname", name),
-                            findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
-        const std::string weightUnit = textOf(partQuery.field("WMeasure"));
-        tables.settings.moveFirst();
-        context.state.changeSpeed = basic::CInt(tables.settings.field("Change"));
+    const Lookups found{findByText(tables.catalogue, "Tname", name), findByText(tables.exerciseTexts, "Tname", name),
+                        findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
+    const std::string weightUnit = textOf(partQuery.field("WMeasure"));
+    tables.settings.moveFirst();
+    context.run.gChangeSpeed = basic::CInt(tables.settings.field("Change"));
 
-        float load = 0;
-        switch (progressOf(partQuery, context.state.changeSpeed)) {
-        case Progress::Raise:
-            load = raisedLoad(storedLoad(partQuery), floorly);
-            partQuery.edit();
-            partQuery.setField("MaxW", load);
-            partQuery.update();
-            break;
-        case Progress::Repeat:
-            load = repeatedLoad(storedLoad(partQuery), floorly);
-            break;
-        case Progress::Lower:
-            load = loweredLoad(storedLoad(partQuery), floorly);
-            break;
-        case Progress::Keep:
-            load = keptLoad(storedLoad(partQuery), floorly);
-            break;
-        case Progress::Rotate:
-            if (rotateSetMethod(partQuery, allowedSetMethods(tables.catalogue, found.catalogue), floorly) ==
-                Rotation::NewCycle)
-                continue;
-            return std::nullopt;
-        case Progress::WaitForNewCycle:
-        case Progress::Unknown:
-            return std::nullopt;
-        }
-
-        const std::string setMethod = textOf(partQuery.field("Tmethod"));
-        writeRows(context, partQuery, name, muscleName, weightUnit, found, load, setMethod);
-        context.state.exerciseCount = static_cast<std::int16_t>(context.state.exerciseCount + exerciseSlots(muscleName));
-        return name;
+    float load = 0;
+    switch (progressOf(partQuery, context.run.gChangeSpeed)) {
+    case Progress::Raise:
+        load = raisedLoad(storedLoad(partQuery), floorly);
+        partQuery.edit();
+        partQuery.setField("MaxW", load);
+        partQuery.setField("Growth", growth_code::kKeepLoad);
+        partQuery.update();
+        break;
+    case Progress::Repeat:
+        load = repeatedLoad(storedLoad(partQuery), floorly);
+        break;
+    case Progress::Lower:
+        load = loweredLoad(storedLoad(partQuery), floorly);
+        break;
+    case Progress::Keep:
+        load = keptLoad(storedLoad(partQuery), floorly);
+        break;
+    case Progress::Rotate:
+        rotateSetMethod(partQuery, allowedSetMethods(tables.catalogue, found.catalogue), floorly);
+        return Offer::Rotated;
+    case Progress::WaitForNewCycle:
+        return Offer::NotUsed;
+    case Progress::Unknown:
+        context.log.log("UnknownGrowth", name);
+        return Offer::NotUsed;
     }
-    return std::nullopt;
+
+    const std::string setMethod = textOf(partQuery.field("Tmethod"));
+    writeRows(context, partQuery, name, muscleName, weightUnit, found, load, setMethod);
+    context.run.gExerciseCount = static_cast<std::int16_t>(context.run.gExerciseCount + exerciseSlots(muscleName));
+    return Offer::Written;
 }
 
 }  // namespace zuv::direction

@@ -16,7 +16,6 @@
 #include "platform/basic/dates.h"
 #include "platform/db/recordset.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,29 +24,41 @@ namespace zuv::direction {
 // What one write needs besides the part query.
 struct SelectionContext {
     SelectionTables& tables;
-    SelectionRunState& state;
+    trainer::RunState& run;
     AnalysisLog& log;
     basic::Date today;  // the system date, written as text into "111"
+
+    bool floorly() const { return run.gFloorlyMode == 1; }
 };
 
-// Result of the set-method rotation of a stalled exercise.
+// Result of the set-method rotation of a stalled exercise. A cycle runs over
+// the rows of the day's training place only: the other place's rows take no
+// part in it.
 enum class Rotation {
-    MovedOn,   // the part query stands on the row after the changed one
-    NewCycle,  // the changed row was the last: every row starts a new cycle, the query stands on its first row
+    MovedOn,   // the part query stands on the next row of the day's place
+    NewCycle,  // the changed row was the place's last: each row of the place starts a new cycle,
+               // and the query stands on the first of them
 };
 
 // Changes the set method of the part query's current row to the next of the
-// methods `allowed` for it, marks it as changed and steps the query on; after
-// the last row, every row of the query starts a new cycle.
+// methods `allowed` for it, marks it as changed and steps the query on to the
+// next row of the day's training place; after the place's last row, its rows
+// start a new cycle.
 Rotation rotateSetMethod(db::Recordset& partQuery, const AllowedSetMethods& allowed, bool floorly);
 
-// Offers the part query's current row to the day. Returns the name of the
-// exercise written (the query's first row after a new cycle, which may not be
-// the row offered), or nothing when no exercise was used today: one of the
-// other training place, one that changed its set method instead, one waiting
-// for its part's new cycle, or one whose progress code is none the catalogue
-// knows. Only a written exercise is counted against the cap.
-std::optional<std::string> writeDayExercise(SelectionContext& context, db::Recordset& partQuery,
-                                            std::string_view muscleName);
+// What became of an exercise offered to the day.
+enum class Offer {
+    Written,  // written and counted; the part query still stands on it
+    NotUsed,  // of the other training place, waiting for its part's new cycle, or
+              // with a progress code the catalogue does not know (logged)
+    Rotated,  // it had stalled and changed its set method instead; the part query
+              // stands on the row to offer next (after a new cycle, the cycle's first)
+};
+
+// Offers the part query's current row to the day. Only a written exercise is
+// counted against the cap. A raise is stored once: the raised exercise keeps
+// its load until the feedback judges it, so a second run of the same day
+// directs the same load.
+Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std::string_view muscleName);
 
 }  // namespace zuv::direction

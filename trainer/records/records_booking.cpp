@@ -3,13 +3,14 @@
 
 #include "exercise_catalogue.h"
 #include "records_cells.h"
+#include "records_evaluation.h"
 #include "training_tables.h"
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
-#include "platform/db/savepoint.h"
+#include "platform/db/transaction.h"
 
 #include <cmath>
 #include <cstdint>
@@ -211,15 +212,19 @@ Progress progressOf(float plan, float result)
 {
     if (result == 0)
         return {static_cast<float>(direction::growth_code::kNotDoneMatched), std::nullopt, false};
-    if (std::fabs(plan - result) <= 0.01f)
-        return {static_cast<float>(direction::growth_code::kMatched), std::nullopt, false};
+    // The result reaches the booking cut to one decimal, so a plan with a
+    // second decimal (2.02) is met by a result shown as its cut (2.0): a
+    // small expected maximum done as prescribed is no miss.
+    const auto shownPlan = static_cast<float>(cutToOneDecimal(plan));
+    if (std::fabs(plan - result) <= 0.01f || std::fabs(shownPlan - result) <= 0.01f)
+        return {static_cast<float>(direction::growth_code::kRaiseLoad), std::nullopt, false};
     if (!(plan > 0))
-        return {static_cast<float>(direction::growth_code::kMatched), result, false};
+        return {static_cast<float>(direction::growth_code::kRaiseLoad), result, false};
     // Single precision as the code is stored; a quotient beyond its range
     // is far above the plan and ends at 100 like every gain.
     float growth = result / plan * 100.0f;
     if (100.0 - static_cast<double>(growth) < 0.5)
-        growth = static_cast<float>(direction::growth_code::kMatched);
+        growth = static_cast<float>(direction::growth_code::kRaiseLoad);
     return {growth, result, growth < 100.0f};
 }
 
@@ -238,8 +243,8 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 {
-    // Every write of the booking lands, or none: a day is never half booked.
-    db::Savepoint transaction(database);
+    // All or nothing: a failure never leaves a day half booked.
+    db::Transaction transaction(database);
     db::Recordset workList = database.openRecordset("11");
     db::Recordset catalogue = database.openRecordset("15");
     db::Recordset directionDays = database.openRecordset("16");
@@ -249,7 +254,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     BookingOutcome outcome;
     outcome.day = trainer::LastRowDate(directionDays);
     if (!outcome.day) {
-        transaction.release();
+        transaction.commit();
         return outcome;
     }
 
@@ -290,7 +295,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
         outcome.booked.push_back(row.name);
     }
 
-    transaction.release();
+    transaction.commit();
     return outcome;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
-#include "platform/db/savepoint.h"
+#include "platform/db/transaction.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             }
         }
 
-        db::Savepoint work(db);
+        db::Transaction work(db);
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
@@ -152,7 +152,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             list.moveNext();
         }
         DropHandheldImport(db);
-        work.release();
+        work.commit();
         return withStatus(Status::Imported);
     } catch (const std::exception& e) {
         return failed(e.what());

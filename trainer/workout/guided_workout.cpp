@@ -2,7 +2,7 @@
 #include "trainer/workout/guided_workout.h"
 
 #include "platform/basic/conversions.h"
-#include "platform/db/savepoint.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_control.h"
@@ -183,9 +183,9 @@ void GuidedWorkout::onLoad()
     WorkoutNotices notices(*this);
     {
         // The day's sets are written into every row or into none.
-        db::Savepoint whole(*database_);
+        db::Transaction whole(*database_);
         prescribe(*database_, notices);
-        whole.release();
+        whole.commit();
     }
     count_ = std::min(notices.count(), rows_);
     if (count_ <= 0) {

@@ -2,6 +2,7 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/table_rows.h"
 #include "trainer/analysis/analysis_screens.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/intake/intake_screens.h"
@@ -138,6 +139,12 @@ std::vector<std::string> AnalysisDay::column(const char* table, const char* fiel
     for (; !rows.eof(); rows.moveNext())
         values.push_back(rows.field(field).toString());
     return values;
+}
+
+std::vector<std::string> AnalysisDay::rows(const char* table)
+{
+    db::Database db = working();
+    return zuv::test::TableRows(db, table);
 }
 
 int AnalysisDay::rowCount(const char* table)

@@ -77,6 +77,8 @@ protected:
     void reopenAnalysis();
 
     std::vector<std::string> column(const char* table, const char* field);
+    // Every row of a table with all its fields, as text.
+    std::vector<std::string> rows(const char* table);
     int rowCount(const char* table);
     basic::Variant lastValue(const char* table, const char* field);
     basic::Variant firstValue(const char* table, const char* field);

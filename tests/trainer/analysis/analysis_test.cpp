@@ -1,7 +1,8 @@
 // The analysis screen through the main window: its presets from the stored
 // settings, and the direction run of its Forward on a training day, a day
 // without training, a training day without any exercise and a day whose
-// meal count is raised; a second run on the same day reuses the day's rows.
+// meal count is raised; a second run on the same day reuses the day's rows
+// and directs the same day; a run that fails keeps nothing.
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
@@ -227,6 +228,85 @@ TEST_F(AnalysisScreen, ASecondRunOnTheSameDayKeepsOneRowOfTheDay)
         EXPECT_EQ(rowCount(table), 1) << table;
     EXPECT_EQ(column("11", "Tname"), first);
     EXPECT_EQ(column("111", "TName"), first);
+}
+
+TEST_F(AnalysisScreen, ARunAgainAfterTheMealScheduleDirectsTheSameDay)
+{
+    setLastRow("27", {{"MFreq", std::int16_t(3)}, {"BasicCal", 2000.0}, {"Sex", "Male"}});
+    setLastRow("bound", {{"MiniC", 1200.0}, {"maxc", 4000.0}, {"MaxP", 35.0}});
+    setFirstRow("21", {{"Glut", std::int16_t(1)}, {"FCalf", std::int16_t(1)}});
+    // Progress on the day's first exercise; the chest's first exercise stalls
+    // and hands its part to the next one.
+    working().execute("UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = 60 WHERE \"Tname\" = 'Squat'");
+    working().execute("UPDATE \"15\" SET \"Growth\" = 95, \"Notice\" = 5 WHERE \"Tname\" = 'Bench Press(standard)'");
+    messages_.answers = {true};
+    loadAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    std::vector<std::vector<std::string>> first;
+    for (const char* table : {"11", "111", "16", "15"})
+        first.push_back(rows(table));
+    const std::vector<std::string> names = column("11", "Tname");
+    EXPECT_NE(std::find(names.begin(), names.end(), "Dumbbell Bench Press"), names.end());
+
+    run_.gMealScheduleRedo = 0;  // as the meal-schedule screen does when it loads
+    reopenAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
+    std::size_t index = 0;
+    for (const char* table : {"11", "111", "16", "15"})
+        EXPECT_EQ(rows(table), first[index++]) << table;
+}
+
+TEST_F(AnalysisScreen, ARunWithoutTrainingAfterATrainingRunKeepsNoPlannedCell)
+{
+    loadAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
+    const std::vector<std::string> planned = column("11", "Tname");
+    ASSERT_FALSE(planned.empty());
+
+    reopenAnalysis();
+    current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    EXPECT_EQ(rowCount("16"), 1);
+    for (const std::string& name : planned)
+        EXPECT_EQ(lastValue("16", name.c_str()).toString(), "0") << name;
+}
+
+TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
+{
+    // The chest's exercise has no column in the direction log: its write
+    // fails after the legs' exercises were written, the first one raised.
+    working().execute("UPDATE \"15\" SET \"Growth\" = 100 WHERE \"Tname\" = 'Squat'");
+    working().execute("ALTER TABLE \"16\" DROP COLUMN \"Bench Press(standard)\"");
+    loadAnalysis();
+    const char* const tables[] = {"3", "11", "111", "12", "15", "16", "17", "18", "181", "22", "23", "24", "27", "28"};
+    std::vector<std::vector<std::string>> before;
+    for (const char* table : tables)
+        before.push_back(rows(table));
+    messages_.texts.clear();
+
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    ASSERT_FALSE(messages_.texts.empty());
+    EXPECT_TRUE(messages_.texts.back().contains(QStringLiteral("Nothing of it was kept; you can click [Forward] to try again.")))
+        << messages_.texts.back().toStdString();
+    std::size_t index = 0;
+    for (const char* table : tables)
+        EXPECT_EQ(rows(table), before[index++]) << table;
+    EXPECT_EQ(run_.gMaxExercises, 0) << "the run-wide values as before the run";
+    EXPECT_EQ(run_.gHandheldRowId, 0);
+    auto* next = current()->control<QAbstractButton>(QStringLiteral("cmdNext"));
+    ASSERT_TRUE(next->isEnabled());
+
+    working().execute("ALTER TABLE \"16\" ADD COLUMN \"Bench Press(standard)\" TEXT DEFAULT '0'");
+    forward();
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
+    EXPECT_EQ(column("111", "ID").front(), "1");
+    EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(SelectionRunTest, ShippedFirstDayFillsTheListsInStep)
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(column("111", "TName"), names);
     EXPECT_EQ(targetParts().front(), "Quads") << "the balanced order starts with the legs";
-    EXPECT_GT(state.exerciseCount, state.maxExercises);
+    EXPECT_GT(run.gExerciseCount, run.gMaxExercises);
 
     db::Recordset workList = working.openRecordset("11");
     db::Recordset handheld = working.openRecordset("111");
@@ -74,12 +74,12 @@ TEST_F(SelectionRunTest, ShippedFirstDayFillsTheListsInStep)
         EXPECT_EQ(days.field(name).toString(),
                   directionCell(basic::CSng(workList.field("Weight")), workList.field("Tmethod").toString()));
     }
-    EXPECT_EQ(state.handheldRowId, static_cast<std::int16_t>(names.size()));
+    EXPECT_EQ(run.gHandheldRowId, static_cast<std::int16_t>(names.size()));
 }
 
 TEST_F(SelectionRunTest, FloorlyDayTakesOnlyHomeExercises)
 {
-    state.floorlyMode = 1;
+    run.gFloorlyMode = 1;
     select();
     const std::vector<std::string> names = column("11", "Tname");
     ASSERT_FALSE(names.empty());
@@ -91,7 +91,7 @@ TEST_F(SelectionRunTest, TheModeChoosesTheMuscleOrder)
 {
     defineMuscleOrder("q65", {{"Pecs", 8}, {"Biceps", 9}});
     defineMuscleOrder("q64", {{"Biceps", 9}, {"Pecs", 8}});
-    state.maxExercises = 30;
+    run.gMaxExercises = 30;
     struct Case {
         TrainingMode mode;
         const char* first;
@@ -179,7 +179,7 @@ TEST_F(SelectionRunTest, RecoveringGroupsGetNoExercise)
     setRecovery("Pecs", int16_t{3});
     setRecovery("Quads", int16_t{4});
     setRecovery("Lat", Variant::null());
-    state.maxExercises = 30;
+    run.gMaxExercises = 30;
     select();
 
     db::Recordset workList = working.openRecordset("11");
@@ -209,7 +209,7 @@ TEST_F(SelectionRunTest, TheWalkEndsRightAfterThePickerThatExceedsTheCap)
         SCOPED_TRACE(c.cap);
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
-        state.maxExercises = c.cap;
+        run.gMaxExercises = c.cap;
         select();
         std::vector<std::string> pickers;
         for (const auto& [part, slots] : slotsPerPicker())
@@ -224,7 +224,7 @@ TEST_F(SelectionRunTest, ShippedOrderRespectsTheCap)
         SCOPED_TRACE(cap);
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
-        state.maxExercises = cap;
+        run.gMaxExercises = cap;
         select();
         const auto pickers = slotsPerPicker();
         ASSERT_FALSE(pickers.empty());
@@ -232,7 +232,7 @@ TEST_F(SelectionRunTest, ShippedOrderRespectsTheCap)
         for (std::size_t i = 0; i + 1 < pickers.size(); ++i)
             beforeLast += pickers[i].second;
         EXPECT_LE(beforeLast, cap);
-        EXPECT_EQ(state.exerciseCount, beforeLast + pickers.back().second);
+        EXPECT_EQ(run.gExerciseCount, beforeLast + pickers.back().second);
     }
 }
 
@@ -250,14 +250,14 @@ TEST_F(SelectionRunTest, ASecondRunOnTheSameDayReusesTheDayRowAndCountsHandheldR
 
     working.execute("DELETE FROM \"11\"");
     working.execute("DELETE FROM \"111\"");
-    state.exerciseCount = 99;
+    run.gExerciseCount = 99;
     select();
 
     EXPECT_EQ(column("16", "Date").size(), 2u) << "one row for the earlier day, one for the direction day";
     const std::vector<std::string> ids = column("111", "ID");
     ASSERT_EQ(ids.size(), column("11", "Tname").size());
     EXPECT_EQ(ids.front(), std::to_string(firstCount + 1));
-    EXPECT_LE(state.exerciseCount, state.maxExercises + 6) << "counted from 0 again";
+    EXPECT_LE(run.gExerciseCount, run.gMaxExercises + 6) << "counted from 0 again";
 }
 
 TEST_F(SelectionRunTest, TheLogShowsTheFlagsThenEachStep)
@@ -277,7 +277,7 @@ TEST_F(SelectionRunTest, TheLogShowsTheFlagsThenEachStep)
 TEST_F(SelectionRunTest, TheChestTakesAtMostTwoExercises)
 {
     defineMuscleOrder("q65", {{"Pecs", 8}});
-    state.maxExercises = 30;
+    run.gMaxExercises = 30;
     select();
     EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Bench Press(standard)", "Incline Bench Press"}));
 }
@@ -340,7 +340,7 @@ TEST_F(SelectionRunTest, PartsAreServedInThePartOrder)
                     "\"PartOrder\" ORDER BY rowid");
     working.execute("DELETE FROM \"PartOrder\" WHERE \"Order1st\" = 1");
     working.execute("INSERT INTO \"PartOrder\" VALUES ('m3', 1, 2, 1), ('m2', 1, 1, 1)");
-    state.maxExercises = 30;
+    run.gMaxExercises = 30;
     select();
     EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Neck Machine Extension", "Neck Machine Flexion"}));
 }
@@ -369,6 +369,108 @@ TEST_F(SelectionRunTest, ANewCycleAddsTheLoadsOfTheExerciseItWrites)
         const std::string column = "m" + std::to_string(part);
         EXPECT_EQ(loads.field(column).toDouble(), exerciseField("Pull-up", column.c_str()).toDouble()) << column;
     }
+}
+
+// Cycles, recovery and a second run of the same day.
+
+TEST_F(SelectionRunTest, AStallOnTheLastRowOfTheDaysPlaceStartsANewCycleOfThatPlaceOnly)
+{
+    // "q21" lists seven gym rows, then one Floorly row.
+    defineMuscleOrder("q65", {{"Lat", 5}});
+    struct Case {
+        std::int16_t floorlyMode;
+        const char* written;
+    } const cases[] = {{0, "Lat Pulldown"}, {1, "(FL)Table Inverted Row"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        std::vector<std::string> ofPlace;
+        std::vector<std::string> ofOtherPlace;
+        for (const std::string& name : column("q21", "Tname"))
+            (isFloorlyExercise(name) == (c.floorlyMode == 1) ? ofPlace : ofOtherPlace).push_back(name);
+        // Every row of the day's place has changed its method but the last, which stalls now.
+        for (const std::string& name : ofPlace)
+            setExercise(name, {{"Growth", -9.0}, {"Notice", int16_t{4}}});
+        setExercise(ofPlace.back(), {{"Growth", 90.0}, {"Notice", int16_t{5}}});
+        for (const std::string& name : ofOtherPlace)
+            setExercise(name, {{"Growth", 95.0}, {"Notice", int16_t{1}}});
+        run.gFloorlyMode = c.floorlyMode;
+
+        select();
+
+        EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{c.written});
+        for (const std::string& name : ofPlace) {
+            EXPECT_EQ(exerciseField(name, "Growth").toDouble(), -99) << name;
+            EXPECT_EQ(exerciseField(name, "Notice").toDouble(), 0) << name;
+        }
+        for (const std::string& name : ofOtherPlace) {
+            EXPECT_EQ(exerciseField(name, "Growth").toDouble(), 95) << name << " keeps its own cycle";
+            EXPECT_EQ(exerciseField(name, "Notice").toDouble(), 1) << name;
+        }
+    }
+}
+
+TEST_F(SelectionRunTest, ANewCycleTestsItsFirstRowForRecoveryLikeAnyOther)
+{
+    // Only the wrist extensors' part: Reverse Barbell Curl, which loads the
+    // biceps, then Dumbbell Reverse Wrist Curl.
+    defineMuscleOrder("q65", {{"Forearm", 11}});
+    working.execute("UPDATE \"PartOrder\" SET \"Valid\" = 0 WHERE \"Order1st\" = 11 AND \"Name\" <> 'm5'");
+    setRecovery("Biceps", int16_t{3});
+    setExercise("Reverse Barbell Curl", {{"Growth", -9.0}});
+    setExercise("Dumbbell Reverse Wrist Curl", {{"Growth", 90.0}, {"Notice", int16_t{5}}});
+
+    select();
+
+    const std::string curl = "Dumbbell Reverse Wrist Curl";
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{curl});
+    EXPECT_EQ(lastDirectionCell(curl).toString(), directionCell(9, exerciseField(curl, "Tmethod").toString()))
+        << "lowered: the cycle is new";
+    EXPECT_EQ(exerciseField("Reverse Barbell Curl", "Growth").toDouble(), -99);
+}
+
+TEST_F(SelectionRunTest, ASecondRunOfTheDayDirectsWhatTheFirstDid)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}, {"Traps", 2}});
+    setExercise("Lat Pulldown", {{"Growth", 100.0}, {"MaxW", 60.0}});
+    // The shrug stalls: the next shrug of the list takes its place today.
+    setExercise("Barbell Shrug", {{"Growth", 95.0}, {"Notice", int16_t{5}}});
+
+    select();
+    const std::vector<std::string> workList = rows("11");
+    const std::vector<std::string> handheld = column("111", "TName");
+    const std::vector<std::string> days = rows("16");
+    const std::vector<std::string> catalogue = rows("15");
+    EXPECT_EQ(column("11", "Tname"), (std::vector<std::string>{"Lat Pulldown", "Dumbbell Shrug"}));
+    EXPECT_EQ(lastDirectionCell("Lat Pulldown").toString(), " 60.3/Pyramid");
+
+    working.execute("DELETE FROM \"11\"");
+    working.execute("DELETE FROM \"111\"");
+    select();
+
+    EXPECT_EQ(rows("11"), workList);
+    EXPECT_EQ(column("111", "TName"), handheld);
+    EXPECT_EQ(rows("16"), days);
+    EXPECT_EQ(rows("15"), catalogue) << "the raise is stored once";
+}
+
+TEST_F(SelectionRunTest, ASecondRunStartsTheDaysRowClean)
+{
+    defineMuscleOrder("q65", {{"Lat", 5}, {"Traps", 2}});
+    select();
+    const std::size_t dayRows = column("16", "Date").size();
+    ASSERT_EQ(lastDirectionCell("Lat Pulldown").toString(), " 10/Pyramid");
+
+    setRecovery("Lat", int16_t{3});  // no lat exercise the second time
+    working.execute("DELETE FROM \"11\"");
+    working.execute("DELETE FROM \"111\"");
+    select();
+
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Barbell Shrug"});
+    EXPECT_EQ(column("16", "Date").size(), dayRows);
+    EXPECT_EQ(lastDirectionCell("Lat Pulldown").toString(), "0") << "not planned by the second run";
+    EXPECT_EQ(lastDirectionCell("Barbell Shrug").toString(), " 10/Pyramid");
 }
 
 TEST_F(SelectionRunTest, APickerWithoutItsFirstPartInThePartOrderServesNothing)

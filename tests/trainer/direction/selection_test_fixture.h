@@ -11,6 +11,8 @@
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/table_rows.h"
+#include "trainer/common/training_words.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,9 @@ protected:
         : working(db::Database::open(folder.file("temp.mdb"))), pictures(db::Database::open(folder.file("out.mdb")))
     {
         addIntakeDay(kDirectionDay);
-        // The analysis empties the work list and its handheld copy before every selection.
+        // The analysis sets the day's cap and empties the work list and its
+        // handheld copy before every selection.
+        run.gMaxExercises = trainer::kDayExerciseCap;
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
     }
@@ -66,11 +70,11 @@ protected:
         return *m_tables;
     }
 
-    SelectionContext context() { return SelectionContext{tables(), state, recorder.log, kSystemDay}; }
+    SelectionContext context() { return SelectionContext{tables(), run, recorder.log, kSystemDay}; }
 
     SelectionOutcome select(TrainingMode mode = TrainingMode::BalancedHit)
     {
-        return selectDayExercises(tables(), state, mode, kSystemDay, prompts, recorder.log);
+        return selectDayExercises(tables(), run, mode, kSystemDay, prompts, recorder.log);
     }
 
     void addIntakeDay(basic::Date date, FieldValues joints = {})
@@ -159,6 +163,8 @@ protected:
         return values;
     }
 
+    std::vector<std::string> rows(const char* table) { return zuv::test::TableRows(working, table); }
+
     basic::Variant exerciseField(const std::string& name, const char* field)
     {
         db::Recordset rs = working.openRecordset("15");
@@ -176,7 +182,7 @@ protected:
     zuv::test::InstallationFolder folder;
     db::Database working;
     db::Database pictures;
-    SelectionRunState state;
+    trainer::RunState run{folder.path()};
     LogRecorder recorder;
     ScriptedSelectionPrompts prompts;
 

@@ -35,7 +35,7 @@ protected:
         return partQuery;
     }
 
-    std::optional<std::string> write(const char* query, const std::string& name, std::string_view muscle = "Pecs")
+    Offer write(const char* query, const std::string& name, std::string_view muscle = "Pecs")
     {
         db::Recordset partQuery = offered(query, name);
         SelectionContext ctx = context();
@@ -50,10 +50,10 @@ TEST_F(SelectionWriterTest, ExercisesOfTheOtherTrainingPlaceAreRefused)
         const char* name;
     } const cases[] = {{0, "(FL)Push-up"}, {1, "Bench Press(standard)"}};
     for (const Case& c : cases) {
-        state.floorlyMode = c.floorlyMode;
-        EXPECT_EQ(write("q49", c.name), std::nullopt) << c.name;
+        run.gFloorlyMode = c.floorlyMode;
+        EXPECT_EQ(write("q49", c.name), Offer::NotUsed) << c.name;
     }
-    EXPECT_EQ(state.exerciseCount, 0);
+    EXPECT_EQ(run.gExerciseCount, 0);
     EXPECT_TRUE(column("11", "Tname").empty());
     EXPECT_TRUE(column("111", "TName").empty());
     EXPECT_EQ(lastDirectionCell(kBench).toString(), "0") << "the cell of an exercise not planned";
@@ -88,15 +88,15 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         SCOPED_TRACE(c.what);
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
-        state.exerciseCount = 0;
+        run.gExerciseCount = 0;
         setExercise(kBench, {{"MaxW", 50.0}, {"MiniWmeasure", 1.0}, {"Tmethod", "Straight"}, {"Growth", c.growth},
                              {"Notice", c.notice}, {"Prime", c.prime}});
         setRow("16", "Date = #4/1/2026#", {{kBench.c_str(), Variant::null()}});
 
-        const std::optional<std::string> written = write("q49", kBench);
+        const bool written = write("q49", kBench) == Offer::Written;
 
-        EXPECT_EQ(written.has_value(), c.written);
-        EXPECT_EQ(state.exerciseCount, c.written ? 1 : 0) << "only what is written is counted";
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(run.gExerciseCount, c.written ? 1 : 0) << "only what is written is counted";
         EXPECT_EQ(column("11", "Tname").size(), c.written ? 1u : 0u);
         EXPECT_EQ(column("111", "TName").size(), c.written ? 1u : 0u);
         EXPECT_FLOAT_EQ(static_cast<float>(exerciseField(kBench, "MaxW").toDouble()),
@@ -111,16 +111,27 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
     }
 }
 
+TEST_F(SelectionWriterTest, AnUnknownProgressCodeIsLoggedByName)
+{
+    for (const Variant& growth : {Variant::null(), Variant(0.0), Variant(-5.0)}) {
+        SCOPED_TRACE(growth.toString());
+        recorder.entries.clear();
+        setExercise(kBench, {{"Growth", growth}});
+        EXPECT_EQ(write("q49", kBench), Offer::NotUsed);
+        EXPECT_EQ(recorder.entries, std::vector<std::string>{"UnknownGrowth  " + kBench + ": "});
+    }
+}
+
 TEST_F(SelectionWriterTest, WritesTheListsInStepWithRunningHandheldIds)
 {
     setExercise(kBench, {{"MaxW", 62.5}, {"Growth", -999.0}, {"Tmethod", "Pyramid"}});
-    state.handheldRowId = 7;  // from an earlier analysis of this program run
+    run.gHandheldRowId = 7;  // from an earlier analysis of this program run
 
-    ASSERT_EQ(write("q49", kBench), kBench);
-    ASSERT_EQ(write("q22", "Face Pull", "Delt(rear)"), std::optional<std::string>("Face Pull"));
+    ASSERT_EQ(write("q49", kBench), Offer::Written);
+    ASSERT_EQ(write("q22", "Face Pull", "Delt(rear)"), Offer::Written);
 
-    EXPECT_EQ(state.exerciseCount, 1 + 2);
-    EXPECT_EQ(state.handheldRowId, 9);
+    EXPECT_EQ(run.gExerciseCount, 1 + 2);
+    EXPECT_EQ(run.gHandheldRowId, 9);
     EXPECT_EQ(lastDirectionCell(kBench).toString(), " 62.5/Pyramid");
 
     db::Recordset workList = working.openRecordset("11");
@@ -163,7 +174,7 @@ TEST_F(SelectionWriterTest, ANameWithAQuoteIsLookedUpAsAValue)
     setExercise(kBench, {{"Tname", name}, {"TnameJ", "J"}});
     working.execute("ALTER TABLE \"16\" ADD COLUMN \"Farmer's Bench\" TEXT");
 
-    ASSERT_EQ(write("q49", name), name);
+    ASSERT_EQ(write("q49", name), Offer::Written);
 
     db::Recordset workList = working.openRecordset("11");
     EXPECT_EQ(workList.field("TnameJ").toString(), "J");
@@ -200,12 +211,17 @@ TEST_F(SelectionWriterTest, AStallOnTheOnlyRowStartsANewCycleAndWritesItLowered)
     setExercise(kBench, {{"MaxW", 50.0}, {"Growth", 95.0}, {"Notice", int16_t{3}}, {"Tmethod", "Straight"},
                          {"StSet", int16_t{1}}, {"PySet", int16_t{1}}, {"RPSet", int16_t{1}}, {"DropSet", int16_t{0}}});
 
-    ASSERT_EQ(write("q49", kBench), kBench);
+    // The stall starts the new cycle; offered again, the row is written lowered.
+    db::Recordset partQuery = offered("q49", kBench);
+    SelectionContext ctx = context();
+    ASSERT_EQ(writeDayExercise(ctx, partQuery, "Pecs"), Offer::Rotated);
+    EXPECT_EQ(partQuery.field("Tname").toString(), kBench);
+    ASSERT_EQ(writeDayExercise(ctx, partQuery, "Pecs"), Offer::Written);
 
     EXPECT_EQ(lastDirectionCell(kBench).toString(), " 45/RestAndPose");
     EXPECT_EQ(exerciseField(kBench, "Growth").toDouble(), -99);
     EXPECT_EQ(exerciseField(kBench, "MaxW").toDouble(), 50) << "lowered for the day only";
-    EXPECT_EQ(state.exerciseCount, 1);
+    EXPECT_EQ(run.gExerciseCount, 1);
 }
 
 TEST_F(SelectionWriterTest, AStallNotOnTheLastRowIsNotUsedToday)
@@ -215,10 +231,10 @@ TEST_F(SelectionWriterTest, AStallNotOnTheLastRowIsNotUsedToday)
 
     db::Recordset partQuery = offered("q49", kBench);
     SelectionContext ctx = context();
-    EXPECT_EQ(writeDayExercise(ctx, partQuery, "Pecs"), std::nullopt);
+    EXPECT_EQ(writeDayExercise(ctx, partQuery, "Pecs"), Offer::Rotated);
     EXPECT_EQ(partQuery.field("Tname").toString(), "Dumbbell Bench Press") << "the query stepped on";
     EXPECT_EQ(exerciseField(kBench, "Tmethod").toString(), "Straight") << "Pyramid: RestAndPose, then Straight";
-    EXPECT_EQ(state.exerciseCount, 0);
+    EXPECT_EQ(run.gExerciseCount, 0);
 }
 
 }  // namespace
