@@ -5,6 +5,7 @@
 #include "platform/basic/dates.h"
 #include "platform/basic/errors.h"
 #include "platform/db/transaction.h"
+#include "trainer/common/training_words.h"
 
 namespace zuv::launcher {
 
@@ -59,7 +60,7 @@ ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e)
     for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {
       exercises.edit();
       exercises.setField("MiniWmeasure", 1.0);
-      exercises.setField("WMeasure", "kg(kilogram)");
+      exercises.setField("WMeasure", std::string(trainer::kKilogramUnit));
       exercises.setField("MaxW", 10.0);
       exercises.update();
     }

@@ -84,9 +84,3 @@ CREATE TABLE "bound" (
 -- protein per meal that the limits screen names as its default. MealTime
 -- follows the seed meal count of "27".
 INSERT INTO "bound" VALUES (1200, 4000, 50, 4);
-
--- The setup's ten-repetition screen is also said to open this table; no
--- program reads or writes a field of it, so it ships empty.
-CREATE TABLE "nd" (
-  "ID" LONG
-);

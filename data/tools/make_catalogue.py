@@ -44,6 +44,34 @@ def ident(name):
     return '"' + name + '"'
 
 
+def shipped_selection():
+    """The muscle groups the shipped selection "31" trains (Hit 1), read from
+    its seed script, so the catalogue's candidate marks agree with it."""
+    import re
+    words = {word.lower(): word for word, _, _ in cat.GROUPS}
+    selected = set()
+    with open(os.path.join(DATA, "temp", "30-selection.sql"), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"""INSERT INTO "31" VALUES \(\d+, '(\w+)', (\d+),""", line)
+            if m and m.group(2) == "1":
+                selected.add(words[m.group(1).lower()])
+    assert selected, "no selected muscle group in 30-selection.sql"
+    return selected
+
+
+def candidate_mark(row, selected):
+    """Can as the muscle selection stores it: 1 when a prime mover of a
+    selected group (the deltoid box counts the rear deltoids, the serratus
+    part m28 counts for none), else 3."""
+    for part, value in row["parts"].items():
+        group = GROUP_OF_PART[part]
+        if value != 4 or part == 28:
+            continue
+        if group in selected or (group == "DeltR" and "DeltF" in selected):
+            return 1
+    return 3
+
+
 def exercises_with_ids():
     rows = []
     for number, exercise in enumerate(cat.EXERCISES, start=1):
@@ -113,7 +141,7 @@ CATALOGUE_COLUMNS = [
 ] + [(f"m{k}", "SMALLINT") for k in range(1, 62)]
 
 
-def catalogue_sql(rows):
+def catalogue_sql(rows, selected):
     lines = [HEADER, """-- The exercise catalogue "15": one row per exercise in fixed order, then the
 -- sentinel row ID 160 "End" with every other field empty. No column has a
 -- default, so the sentinel the exercise editor appends stays empty as well.
@@ -124,7 +152,8 @@ def catalogue_sql(rows):
 --     start weights from Category and Wtimes (Wtimes = this exercise's
 --     ten-repetition maximum as a share of the bench press ("Upbody") or of
 --     the squat; 0 on Floorly rows, which always start at 10 repetitions).
---   Can 1: possible; the muscle selection then narrows it to 1 or 3.
+--   Can: what the muscle selection stores for the shipped selection of "31"
+--     ("General fitness"): 1 for a prime mover of a selected group, else 3.
 --   Growth -999, Notice 0, Prime 0: the first selection keeps the start weight
 --     unchanged (-999 is the code for "keep the load"); later bookings replace
 --     it with a progress percentage.
@@ -141,7 +170,7 @@ def catalogue_sql(rows):
         equipment = [str(cat.EQUIPMENT[e]) for e in row["equipment"]] + [None, None]
         values = [
             row["id"], sql_text(row["name"]), "NULL", sql_text(row["category"]), sql_text("kg(kilogram)"),
-            "1", sql_number(0 if row["floorly"] else row["wtimes"]), "10", "1",
+            "1", sql_number(0 if row["floorly"] else row["wtimes"]), "10", str(candidate_mark(row, selected)),
             "NULL" if row["floorly"] else sql_text(str(row["tool"])),
             sql_text(equipment[0]), sql_text(equipment[1]),
         ]
@@ -298,7 +327,7 @@ CREATE TABLE "15" ("Tname" TEXT, "ID" SMALLINT, "pict" TEXT, "pictNega" TEXT, "e
 def main():
     rows = exercises_with_ids()
     check(rows)
-    write("temp/50-exercise-catalogue.sql", catalogue_sql(rows))
+    write("temp/50-exercise-catalogue.sql", catalogue_sql(rows, shipped_selection()))
     write("temp/51-direction-and-history.sql", history_sql(rows))
     write("temp/80-part-queries.sql", part_queries_sql(rows))
     write("temp/81-availability-queries.sql", availability_sql())

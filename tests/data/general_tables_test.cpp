@@ -150,9 +150,11 @@ TEST_F(GeneralTables, EveryTableHasItsFieldsInOrderWithTheirTypes)
             actual.emplace_back(column.name, column.declaredType);
         EXPECT_EQ(actual, expected) << "fields of \"" << table << "\"";
     }
-    for (const char* table : {"13", "32", "2", "nd"})
+    for (const char* table : {"13", "32", "2"})
         EXPECT_TRUE(temp.has("table", table)) << "missing table \"" << table << "\"";
     EXPECT_FALSE(temp.has("table", "PalmTemp")) << "the import table is made at run time only";
+    // The set methods live in "md"; an "nd" table was only ever a misreading.
+    EXPECT_FALSE(temp.has("table", "nd"));
 }
 
 TEST_F(GeneralTables, SettingsRowIsTheFirstUseRow)
@@ -323,7 +325,7 @@ TEST_F(GeneralTables, DirectionTablesShipTheirSeedRows)
     for (size_t i = 1; i < hits[0].size(); ++i)
         EXPECT_EQ(hits[0][i], "-1") << muscleGroups()[i - 1];
 
-    for (const char* empty : {"3", "33", "26", "23", "24", "18", "19", "111", "181", "13", "32", "nd"})
+    for (const char* empty : {"3", "33", "26", "23", "24", "18", "19", "111", "181", "13", "32"})
         EXPECT_TRUE(temp.table(empty).empty()) << "table \"" << empty << "\" ships without rows";
 }
 

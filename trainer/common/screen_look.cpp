@@ -89,10 +89,14 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
     SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
-    // line is grey so the black screen keeps its calm.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    // line is grey so the black screen keeps its calm. Captions are white,
+    // so the indicators are drawn white on black: a chosen option or a
+    // ticked box is filled.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
+        "QLabel, QCheckBox, QRadioButton { color: white; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }") +
+                         kWhiteIndicatorsStyle);
     return frame;
 }
 
@@ -112,7 +116,11 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = ui::named(new QCheckBox(caption, parent), name);
-    SetTextColour(box, Qt::white);
+    // A white caption; the tick stays dark on its light indicator.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
     return box;
 }
 

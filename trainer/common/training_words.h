@@ -1,7 +1,7 @@
 // Words and figures that several programs and areas of the suite store or
 // read with one meaning: the work list's day-without-training name, the
 // route word that sends the main program into the day's training run, the
-// pound factor of every weight conversion and the day's exercise cap.
+// exercises' weight units, the pound factor of every weight conversion and the day's exercise cap.
 // Each is kept here once, so a reader and a writer cannot drift apart.
 #pragma once
 
@@ -16,6 +16,10 @@ inline constexpr std::string_view kNoTrainName = "NoTrain";
 
 // The route word of the settings row's `Data` that starts the training run.
 inline constexpr std::string_view kTrainingRunWord = "GoTR";
+
+// An exercise's weight unit ("15".WMeasure, "11".MeasureW).
+inline constexpr std::string_view kPoundUnit = "lb(pound)";
+inline constexpr std::string_view kKilogramUnit = "kg(kilogram)";
 
 // One pound counts as 0.45 kg in every conversion of the suite.
 inline constexpr double kKilogramsPerPound = 0.45;

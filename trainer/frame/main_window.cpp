@@ -162,6 +162,10 @@ QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, con
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
     label->setWordWrap(true); // a caption wider than its panel takes a second line, never loses letters
     setTextColour(label, kStepWhite);
+    // The panel's layout places the caption by its one-line height; the
+    // room of its second line is kept here.
+    const QMargins margins = panel->layout()->contentsMargins();
+    label->setMinimumHeight(label->heightForWidth(panel->width() - margins.left() - margins.right()));
     panel->layout()->addWidget(label);
     return label;
 }

@@ -12,6 +12,8 @@ namespace zuv::trainer {
 namespace {
 
 constexpr std::string_view kSettingsTable = "settings table \"27\"";
+// The row of "sokutei" that holds the setup state, for reading and writing.
+constexpr RowPosition kSetupStatePosition = RowPosition::First;
 
 void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
 {
@@ -75,11 +77,12 @@ ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at, std::init
     return row;
 }
 
-SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
+SetupStateRow ReadSetupState(db::Database& db)
 {
     db::Recordset rs = db.openRecordset("sokutei");
-    moveTo(rs, at, "setup table \"sokutei\"");
-    return {fieldOrNull(rs, "Chest", at), fieldOrNull(rs, "Biceps", at), fieldOrNull(rs, "Thigh", at)};
+    moveTo(rs, kSetupStatePosition, "setup table \"sokutei\"");
+    return {fieldOrNull(rs, "Chest", kSetupStatePosition), fieldOrNull(rs, "Biceps", kSetupStatePosition),
+            fieldOrNull(rs, "Thigh", kSetupStatePosition)};
 }
 
 std::string FieldText(const basic::Variant& value)
@@ -172,7 +175,7 @@ bool MarkSetupFinished(db::Database& db)
     db::Recordset setup = db.openRecordset("sokutei");
     if (setup.recordCount() == 0)
         return false;
-    setup.moveLast();
+    moveTo(setup, kSetupStatePosition, "setup table \"sokutei\"");
     setup.edit();
     setup.setField("Thigh", std::string(kSetupDoneMarker));
     setup.update();

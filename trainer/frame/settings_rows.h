@@ -47,7 +47,10 @@ struct SetupStateRow {
 // lacks one of the `required` fields; any other field it lacks reads Null.
 ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at = RowPosition::First,
                                      std::initializer_list<std::string_view> required = {});
-SetupStateRow ReadSetupState(db::Database& db, RowPosition at = RowPosition::First);
+// The setup state is one row, the first of "sokutei": whatever else the
+// table may hold, every reader and writer of the state takes that row, so
+// the marker the end of the setup stores is the one the next start reads.
+SetupStateRow ReadSetupState(db::Database& db);
 
 // The text of a field; Null and Empty are "".
 std::string FieldText(const basic::Variant& value);
@@ -80,7 +83,7 @@ void StoreUnits(db::Database& db, const UnitChoice& units);
 // Sets the first settings row's route word ("" clears it).
 void StoreRouteWord(db::Database& db, std::string_view word);
 
-// Stores "AlreadyDone" on the last row of "sokutei". False, with nothing
+// Stores "AlreadyDone" on the setup state row. False, with nothing
 // written, when the table has no row: the caller decides whether that is
 // a failure (the setup's end) or nothing to mark (a nutrition screen's load).
 bool MarkSetupFinished(db::Database& db);

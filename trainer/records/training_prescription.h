@@ -25,7 +25,7 @@ namespace zuv::training {
 
 // The work-list names with a meaning of their own.
 using trainer::kNoTrainName;
-inline constexpr std::string_view kPoundUnit = "lb(pound)";
+using trainer::kPoundUnit;
 
 using trainer::kKilogramsPerPound;
 

@@ -112,9 +112,20 @@ void frmAUTO::showRow()
 void frmAUTO::answer(int can)
 {
     db::Recordset& row = data1_->recordset();
-    row.edit();
-    row.setField("Can", int16_t(can));
-    row.update();
+    try {
+        row.edit();
+        row.setField("Can", int16_t(can));
+        row.update();
+    } catch (const std::exception& e) {
+        if (row.editMode() != db::EditMode::None)
+            row.cancelUpdate();
+        services().messages.inform(QStringLiteral("The answer could not be stored.\n\n") + QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+        // The options show what is stored, and an unanswered item still holds
+        // the navigator.
+        showRow();
+        return;
+    }
     data1_->showCurrentRow();
     data1_->setEnabled(true);
 }

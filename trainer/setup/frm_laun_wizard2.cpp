@@ -82,7 +82,7 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
     auto* question = ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this),
                                "Label4", 0);
     PlaceTwips(question, 240, 3180, 6000, 330);
-    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended taht "
+    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended that "
                                                        "you should take a meal within 30 minutes after the "
                                                        "weight-training."),
                                         this),
@@ -190,24 +190,29 @@ void frmLaunWizard2::forward()
     const std::filesystem::path folder = run_.installationFolder;
     const std::filesystem::path database = SetupDatabasePath(run_);
 
+    // The marker is what tells the next start that the setup is over, so it
+    // is stored before the user is told so; if it cannot be stored the user
+    // is told that instead and stays here, free to try again.
+    try {
+        db::Database db = db::Database::open(database);
+        if (!trainer::MarkSetupFinished(db))
+            throw std::runtime_error("Table \"sokutei\" has no row for the end of the setting.");
+    } catch (const std::exception& e) {
+        services.messages.inform(QStringLiteral("The end of the setting could not be stored, so ZUV would ask for "
+                                                "the whole setting again at its next start.\n\n") +
+                                     QString::fromUtf8(e.what()),
+                                 {}, ui::BoxIcon::Critical);
+        return;
+    }
     services.messages.inform(QStringLiteral("Session of setting has been done.\r\nPlease restart ZUV when you get "
                                             "up in the morning (before the first meal)."));
-    // The marker is what tells the next start that the setup is over; if it
-    // cannot be stored the setup is not over, and the user is told so
-    // instead of being sent on as if it were.
-    const bool finished = WithDatabase(*this, database, [](db::Database& db) {
-        if (!trainer::MarkSetupFinished(db))
-            throw std::runtime_error("Table \"sokutei\" has no row to store the meal schedule in.");
-    });
     host.unload(this);
-    if (finished) {
-        const sys::StartOutcome started = services.starter.startIn(folder, trainer::kLauncherProgram, {});
-        if (!started)
-            services.messages.inform(QStringLiteral("The launcher could not be started.\n\n") +
-                                         QString::fromStdString(started.message),
-                                     {}, ui::BoxIcon::Exclamation);
-    }
-    services.end.end(finished ? 0 : 1);
+    const sys::StartOutcome started = services.starter.startIn(folder, trainer::kLauncherProgram, {});
+    if (!started)
+        services.messages.inform(QStringLiteral("The launcher could not be started.\n\n") +
+                                     QString::fromStdString(started.message),
+                                 {}, ui::BoxIcon::Exclamation);
+    services.end.end(0);
 }
 
 void frmLaunWizard2::back()

@@ -126,8 +126,10 @@ void frmSetNutri::onLoad()
         txtNumMeal_->setText(QString::fromStdString(limits.mealTime));
         if (limits.mealsPerDay)
             option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
+        loaded_ = true;
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The nutrition limits could not be read.\n\n") +
+        services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "
+                                                  "nothing.\n\n") +
                                        QString::fromUtf8(e.what()),
                                    {}, ui::BoxIcon::Critical);
     }
@@ -177,6 +179,11 @@ void frmSetNutri::checkConsistency()
 
 void frmSetNutri::forward()
 {
+    // Limits that were never read are not written back over the stored ones.
+    if (!loaded_) {
+        common::GoToScreen(*this, kMealScheduleScreen);
+        return;
+    }
     std::optional<int> meals;
     for (int n = 3; n <= 8; ++n) {
         if (option2_[std::size_t(n)]->isChecked())

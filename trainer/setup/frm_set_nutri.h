@@ -37,6 +37,7 @@ private:
     void forward();
 
     trainer::RunState& run_;
+    bool loaded_ = false;
     std::array<QCheckBox*, 2> check1_{};
     QGroupBox* frame1_;
     QGroupBox* frame2_;

@@ -3,17 +3,20 @@
 
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/setup/body_figure.h"
 #include "trainer/setup/wizard_screens.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace zuv::setup {
@@ -21,6 +24,10 @@ namespace zuv::setup {
 using common::PlaceTwips;
 
 namespace {
+
+// A caption on the figure: white on a dark ground, readable over any muscle.
+const QString kOnFigureStyle = QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 170); "
+                                              "padding: 0 3px; }");
 
 const QString kExplanation = QStringLiteral(
     "You can set minimum time(days) that an exercise for the part will not be on the direction's list no matter "
@@ -39,27 +46,34 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 frmSetRecovery::frmSetRecovery(trainer::RunState& run)
     : run_(run)
 {
-    common::SetUpIntakeScreen(*this, 11400, 7800);
+    common::SetUpIntakeScreen(*this, 13200, 9960);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
     auto* label1 = ui::named(new QLabel(kExplanation, this), "Label1");
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTwips(label1, 240, 720, 5400, 5200);
+    PlaceTwips(label1, 240, 720, 5400, 5300);
+    // The recovery curve: damage, recovery, and too much rest; "A" to "B"
+    // is when the next training falls best.
+    auto* curve = ui::named(new QLabel(this), "Image2");
+    curve->setPixmap(QPixmap(QString::fromStdString(run_.file("recovery-curve.gif").string())));
+    PlaceTwips(curve, 240, 6240, 4500, 2250);
 
-    // The boxes stand in two columns on the right half, front muscles left
-    // and back muscles right, top of the body first.
+    // Each box stands on its muscle of the body figure, its caption before it.
+    QLabel* figure = MakeBodyFigure(this, run_.installationFolder, 5700, 240);
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
         const RecoveryBox& b = RecoveryBoxes()[std::size_t(i)];
-        const int left = 6000 + (i / 8) * 2700;
-        const int top = 720 + (i % 8) * 720;
         auto* label = ui::named(new QLabel(Text(b.caption), this), "lblMname", b.index);
-        PlaceTwips(label, left, top + 60, 1400, 330);
+        label->setStyleSheet(kOnFigureStyle);
+        label->adjustSize();
+        PlaceOnFigure(figure, label, FigureBoxOfCaption(label->text()));
         // One typed character per box; a stored value such as 2.5 still shows
         // whole, so the limit is on typing (eventFilter), not on the text.
-        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767);
+        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         box->setToolTip(Text(b.tooltip));
-        PlaceTwips(box, left + 1450, top, 600, 450);
+        box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450),
+                         label->height() + 2);
+        box->raise();
         common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint);
         common::SelectAllOnFocus(box);
         box->installEventFilter(this);
@@ -67,16 +81,14 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
     }
 
     auto* general = common::MakeNavigationButton(this, "Command1(0)", QStringLiteral("Apply general study"));
-    PlaceTwips(general, 6000, 6600, 2600, 885);
+    PlaceTwips(general, 5700, 8940, 2600, 885);
     connect(general, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < kRecoveryBoxCount; ++i)
             txtMname_[std::size_t(i)]->setText(Text(RecoveryBoxes()[std::size_t(i)].generalStudy));
     });
     auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext, 9300, 6600, 1770, 885);
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        common::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? common::kAnalysisScreen : kSportScreen);
-    });
+    PlaceTwips(cmdNext, 11200, 8940, 1770, 885);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { forward(); });
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 }
 
@@ -104,24 +116,46 @@ void frmSetRecovery::onLoad()
     timer4_->start();
     try {
         db::Database db = db::Database::open(SetupDatabasePath(run_));
-        const auto texts = ReadRecoveryDays(db);
+        const auto stored = ReadRecoveryDays(db);
         for (int i = 0; i < kRecoveryBoxCount; ++i)
-            txtMname_[std::size_t(i)]->setText(QString::fromStdString(texts[std::size_t(i)]));
+            txtMname_[std::size_t(i)]->setText(QString::fromStdString(stored[std::size_t(i)]));
+        loaded_ = true;
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The recovery days could not be read.\n\n") +
+        services().messages.inform(QStringLiteral("The recovery days could not be read, so this screen changes "
+                                                  "nothing.\n\n") +
                                        QString::fromUtf8(e.what()),
                                    {}, ui::BoxIcon::Critical);
     }
 }
 
+std::array<std::string, kRecoveryBoxCount> frmSetRecovery::texts() const
+{
+    std::array<std::string, kRecoveryBoxCount> boxes;
+    for (int i = 0; i < kRecoveryBoxCount; ++i)
+        boxes[std::size_t(i)] = txtMname_[std::size_t(i)]->text().toStdString();
+    return boxes;
+}
+
+void frmSetRecovery::forward()
+{
+    // A box holding only a point would let the group be trained every day.
+    if (const int empty = FirstBoxWithoutDays(texts()); loaded_ && empty >= 0) {
+        services().messages.inform(QStringLiteral("Please enter the minimum days of recovery for %1 (1 to 9).")
+                                       .arg(Text(RecoveryBoxes()[std::size_t(empty)].caption)));
+        txtMname_[std::size_t(empty)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    common::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? common::kAnalysisScreen : kSportScreen);
+}
+
 void frmSetRecovery::onUnload()
 {
-    std::array<std::string, kRecoveryBoxCount> texts;
-    for (int i = 0; i < kRecoveryBoxCount; ++i)
-        texts[std::size_t(i)] = txtMname_[std::size_t(i)]->text().toStdString();
+    // What was never shown is never written back over the stored days.
+    if (!loaded_)
+        return;
     try {
         db::Database db = db::Database::open(SetupDatabasePath(run_));
-        StoreRecoveryDays(db, texts);
+        StoreRecoveryDays(db, texts());
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The recovery days could not be stored.\n\n") +
                                        QString::fromUtf8(e.what()),

@@ -7,6 +7,7 @@
 #include "trainer/setup/recovery_days.h"
 
 #include <array>
+#include <string>
 
 class QLineEdit;
 
@@ -29,7 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<std::string, kRecoveryBoxCount> texts() const;
+    void forward();
+
     trainer::RunState& run_;
+    bool loaded_ = false;
     std::array<QLineEdit*, kRecoveryBoxCount> txtMname_{};
     trainer::ScrollingInstructionLine* timer4_;
 };

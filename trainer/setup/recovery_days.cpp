@@ -58,12 +58,23 @@ std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db)
     return texts;
 }
 
+int FirstBoxWithoutDays(const std::array<std::string, kRecoveryBoxCount>& texts)
+{
+    for (int i = 0; i < kRecoveryBoxCount; ++i) {
+        if (basic::Val(texts[std::size_t(i)]) <= 0)
+            return i;
+    }
+    return -1;
+}
+
 void StoreRecoveryDays(db::Database& db, const std::array<std::string, kRecoveryBoxCount>& texts)
 {
     db::Recordset row = RecoveryRow(db);
     row.edit();
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
         const double days = basic::Val(texts[i]);
+        if (days <= 0)
+            continue;
         row.setField(RecoveryBoxes()[i].field, days);
         if (!RecoveryBoxes()[i].alsoField.empty())
             row.setField(RecoveryBoxes()[i].alsoField, days);

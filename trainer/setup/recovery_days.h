@@ -27,8 +27,12 @@ const std::array<RecoveryBox, kRecoveryBoxCount>& RecoveryBoxes();
 
 // The boxes' texts by box order, as the stored numbers show.
 std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db);
-// Stores each box's number (the number its text starts with; "" and "."
-// give 0) into its fields.
+// The first box (by box order) whose text holds no days: "" or "." would
+// store 0, and the group could be trained every day. -1 when every box
+// holds days.
+int FirstBoxWithoutDays(const std::array<std::string, kRecoveryBoxCount>& texts);
+// Stores each box's number (the number its text starts with) into its
+// fields; a box holding no days leaves its fields as they were.
 void StoreRecoveryDays(db::Database& db, const std::array<std::string, kRecoveryBoxCount>& texts);
 
 } // namespace zuv::setup

@@ -1,13 +1,16 @@
-// Registration of the setup screens. A step not built yet stands in with
-// its Forward (and Back where the step has one), so the setup still reaches
-// its end.
+// Registration of the setup screens.
 #include "trainer/setup/setup_screens.h"
 
+#include "platform/ui/screen_host.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/setup/frm_auto.h"
+#include "trainer/setup/frm_edit_exercise.h"
 #include "trainer/setup/frm_laun_wizard2.h"
+#include "trainer/setup/frm_option.h"
+#include "trainer/setup/frm_s_sports.h"
 #include "trainer/setup/frm_set_nutri.h"
 #include "trainer/setup/frm_set_recovery.h"
+#include "trainer/setup/frm_t_method.h"
 #include "trainer/setup/regist_name.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -15,12 +18,20 @@ namespace zuv::setup {
 
 namespace {
 
-void AddSkippedStep(trainer::ScreenRegistry& registry, const QString& name, const QString& next,
-                    const QString& back = {})
+// A settings screen that can also run alone: inside the main window it
+// works on the installation's temp.mdb.
+template <class T>
+void AddSettingsScreen(trainer::ScreenRegistry& registry, const QString& name)
 {
-    registry.add(name, ui::Placement::InFrame, [name, next, back](trainer::RunState&) {
-        return std::make_unique<SkippedWizardStep>(name, next, back);
-    });
+    registry.add(name, ui::Placement::InFrame,
+                 [](trainer::RunState& run) { return std::make_unique<T>(ScreenSeat::InMainWindow(run)); });
+}
+
+template <class T>
+void DefineAlone(ui::ScreenHost& host, const QString& name, const std::filesystem::path& database)
+{
+    host.define(name, ui::Placement::OwnWindow,
+                [database] { return std::make_unique<T>(ScreenSeat::Alone(database)); });
 }
 
 } // namespace
@@ -29,13 +40,21 @@ void RegisterSetupScreens(trainer::ScreenRegistry& registry)
 {
     registry.add<RegistName>(kStartWeightsScreen);
     registry.add<frmAUTO>(kEquipmentScreen);
-    AddSkippedStep(registry, kSetMethodScreen, kCatalogueScreen);
-    AddSkippedStep(registry, kCatalogueScreen, kRecoveryScreen);
+    AddSettingsScreen<frmTMethod>(registry, kSetMethodScreen);
+    AddSettingsScreen<frmEditExercise>(registry, kCatalogueScreen);
     registry.add<frmSetRecovery>(kRecoveryScreen);
-    AddSkippedStep(registry, kSportScreen, kPriorityScreen);
-    AddSkippedStep(registry, kPriorityScreen, kNutritionLimitsScreen, kSportScreen);
+    AddSettingsScreen<FrmSSports>(registry, kSportScreen);
+    AddSettingsScreen<frmOption>(registry, kPriorityScreen);
     registry.add<frmSetNutri>(kNutritionLimitsScreen);
     registry.add<frmLaunWizard2>(kMealScheduleScreen);
+}
+
+void DefineAloneSettingsScreens(ui::ScreenHost& host, const std::filesystem::path& database)
+{
+    DefineAlone<frmTMethod>(host, kSetMethodScreen, database);
+    DefineAlone<frmEditExercise>(host, kCatalogueScreen, database);
+    DefineAlone<FrmSSports>(host, kSportScreen, database);
+    DefineAlone<frmOption>(host, kPriorityScreen, database);
 }
 
 } // namespace zuv::setup

@@ -82,7 +82,7 @@ void WriteStartWeights(db::Database& db, std::string_view benchText, std::string
         const basic::Variant maxWeight =
             StartMaxWeight(base, exercises.field("Wtimes"), ratio, step, IsFloorly(exercises.field("Tname")));
         exercises.edit();
-        exercises.setField("WMeasure", pounds ? "lb(pound)" : "kg(kilogram)");
+        exercises.setField("WMeasure", std::string(pounds ? trainer::kPoundUnit : trainer::kKilogramUnit));
         exercises.setField("MiniWmeasure", step);
         exercises.setField("MaxW", maxWeight);
         exercises.update();

@@ -1,35 +1,52 @@
 // The setup's shared pieces.
 #include "trainer/setup/wizard_screens.h"
 
+#include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include <QAction>
+#include <QMenuBar>
 
 namespace zuv::setup {
 
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run) { return run.file(trainer::kMasterDatabase); }
 
-SkippedWizardStep::SkippedWizardStep(const QString& name, const QString& next, const QString& back)
-{
-    common::SetUpIntakeScreen(*this, 9000, 4000);
-    common::PlaceTwips(common::MakeTitle(this, "lblTitle", name, 15.75), 240, 120, 6000, 480);
-    auto* note = ui::named(new QLabel(QStringLiteral("This step is not available yet; the setting keeps its "
-                                                     "shipped values."),
-                                      this),
-                           "lblNote");
-    note->setWordWrap(true);
-    common::PlaceTwips(note, 240, 840, 8400, 900);
+ScreenSeat ScreenSeat::InMainWindow(trainer::RunState& run) { return {SetupDatabasePath(run), &run}; }
 
-    auto* forward = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    common::PlaceTwips(forward, 6900, 2800, 1770, 885);
-    connect(forward, &QPushButton::clicked, this, [this, next] { common::GoToScreen(*this, next); });
-    if (!back.isEmpty()) {
-        auto* backButton = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
-        common::PlaceTwips(backButton, 240, 2800, 1770, 885);
-        connect(backButton, &QPushButton::clicked, this, [this, back] { common::GoToScreen(*this, back); });
+ScreenSeat ScreenSeat::Alone(std::filesystem::path database) { return {std::move(database), nullptr}; }
+
+bool ScreenSeat::returnsToAnalysis() const { return run_ != nullptr && run_->gReturnToAnalysis == 1; }
+
+QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
+{
+    auto* bar = ui::named(new QMenuBar(&screen), "MenuBar");
+    bar->setNativeMenuBar(false);
+    // A window's menu bar in light colours, not in the screen's black.
+    QPalette light = bar->palette();
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    light.setColor(QPalette::Button, QColor(240, 240, 240));
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    bar->setPalette(light);
+    bar->setAutoFillBackground(true);
+    QAction* end = bar->addAction(QStringLiteral("END"));
+    end->setObjectName(QStringLiteral("mnuEnd"));
+    const int height = bar->sizeHint().height();
+    for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != bar)
+            child->move(child->x(), child->y() + height);
     }
+    screen.setFixedSize(screen.width(), screen.height() + height);
+    bar->setGeometry(0, 0, screen.width(), height);
+    QObject::connect(end, &QAction::triggered, &screen, [&screen, mayEnd = std::move(mayEnd)] {
+        if (mayEnd && !mayEnd())
+            return;
+        ui::ScreenHost& host = screen.host();
+        ui::Services& services = host.services();
+        host.unload(&screen);
+        services.end.end(0);
+    });
+    return bar;
 }
 
 } // namespace zuv::setup

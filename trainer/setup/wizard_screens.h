@@ -1,8 +1,7 @@
 // What the screens of the first-run setup share: their names in the order
 // of the setup, the database they work on (the persistent temp.mdb, never
-// the day's working copy), and the step that stands in for a screen of the
-// setup not built yet, so that the setup still runs from its first screen
-// to its end.
+// the day's working copy), and where a settings screen runs: inside the
+// main window, or alone as a window of its own for a settings tool.
 #pragma once
 
 #include "platform/ui/screen.h"
@@ -10,6 +9,9 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+
+class QMenuBar;
 
 namespace zuv::trainer {
 struct RunState;
@@ -30,13 +32,35 @@ inline const QString kMealScheduleScreen = QStringLiteral("frmLaunWizard2");
 // The persistent database every setup screen opens.
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run);
 
-// A setup step not built yet: its name, a Forward to the next step and,
-// where the step has one, a Back to the previous one. It stores nothing.
-class SkippedWizardStep : public ui::Screen {
-    Q_OBJECT
-
+// Where a settings screen runs. Inside the main window it is a step of the
+// setup (or of the analysis step, which may open it) on the installation's
+// temp.mdb, and goes on by Forward. Alone it is a window of its own on the
+// database file a settings tool chose, without the main window's panels
+// and instruction line, and is ended by its menu item "END".
+class ScreenSeat {
 public:
-    SkippedWizardStep(const QString& name, const QString& next, const QString& back = {});
+    static ScreenSeat InMainWindow(trainer::RunState& run);
+    static ScreenSeat Alone(std::filesystem::path database);
+
+    const std::filesystem::path& database() const { return database_; }
+    bool alone() const { return run_ == nullptr; }
+    // The analysis step opened the screen; never so when alone.
+    bool returnsToAnalysis() const;
+    // The run's state; nullptr when alone.
+    trainer::RunState* run() const { return run_; }
+
+private:
+    ScreenSeat(std::filesystem::path database, trainer::RunState* run)
+        : database_(std::move(database)), run_(run) {}
+
+    std::filesystem::path database_;
+    trainer::RunState* run_;
 };
+
+// The menu bar of a screen that runs alone, with its one item "END"
+// (mnuEnd). The screen's controls move down below the bar. END unloads the
+// screen, which stores as every unload does, and ends the program; a screen
+// may first hold the user back (mayEnd answers false, having said why).
+QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd = {});
 
 } // namespace zuv::setup

@@ -27,6 +27,13 @@ MuscleGroup groupOfMuscleName(const std::string& muscleName)
 
 class SelectionRunTest : public test::SelectionFixture {
 protected:
+    // The neck selected, and its prime movers candidates, as the muscle
+    // selection stores them (the shipped selection leaves the neck out).
+    void selectNeck()
+    {
+        setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+        working.execute("UPDATE \"15\" SET \"Can\" = 1 WHERE \"Can\" = 3 AND (\"m2\" = 4 OR \"m3\" = 4)");
+    }
     std::vector<std::string> targetParts() { return column("11", "TargetPart"); }
 
     // Each group's picker runs once, so consecutive work-list rows of one
@@ -316,7 +323,7 @@ TEST_F(SelectionRunTest, AnEmptyFirstHamstringPartEndsThePicker)
 TEST_F(SelectionRunTest, AnEmptyPartHandsOnToTheNextPlaceAtOnce)
 {
     defineMuscleOrder("q65", {{"Neck", 1}});
-    setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+    selectNeck();
     definePartQuery("q19", 2, {});
     working.execute("UPDATE \"PartOrder\" SET \"Valid\" = 0 WHERE \"Name\" = 'm3'");
     select();
@@ -326,7 +333,7 @@ TEST_F(SelectionRunTest, AnEmptyPartHandsOnToTheNextPlaceAtOnce)
 TEST_F(SelectionRunTest, PartsAreServedInThePartOrder)
 {
     defineMuscleOrder("q65", {{"Neck", 1}});
-    setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
+    selectNeck();
     // The neck's rows last, place 2 before place 1.
     working.execute("DROP VIEW \"qOrder\"");
     working.execute("CREATE VIEW \"qOrder\" AS SELECT \"Name\", \"Order1st\", \"Order2nd\", \"Valid\" FROM "

@@ -1,7 +1,10 @@
 // The rules on the settings row and setup state: unit flags, training place,
 // route word, setup marker and handheld folders, with empty fields and words
-// outside the vocabularies.
+// outside the vocabularies; the one row of the setup state.
 #include "trainer/frame/settings_rows.h"
+
+#include "platform/db/database.h"
+#include "tests/support/installation_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,35 @@ TEST(SettingsRules, AHandheldFolderIsSetWhenItIsAFolderThatIsThere)
     for (const Case& c : cases)
         EXPECT_EQ(IsFolderSet(c.folder), c.set) << c.folder;
     fs::remove_all(base);
+}
+
+} // namespace
+
+namespace {
+
+// With a second "sokutei" row, the end of the setup and the next start's
+// route still meet on one row, so the setup does not run again for ever;
+// the handheld folders come from that row too.
+TEST(SetupStateRow, MarkerAndFoldersLiveOnOneRowWhateverFollows)
+{
+    zuv::test::InstallationFolder folder;
+    zuv::db::Database db = zuv::db::Database::open(folder.file("temp.mdb"));
+    db.execute(R"(UPDATE "sokutei" SET "Chest" = '/palm/Backup';
+                  INSERT INTO "sokutei" ("Chest", "Thigh") VALUES ('/elsewhere', 'NotYet');)");
+    EXPECT_FALSE(IsSetupFinished(ReadSetupState(db).Thigh));
+    ASSERT_TRUE(MarkSetupFinished(db));
+    const SetupStateRow state = ReadSetupState(db);
+    EXPECT_TRUE(IsSetupFinished(state.Thigh));
+    EXPECT_EQ(FieldText(state.Chest), "/palm/Backup");
+}
+
+TEST(SetupStateRow, NoRowNothingMarked)
+{
+    zuv::test::InstallationFolder folder;
+    zuv::db::Database db = zuv::db::Database::open(folder.file("temp.mdb"));
+    db.execute(R"(DELETE FROM "sokutei")");
+    EXPECT_FALSE(MarkSetupFinished(db));
+    EXPECT_THROW(ReadSetupState(db), zuv::db::DbError);
 }
 
 } // namespace

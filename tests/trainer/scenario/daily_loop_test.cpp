@@ -233,6 +233,8 @@ protected:
         for (const char* step :
              {"frmAUTO", "frmTMethod", "frmEditExercise", "frmSetRecovery", "FrmSSports", "frmOption", "frmSetNutri"}) {
             expectScreen(step);
+            if (std::string_view(step) == "frmTMethod")
+                click("Command1"); // the set methods' way on is a passing check
             click("cmdNext");
         }
         expectScreen("frmLaunWizard2");

@@ -1,6 +1,7 @@
 // The gym equipment screen: an unanswered item holds the navigator, an
 // answer is stored at once and frees it, the "End" row hides the answers,
-// and Forward switches off what needs a piece answered NO.
+// and Forward switches off what needs a piece answered NO; an answer that
+// cannot be stored is told and changes nothing.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
@@ -59,6 +60,20 @@ TEST_F(EquipmentScreen, AnswerFreesTheNavigatorAndNoSwitchesOffOnForward)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST_F(EquipmentScreen, AnAnswerThatCannotBeStoredIsToldAndHoldsTheNavigator)
+{
+    master().execute(R"(CREATE TRIGGER "full" BEFORE UPDATE ON "29"
+                        BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;)");
+    load("frmAUTO");
+    option("oNo")->click();
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The answer could not be stored.")));
+    EXPECT_FALSE(option("oNo")->isChecked());
+    EXPECT_FALSE(navigator()->isEnabled());
+    EXPECT_NE(answerOf(1), 2);
+    EXPECT_EQ(currentName(), QStringLiteral("frmAUTO"));
 }
 
 } // namespace

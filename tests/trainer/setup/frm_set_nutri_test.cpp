@@ -1,6 +1,7 @@
 // The nutrition limits screen: locked at load with Forward on, both locks
 // open to change (Forward off), the consistency check's messages and focus,
-// relocking by a passing check, and what Forward stores.
+// relocking by a passing check, and what Forward stores (never limits that
+// could not be read).
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
@@ -102,6 +103,20 @@ TEST_F(NutritionLimitsScreen, BackStoresNothingAndIsHiddenFromTheAnalysisStep)
     run_.gReturnToAnalysis = 1;
     load("frmSetNutri");
     EXPECT_FALSE(button("cmdBack")->isVisibleTo(current()));
+}
+
+TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
+{
+    master().execute(R"(UPDATE "bound" SET "maxc" = 'abc', "MiniC" = 1500)");
+    load("frmSetNutri");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The nutrition limits could not be read")));
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    db::Database db = master();
+    db::Recordset bound = db.openRecordset("bound");
+    EXPECT_EQ(bound.field("MiniC").toDouble(), 1500);
+    EXPECT_EQ(bound.field("maxc").toString(), "abc");
 }
 
 } // namespace

@@ -66,12 +66,48 @@ TEST_F(RecoveryScreen, KeysEmptyBoxAndPointOnly)
     QTest::keyClicks(days(4), "5");
     EXPECT_EQ(days(4)->text(), QStringLiteral(".")); // one character per box
     click("cmdNext");
+    // A point alone is no number of days: the group would be trained every day.
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_EQ(messages_.texts[0], QStringLiteral("Please enter the minimum days of recovery for Traps (1 to 9)."));
+    EXPECT_EQ(currentName(), QStringLiteral("frmSetRecovery"));
+    days(4)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(days(4), "4");
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
 
     db::Database db = master();
     db::Recordset row = recoveryRow(db);
     EXPECT_EQ(row.field("Neck").toDouble(), 2);
-    EXPECT_EQ(row.field("Traps").toDouble(), 0);
+    EXPECT_EQ(row.field("Traps").toDouble(), 4);
     EXPECT_EQ(row.field("DeltR").toDouble(), 3);
+}
+
+TEST_F(RecoveryScreen, APointLeftWhenTheMainWindowClosesKeepsTheStoredDays)
+{
+    setRecoveryRow("\"Traps\" = 5, \"Neck\" = 3");
+    load("frmSetRecovery");
+    days(4)->setText(QStringLiteral("."));
+    days(0)->setText(QStringLiteral("6"));
+    host().unload(current());
+    db::Database db = master();
+    db::Recordset row = recoveryRow(db);
+    EXPECT_EQ(row.field("Traps").toDouble(), 5);
+    EXPECT_EQ(row.field("Neck").toDouble(), 6);
+}
+
+TEST_F(RecoveryScreen, DaysThatCouldNotBeReadAreNeverWrittenBack)
+{
+    // The row before the last holds a text the boxes cannot show.
+    setRecoveryRow("\"Neck\" = 'abc', \"Traps\" = 5");
+    load("frmSetRecovery");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The recovery days could not be read")));
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
+    db::Database db = master();
+    db::Recordset row = recoveryRow(db);
+    EXPECT_EQ(row.field("Traps").toDouble(), 5);
+    EXPECT_EQ(row.field("Neck").toString(), "abc");
 }
 
 TEST_F(RecoveryScreen, FromTheAnalysisStepForwardGoesBackThere)

@@ -5,6 +5,7 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/setup/setup_screens.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -26,6 +27,7 @@ SetupRun::SetupRun()
 
 SetupRun::~SetupRun()
 {
+    aloneHost_.reset();
     host_.reset();
     settle();
 }
@@ -54,8 +56,37 @@ ui::Screen* SetupRun::load(const QString& name)
     return screen;
 }
 
+ui::Screen* SetupRun::loadAlone(const QString& name)
+{
+    if (!aloneHost_) {
+        std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("chosen.mdb"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        aloneHost_ = std::make_unique<ui::ScreenHost>(
+            ui::Services{messages_, scripted_.starter, scripted_.end, scripted_.sound, scripted_.printer});
+        DefineAloneSettingsScreens(*aloneHost_, folder_.file("chosen.mdb"));
+    }
+    ui::Screen* screen = aloneHost_->load(name);
+    screen->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+    return screen;
+}
+
+db::Database SetupRun::chosen() { return db::Database::open(folder_.file("chosen.mdb")); }
+
+void SetupRun::chooseEnd()
+{
+    current()->control<QAction>(QStringLiteral("mnuEnd"))->trigger();
+    settle();
+}
+
 ui::Screen* SetupRun::current() const
 {
+    if (aloneHost_) {
+        const QStringList loaded = aloneHost_->loadedScreens();
+        if (loaded.isEmpty())
+            throw std::logic_error("No screen is loaded");
+        return aloneHost_->screen(loaded.back());
+    }
     const QStringList loaded = host_->loadedScreens();
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
         if (*it != QStringLiteral("frmParent"))

@@ -55,6 +55,11 @@ protected:
     db::Database working();
 
     ui::Screen* load(const QString& name);
+    // The settings screens alone, as a settings tool shows them, on a copy
+    // of temp.mdb the tool chose ("chosen.mdb").
+    ui::Screen* loadAlone(const QString& name);
+    db::Database chosen();
+    void chooseEnd();
     ui::Screen* current() const;
     QString currentName() const;
     trainer::frmParent& mainWindow() const;
@@ -76,6 +81,7 @@ protected:
     ui::ScriptedServices scripted_;
     RecordedMessageBoxes messages_;
     std::unique_ptr<ui::ScreenHost> host_;
+    std::unique_ptr<ui::ScreenHost> aloneHost_;
     sys::FixedToday today_{kToday};
 };
 

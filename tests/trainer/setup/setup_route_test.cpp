@@ -1,7 +1,8 @@
 // The whole setup in its order: Forward from the start weights to the meal
 // schedule, Back where the setup has it, and the end: the closing message,
-// "AlreadyDone" in the last "sokutei" row, the launcher started and the
-// program ended, with the day's working copy left as START made it.
+// "AlreadyDone" in the last "sokutei" row (before the user is told), the
+// launcher started and the program ended, with the day's working copy left
+// as START made it.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
@@ -35,10 +36,12 @@ TEST_F(SetupRoute, ForwardThroughEveryStepBackWhereAllowedAndTheEnd)
                              "frmOption", "frmSetNutri"};
     for (const QString& step : order) {
         EXPECT_EQ(currentName(), step);
+        if (step == QStringLiteral("frmTMethod"))
+            click("Command1"); // the way on is a passing check
         if (step == QStringLiteral("frmSetNutri")) {
             click("cmdBack");
             EXPECT_EQ(currentName(), QStringLiteral("frmOption"));
-            click("cmdBack");
+            click("Command1");
             EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
             click("cmdNext");
             click("cmdNext");
@@ -60,6 +63,7 @@ TEST_F(SetupRoute, ForwardThroughEveryStepBackWhereAllowedAndTheEnd)
     control<QRadioButton>(QStringLiteral("Option2"), 2)->click();
     EXPECT_NE(thigh(master()), "AlreadyDone");
 
+    messages_.texts.clear();
     std::string thighWhileMessageOpen;
     messages_.whileOpen = [&] { thighWhileMessageOpen = thigh(master()); };
     const auto workingBefore = std::filesystem::last_write_time(folder_.file("123.mdb"));
@@ -68,7 +72,7 @@ TEST_F(SetupRoute, ForwardThroughEveryStepBackWhereAllowedAndTheEnd)
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_EQ(messages_.texts[0], QStringLiteral("Session of setting has been done.\r\nPlease restart ZUV when you "
                                                  "get up in the morning (before the first meal)."));
-    EXPECT_NE(thighWhileMessageOpen, "AlreadyDone"); // stored after the message
+    EXPECT_EQ(thighWhileMessageOpen, "AlreadyDone"); // stored before the user is told
     EXPECT_EQ(thigh(master()), "AlreadyDone");
     EXPECT_NE(thigh(working()), "AlreadyDone");       // no commit of the day
     EXPECT_EQ(std::filesystem::last_write_time(folder_.file("123.mdb")), workingBefore);
@@ -95,6 +99,27 @@ TEST_F(SetupRoute, ALauncherThatCannotStartIsReportedAndTheSetupStaysDone)
     EXPECT_TRUE(messages_.texts[1].startsWith(QStringLiteral("The launcher could not be started.")));
     EXPECT_EQ(thigh(master()), "AlreadyDone");
     EXPECT_TRUE(scripted_.end.ended());
+}
+
+TEST_F(SetupRoute, AMarkerThatCannotBeStoredIsToldInsteadOfTheEnd)
+{
+    master().execute(R"(CREATE TRIGGER "full" BEFORE UPDATE ON "sokutei"
+                        BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;)");
+    load("frmLaunWizard2");
+    for (int k = 0; k < 4; ++k) {
+        auto* list = control<QComboBox>(QStringLiteral("Combo1"), k);
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+    }
+    control<QRadioButton>(QStringLiteral("Option2"), 0)->click();
+    click("cmdNext");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The end of the setting could not be stored")));
+    EXPECT_TRUE(messages_.texts[0].contains(QStringLiteral("the disk is full")));
+    EXPECT_NE(thigh(master()), "AlreadyDone");
+    EXPECT_TRUE(scripted_.starter.starts().empty());
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2")); // free to try again
 }
 
 } // namespace

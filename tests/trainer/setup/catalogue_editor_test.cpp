@@ -1,0 +1,106 @@
+// The catalogue editor's rules: the weight step in the exercise's unit and
+// back, the entries that may be stored, the closing pass over the set
+// methods, and the rows it reads and writes (never the "End" row, never a
+// name).
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/setup/catalogue_editor.h"
+
+#include <gtest/gtest.h>
+
+namespace zuv::setup {
+namespace {
+
+TEST(CatalogueEditor, StepShownInTheExercisesUnit)
+{
+    EXPECT_EQ(StepText(true, 0.45), "1");
+    EXPECT_EQ(StepText(true, 1), "2.22");
+    EXPECT_EQ(StepText(false, 0.45), ".45");
+    EXPECT_EQ(StepText(false, 2.5), "2.5");
+    EXPECT_EQ(StepTextAfterUnitChange(true, 1), "2.22222222222222");
+    EXPECT_DOUBLE_EQ(StepInKilograms(true, 2.22222222222222), 0.9999);
+    EXPECT_DOUBLE_EQ(StepInKilograms(true, 2.5), 1.125);
+    EXPECT_DOUBLE_EQ(StepInKilograms(false, 2.5), 2.5);
+    EXPECT_EQ(StepTextAfterUnitChange(false, 1), ".45");
+}
+
+TEST(CatalogueEditor, StepAboveZeroAndANumberFor1RM)
+{
+    struct Case {
+        bool pounds;
+        const char* step;
+        const char* maximum;
+        EntryProblem expected;
+    };
+    const Case cases[] = {
+        {false, "1", "80", EntryProblem::None},    {false, ".5", "80.25", EntryProblem::None},
+        {true, "2.5", "0", EntryProblem::None},    {false, "0", "80", EntryProblem::Step},
+        {false, "", "80", EntryProblem::Step},     {false, "-1", "80", EntryProblem::Step},
+        {true, ".0001", "80", EntryProblem::Step}, // nothing left in kilograms
+        {false, "1", "", EntryProblem::Maximum},   {false, "1", "8o", EntryProblem::Maximum},
+        {false, "1", "-5", EntryProblem::Maximum},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckExerciseEntries(c.pounds, c.step, c.maximum), c.expected) << c.step << " / " << c.maximum;
+}
+
+TEST(CatalogueEditor, FirstAllowedMethodPyramidBeforeStraight)
+{
+    EXPECT_EQ(FirstAllowedSetMethod({true, true, false, false}), "Pyramid");
+    EXPECT_EQ(FirstAllowedSetMethod({true, false, true, true}), "Straight");
+    EXPECT_EQ(FirstAllowedSetMethod({false, false, false, true}), "Drop");
+    EXPECT_FALSE(FirstAllowedSetMethod({false, false, false, false}));
+}
+
+class CatalogueRows : public ::testing::Test {
+protected:
+    CatalogueRows()
+    {
+        db_.execute(R"(DELETE FROM "15";
+            INSERT INTO "15" ("ID", "Tname", "Can", "WMeasure", "MiniWmeasure", "MaxW", "StSet", "PySet", "RPSet",
+                              "DropSet", "Tmethod") VALUES
+              (1, 'Bench', 1, 'kg(kilogram)', 1, 80, 1, 1, 0, 0, 'Drop'),
+              (2, 'Curl', 3, 'lb(pound)', 0.45, 20, 0, 0, 0, 1, 'Straight'),
+              (3, '(FL)Push-up', 1, 'kg(kilogram)', 1, 10, 0, 0, 0, 0, '30'),
+              (160, 'End', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);)");
+    }
+    zuv::test::InstallationFolder folder_;
+    db::Database db_ = db::Database::open(folder_.file("temp.mdb"));
+};
+
+TEST_F(CatalogueRows, EndRowIsNeitherReadNorChanged)
+{
+    auto exercises = ReadEditableExercises(db_);
+    ASSERT_EQ(exercises.size(), 3u);
+    EXPECT_EQ(exercises[1].name, "Curl");
+    EXPECT_TRUE(exercises[1].inPounds());
+    EXPECT_TRUE(exercises[2].floorly());
+    exercises[1].step = 1.125;
+    exercises[1].sets = {true, false, false, true};
+    StoreEditedExercise(db_, exercises[1]);
+    ResetSetMethodsFromFlags(db_);
+
+    db::Recordset rows = db_.openRecordset("15");
+    ASSERT_EQ(rows.recordCount(), 4);
+    const char* methods[] = {"Pyramid", "Straight", "30"};
+    for (const char* method : methods) {
+        EXPECT_EQ(rows.field("Tmethod").toString(), method);
+        rows.moveNext();
+    }
+    EXPECT_EQ(rows.field("Tname").toString(), "End");
+    EXPECT_TRUE(rows.field("Tmethod").isNull());
+    rows.findFirst("ID = 2");
+    EXPECT_DOUBLE_EQ(rows.field("MiniWmeasure").toDouble(), 1.125);
+    EXPECT_EQ(rows.field("Tname").toString(), "Curl");
+}
+
+TEST_F(CatalogueRows, AnExerciseNoLongerInItsPlaceIsNotOverwritten)
+{
+    auto exercises = ReadEditableExercises(db_);
+    db_.execute(R"(DELETE FROM "15" WHERE "ID" = 1)");
+    EXPECT_THROW(StoreEditedExercise(db_, exercises[1]), std::runtime_error);
+}
+
+} // namespace
+} // namespace zuv::setup

@@ -1,0 +1,113 @@
+// The muscle priority screen: the selected groups listed in their priority
+// (never the rear deltoids), moves by button and by dragging, the body
+// label of the clicked group, and the order stored when the screen closes.
+#include "setup_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace zuv::setup::test {
+namespace {
+
+class PriorityScreen : public SetupRun {
+protected:
+    QListWidget* list() const { return control<QListWidget>(QStringLiteral("List1")); }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (int i = 0; i < list()->count(); ++i)
+            t << list()->item(i)->text();
+        return t;
+    }
+    QPoint centre(int row) const { return list()->visualItemRect(list()->item(row)).center(); }
+    void press(int row) { QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, centre(row)); }
+    void drag(int from, int to)
+    {
+        QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, centre(from));
+        QTest::mouseMove(list()->viewport(), centre(to));
+        QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, centre(to));
+    }
+    double orderOf(const char* name)
+    {
+        db::Database db = master();
+        db::Recordset rows = db.openRecordset("31");
+        rows.findFirst(std::string("name = '") + name + "'");
+        return rows.field("Order").toDouble();
+    }
+};
+
+TEST_F(PriorityScreen, ListsTheSelectionInPriorityOrderWithoutTheRearDeltoids)
+{
+    load("frmOption");
+    EXPECT_TRUE(yellow(3));
+    const QStringList shown = texts();
+    ASSERT_EQ(shown.size(), 15);
+    EXPECT_EQ(shown.mid(0, 4), QStringList({"Quads", "Pecs", "Lat", "Hams"}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Delts")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("DeltR")));
+    EXPECT_FALSE(button("cmdUp")->isEnabled());
+}
+
+TEST_F(PriorityScreen, UpgradeSwapsThenWaitsForTheNextClick)
+{
+    load("frmOption");
+    press(0);
+    EXPECT_TRUE(button("cmdUp")->isEnabled());
+    click("cmdUp"); // the first item cannot go higher
+    EXPECT_EQ(texts().mid(0, 3), QStringList({"Quads", "Pecs", "Lat"}));
+    EXPECT_TRUE(button("cmdUp")->isEnabled());
+    press(2);
+    click("cmdUp");
+    EXPECT_EQ(texts().mid(0, 3), QStringList({"Quads", "Lat", "Pecs"}));
+    EXPECT_FALSE(button("cmdUp")->isEnabled());
+    EXPECT_FALSE(button("cmdDown")->isEnabled());
+    EXPECT_EQ(list()->selectedItems().size(), 0);
+    press(0);
+    click("cmdDown");
+    EXPECT_EQ(texts().mid(0, 3), QStringList({"Lat", "Quads", "Pecs"}));
+}
+
+TEST_F(PriorityScreen, DraggingMovesTheItemsBetweenTowardsTheGap)
+{
+    load("frmOption");
+    const QStringList before = texts();
+    drag(4, 1);
+    EXPECT_EQ(texts().mid(0, 5), QStringList({before[0], before[4], before[1], before[2], before[3]}));
+    drag(1, 4);
+    EXPECT_EQ(texts(), before);
+    drag(3, 3);
+    EXPECT_EQ(texts(), before);
+}
+
+TEST_F(PriorityScreen, TheClickedGroupStandsOutOnTheBody)
+{
+    load("frmOption");
+    const int delts = int(texts().indexOf(QStringLiteral("Delts")));
+    press(delts);
+    for (int i = 0; i < 18; ++i) {
+        const QFont font = control<QLabel>(QStringLiteral("Label2"), i)->font();
+        EXPECT_EQ(font.bold(), i == 2) << i;
+        EXPECT_EQ(font.pointSizeF(), i == 2 ? 18 : 9) << i;
+    }
+}
+
+TEST_F(PriorityScreen, ForwardStoresTheListPositionsAndBackReturnsToTheSelection)
+{
+    load("frmOption");
+    const int delts = int(texts().indexOf(QStringLiteral("Delts")));
+    drag(delts, 0);
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+    EXPECT_EQ(orderOf("DeltF"), 0);
+    EXPECT_EQ(orderOf("Quads"), 1);
+    EXPECT_EQ(orderOf("Neck"), 19); // not listed: kept
+    load("frmOption");
+    click("Command1");
+    EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
+}
+
+} // namespace
+} // namespace zuv::setup::test

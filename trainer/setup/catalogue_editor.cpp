@@ -1,0 +1,150 @@
+// The catalogue editor's rules.
+#include "trainer/setup/catalogue_editor.h"
+
+#include "exercise_catalogue.h"
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "trainer/frame/settings_rows.h"
+
+#include <cmath>
+#include <regex>
+
+namespace zuv::setup {
+
+namespace {
+
+constexpr std::string_view kSetFields[kAllowedSetCount] = {"StSet", "PySet", "RPSet", "DropSet"};
+constexpr std::string_view kSetMethods[kAllowedSetCount] = {"Straight", "Pyramid", "RestAndPose", "Drop"};
+// The closing pass tries the methods in this order.
+constexpr AllowedSet kResetOrder[kAllowedSetCount] = {AllowedSet::Pyramid, AllowedSet::Straight,
+                                                      AllowedSet::RestAndPose, AllowedSet::Drop};
+using trainer::kKilogramsPerPound;
+
+bool IsSentinel(const db::Recordset& row)
+{
+    return trainer::FieldText(row.field("Tname")) == direction::kSentinelName;
+}
+
+// A whole decimal number, nothing before or after it.
+bool IsPlainNumber(std::string_view text)
+{
+    static const std::regex number(R"(\s*[0-9]+(\.[0-9]*)?\s*|\s*\.[0-9]+\s*)");
+    return std::regex_match(text.begin(), text.end(), number);
+}
+
+} // namespace
+
+std::string_view AllowedSetField(AllowedSet set)
+{
+    return kSetFields[int(set)];
+}
+
+bool EditedExercise::floorly() const
+{
+    return direction::isFloorlyExercise(name);
+}
+
+std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
+{
+    std::vector<EditedExercise> exercises;
+    db::Recordset rows = db.openRecordset("15");
+    if (rows.recordCount() == 0)
+        return exercises;
+    int position = 0;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++position) {
+        if (IsSentinel(rows))
+            continue;
+        EditedExercise e;
+        e.position = position;
+        e.id = rows.field("ID");
+        e.name = trainer::FieldText(rows.field("Tname"));
+        e.can = int16_t(rows.field("Can").numberOrZero());
+        e.weightUnit = trainer::FieldText(rows.field("WMeasure"));
+        e.step = rows.field("MiniWmeasure").numberOrZero();
+        e.maxW = rows.field("MaxW").numberOrZero();
+        for (int i = 0; i < kAllowedSetCount; ++i)
+            e.sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
+        exercises.push_back(std::move(e));
+    }
+    return exercises;
+}
+
+void StoreEditedExercise(db::Database& db, const EditedExercise& exercise)
+{
+    db::Recordset rows = db.openRecordset("15");
+    if (exercise.position >= rows.recordCount())
+        throw std::runtime_error("The exercise \"" + exercise.name + "\" is no longer in the catalogue.");
+    rows.moveFirst();
+    for (int i = 0; i < exercise.position; ++i)
+        rows.moveNext();
+    if (trainer::FieldText(rows.field("Tname")) != exercise.name)
+        throw std::runtime_error("The exercise \"" + exercise.name + "\" is no longer where it was in the catalogue.");
+    rows.edit();
+    rows.setField("Can", exercise.can);
+    if (!exercise.floorly()) {
+        rows.setField("WMeasure", exercise.weightUnit);
+        rows.setField("MiniWmeasure", exercise.step);
+        rows.setField("MaxW", exercise.maxW);
+        for (int i = 0; i < kAllowedSetCount; ++i)
+            rows.setField(kSetFields[i], int16_t(exercise.sets[std::size_t(i)] ? 1 : 0));
+    }
+    rows.update();
+}
+
+std::optional<std::string_view> FirstAllowedSetMethod(const std::array<bool, kAllowedSetCount>& sets)
+{
+    for (AllowedSet set : kResetOrder) {
+        if (sets[std::size_t(set)])
+            return kSetMethods[int(set)];
+    }
+    return std::nullopt;
+}
+
+void ResetSetMethodsFromFlags(db::Database& db)
+{
+    db::Recordset rows = db.openRecordset("15");
+    if (rows.recordCount() == 0)
+        return;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (IsSentinel(rows))
+            continue;
+        std::array<bool, kAllowedSetCount> sets{};
+        for (int i = 0; i < kAllowedSetCount; ++i)
+            sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
+        const std::optional<std::string_view> method = FirstAllowedSetMethod(sets);
+        if (!method || trainer::FieldText(rows.field("Tmethod")) == *method)
+            continue;
+        rows.edit();
+        rows.setField("Tmethod", std::string(*method));
+        rows.update();
+    }
+}
+
+std::string StepText(bool inPounds, double stepKilograms)
+{
+    if (!inPounds)
+        return basic::ShortestNumberText(stepKilograms);
+    return basic::ShortestNumberText(basic::Int((stepKilograms * 2.22222223 + 0.0005) * 100) / 100);
+}
+
+double StepInKilograms(bool inPounds, double typed)
+{
+    return inPounds ? basic::Fix(typed * kKilogramsPerPound * 10000) / 10000 : typed;
+}
+
+std::string StepTextAfterUnitChange(bool toPounds, double shown)
+{
+    return basic::ShortestNumberText(toPounds ? shown / kKilogramsPerPound : shown * kKilogramsPerPound);
+}
+
+EntryProblem CheckExerciseEntries(bool inPounds, std::string_view stepText, std::string_view maximumText)
+{
+    if (!IsPlainNumber(stepText) || StepInKilograms(inPounds, basic::Val(stepText)) <= 0)
+        return EntryProblem::Step;
+    if (!IsPlainNumber(maximumText))
+        return EntryProblem::Maximum;
+    return EntryProblem::None;
+}
+
+} // namespace zuv::setup

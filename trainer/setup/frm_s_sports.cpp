@@ -1,0 +1,147 @@
+// The muscle selection by sport.
+#include "trainer/setup/frm_s_sports.h"
+
+#include "platform/db/database.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/common/screen_look.h"
+#include "trainer/frame/instruction_line.h"
+#include "trainer/setup/body_figure.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zuv::setup {
+
+using common::PlaceTwips;
+
+namespace {
+
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// A box on the figure: white on a dark ground, readable over any muscle.
+const QString kOnFigureStyle =
+    QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); padding: 0 3px; }") +
+    common::kWhiteIndicatorsStyle;
+
+} // namespace
+
+FrmSSports::FrmSSports(ScreenSeat seat) : seat_(std::move(seat))
+{
+    common::SetUpIntakeScreen(*this, 13500, 9300);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Select muscle"), 15.75), 240, 120, 4200, 480);
+    const int figureLeft = seat_.alone() ? 600 : 3900;
+    QLabel* figure = MakeBodyFigure(this, seat_.database().parent_path(), figureLeft, 600);
+    for (int i = 0; i < kMuscleBoxCount; ++i) {
+        auto* box = ui::named(new QCheckBox(Text(MuscleBoxTable()[std::size_t(i)].caption), this), "cM", i);
+        box->setStyleSheet(kOnFigureStyle);
+        box->adjustSize();
+        PlaceOnFigure(figure, box, i);
+        cM_[std::size_t(i)] = box;
+    }
+    auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+    if (seat_.alone()) {
+        // Alone the user ticks the groups by hand; there are no sports.
+        setWindowTitle(QStringLiteral("Please select muscle to train."));
+        setFixedWidth(ui::twipsToPixels(10200));
+        PlaceTwips(cmdNext, 8200, 8200, 1770, 885);
+    } else {
+        auto* sports = new QButtonGroup(this);
+        for (int k = 0; k <= kSportCount; ++k) {
+            auto* option = ui::named(new QRadioButton(Text(SportCaption(k)), this), "oS", k);
+            PlaceTwips(option, 240 + (k / 11) * 1800, 840 + (k % 11) * 420, 1750, 360);
+            sports->addButton(option, k);
+            connect(option, &QRadioButton::clicked, this, [this] { sportTicked(); });
+            oS_[std::size_t(k)] = option;
+        }
+        PlaceTwips(cmdNext, 11500, 8280, 1770, 885);
+        timer4_ = new trainer::ScrollingInstructionLine(*this);
+    }
+    connect(cmdNext, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kPriorityScreen); });
+}
+
+void FrmSSports::onLoad()
+{
+    if (!seat_.alone()) {
+        common::WriteInstruction(*this, QStringLiteral("You can select muscle to train.") + QString(46, QChar(' ')));
+        timer4_->start();
+    }
+    try {
+        db::Database db = db::Database::open(seat_.database());
+        if (seat_.alone()) {
+            showBoxes(StoredMuscleBoxes(db));
+        } else {
+            const int sport = StoredSport(db);
+            oS_[std::size_t(sport)]->setChecked(true);
+            applySport();
+        }
+        AppendOptionRows(db);
+        loaded_ = true;
+    } catch (const std::exception& e) {
+        services().messages.inform(QStringLiteral("The muscle selection could not be read, so this screen changes "
+                                                  "nothing.\n\n") +
+                                       QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+    }
+}
+
+void FrmSSports::onUnload()
+{
+    if (!loaded_)
+        return;
+    try {
+        db::Database db = db::Database::open(seat_.database());
+        UpdateExerciseCandidates(db, boxes());
+    } catch (const std::exception& e) {
+        services().messages.inform(QStringLiteral("The muscle selection could not be stored.\n\n") +
+                                       QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+    }
+}
+
+void FrmSSports::sportTicked()
+{
+    try {
+        applySport();
+    } catch (const std::exception& e) {
+        services().messages.inform(QStringLiteral("The sport could not be stored.\n\n") + QString::fromUtf8(e.what()),
+                                   {}, ui::BoxIcon::Critical);
+    }
+}
+
+void FrmSSports::applySport()
+{
+    const int sport = oS_[0]->group()->checkedId();
+    if (sport < 0)
+        return;
+    db::Database db = db::Database::open(seat_.database());
+    if (sport == kModifiedSport) {
+        showBoxes(StoredMuscleBoxes(db));
+        return;
+    }
+    showBoxes(SportPreset(sport));
+    StoreSportOrder(db, sport);
+}
+
+void FrmSSports::showBoxes(const MuscleBoxes& ticked)
+{
+    for (int i = 0; i < kMuscleBoxCount; ++i)
+        cM_[std::size_t(i)]->setChecked(ticked[std::size_t(i)]);
+}
+
+MuscleBoxes FrmSSports::boxes() const
+{
+    MuscleBoxes ticked{};
+    for (int i = 0; i < kMuscleBoxCount; ++i)
+        ticked[std::size_t(i)] = cM_[std::size_t(i)]->isChecked();
+    return ticked;
+}
+
+} // namespace zuv::setup

@@ -1,0 +1,46 @@
+// The parameters of the four gym set methods, kept as texts in the first
+// row of "md": per method the load of each set in percent of the
+// one-repetition maximum and the rest between sets in seconds. Each value
+// is an item of its box's list; the consistency rule wants pyramid loads
+// that rise and drop-set loads that fall, strictly, from set 1 to set 3.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::setup {
+
+// The four pages in the order of their tabs.
+enum class SetMethodPage { Straight = 0, Pyramid = 1, RestAndPose = 2, Drop = 3 };
+inline constexpr int kSetMethodPageCount = 4;
+
+struct SetMethodBox {
+    SetMethodPage page;
+    std::string_view array; // "txtSt", "txtPy", "txtRP", "txtDrop"
+    int index;              // 0 the rest, 1..3 the loads of sets 1 to 3
+    std::string_view field; // its field of "md"
+    std::vector<std::string_view> items;
+    std::string_view defaultItem;
+    std::string_view caption; // beside the box
+};
+
+inline constexpr int kSetMethodBoxCount = 12;
+// In the field order of "md".
+const std::array<SetMethodBox, kSetMethodBoxCount>& SetMethodBoxes();
+
+enum class SetMethodProblem { None, PyramidNotRising, DropNotFalling };
+
+// The pyramid is tested first; a failing pyramid hides the drop set's state.
+SetMethodProblem CheckSetMethodLoads(const std::array<double, 3>& pyramid, const std::array<double, 3>& drop);
+
+// The twelve texts by box order; an empty field reads "".
+std::array<std::string, kSetMethodBoxCount> ReadSetMethods(db::Database& db);
+void StoreSetMethods(db::Database& db, const std::array<std::string, kSetMethodBoxCount>& texts);
+
+} // namespace zuv::setup
