@@ -54,10 +54,10 @@ struct SourceInfo {
     std::vector<ColumnInfo> columns;
     std::unordered_map<std::string, int, NameHash, NameEqual> columnIndex;
 
-    std::string keysSql;  // the row keys in recordset order
-    std::string rowSql;   // one row's columns by key (tables, updatable queries)
-    std::string scanSql;  // key and every column, in recordset order
-    int scanOffset = 0;   // leading scan columns before the first field
+    std::string keysSql; // the row keys in recordset order
+    std::string rowSql;  // one row's columns by key (tables, updatable queries)
+    std::string scanSql; // key and every column, in recordset order
+    int scanOffset = 0;  // leading scan columns before the first field
 
     std::optional<int> column(std::string_view name) const
     {

@@ -58,8 +58,7 @@ TEST(Transaction, LeavingWithoutACommitUndoesEveryWrite)
         db.createTable("PalmTemp", {{"Field1", FieldType::Text}});
         EXPECT_EQ(reader.field("Squat"), Variant(" 105/Drop")) << "read inside the transaction";
         throw std::runtime_error("the work fails");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(scratch.value("SELECT group_concat(\"Date\" || '=' || ifnull(\"Squat\", '-'), ';') FROM \"16\""),
               "2026-03-01= 100/Straight;2026-03-02=-");
     EXPECT_EQ(reader.field("Squat"), Variant(" 100/Straight")) << "a recordset open throughout reads the old row";
