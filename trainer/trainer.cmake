@@ -7,5 +7,7 @@ zuv_add_program(trainer
     zuv_trainer_intake
     zuv_trainer_setup
     zuv_sheets
-    zuv_trainer_analysis)
+    zuv_feedback
+    zuv_trainer_analysis
+    zuv_trainer_workout)
 install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})

@@ -109,6 +109,15 @@ void DataControl::bind(QLabel* label, const std::string& field) {
   if (isOpen()) showCurrentRow();
 }
 
+void DataControl::bindWritable(Label* label, const std::string& field) {
+  bindings_.push_back({label, field, true});
+  const std::size_t index = bindings_.size() - 1;
+  connect(label, &Label::changed, this, [this, index] {
+    if (!filling_) bindings_[index].changed = true;
+  });
+  if (isOpen()) showCurrentRow();
+}
+
 void DataControl::bind(QCheckBox* box, const std::string& field) {
   bindings_.push_back({box, field, true});
   const std::size_t index = bindings_.size() - 1;
@@ -161,6 +170,8 @@ void DataControl::writeBack() {
       values.emplace_back(b.field, boundEntryValue(box->text(), b.field, rs.fieldType(b.field)));
     } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
       values.emplace_back(b.field, basic::Variant(check->isChecked()));
+    } else if (auto* label = qobject_cast<QLabel*>(b.control)) {
+      values.emplace_back(b.field, boundEntryValue(label->text(), b.field, rs.fieldType(b.field)));
     }
   }
   rs.edit();

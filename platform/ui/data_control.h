@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace zuv::ui {
 
+class Label;
+
 // The kinds of action the validate event names, numbered as before.
 enum class DataAction { MoveFirst = 1, MovePrevious = 2, MoveNext = 3, MoveLast = 4, AddNew = 5,
                         Update = 6, Delete = 7, Find = 8, Close = 10, Unload = 11 };
@@ -58,6 +60,10 @@ class DataControl : public UnloadAware {
 
   void bind(QLineEdit* box, const std::string& field);
   void bind(QLabel* label, const std::string& field);  // shown only, never written
+  // A label whose caption the screen works out (a result from the entries,
+  // a value shown cut): shown like any label, and written back like an
+  // entry when its caption changed after the row was shown.
+  void bindWritable(Label* label, const std::string& field);
   void bind(QCheckBox* box, const std::string& field);
 
   void setValidateHandler(std::function<void(Validation&)> handler) { validate_ = std::move(handler); }

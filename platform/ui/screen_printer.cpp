@@ -1,12 +1,18 @@
 // Printing a screen's image.
 #include "platform/ui/screen_printer.h"
 
+#include "platform/system/clock.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace zuv::ui {
@@ -35,23 +41,38 @@ bool printScreenImage(QWidget& screen, QPrinter& printer) {
   return painter.end();
 }
 
-bool DialogScreenPrinter::print(QWidget& screen) {
+PrintResult DialogScreenPrinter::print(QWidget& screen) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setFromTo(1, 1);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  return printScreenImage(screen, printer);
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer here: the page becomes a PDF file, by default one per
+    // print in the user's documents, so a second page does not replace the first.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        QDir(folder).filePath(QStringLiteral("ZUV sheet ") +
+                              sys::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf"));
+    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                      QStringLiteral("Save the sheet as a PDF file"), suggested,
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty()) return PrintResult::Cancelled;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+  } else {
+    printer.setFromTo(1, 1);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  }
+  return printScreenImage(screen, printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
-bool PdfScreenPrinter::print(QWidget& screen) {
+PrintResult PdfScreenPrinter::print(QWidget& screen) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file_);
-  if (!printScreenImage(screen, printer)) return false;
+  if (!printScreenImage(screen, printer)) return PrintResult::Failed;
   ++pagesPrinted_;
-  return true;
+  return PrintResult::Printed;
 }
 
 }  // namespace zuv::ui

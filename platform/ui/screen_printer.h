@@ -1,5 +1,7 @@
 // Printing the image of a screen: the screen as it looks (also one that is
-// hidden while it prints), scaled onto one portrait page.
+// hidden while it prints), scaled onto one portrait page. With a printer the
+// page goes through the print dialog; on a computer without one it goes
+// into a PDF file the user names.
 #pragma once
 
 #include <QString>
@@ -9,25 +11,29 @@ class QWidget;
 
 namespace zuv::ui {
 
+enum class PrintResult {
+  Printed,    // the page went to the printer or file
+  Cancelled,  // the user closed the print or file dialog
+  Failed,     // the printer or file could not take the page
+};
+
 class ScreenPrinter {
  public:
   virtual ~ScreenPrinter() = default;
-  // True when the page went to the printer; false when the user cancelled
-  // or the printer failed.
-  virtual bool print(QWidget& screen) = 0;
+  virtual PrintResult print(QWidget& screen) = 0;
 };
 
-// The default printer, through the print dialog.
+// The print dialog, or the PDF file dialog where no printer is installed.
 class DialogScreenPrinter final : public ScreenPrinter {
  public:
-  bool print(QWidget& screen) override;
+  PrintResult print(QWidget& screen) override;
 };
 
 // Prints into a PDF file, without a dialog; tests read the file back.
 class PdfScreenPrinter final : public ScreenPrinter {
  public:
   explicit PdfScreenPrinter(QString file) : file_(std::move(file)) {}
-  bool print(QWidget& screen) override;
+  PrintResult print(QWidget& screen) override;
   int pagesPrinted() const { return pagesPrinted_; }
 
  private:

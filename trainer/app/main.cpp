@@ -9,6 +9,8 @@
 #include "trainer/intake/intake_screens.h"
 #include "trainer/setup/setup_screens.h"
 #include "trainer/sheets/sheet_screens.h"
+#include "trainer/workout/feedback_screens.h"
+#include "trainer/workout/workout_screens.h"
 
 #include <QApplication>
 
@@ -27,6 +29,8 @@ int main(int argc, char* argv[])
     zuv::setup::RegisterSetupScreens(registry);
     zuv::sheets::RegisterSheetScreens(registry);
     zuv::analysis::RegisterAnalysisScreens(registry);
+    zuv::workout::RegisterFeedbackScreens(registry);
+    zuv::workout::RegisterWorkoutScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);

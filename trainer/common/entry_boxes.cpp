@@ -37,7 +37,8 @@ std::optional<char16_t> typedKey(const QKeyEvent& event)
 class DigitKeyFilter : public QObject {
 public:
     DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
-        : QObject(box), box_(box), variant_(variant), next_(next) {}
+        : QObject(box), box_(box), variant_(variant), next_(next)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -49,7 +50,9 @@ protected:
             return false;
         const std::u16string before = box_->text().toStdU16String();
         const KeyOutcome outcome = FilterDigitKey(variant_, before, *key);
-        if (outcome.moveFocus && next_)
+        // A box that cannot take the focus (hidden with its frame, or
+        // disabled) keeps it where it is.
+        if (outcome.moveFocus && next_ && next_->isVisibleTo(next_->window()) && next_->isEnabled())
             next_->setFocus(Qt::OtherFocusReason);
         return outcome.dropped();
     }
@@ -62,8 +65,7 @@ private:
 
 class SelectAllFilter : public QObject {
 public:
-    SelectAllFilter(QLineEdit* box, std::function<void()> first)
-        : QObject(box), box_(box), first_(std::move(first)) {}
+    SelectAllFilter(QLineEdit* box, std::function<void()> first) : QObject(box), box_(box), first_(std::move(first)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

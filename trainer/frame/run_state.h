@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +62,10 @@ struct RunState {
     int16_t gPriorityCount = 0;
     int16_t gDragFromIndex = 0;
     int16_t gDragToIndex = 0;
-    // Repetitions typed on the Floorly workout, one row per exercise ID
-    // (0..135), set 1 in column 1 and set 2 in column 2.
-    std::array<std::array<int16_t, 7>, 136> gFloorlyRepsCache{};
+    // Repetitions typed on the Floorly workout in this run, by exercise ID:
+    // sets 1 and 2 as last typed. An exercise not shown yet in the run has
+    // no entry, so what the work list holds for it stays.
+    std::map<int32_t, std::array<int16_t, 2>> gFloorlyRepsCache;
 };
 
 } // namespace zuv::trainer

@@ -15,7 +15,12 @@ void ScreenRegistry::add(const QString& name, ui::Placement placement, ScreenFac
 
 void ScreenRegistry::defineIn(ui::ScreenHost& host, RunState& run) const
 {
-    frmParent::ToolbarHandler toolbar = toolbarHandler_;
+    frmParent::ToolbarHandler toolbar;
+    if (toolbarHandler_) {
+        toolbar = [handler = toolbarHandler_, &run](frmParent& frame, const QString& caption) {
+            handler(frame, run, caption);
+        };
+    }
     host.defineFrame(QString::fromUtf8(kMainWindowName),
                      [toolbar] { return std::make_unique<frmParent>(toolbar); });
     for (const QString& name : DayScreenNames()) {

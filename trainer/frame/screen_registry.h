@@ -32,8 +32,10 @@ public:
     {
         add(name, placement, [](RunState& run) { return std::make_unique<T>(run); });
     }
-    // Who answers the main window's toolbar (printing, handheld transfer).
-    void setToolbarHandler(frmParent::ToolbarHandler handler) { toolbarHandler_ = std::move(handler); }
+    // Who answers the main window's toolbar (printing, handheld transfer):
+    // the main window, the run and the clicked button's caption.
+    using ToolbarHandler = std::function<void(frmParent&, RunState&, const QString& caption)>;
+    void setToolbarHandler(ToolbarHandler handler) { toolbarHandler_ = std::move(handler); }
 
     bool contains(const QString& name) const { return entries_.count(name) != 0; }
 
@@ -47,7 +49,7 @@ private:
         ScreenFactory factory;
     };
     std::map<QString, Entry> entries_;
-    frmParent::ToolbarHandler toolbarHandler_;
+    ToolbarHandler toolbarHandler_;
 };
 
 // The day screens the program knows by name: the route's screens and every

@@ -3,6 +3,9 @@
 
 #include "platform/db/database.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zuv::trainer {
 
 namespace {
@@ -114,12 +117,10 @@ bool IsSetupFinished(const basic::Variant& thigh)
 
 bool IsFolderSet(std::string_view folder)
 {
-    return CharacterCount(folder) <= 40;
-}
-
-bool ChooserStartsInStoredFolder(std::string_view folder)
-{
-    return CharacterCount(folder) < 30;
+    if (folder.empty() || folder.front() != '/')
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(folder), ec);
 }
 
 bool IsNewUser(db::Database& db)

@@ -56,10 +56,10 @@ int16_t FloorlyModeFlag(const basic::Variant& qx);          // 0 for QX = 0
 // The first four characters are "GoTR", letter case as written.
 bool IsTrainingRunWord(const basic::Variant& data);
 bool IsSetupFinished(const basic::Variant& thigh);
-// A folder of at most 40 characters is set.
+// A handheld folder is set when it names a folder that is there: an
+// absolute path of any length. The shipped explanation ("Not set yet: ...")
+// and a folder that has gone count as not set, so the chooser is offered.
 bool IsFolderSet(std::string_view folder);
-// The folder choosers start in the stored folder only below 30 characters.
-bool ChooserStartsInStoredFolder(std::string_view folder);
 
 // True when the last settings row's name is still the shipped "Your Name".
 bool IsNewUser(db::Database& db);

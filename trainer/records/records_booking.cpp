@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 namespace zuv::training {
 
@@ -137,23 +138,71 @@ float plannedValue(db::Recordset& directionDays, const std::string& name, float 
     return result;
 }
 
-// What an earlier booking of the same day did, from the cell it wrote;
-// this booking takes it back before applying its own.
-Progress earlierProgress(std::string_view earlierCell, float plan)
+// An exercise's progress fields as they stood before the day's first
+// booking. A later booking of the same day starts again from them, so the
+// tables always hold one booking of the day's final figures, whatever the
+// earlier bookings changed (the plan is not the working value on a day that
+// lowered or raised the load, so it cannot stand in for it).
+struct ProgressBase {
+    basic::Variant maxW;
+    std::int16_t notice = 0;
+};
+
+constexpr std::string_view kBaseTable = "BookingBase";
+
+// A miss count as stored; no value counts as none.
+std::int16_t noticeIn(const basic::Variant& value)
 {
-    if (!isResultCell(earlierCell))
-        return {};
-    return progressOf(plan, basic::CSng(cellNumber(earlierCell)));
+    return value.optionalWhole().value_or(0);
 }
 
-std::int16_t countedMisses(std::int16_t notice, bool missedEarlier, bool missedNow)
+// The bases of the day, by exercise name, from the base table; a table
+// kept for another day is emptied, as nothing reads an older day's bases.
+std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& database, basic::Date day)
 {
-    int misses = notice - (missedEarlier ? 1 : 0) + (missedNow ? 1 : 0);
-    if (misses < 0)
-        misses = 0;
-    if (misses > kLargestCount)
-        misses = kLargestCount;
-    return static_cast<std::int16_t>(misses);
+    if (!database.tableExists(kBaseTable))
+        database.createTable(kBaseTable, {{"Date", db::FieldType::Date},
+                                          {"Tname", db::FieldType::Text},
+                                          {"MaxW", db::FieldType::Single},
+                                          {"Notice", db::FieldType::Integer}});
+    std::map<std::string, ProgressBase, std::less<>> bases;
+    db::Recordset table = database.openRecordset(kBaseTable);
+    bool otherDay = false;
+    if (table.recordCount() > 0) {
+        for (table.moveFirst(); !table.eof(); table.moveNext()) {
+            otherDay = otherDay || table.field("Date").optionalDate() != day;
+            bases[textIn(table.field("Tname"))] = {table.field("MaxW"), noticeIn(table.field("Notice"))};
+        }
+    }
+    if (otherDay) {
+        bases.clear();
+        database.execute("DELETE FROM \"BookingBase\"");
+    }
+    return bases;
+}
+
+// The base of an exercise on whose catalogue row `catalogue` stands: the
+// one recorded by an earlier booking of the day, else the row as it is,
+// recorded now for the bookings that follow.
+ProgressBase dayBase(std::map<std::string, ProgressBase, std::less<>>& bases, db::Recordset& baseTable,
+                     db::Recordset& catalogue, basic::Date day, const std::string& name)
+{
+    if (const auto known = bases.find(name); known != bases.end())
+        return known->second;
+    ProgressBase base{catalogue.field("MaxW"), noticeIn(catalogue.field("Notice"))};
+    baseTable.addNew();
+    baseTable.setField("Date", basic::Variant(day));
+    baseTable.setField("Tname", basic::Variant(name));
+    baseTable.setField("MaxW", base.maxW);
+    baseTable.setField("Notice", basic::Variant(base.notice));
+    baseTable.update();
+    bases[name] = base;
+    return base;
+}
+
+std::int16_t countedMisses(std::int16_t notice, bool missed)
+{
+    return missed && notice < kLargestCount ? static_cast<std::int16_t>(notice + 1) : notice;
 }
 
 } // namespace
@@ -215,31 +264,25 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     outcome.dayRowsAdded = startHistoryRow(history, *outcome.day);
     startMuscleHitRow(muscleHits, *outcome.day);
 
-    std::vector<std::string> earlierCells;
-    for (const WorkRow& row : bookable)
-        earlierCells.push_back(outcome.dayRowsAdded ? std::string() : textIn(history.field(row.name)));
+    std::map<std::string, ProgressBase, std::less<>> bases = readDayBases(database, *outcome.day);
+    db::Recordset baseTable = database.openRecordset(kBaseTable);
     history.edit();
     for (const WorkRow& row : bookable)
         history.setField(row.name, basic::Variant(trainer::HistoryCell(row.result, row.setMethod)));
     history.update();
 
-    for (std::size_t i = 0; i < bookable.size(); ++i) {
-        const WorkRow& row = bookable[i];
+    for (const WorkRow& row : bookable) {
         const float plan = plannedValue(directionDays, row.name, row.result);
         const Progress progress = progressOf(plan, row.result);
 
         findExercise(catalogue, row.name);
+        const ProgressBase base = dayBase(bases, baseTable, catalogue, *outcome.day, row.name);
         catalogue.edit();
         if (place == TrainingPlace::Floorly)
             catalogue.setField("Explanation", row.wayOfLoad);
         catalogue.setField("Growth", basic::Variant(progress.growth));
-        const Progress earlier = earlierProgress(earlierCells[i], plan);
-        // The day was planned from the working value, so a corrected result
-        // that keeps it puts back what an earlier result had replaced.
-        if (progress.maxW || earlier.maxW)
-            catalogue.setField("MaxW", basic::Variant(progress.maxW ? *progress.maxW : plan));
-        catalogue.setField("Notice", basic::Variant(countedMisses(catalogue.field("Notice").optionalWhole().value_or(0),
-                                                                  earlier.missed, progress.missed)));
+        catalogue.setField("MaxW", progress.maxW ? basic::Variant(*progress.maxW) : base.maxW);
+        catalogue.setField("Notice", basic::Variant(countedMisses(base.notice, progress.missed)));
         catalogue.update();
 
         if (row.result != 0)

@@ -11,8 +11,10 @@
 // them), and every later booking rewrites the same rows, so that the tables
 // always hold one booking of the day's latest results: a repeated booking
 // neither counts a miss twice nor adds the day's muscle hits twice, and a
-// corrected result that meets the plan puts back the planned working value
-// that an earlier result had replaced.
+// corrected result leaves MaxW and Notice as one booking of it would. For
+// that the first booking of a day keeps each exercise's MaxW and Notice as
+// they stood before it in the table "BookingBase" (one day's worth), and
+// every booking of the day starts from those.
 //
 // A booking is all or nothing: it runs in one transaction, and a failure
 // of the database leaves every table as it was and reaches the caller.

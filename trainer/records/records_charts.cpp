@@ -7,22 +7,24 @@
 #include "platform/basic/variant.h"
 #include "platform/db/recordset.h"
 
-
 namespace zuv::training {
 
 namespace {
 
 constexpr double kLargestSoundResult = 999;
-constexpr double kRewrittenResult = 100;
+constexpr double kCappedResult = 100;
 constexpr int kAxisMargin = 2;
 constexpr int kDaysPerLabel = 6;
 
-// A result as the charts compare and plot it: whole, halves to even.
-// Held in a double, as a result may exceed any 16-bit count where it is
-// not rewritten.
-double plottedResult(const std::string& cell)
+// A result as the charts compare and plot it: whole, halves to even, and
+// 100 for a result above 999 where the chart caps them. Held in a double,
+// as a result may exceed any 16-bit count where it is not capped.
+double plottedResult(const std::string& cell, OversizedResults oversized)
 {
-    return basic::RoundHalfEven(cellNumber(cell));
+    const double result = cellNumber(cell);
+    if (oversized == OversizedResults::Capped && result > kLargestSoundResult)
+        return kCappedResult;
+    return basic::RoundHalfEven(result);
 }
 
 std::string wholeNumberText(double value)
@@ -37,21 +39,13 @@ std::string monthAndDay(basic::Date date)
 
 } // namespace
 
-std::optional<std::string> oversizedResultRewrite(const std::string& cell)
-{
-    if (!isResultCell(cell) || !(cellNumber(cell) > kLargestSoundResult))
-        return std::nullopt;
-    return wholeNumberText(kRewrittenResult) + cell.substr(cell.find('/'));
-}
-
 HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartRules rules)
 {
     HistoryChartData data;
     if (rows.empty())
         return data;
 
-    // Back walk: the cells as they stand after any rewrite, newest first.
-    std::vector<std::string> cells(rows.size());
+    // Back walk, newest first.
     std::size_t start = 0;
     int resultsFound = 0;
     int rowsWalked = 0;
@@ -59,16 +53,9 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     double largest = 0;
     double smallest = 0; // 0: no result other than 0 yet
     for (std::size_t i = rows.size(); i-- > 0;) {
-        std::string& cell = cells[i];
-        cell = rows[i].cell;
+        const std::string& cell = rows[i].cell;
         if (isResultCell(cell)) {
-            if (rules.oversized == OversizedResults::Rewritten) {
-                if (std::optional<std::string> rewritten = oversizedResultRewrite(cell)) {
-                    cell = *rewritten;
-                    data.rewrites.push_back({i, cell});
-                }
-            }
-            lastResult = plottedResult(cell);
+            lastResult = plottedResult(cell, rules.oversized);
             ++resultsFound;
         }
         if (lastResult >= largest)
@@ -99,9 +86,9 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     for (std::size_t i = start; i < rows.size(); ++i) {
         if (rows[i].date && lastDate && *rows[i].date > *lastDate)
             break;
-        if (!isResultCell(cells[i]))
+        if (!isResultCell(rows[i].cell))
             continue;
-        chart.points.push_back({wholeNumberText(plottedResult(cells[i])),
+        chart.points.push_back({wholeNumberText(plottedResult(rows[i].cell, rules.oversized)),
                                 rows[i].date ? monthAndDay(*rows[i].date) : std::string()});
     }
     data.chart = std::move(chart);
@@ -124,20 +111,18 @@ HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exe
         rows.push_back(std::move(day));
     }
 
-    HistoryChartData data = historyChart(rows, rules);
-    if (!data.rewrites.empty()) {
-        history.moveFirst();
-        std::size_t at = 0;
-        // Rewrites come newest first; walk the rows once from the top.
-        for (auto rewrite = data.rewrites.rbegin(); rewrite != data.rewrites.rend(); ++rewrite) {
-            for (; at < rewrite->row; ++at)
-                history.moveNext();
-            history.edit();
-            history.setField(exercise, basic::Variant(rewrite->cell));
-            history.update();
-        }
-    }
-    return data;
+    return historyChart(rows, rules);
+}
+
+int countRestartMarks(db::Recordset& history, const std::string& exercise)
+{
+    if (history.recordCount() == 0 || !history.hasField(exercise))
+        return 0;
+    int count = 0;
+    for (history.moveFirst(); !history.eof(); history.moveNext())
+        if (isRestartMark(history.field(exercise).toString()))
+            ++count;
+    return count;
 }
 
 } // namespace zuv::training

@@ -7,8 +7,9 @@
 //
 // A Floorly exercise's history starts again on the newest day its way of
 // load was changed (a restart mark), since points under another load do
-// not compare. Results above 999 are taken as faulty: the charts that
-// rewrite them store 100 in their place.
+// not compare. Results above 999 are taken as faulty: the charts that cap
+// them plot 100 in their place. Drawing never writes the history: the
+// stored cell stays as the booking wrote it.
 //
 // What a chart shows is worked out here as plain data; the screens hand it
 // to their chart control.
@@ -36,7 +37,6 @@ struct HistoryDay {
     std::string cell;
 };
 
-
 struct HistoryChartPoint {
     std::string data;  // the whole-number result, "62" for 62.5
     std::string label; // month and day, "3/7" for 7 March
@@ -55,45 +55,38 @@ struct HistoryChart {
     std::vector<HistoryChartPoint> points;
 };
 
-// A cell the chart rewrites in "17", by its row (0 is the first row).
-struct CellRewrite {
-    std::size_t row = 0;
-    std::string cell;
-};
-
 struct HistoryChartData {
     std::optional<HistoryChart> chart; // empty: nothing to plot
     bool walkEndedAtRestartMark = false;
-    std::vector<CellRewrite> rewrites;
 };
 
 // How the charts of the screens differ.
 // Where the walk back through the history stops: at the last day the way of
 // load was changed, or always at the first row.
 enum class HistoryStart { RestartMark, FirstRow };
-// Whether a result above 999 is stored back as 100.
-enum class OversizedResults { Rewritten, Kept };
+// Whether a result above 999 is drawn as 100 (the stored cell stays).
+enum class OversizedResults { Capped, Kept };
 
 struct HistoryChartRules {
     HistoryStart start = HistoryStart::RestartMark;
-    OversizedResults oversized = OversizedResults::Rewritten;
+    OversizedResults oversized = OversizedResults::Capped;
 };
 
 // The gym workout's exercise chart, the Floorly workout's exercise chart,
 // and the row charts of the feedback pages and training sheets.
-inline constexpr HistoryChartRules kGymWorkoutChart{HistoryStart::FirstRow, OversizedResults::Rewritten};
+inline constexpr HistoryChartRules kGymWorkoutChart{HistoryStart::FirstRow, OversizedResults::Capped};
 inline constexpr HistoryChartRules kFloorlyWorkoutChart{HistoryStart::RestartMark, OversizedResults::Kept};
-inline constexpr HistoryChartRules kPageRowChart{HistoryStart::RestartMark, OversizedResults::Rewritten};
-
-// The cell that replaces an oversized result: "100" and the cell from its
-// first "/" on; nothing for a cell whose result is at most 999.
-std::optional<std::string> oversizedResultRewrite(const std::string& cell);
+inline constexpr HistoryChartRules kPageRowChart{HistoryStart::RestartMark, OversizedResults::Capped};
 
 // The chart of an exercise's history, `rows` oldest first.
 HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartRules rules);
 
-// Reads the exercise's column of "17" (a missing column has no results),
-// works out its chart and stores the rewritten cells.
+// Reads the exercise's column of "17" (a missing column has no results)
+// and works out its chart; the table is only read.
 HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules);
+
+// How many days of the exercise's column of "17" carry a restart mark: the
+// times its way of load was changed. 0 when "17" has no such column.
+int countRestartMarks(db::Recordset& history, const std::string& exercise);
 
 } // namespace zuv::training

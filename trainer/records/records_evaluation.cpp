@@ -68,4 +68,14 @@ FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries)
     return {resultText(points), a >= 30 || b >= 30};
 }
 
+std::string cutResultText(std::string_view caption, std::optional<double> cap)
+{
+    if (caption.empty())
+        return std::string(caption);
+    double value = basic::Fix(basic::ValOrZero(caption) * 10) / 10;
+    if (cap && value > *cap)
+        value = *cap;
+    return resultText(value);
+}
+
 } // namespace zuv::training

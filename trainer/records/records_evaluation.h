@@ -12,6 +12,7 @@
 #include "training_prescription.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ struct GymSetTexts {
 
 // What the gym result reads of the exercise shown.
 struct GymEntryTexts {
-    std::string unit;              // MeasureW: "lb(pound)" converts the entered weights
+    std::string unit; // MeasureW: "lb(pound)" converts the entered weights
     std::array<GymSetTexts, 3> sets;
     std::string expectedOneRepMax; // the row's Weight, in kilograms
 };
@@ -65,5 +66,13 @@ inline constexpr std::string_view kFewerRepsAdvice = kRaiseLoadText;
 // Points: the set-1 repetitions, plus a tenth of set 2 with "30" and 1.6
 // tenths with "10"; set 2 counts only when set 1 reached its prescription.
 FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries);
+
+// The Floorly feedback page stores no more points than this.
+inline constexpr double kFloorlyPointsCap = 1200;
+
+// The result label's own rule, run on every change of its caption: the
+// number it shows cut toward zero to one decimal (72.38 shows 72.3), and
+// above `cap`, where one is given, the cap. An empty caption stays empty.
+std::string cutResultText(std::string_view caption, std::optional<double> cap = std::nullopt);
 
 } // namespace zuv::training

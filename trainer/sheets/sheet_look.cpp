@@ -9,6 +9,8 @@
 #include "trainer/frame/main_window.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -24,6 +26,22 @@ void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips)
     screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+}
+
+QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const QString& buttonName,
+                                 const QString& direction)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setFixedSize(ui::twipsToPixels(4800), ui::twipsToPixels(2700));
+    auto* picture = MakeLabel(&dialog, QStringLiteral("Image1"), direction, 16, true);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: white; }"));
+    PlaceTwips(picture, 240, 240, 4320, 1200);
+    QPushButton* button = MakeButton(&dialog, buttonName, QStringLiteral("Convert"), 12);
+    PlaceTwips(button, 1560, 1680, 1680, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold,

@@ -34,6 +34,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, double points);
 
+// A handheld transfer dialog: a small fixed window with the caption, a
+// picture of the direction of the transfer and its one button, centred on
+// the screen. Returns the button.
+QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const QString& buttonName,
+                                 const QString& direction);
+
 // The logo picture and the product's line at the foot of a sheet.
 void AddSheetFooter(QWidget* page, int top);
 

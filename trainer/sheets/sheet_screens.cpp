@@ -6,6 +6,7 @@
 #include "trainer/sheets/frm_print3.h"
 #include "trainer/sheets/frm_print4.h"
 #include "trainer/sheets/frm_print_floorly.h"
+#include "trainer/sheets/toolbar_actions.h"
 
 namespace zuv::sheets {
 
@@ -15,6 +16,7 @@ void RegisterSheetScreens(trainer::ScreenRegistry& registry)
     registry.add<frmPrintFloorly>(kFloorlySheetScreen);
     registry.add<frmPrint3>(kNutritionSheetScreen);
     registry.add<frmPrint4>(kNutritionFeedbackScreen);
+    registry.setToolbarHandler(RunToolbarButton);
 }
 
 } // namespace zuv::sheets

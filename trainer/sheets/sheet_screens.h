@@ -1,5 +1,6 @@
 // The sheets of the day and the nutrition feedback screen, registered with
-// the main program by their names.
+// the main program by their names, and the toolbar that prints them and
+// carries the day to the handheld and back.
 #pragma once
 
 namespace zuv::trainer {

@@ -2,6 +2,7 @@
 // when the cursor moves and when the screen unloads, after the validate event
 // had its say.
 #include "platform/ui/bound_grid.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/screen_host.h"
 
@@ -99,6 +100,26 @@ TEST_F(DataControlTest, TheValidateHandlerCancelsOrDropsAndBadEntriesAreRefused)
   db::Recordset last = database_->openRecordset("3");
   last.moveLast();
   EXPECT_TRUE(last.field("Weight").isNull());
+}
+
+TEST_F(DataControlTest, AWritableLabelIsWrittenOnlyWhenCodeChangedItAfterTheRowWasShown) {
+  DataControl data;
+  Label weight;
+  QLineEdit note;
+  data.bindWritable(&weight, "Weight");
+  data.bind(&note, "Note");
+  // A handler that works the label out from the row while it is being shown
+  // does not count as a change; the same handler after the row is shown does.
+  QObject::connect(&note, &QLineEdit::textChanged, [&] { weight.setText(note.text() == "b" ? "99" : weight.text()); });
+  data.open(*database_, "3");
+  data.moveNext();
+  EXPECT_EQ(weight.text(), "99");
+  data.moveNext();
+  EXPECT_EQ(weights(), (std::vector<double>{70, 71, 72}));
+
+  weight.setText("80.4");
+  data.movePrevious();
+  EXPECT_EQ(weights(), (std::vector<double>{70, 71, 80.4f}));
 }
 
 TEST_F(DataControlTest, EntriesAreWrittenBeforeTheScreensUnloadHandlerRuns) {

@@ -21,7 +21,7 @@ TEST(ScreenPrinter, PrintsAHiddenScreenOnOnePortraitPage) {
   ASSERT_FALSE(sheet.isVisible());
 
   zuv::ui::PdfScreenPrinter printer(file);
-  ASSERT_TRUE(printer.print(sheet));
+  ASSERT_EQ(printer.print(sheet), zuv::ui::PrintResult::Printed);
   EXPECT_EQ(printer.pagesPrinted(), 1);
   EXPECT_FALSE(sheet.isVisible());
 
@@ -42,6 +42,6 @@ TEST(ScreenPrinter, ReportsAFileThatCannotBeWritten) {
   QWidget sheet;
   sheet.resize(100, 100);
   zuv::ui::PdfScreenPrinter printer("/nonexistent-folder/sheet.pdf");
-  EXPECT_FALSE(printer.print(sheet));
+  EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
   EXPECT_EQ(printer.pagesPrinted(), 0);
 }

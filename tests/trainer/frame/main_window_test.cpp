@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, SheetsSetPanelsToolbarAndSheetKind)
 TEST_F(MainWindowTest, ToolbarClickReachesItsHandlerByCaption)
 {
     QStringList clicks;
-    registry.setToolbarHandler([&clicks](frmParent&, const QString& caption) { clicks << caption; });
+    registry.setToolbarHandler([&clicks](frmParent&, trainer::RunState&, const QString& caption) { clicks << caption; });
     startDay();
     for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
         mainWindow()->toolbarButton(b)->click();

@@ -1,9 +1,14 @@
 // The rules on the settings row and setup state: unit flags, training place,
-// route word, setup marker and folder lengths, with empty fields and words
+// route word, setup marker and handheld folders, with empty fields and words
 // outside the vocabularies.
 #include "trainer/frame/settings_rows.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace zuv::trainer;
 using zuv::basic::Variant;
@@ -35,18 +40,43 @@ TEST(SettingsRules, SetupMarkerIsExact)
     EXPECT_FALSE(IsSetupFinished(Variant::null()));
 }
 
-TEST(SettingsRules, FolderLengthsCountCharacters)
+TEST(SettingsRules, CharacterCountCountsCharactersNotBytes)
 {
-    EXPECT_TRUE(IsFolderSet(std::string(40, 'a')));
-    EXPECT_FALSE(IsFolderSet(std::string(41, 'a')));
-    EXPECT_TRUE(ChooserStartsInStoredFolder(std::string(29, 'a')));
-    EXPECT_FALSE(ChooserStartsInStoredFolder(std::string(30, 'a')));
-    // Twenty characters of two bytes each are twenty characters.
+    // Forty characters of two bytes each are forty characters.
     std::string wide;
     for (int i = 0; i < 40; ++i)
         wide += "\xc3\xa9";
     EXPECT_EQ(CharacterCount(wide), 40u);
-    EXPECT_TRUE(IsFolderSet(wide));
+}
+
+TEST(SettingsRules, AHandheldFolderIsSetWhenItIsAFolderThatIsThere)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("zuv-folder-rule-" + std::to_string(::getpid()));
+    // Far longer than the forty characters that once meant "not set".
+    const fs::path deep = base / "home" / "someone with a long name" / ".jpilot" / "Backup";
+    fs::create_directories(deep);
+    const fs::path file = base / "file";
+    std::ofstream(file) << "x";
+
+    struct Case {
+        std::string folder;
+        bool set;
+    };
+    const Case cases[] = {
+        {deep.string(), true},
+        {base.string() + "/", true},
+        {"/", true},
+        {"Not set yet: choose the HotSync backup folder", false}, // the shipped marker
+        {"", false},
+        {"home/someone/Backup", false},         // not absolute
+        {"C:\\Program Files\\Palm", false},     // another system's path
+        {(base / "gone").string(), false},      // a folder that is not there
+        {file.string(), false},                 // a file, not a folder
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFolderSet(c.folder), c.set) << c.folder;
+    fs::remove_all(base);
 }
 
 } // namespace

@@ -121,8 +121,8 @@ protected:
                 parts[static_cast<std::size_t>(part - 1)] = rs.field("m" + std::to_string(part)).toDouble();
             const auto increments = muscleHitIncrements(parts);
             for (std::string_view field : groupFields())
-                hits[field] += increments[static_cast<std::size_t>(
-                    direction::groupIndex(*direction::groupFromFieldWord(field)))];
+                hits[field] +=
+                    increments[static_cast<std::size_t>(direction::groupIndex(*direction::groupFromFieldWord(field)))];
         }
         return hits;
     }
@@ -223,6 +223,84 @@ TEST_F(Booking, LeavingThePageAgainRebooksTheSameRows)
     EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 2);
     EXPECT_EQ(exercise("Deadlift").field("Notice").toDouble(), 3);
     EXPECT_EQ(lastDayHits(), hitsOf({"Squat", "Deadlift", "Leg Press"}));
+}
+
+// A corrected result ends as one booking of the final figures would, also
+// where the plan is not the working value: a lowered day plans 0.9 x MaxW,
+// a raised day more than MaxW.
+TEST_F(Booking, ACorrectedBookingEndsAsOneBookingOfTheFinalFigures)
+{
+    struct Case {
+        const char* name;
+        const char* plannedCell;
+        float first;
+        float corrected;
+    };
+    const Case cases[] = {
+        {"Squat", " 90/Straight", 80, 90},       // lowered: MaxW 100, plan 90
+        {"Deadlift", " 90/Straight", 95, 0},     // lowered, then not done
+        {"Leg Press", " 102/Straight", 80, 102}, // raised, then as planned
+        {"Bench Press(standard)", " 100/Straight", 0, 80},
+    };
+    std::vector<std::pair<std::string, std::string>> plan;
+    std::vector<WorkEntry> first;
+    std::vector<WorkEntry> corrected;
+    for (const Case& c : cases) {
+        plan.emplace_back(c.name, c.plannedCell);
+        first.push_back({c.name, "Straight", c.first});
+        corrected.push_back({c.name, "Straight", c.corrected});
+    }
+    planDay(kDay, plan);
+
+    std::map<std::string, std::pair<double, double>> once; // MaxW, Notice after one booking
+    for (const Case& c : cases)
+        setProgress(c.name, 100, 2);
+    setWorkList(corrected);
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    for (const Case& c : cases)
+        once[c.name] = {exercise(c.name).field("MaxW").toDouble(), exercise(c.name).field("Notice").toDouble()};
+    EXPECT_EQ(once["Squat"], std::pair(100.0, 2.0)) << "a lowered day done as planned keeps MaxW";
+
+    // The same day from the start: booked, corrected, booked again.
+    db::Recordset history = db.openRecordset("17");
+    history.moveLast();
+    history.deleteCurrent();
+    db::Recordset hits = db.openRecordset("25");
+    hits.moveLast();
+    hits.deleteCurrent();
+    db.execute("DELETE FROM \"BookingBase\"");
+    for (const Case& c : cases)
+        setProgress(c.name, 100, 2);
+    setWorkList(first);
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 80);
+    setWorkList(corrected);
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    saveTrainingHistory(db, TrainingPlace::Gym);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(exercise(c.name).field("MaxW").toDouble(), once[c.name].first);
+        EXPECT_EQ(exercise(c.name).field("Notice").toDouble(), once[c.name].second);
+    }
+}
+
+TEST_F(Booking, TheBasesOfAnEarlierDayAreNotUsed)
+{
+    planDay(kDay - 1, {{"Squat", " 100/Straight"}});
+    setProgress("Squat", 100, 2);
+    setWorkList({{"Squat", "Straight", 80}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    ASSERT_EQ(exercise("Squat").field("MaxW").toDouble(), 80);
+
+    planDay(kDay, {{"Squat", " 80/Straight"}});
+    setWorkList({{"Squat", "Straight", 70}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    setWorkList({{"Squat", "Straight", 80}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 80) << "the day before's booking stands";
+    EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 3) << "the day before's miss stands";
+    EXPECT_EQ(db.openRecordset("BookingBase").recordCount(), 1);
 }
 
 TEST_F(Booking, FloorlySavesTheWayOfLoadDoneOrNot)

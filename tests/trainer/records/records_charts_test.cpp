@@ -1,7 +1,7 @@
 // Tests of the result-history charts: the walk back to the newest restart
 // mark or the first row, the axes and label spacing, the points and their
-// labels, oversized results rewritten or kept by screen, and the rewrite
-// stored in the training history.
+// labels, oversized results capped or kept by screen, and a drawing that
+// leaves the training history as it was stored.
 #include "records_charts.h"
 
 #include "platform/db/database.h"
@@ -52,7 +52,6 @@ TEST(HistoryChart, GymColumnOverTheWholeHistory)
     EXPECT_EQ(chart.points[0].label, "3/7");
     EXPECT_EQ(chart.points[1].data, "62");
     EXPECT_EQ(chart.points[1].label, "3/12");
-    EXPECT_TRUE(data.rewrites.empty());
 }
 
 TEST(HistoryChart, FloorlyColumnStartsAtTheNewestRestartMark)
@@ -82,20 +81,34 @@ TEST(HistoryChart, AxesPointsAndSpacing)
         double minimum, maximum;
         int spacing;
     } cases[] = {
-        {"five rows", marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
-         {"40", "52", "55"}, 38, 57, 2},
-        {"results rounded to 0 never lower the minimum", marchColumn({" .5/Straight", " 20/Straight"}),
-         {"0", "20"}, 18, 22, 1},
+        {"five rows",
+         marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
+         {"40", "52", "55"},
+         38,
+         57,
+         2},
+        {"results rounded to 0 never lower the minimum",
+         marchColumn({" .5/Straight", " 20/Straight"}),
+         {"0", "20"},
+         18,
+         22,
+         1},
         {"every result 0", marchColumn({" .5/Straight", " .4/Straight"}), {"0", "0"}, -2, 2, 1},
-        {"nine rows walked", marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
-         {"1", "3"}, -1, 5, 2},
+        {"nine rows walked", marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", " 3/30"}), {"1", "3"}, -1, 5, 2},
         {"fifteen rows walked",
          marchColumn({" 1/30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", " 3/30"}),
-         {"1", "3"}, -1, 5, 4},
+         {"1", "3"},
+         -1,
+         5,
+         4},
         {"a row dated after the newest ends the points",
-         {{DateSerial(2026, 3, 1), " 40/Straight"}, {DateSerial(2026, 4, 9), " 45/Straight"},
+         {{DateSerial(2026, 3, 1), " 40/Straight"},
+          {DateSerial(2026, 4, 9), " 45/Straight"},
           {DateSerial(2026, 3, 2), " 50/Straight"}},
-         {"40"}, 38, 52, 2},
+         {"40"},
+         38,
+         52,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,29 +130,27 @@ TEST(HistoryChart, NothingToPlot)
     EXPECT_FALSE(floorly.walkEndedAtRestartMark);
 }
 
-TEST(HistoryChart, OversizedResultsRewrittenOrKept)
+TEST(HistoryChart, OversizedResultsCappedOrKept)
 {
     const auto rows = marchColumn({" 999/Straight", " 999.2/Straight", " 1250/Straight"});
     const HistoryChartData gym = historyChart(rows, kGymWorkoutChart);
     ASSERT_TRUE(gym.chart);
     EXPECT_EQ(dataOf(*gym.chart), (std::vector<std::string>{"999", "100", "100"}));
-    ASSERT_EQ(gym.rewrites.size(), 2u);
-    EXPECT_EQ(gym.rewrites[0].row, 2u);
-    EXPECT_EQ(gym.rewrites[0].cell, "100/Straight");
-    EXPECT_EQ(gym.rewrites[1].row, 1u);
+    EXPECT_EQ(gym.chart->valueMaximum, 1001);
 
     const HistoryChartData floorly = historyChart(marchColumn({" 40000/30", " 1250/30"}), kFloorlyWorkoutChart);
     ASSERT_TRUE(floorly.chart);
-    EXPECT_TRUE(floorly.rewrites.empty());
     EXPECT_EQ(dataOf(*floorly.chart), (std::vector<std::string>{"40000", "1250"}));
 
-    // Rows older than the restart mark are not walked and keep their cells.
+    // Rows older than the restart mark are not walked.
     const HistoryChartData page = historyChart(marchColumn({" 1250/30", " 20/Y", " 1100/30"}), kPageRowChart);
-    ASSERT_EQ(page.rewrites.size(), 1u);
-    EXPECT_EQ(page.rewrites[0].row, 2u);
+    ASSERT_TRUE(page.chart);
+    EXPECT_EQ(dataOf(*page.chart), (std::vector<std::string>{"20", "100"}));
 }
 
-TEST(HistoryChart, DrawStoresRewritesAndReadsMissingColumnsAsEmpty)
+// Drawing is a reading of the history: a capped result stays stored as the
+// booking wrote it, so the commit of the day never makes the cap permanent.
+TEST(HistoryChart, DrawLeavesTheHistoryAsStoredAndReadsMissingColumnsAsEmpty)
 {
     zuv::test::InstallationFolder folder;
     db::Database db = db::Database::open(folder.file("temp.mdb"));
@@ -151,13 +162,15 @@ TEST(HistoryChart, DrawStoresRewritesAndReadsMissingColumnsAsEmpty)
         history.update();
     }
 
-    const HistoryChartData data = drawHistoryChart(history, "Squat", kPageRowChart);
-    ASSERT_TRUE(data.chart);
-    EXPECT_EQ(dataOf(*data.chart), (std::vector<std::string>{"100", "80"}));
+    for (const HistoryChartRules rules : {kPageRowChart, kGymWorkoutChart}) {
+        const HistoryChartData data = drawHistoryChart(history, "Squat", rules);
+        ASSERT_TRUE(data.chart);
+        EXPECT_EQ(dataOf(*data.chart), (std::vector<std::string>{"100", "80"}));
+    }
     db::Recordset stored = db.openRecordset("17");
     stored.moveLast();
     stored.movePrevious();
-    EXPECT_EQ(stored.field("Squat"), basic::Variant("100/Straight"));
+    EXPECT_EQ(stored.field("Squat"), basic::Variant(" 1250/Straight"));
     EXPECT_EQ(stored.field("Date").toDate(), DateSerial(2026, 3, 7));
 
     EXPECT_FALSE(drawHistoryChart(history, "No Such Exercise", kPageRowChart).chart);

@@ -33,9 +33,8 @@ TEST(EvaluateGymResult, CountedSetsAndPrescribedSets)
 {
     const GymCase cases[] = {
         {"all boxes empty", kilograms(set("", "")), "0"},
-        {"set 1 as prescribed shows the expected maximum", kilograms(set("60", "10", "60", "10"), set("", ""),
-                                                                     set("", ""), "75.5"),
-         "75.5"},
+        {"set 1 as prescribed shows the expected maximum",
+         kilograms(set("60", "10", "60", "10"), set("", ""), set("", ""), "75.5"), "75.5"},
         {"62.50 under a label of 62.5 is not as prescribed", kilograms(set("62.50", "10", "62.5", "10")),
          "74.4047619047619"},
         {"a higher set 2 replaces the expected maximum shown for set 1",
@@ -104,6 +103,22 @@ TEST(EvaluateFloorlyResult, PointsAndAdvice)
         EXPECT_EQ(result.points, c.points);
         EXPECT_EQ(result.adviseFewerReps, c.advice);
     }
+}
+
+TEST(CutResultText, OneDecimalCutAndTheFloorlyCap)
+{
+    const struct {
+        const char* caption;
+        std::optional<double> cap;
+        const char* shown;
+    } cases[] = {
+        {"72.38", std::nullopt, "72.3"}, {"72.3", std::nullopt, "72.3"}, {"13.44", std::nullopt, "13.4"},
+        {"-1.25", std::nullopt, "-1.2"}, {"", std::nullopt, ""},         {"abc", std::nullopt, "0"},
+        {"1200.9", 1200.0, "1200"},      {"1201", 1200.0, "1200"},       {"1199.99", 1200.0, "1199.9"},
+        {"1250", std::nullopt, "1250"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutResultText(c.caption, c.cap), c.shown) << c.caption;
 }
 
 } // namespace

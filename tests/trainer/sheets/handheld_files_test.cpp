@@ -1,0 +1,108 @@
+// The handheld's files and folders with real temporary folders: which
+// folders the choosers accept, where they open, and that a copy left from
+// an earlier run is never passed on.
+#include "trainer/sheets/handheld_files.h"
+#include "trainer/sheets/handheld_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace zuv::sheets {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HandheldFilesTest : public ::testing::Test {
+protected:
+    fs::path path(const std::string& name) const { return fs::path(dir_.path().toStdString()) / name; }
+    fs::path folder(const std::string& name) const
+    {
+        fs::create_directories(path(name));
+        return path(name);
+    }
+    static void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static std::string read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(HandheldFilesTest, BackupChooserAcceptsOnlyAFolderNamedBackup)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"/home/me/Palm/User/Backup", true},
+        {"/home/me/PALM/BACKUP", true},
+        {"/media/d/MyBackUp", true},
+        {"/home/me/Palm/User/backup", true},
+        {"/home/me/Palm/User/Backups", false},
+        {"/home/me/Palm/User/BAckup", false},
+        {"/", false},
+        {"Backu", false},
+    };
+    for (const auto& [p, accepted] : cases)
+        EXPECT_EQ(IsBackupFolderPath(p), accepted) << p;
+}
+
+TEST_F(HandheldFilesTest, InstallChooserAcceptsAFolderThatIsThere)
+{
+    const fs::path install = folder("Palm/Install");
+    write(path("Palm/file"), "x");
+    EXPECT_TRUE(IsInstallFolder(install));
+    EXPECT_TRUE(IsInstallFolder(install.parent_path()));
+    EXPECT_FALSE(IsInstallFolder(path("Palm/gone")));
+    EXPECT_FALSE(IsInstallFolder(path("Palm/file")));
+}
+
+TEST_F(HandheldFilesTest, ChoosersOpenInTheStoredFolderOrAtHome)
+{
+    const fs::path stored = folder("a rather long folder name/that once counted as not set/Backup");
+    EXPECT_EQ(ChooserStartFolder(stored.string()), stored);
+    const fs::path home = folder("home");
+    const std::string oldHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(ChooserStartFolder("Not set yet: choose the HotSync backup folder"), home);
+    EXPECT_EQ(ChooserStartFolder(path("gone").string()), home);
+    ::setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(HandheldFilesTest, BackupCopyReplacesTheEarlierCopyOrRemovesIt)
+{
+    const fs::path backup = folder("Backup");
+    const fs::path work = folder("work");
+    write(work / "train.pdb", "an earlier day");
+    write(backup / "train_pdb.PDB", "today");
+
+    ASSERT_TRUE(CopyHandheldBackup(backup, HandheldFile::Training, work));
+    EXPECT_EQ(read(work / "train.pdb"), "today");
+
+    // No backup of the nutrition file: the earlier copy goes all the same.
+    write(work / "nutri.pdb", "an earlier day");
+    const FileStep missing = CopyHandheldBackup(backup, HandheldFile::Nutrition, work);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.message.find("nutri_pdb.PDB"), std::string::npos) << missing.message;
+    EXPECT_FALSE(fs::exists(work / "nutri.pdb"));
+}
+
+TEST_F(HandheldFilesTest, InstallFolderGetsTheWrittenFilesOnly)
+{
+    const fs::path work = folder("work");
+    const fs::path install = folder("an install folder with \"quotes\" and $(touch x)");
+    write(work / "train.pdb", "train");
+    write(install / "train.pdb", "old train");
+    write(install / "nutri.pdb", "old nutri");
+
+    ASSERT_TRUE(PlaceForInstall(install, {work / "train.pdb", work / "nutri.pdb"}));
+    EXPECT_EQ(read(install / "train.pdb"), "train");
+    EXPECT_FALSE(fs::exists(install / "nutri.pdb")); // not written: not passed on as this day's
+    EXPECT_FALSE(fs::exists(path("x")));
+}
+
+} // namespace
+} // namespace zuv::sheets

@@ -1,0 +1,617 @@
+// The main window's toolbar on the sheets and feedback screens, headless:
+// printing into a PDF file, the folder choosers on real folders, and the
+// handheld transfer through the real component and converter, checked
+// against Perl's Palm::PDB as the handheld's side.
+#include "platform/db/database.h"
+#include "platform/system/clock.h"
+#include "platform/system/settings_store.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/services.h"
+#include "program_run.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/frame/trainer_program.h"
+#include "trainer/sheets/handheld_import.h"
+#include "trainer/sheets/sheet_screens.h"
+#include "trainer/sheets/win_seek.h"
+#include "trainer/workout/feedback_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace zuv::sheets {
+namespace {
+
+namespace fs = std::filesystem;
+using basic::DateSerial;
+using handheld::test::runProgram;
+using namespace std::string_literals;
+
+const basic::Date kToday = DateSerial(2026, 3, 10);
+const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
+const std::string kDirectionText = "2026/03/09";
+// A value no text form may change on its way to the handheld and back.
+const std::string kAwkwardName = "Curl \"21s\" \\ back\nslash";
+
+std::string hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 0xf];
+    }
+    return out;
+}
+
+std::string unhex(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// The elements of a record of the handheld's layout: key, then values,
+// each ended by a zero byte.
+std::vector<std::string> elements(const std::string& data)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = data.find('\0', start)) != std::string::npos; start = end + 1)
+        out.push_back(data.substr(start, end - start));
+    return out;
+}
+
+std::string record(const std::vector<std::string>& values)
+{
+    std::string data;
+    for (const std::string& v : values)
+        data += v + '\0';
+    return data;
+}
+
+class HandheldTransferTest : public ::testing::Test {
+protected:
+    HandheldTransferTest() : scripted_(QString::fromStdString((scratch() / "sheet.pdf").string())), run_(folder_.path())
+    {
+        qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(work().string()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(scratch().string()));
+        fs::copy_file(ZUV_DBTEXT, folder_.file("dbtext"));
+        fs::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"));
+        run_.gDatabaseName = "123.mdb";
+        run_.gMasterDatabaseName = "temp.mdb";
+        today_.emplace(kToday);
+
+        db::Database d = working();
+        db::Recordset log = d.openRecordset("16");
+        log.addNew();
+        log.setField("Date", kDirectionDay);
+        log.update();
+        db::Recordset direction = d.openRecordset("18");
+        direction.addNew();
+        direction.setField("Date", kDirectionDay);
+        direction.setField("Mtime", int16_t{3});
+        direction.setField("P1", 40.0);
+        direction.setField("Tcal", 1200.0);
+        direction.update();
+        db::Recordset handheld = d.openRecordset("181");
+        handheld.addNew();
+        handheld.setField("ID", int16_t{1});
+        handheld.setField("Date", kDirectionDay);
+        handheld.setField("P1", int16_t{40});
+        handheld.setField("Tcal", int16_t{1200});
+        handheld.update();
+    }
+    ~HandheldTransferTest() override
+    {
+        host_.reset();
+        settle();
+        qunsetenv("ZUV_WORK_DIR");
+    }
+
+    fs::path scratch() const { return fs::path(scratch_.path().toStdString()); }
+    fs::path work() const { return scratch() / "work"; }
+    db::Database working() { return db::Database::open(folder_.file("123.mdb")); }
+
+    // The main program's screens on scripted services; a real program
+    // starter or another printer where a test gives one.
+    void startHost(sys::ProgramStarter* starter = nullptr, ui::ScreenPrinter* printer = nullptr)
+    {
+        ui::Services services = scripted_.services();
+        host_ = std::make_unique<ui::ScreenHost>(
+            ui::Services{services.messages, starter != nullptr ? *starter : services.starter, services.end,
+                         services.sound, printer != nullptr ? *printer : services.printer});
+        trainer::ScreenRegistry registry;
+        trainer::RegisterFrameScreens(registry);
+        RegisterSheetScreens(registry);
+        workout::RegisterFeedbackScreens(registry);
+        registry.defineIn(*host_, run_);
+    }
+
+    // The day's work list, `count` exercises of the catalogue, each with its
+    // handheld row; the first handheld row carries `firstName`.
+    void setWorkList(int count, const std::string& firstName = "Squat")
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        db::Recordset handheld = d.openRecordset("111");
+        while (list.recordCount() > 0) {
+            list.moveFirst();
+            list.deleteCurrent();
+            list.requery();
+        }
+        db::Recordset catalogue = d.openRecordset("15");
+        catalogue.moveFirst();
+        for (int i = 0; i < count; ++i, catalogue.moveNext()) {
+            list.addNew();
+            list.setField("ID", int16_t(i + 1));
+            list.setField("Tname", catalogue.field("Tname"));
+            list.setField("Weight", 100.0f);
+            list.setField("Tmethod", "Straight");
+            list.setField("MeasureW", "kg(kilogram)");
+            list.update();
+            handheld.addNew();
+            handheld.setField("ID", int16_t(i + 1));
+            handheld.setField("TName", i == 0 ? firstName : catalogue.field("Tname").toString());
+            handheld.setField("MeasureW", "kg(kilogram)");
+            handheld.setField("Date", kDirectionText);
+            handheld.update();
+        }
+    }
+
+    // Both handheld folders chosen, as real folders.
+    void setFolders(const std::string& installName = "Install")
+    {
+        backup_ = scratch() / "Palm" / "Backup";
+        install_ = scratch() / "Palm" / installName;
+        fs::create_directories(backup_);
+        fs::create_directories(install_);
+        run_.gPalmBackupFolder = backup_.string();
+        run_.gPalmDesktopFolder = install_.string();
+        db::Database d = working();
+        db::Recordset setup = d.openRecordset("sokutei");
+        setup.moveFirst();
+        setup.edit();
+        setup.setField("Chest", backup_.string());
+        setup.setField("Biceps", install_.string());
+        setup.update();
+    }
+
+    ui::Screen* load(const QString& name)
+    {
+        ui::Screen* s = host_->load(name);
+        settle();
+        return s;
+    }
+    trainer::frmParent* mainWindow() const { return qobject_cast<trainer::frmParent*>(host_->frame()); }
+    void clickToolbar(trainer::ToolbarButton which)
+    {
+        mainWindow()->toolbarButton(which)->click();
+        settle();
+    }
+    std::vector<QString> messages() const { return scripted_.messages.texts(); }
+    bool shown(const QString& text) const
+    {
+        for (const QString& m : messages()) {
+            if (m.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    // Runs `act` on the modal window of that name once it is up; gives up
+    // (closing whatever is modal) after a few seconds so a test never hangs.
+    void whenModal(const QString& name, std::function<void(QWidget*)> act)
+    {
+        auto* timer = new QTimer;
+        auto started = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, name, act, started] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->objectName() == name) {
+                timer->stop();
+                timer->deleteLater();
+                act(modal);
+            } else if (std::chrono::steady_clock::now() - *started > std::chrono::seconds(10)) {
+                timer->stop();
+                timer->deleteLater();
+                ADD_FAILURE() << name.toStdString() << " never came up";
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            }
+        });
+        timer->start();
+    }
+    static void click(QWidget* window, const char* button)
+    {
+        window->findChild<QPushButton*>(QString::fromUtf8(button))->click();
+    }
+
+    // Palm::PDB's reading of a file: one line per header value, one per record.
+    static std::vector<std::string> peerRecords(const fs::path& file)
+    {
+        const auto dump = runProgram({"perl", ZUV_PEER_SCRIPT, "dump", file.string()});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        std::vector<std::string> records;
+        std::istringstream lines(dump.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("record ", 0) == 0)
+                records.push_back(unhex(line.substr(line.find(' ', 7) + 1)));
+        }
+        return records;
+    }
+    // A HotSync backup written by Palm::PDB.
+    static void peerWrite(const fs::path& file, const std::string& name, const std::vector<std::string>& records)
+    {
+        std::string description = "name " + hex(name) + "\nattributes 8\nversion 0\nmodnum 2\ntype " + hex("data") +
+                                  "\ncreator " + hex("zuvP") + "\n";
+        for (const std::string& r : records)
+            description += "record 64 " + hex(r) + "\n";
+        const auto written = runProgram({"perl", ZUV_PEER_SCRIPT, "write", file.string()}, description);
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+    }
+
+    static int pdfPages(const QString& file, bool* portrait)
+    {
+        QFile pdf(file);
+        if (!pdf.open(QIODevice::ReadOnly))
+            return 0;
+        const QString text = QString::fromLatin1(pdf.readAll());
+        const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(text);
+        *portrait = box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble();
+        return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    QTemporaryDir scratch_;
+    test::InstallationFolder folder_;
+    ui::ScriptedServices scripted_;
+    trainer::RunState run_;
+    std::optional<sys::FixedToday> today_;
+    std::unique_ptr<ui::ScreenHost> host_;
+    fs::path backup_;
+    fs::path install_;
+};
+
+TEST_F(HandheldTransferTest, PrintsTheGymSheetOnOnePortraitPageWithThePageHint)
+{
+    setWorkList(6);
+    startHost();
+    ui::Screen* sheet = load(QStringLiteral("frmPrint"));
+    auto* cmdNext = sheet->control<QPushButton>(QStringLiteral("cmdNext"));
+    auto* cmdEnd = sheet->control<QPushButton>(QStringLiteral("cmdEnd"));
+    const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    bool portrait = false;
+    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
+    EXPECT_TRUE(portrait);
+    const QString hint = QStringLiteral("You have printed out the first page.");
+    EXPECT_EQ(messages().front(), QStringLiteral("After you check the printer(power, paper[A4]), please click [OK]."));
+    EXPECT_TRUE(messages().back().startsWith(hint));
+    EXPECT_TRUE(cmdNext->isVisible());
+    EXPECT_TRUE(cmdEnd->isVisible());
+
+    // The second page: no hint once it has been shown.
+    cmdNext->click();
+    settle();
+    fs::remove(pdf.toStdString());
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
+    EXPECT_FALSE(messages().back().startsWith(hint));
+}
+
+TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDontPrint)
+{
+    setWorkList(2);
+    startHost();
+    ui::Screen* sheet = load(QStringLiteral("frmPrint3"));
+    sheet->control<QRadioButton>(QStringLiteral("Option3"), 4)->click();
+    settle();
+    const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    bool portrait = false;
+    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
+    EXPECT_TRUE(portrait);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("cmdEnd"))->isVisible());
+    // The sheet is back as it was shown, its write-in line included.
+    EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Label8(1)"))->isVisible());
+    EXPECT_FALSE(sheet->control<QWidget>(QStringLiteral("DBGrid1"))->isVisible());
+}
+
+TEST_F(HandheldTransferTest, APrinterThatFailsIsNotReadyAndTheSheetComesBack)
+{
+    ui::PdfScreenPrinter failing(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    setWorkList(2);
+    startHost(nullptr, &failing);
+    ui::Screen* sheet = load(QStringLiteral("frmPrint"));
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(messages().back(), QStringLiteral("Printer is not ready."));
+    EXPECT_TRUE(sheet->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+}
+
+TEST_F(HandheldTransferTest, ChoosersAcceptOnlyTheirFoldersAndStoreTheChoice)
+{
+    startHost();
+    const fs::path backup = scratch() / "Palm" / "User" / "Backup";
+    const fs::path backups = scratch() / "Palm" / "User" / "Backups";
+    fs::create_directories(backup);
+    fs::create_directories(backups);
+    {
+        WinSeek chooser(run_, scripted_.messages);
+        auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        chooser.showFolder(QString::fromStdString(backups.string()));
+        EXPECT_FALSE(ok->isEnabled());
+        chooser.showFolder(QString::fromStdString(backup.string()));
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(run_.gPalmBackupFolder, backup.string());
+    EXPECT_EQ(working().openRecordset("sokutei").field("Chest").toString(), backup.string());
+
+    const std::string before = working().openRecordset("sokutei").field("Biceps").toString();
+    run_.gPalmDesktopFolder = before;
+    {
+        WinSeek2 chooser(run_, scripted_.messages);
+        auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        chooser.showFolder(QString::fromStdString(backups.string()));
+        EXPECT_TRUE(ok->isEnabled()); // any folder the user may write into
+        chooser.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    }
+    EXPECT_EQ(run_.gPalmDesktopFolder, before);
+    EXPECT_EQ(working().openRecordset("sokutei").field("Biceps").toString(), before);
+
+    // The reopened chooser starts in the chosen folder, OK already enabled.
+    WinSeek again(run_, scripted_.messages);
+    EXPECT_EQ(again.folder().toStdString(), backup.string());
+    EXPECT_TRUE(again.findChild<QPushButton*>(QStringLiteral("cmdExit"))->isEnabled());
+}
+
+TEST_F(HandheldTransferTest, TransferWithoutABackupFolderOpensItsChooserAndStopsOnCancel)
+{
+    setWorkList(2);
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    run_.gPalmBackupFolder = "Not set yet: choose the HotSync backup folder";
+    bool chooserShown = false;
+    whenModal(QStringLiteral("WinSeek"), [&](QWidget* chooser) {
+        chooserShown = true;
+        click(chooser, "cmdCancel");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(chooserShown);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(fs::exists(work() / "train.pdb"));
+}
+
+TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstallCommand)
+{
+    setWorkList(5, kAwkwardName);
+    setFolders();
+    const fs::path command = scratch() / "bin" / "install-to-palm";
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
+    ASSERT_TRUE(settings.flush());
+    startHost();
+    load(QStringLiteral("frmPrint"));
+
+    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { click(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
+    EXPECT_TRUE(shown(QStringLiteral("The nutri.pdb file was written successfully.")));
+    EXPECT_TRUE(shown(QString::fromStdString(install_.string())));
+    const std::vector<std::string> train = peerRecords(install_ / "train.pdb");
+    ASSERT_EQ(train.size(), 6u);
+    const std::vector<std::string> names = elements(train[0]);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[1], "ID");
+    EXPECT_EQ(names[3], "TName");
+    const std::vector<std::string> first = elements(train[1]);
+    ASSERT_EQ(first.size(), names.size());
+    EXPECT_EQ(first[3], kAwkwardName);
+    EXPECT_EQ(first.back(), kDirectionText);
+    const std::vector<std::string> nutri = peerRecords(install_ / "nutri.pdb");
+    ASSERT_EQ(nutri.size(), 2u);
+    EXPECT_EQ(elements(nutri[1])[2], kDirectionText);
+
+    ASSERT_EQ(scripted_.starter.starts().size(), 1u);
+    const auto& start = scripted_.starter.starts()[0];
+    EXPECT_EQ(start.folder, command.parent_path());
+    EXPECT_EQ(start.fileName, "install-to-palm");
+    EXPECT_EQ(start.arguments,
+              (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
+}
+
+TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchanged)
+{
+    const std::string awkward = "my \"palm\" $(touch pwned) `touch pwned` 'x'; touch pwned";
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString((scratch() / awkward / "work").string()));
+    setWorkList(2);
+    setFolders(awkward);
+    const fs::path out = scratch() / "arguments";
+    const fs::path command = scratch() / awkward / "install";
+    fs::create_directories(command.parent_path());
+    std::ofstream(command) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.string() +
+                                  ".tmp' && mv '" + out.string() + ".tmp' '" + out.string() + "'\n";
+    fs::permissions(command, fs::perms::owner_all);
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
+    ASSERT_TRUE(settings.flush());
+    sys::DetachedProgramStarter realStarter;
+    startHost(&realStarter);
+    load(QStringLiteral("frmPrint"));
+
+    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { click(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
+
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(in, line);)
+        arguments.push_back(line);
+    EXPECT_EQ(arguments,
+              (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
+    for (const fs::path& where : {fs::current_path(), scratch(), folder_.path(), install_})
+        EXPECT_FALSE(fs::exists(where / "pwned")) << where;
+}
+
+TEST_F(HandheldTransferTest, NutritionResultsWrittenByPalmPdbFillTheFeedbackBoxes)
+{
+    setWorkList(2);
+    setFolders();
+    std::vector<std::string> fields{"1", "ID", "Date"};
+    std::vector<std::string> values{"1", "1", kDirectionText};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            fields.push_back(n + std::to_string(m) + "in");
+            values.push_back(m == 1 && *n == 'P' ? "12.5" : m == 2 && *n == 'C' ? "" : std::to_string(m) + ".49");
+        }
+    }
+    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+
+    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->text(), QStringLiteral("13"));
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtF"), 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtC"), 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtF"), 7)->text(), QStringLiteral("8"));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
+{
+    setWorkList(2);
+    setFolders();
+    std::vector<std::string> fields{"1", "ID", "Date"};
+    std::vector<std::string> values{"1", "1", "2026/03/02"};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            fields.push_back(n + std::to_string(m) + "in");
+            values.push_back("50");
+        }
+    }
+    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+
+    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+    EXPECT_TRUE(shown(QStringLiteral("2026/03/02")));
+    EXPECT_TRUE(shown(QString::fromStdString(kDirectionText)));
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->text(), QStringLiteral("33"));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_TRUE(host_->isLoaded(QStringLiteral("frmPrint4")));
+
+    // Without a new backup, the copy of that earlier import is not read again.
+    fs::remove(backup_ / "nutri_pdb.PDB");
+    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    EXPECT_TRUE(shown(QStringLiteral("There is no HotSync backup")));
+    EXPECT_FALSE(fs::exists(work() / "nutri.pdb"));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+    EXPECT_FALSE(scripted_.end.ended());
+}
+
+TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScreen)
+{
+    setWorkList(2);
+    setFolders();
+    const std::vector<std::string> names{"1",    "ID",   "ExNum", "TName", "Sin1", "Sin2",
+                                         "Sin3", "Rin1", "Rin2",  "Rin3",  "Date"};
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
+              {record(names), record({"1", "1", "7", kAwkwardName, "60", "62.5", "", "10", "8", "", kDirectionText}),
+               record({"2", "2", "9", "Squat", "", "", "", "", "", "", kDirectionText})});
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+
+    // The table the component makes holds the handheld's texts unchanged.
+    std::optional<std::string> importedName;
+    whenModal(QStringLiteral("frmPalmConvert2"), [&](QWidget* dialog) {
+        click(dialog, "cmdOK");
+        db::Database d = working();
+        if (d.tableExists(kHandheldImportTable)) {
+            db::Recordset imported = d.openRecordset(kHandheldImportTable);
+            imported.moveFirst();
+            importedName = imported.field("TName").toString();
+        }
+    });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+    EXPECT_EQ(importedName, kAwkwardName);
+
+    EXPECT_EQ(messages().back(), QStringLiteral("Data has transferred to ZUV."));
+    EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+    db::Database d = working();
+    EXPECT_FALSE(d.tableExists(kHandheldImportTable));
+    db::Recordset list = d.openRecordset("11");
+    list.moveFirst();
+    EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin2").toDouble()), 62.5f);
+    EXPECT_EQ(list.field("Rin1").toInteger(), 10);
+    EXPECT_EQ(list.field("Rin3").toInteger(), 0);
+    EXPECT_GT(list.field("MaxWResult").toDouble(), 60);
+}
+
+TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
+{
+    setWorkList(2);
+    setFolders();
+    fs::create_directories(work());
+    std::ofstream(work() / "train.pdb") << "the copy of an earlier import";
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    mainWindow()->setSheetKind(QStringLiteral("TR"));
+    scripted_.messages.answerNo(); // "Have you done HotSync already?"
+
+    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+    EXPECT_TRUE(shown(QStringLiteral("Please do HotSync first.")));
+    EXPECT_FALSE(fs::exists(work() / "train.pdb"));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+    EXPECT_FALSE(shown(QStringLiteral("Error")));
+}
+
+} // namespace
+} // namespace zuv::sheets

@@ -1,0 +1,388 @@
+// The training feedback screens driven headless in the main window: a
+// working copy holding a direction day and its work list, scripted message
+// boxes and a fixed today. Entries are typed and ticked through the named
+// controls; what counts is what reaches the work list, the history, the
+// catalogue and the next screen.
+#include "platform/basic/conversions.h"
+#include "platform/db/criteria.h"
+#include "platform/db/database.h"
+#include "platform/system/clock.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
+#include "platform/ui/services.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/frame/trainer_program.h"
+#include "trainer/sheets/sheet_screens.h"
+#include "trainer/sheets/training_sheet.h"
+#include "trainer/workout/feedback_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zuv::workout {
+namespace {
+
+using basic::DateSerial;
+using basic::Variant;
+
+const basic::Date kToday = DateSerial(2026, 3, 10);
+const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
+
+const QString kGym = QStringLiteral("frmPrint2");
+const QString kFloorly = QStringLiteral("frmPrint2Floorly");
+const QString kNutrition = QStringLiteral("frmPrint4");
+
+struct Exercise {
+    std::string name;
+    float weight;
+    std::string method;
+};
+
+class FeedbackDay : public ::testing::Test {
+protected:
+    FeedbackDay() : run_(folder_.path())
+    {
+        std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        run_.gDatabaseName = "123.mdb";
+        run_.gMasterDatabaseName = "temp.mdb";
+        host_ = std::make_unique<ui::ScreenHost>(scripted_.services());
+        trainer::ScreenRegistry registry;
+        trainer::RegisterFrameScreens(registry);
+        sheets::RegisterSheetScreens(registry);
+        RegisterFeedbackScreens(registry);
+        registry.defineIn(*host_, run_);
+    }
+    ~FeedbackDay() override
+    {
+        host_.reset();
+        settle();
+    }
+
+    db::Database working() { return db::Database::open(folder_.file("123.mdb")); }
+
+    // The catalogue's exercises, gym or Floorly, in catalogue order.
+    std::vector<std::string> catalogueNames(bool floorly, int count)
+    {
+        std::vector<std::string> names;
+        db::Database d = working();
+        db::Recordset catalogue = d.openRecordset("15");
+        for (catalogue.moveFirst(); !catalogue.eof() && int(names.size()) < count; catalogue.moveNext()) {
+            const std::string name = catalogue.field("Tname").toString();
+            if (name != "End" && (name.rfind("(FL)", 0) == 0) == floorly)
+                names.push_back(name);
+        }
+        return names;
+    }
+
+    // The direction day: its "16" row planning each exercise at its weight,
+    // and the work list "11".
+    void planDay(const std::vector<Exercise>& exercises)
+    {
+        db::Database d = working();
+        db::Recordset plan = d.openRecordset("16");
+        plan.addNew();
+        plan.setField("Date", Variant(kDirectionDay));
+        for (const Exercise& e : exercises)
+            plan.setField(e.name, Variant(" " + basic::ShortestNumberText(e.weight) + "/" + e.method));
+        plan.update();
+        db::Recordset list = d.openRecordset("11");
+        while (list.recordCount() > 0) {
+            list.moveFirst();
+            list.deleteCurrent();
+            list.requery();
+        }
+        int id = 0;
+        for (const Exercise& e : exercises) {
+            list.addNew();
+            list.setField("ID", Variant(int16_t(++id)));
+            list.setField("Tname", Variant(e.name));
+            list.setField("TargetPart", Variant(std::string("Pecs")));
+            list.setField("Weight", Variant(e.weight));
+            list.setField("Tmethod", Variant(e.method));
+            list.setField("MeasureW", Variant(std::string("kg(kilogram)")));
+            list.update();
+        }
+    }
+
+    Variant workField(int row, const char* field)
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        for (int i = 0; i < row; ++i)
+            list.moveNext();
+        return list.field(field);
+    }
+    Variant exerciseField(const std::string& name, const char* field)
+    {
+        db::Database d = working();
+        db::Recordset catalogue = d.openRecordset("15");
+        catalogue.findFirst("Tname = " + db::quoteCriteriaText(name));
+        return catalogue.field(field);
+    }
+    Variant lastHistoryCell(const std::string& name)
+    {
+        db::Database d = working();
+        db::Recordset history = d.openRecordset("17");
+        history.moveLast();
+        return history.field(name);
+    }
+    int rows(const char* table) { return working().openRecordset(table).recordCount(); }
+
+    ui::Screen* load(const QString& name)
+    {
+        ui::Screen* s = host_->load(name);
+        settle();
+        return s;
+    }
+    ui::Screen* screen(const QString& name) const { return host_->screen(name); }
+    template <class T>
+    T* control(const QString& s, const QString& name) const
+    {
+        return screen(s)->control<T>(name);
+    }
+    QLabel* label(const QString& s, const QString& name) const { return control<QLabel>(s, name); }
+    QLineEdit* box(const QString& s, const QString& name) const { return control<QLineEdit>(s, name); }
+    void type(const QString& s, const QString& name, const QString& text)
+    {
+        QLineEdit* b = box(s, name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+        settle();
+    }
+    void tick(const QString& s, const QString& name)
+    {
+        control<QCheckBox>(s, name)->click();
+        settle();
+    }
+    void click(const QString& s, const char* name)
+    {
+        control<QPushButton>(s, QString::fromUtf8(name))->click();
+        settle();
+    }
+    bool frameShows(const QString& s, int k) const
+    {
+        return !control<QFrame>(s, QStringLiteral("Frame%1").arg(k))->isHidden();
+    }
+    trainer::frmParent* mainWindow() const { return qobject_cast<trainer::frmParent*>(host_->frame()); }
+    std::vector<QString> messages() const { return scripted_.messages.texts(); }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    test::InstallationFolder folder_;
+    trainer::RunState run_;
+    ui::ScriptedServices scripted_;
+    std::unique_ptr<ui::ScreenHost> host_;
+    sys::FixedToday today_{kToday};
+};
+
+TEST_F(FeedbackDay, GymEntriesAreEvaluatedStoredAndBookedOnTheWayToNutrition)
+{
+    const std::vector<std::string> names = catalogueNames(false, 5);
+    std::vector<Exercise> day;
+    for (const std::string& name : names)
+        day.push_back({name, 100, "Straight"});
+    planDay(day);
+    const int historyRows = rows("17");
+    load(kGym);
+
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    EXPECT_EQ(mainWindow()->screenNumber(), QStringLiteral("19"));
+    auto* next = control<QPushButton>(kGym, "cmdNext");
+    EXPECT_FALSE(next->isHidden());
+    EXPECT_EQ(next->text(), QStringLiteral("Next page"));
+    EXPECT_EQ(label(kGym, "lblExName(3)")->text(), QString::fromStdString(names[3]));
+    EXPECT_EQ(label(kGym, "lblWeight(0)")->text(), QStringLiteral("69")) << "the sheet's sets, without base weight";
+    EXPECT_EQ(label(kGym, "lblReps3(0)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(label(kGym, "txtNoGraph(0)")->text(), sheets::GymNoGraphText(0));
+
+    // Set 1 as directed: the expected maximum stands for the estimate.
+    tick(kGym, "Check1(0)");
+    EXPECT_EQ(box(kGym, "txtSet1In(0)")->text(), QStringLiteral("69"));
+    EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(label(kGym, "lblMaxResult(0)")->text(), QStringLiteral("100"));
+    // More than 60 repetitions are held to 60, with the message.
+    type(kGym, "txtSet1In(1)", "62.5");
+    type(kGym, "txtRep1In(1)", "61");
+    EXPECT_EQ(box(kGym, "txtRep1In(1)")->text(), QStringLiteral("60"));
+    EXPECT_EQ(messages().back(), QStringLiteral("最大挙上回数は60回に設定されています。"));
+    const QString sixty = label(kGym, "lblMaxResult(1)")->text();
+    EXPECT_LE(sixty.section(QLatin1Char('.'), 1).size(), 1) << "one decimal at most: " << sixty.toStdString();
+
+    // Turning the page stores the page left and clears the as-directed boxes.
+    click(kGym, "cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("Prev. page"));
+    EXPECT_FALSE(control<QCheckBox>(kGym, "Check1(0)")->isChecked());
+    EXPECT_TRUE(frameShows(kGym, 0));
+    EXPECT_FALSE(frameShows(kGym, 1));
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), 69);
+    EXPECT_EQ(workField(0, "MaxWResult").toDouble(), 100);
+    EXPECT_EQ(workField(1, "Rin1").toDouble(), 60);
+    type(kGym, "txtSet1In(0)", "80");
+    type(kGym, "txtRep1In(0)", "8");
+    click(kGym, "cmdNext");
+    EXPECT_EQ(box(kGym, "txtSet1In(0)")->text(), QStringLiteral("69")) << "page 1 again from the stored rows";
+
+    click(kGym, "cmdEnd");
+    ASSERT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(screen(kGym), nullptr);
+    EXPECT_EQ(rows("17"), historyRows + 1);
+    EXPECT_EQ(lastHistoryCell(names[0]), Variant(std::string(" 100/Straight")));
+    EXPECT_EQ(lastHistoryCell(names[2]), Variant(std::string("0")));
+    EXPECT_EQ(exerciseField(names[2], "Growth").toDouble(), 99) << "not done";
+    EXPECT_NE(lastHistoryCell(names[4]), Variant(std::string("0"))) << "page 2's entry is booked";
+    const double notice = exerciseField(names[4], "Notice").toDouble();
+
+    // Back from the nutrition feedback: the entries are there again, and
+    // leaving again books the same day once.
+    click(kNutrition, "cmdBack");
+    ASSERT_NE(screen(kGym), nullptr);
+    EXPECT_EQ(box(kGym, "txtRep1In(1)")->text(), QStringLiteral("60"));
+    EXPECT_EQ(label(kGym, "lblMaxResult(0)")->text(), QStringLiteral("100"));
+    click(kGym, "cmdEnd");
+    EXPECT_EQ(rows("17"), historyRows + 1);
+    EXPECT_EQ(exerciseField(names[4], "Notice").toDouble(), notice);
+}
+
+TEST_F(FeedbackDay, FloorlyPointsWayOfLoadAndACappedChartThatLeavesTheHistory)
+{
+    const std::vector<std::string> names = catalogueNames(true, 2);
+    ASSERT_EQ(names.size(), 2u);
+    planDay({{names[0], 12, "30"}, {names[1], 12, "10"}});
+    {
+        // An older day's faulty result: charted as 100, stored as it is.
+        db::Database d = working();
+        db::Recordset history = d.openRecordset("17");
+        history.addNew();
+        history.setField("Date", Variant(kDirectionDay - 2));
+        history.setField(names[0], Variant(std::string(" 1250/30")));
+        history.update();
+    }
+    load(kFloorly);
+
+    EXPECT_EQ(control<QPushButton>(kFloorly, "cmdNext")->isHidden(), true);
+    EXPECT_EQ(label(kFloorly, "lblReps(0)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(label(kFloorly, "lblReps2(1)")->text(), QStringLiteral("6"));
+    EXPECT_EQ(label(kFloorly, "lblRest(1)")->text(), QStringLiteral("10"));
+    auto* chart = control<ui::Chart>(kFloorly, "MSChart1(0)");
+    EXPECT_FALSE(chart->isHidden());
+    EXPECT_EQ(chart->data(1, 1), 100);
+    EXPECT_TRUE(control<ui::Chart>(kFloorly, "MSChart1(1)")->isHidden());
+
+    type(kFloorly, "txtRep1In(0)", "12");
+    type(kFloorly, "txtRep2In(0)", "10");
+    EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("13"));
+    type(kFloorly, "txtRep1In(0)", "11");
+    EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("11")) << "set 2 counts only after set 1";
+    tick(kFloorly, "Check1(1)");
+    type(kFloorly, "txtRep2In(1)", "9");
+    EXPECT_EQ(label(kFloorly, "lblMaxResult(1)")->text(), QStringLiteral("13.4")) << "13.44 cut";
+    const std::size_t before = messages().size();
+    type(kFloorly, "txtRep2In(1)", "35");
+    EXPECT_GT(messages().size(), before) << "the advice to raise the load";
+    type(kFloorly, "txtRep2In(1)", "9");
+    tick(kFloorly, "Check1(1)");
+    EXPECT_EQ(box(kFloorly, "txtRep1In(1)")->text(), QStringLiteral("0")) << "unticked by the user";
+    type(kFloorly, "txtRep1In(1)", "12");
+    type(kFloorly, "Text1(0)", "On the knees");
+
+    click(kFloorly, "cmdEnd");
+    ASSERT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(lastHistoryCell(names[0]), Variant(std::string(" 11/30")));
+    EXPECT_EQ(lastHistoryCell(names[1]), Variant(std::string(" 13.4/10")));
+    EXPECT_EQ(exerciseField(names[0], "Explanation"), Variant(std::string("On the knees")));
+    db::Database d = working();
+    db::Recordset history = d.openRecordset("17");
+    history.moveLast();
+    history.movePrevious();
+    EXPECT_EQ(history.field(names[0]), Variant(std::string(" 1250/30"))) << "drawing wrote nothing";
+}
+
+TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
+{
+    const std::vector<std::string> names = catalogueNames(false, 1);
+    planDay({{names[0], 100, "Straight"}});
+    working().execute("CREATE TRIGGER refuse AFTER INSERT ON \"25\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const int historyRows = rows("17");
+    load(kGym);
+    tick(kGym, "Check2(0)");
+
+    click(kGym, "cmdEnd");
+    EXPECT_NE(screen(kGym), nullptr) << "the day is not left unbooked";
+    EXPECT_EQ(screen(kNutrition), nullptr);
+    EXPECT_TRUE(messages().back().contains(QStringLiteral("disk full")));
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_NE(workField(0, "Sin2").toDouble(), 0) << "the entries are kept";
+
+    working().execute("DROP TRIGGER refuse");
+    click(kGym, "cmdEnd");
+    EXPECT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(rows("17"), historyRows + 1);
+}
+
+TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
+{
+    const std::vector<std::string> names = catalogueNames(false, 3);
+    planDay({{names[0], 100, "Straight"}, {names[1], 100, "Straight"}, {names[2], 100, "Straight"}});
+    load(kGym);
+    QWidget* window = screen(kGym)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const struct {
+        const char* from;
+        const char* to;
+    } walks[] = {
+        {"txtSet1In(1)", "txtRep1In(1)"},
+        {"txtRep1In(1)", "txtSet2In(1)"},
+        {"txtRep3In(1)", "txtSet1In(2)"},
+        {"txtRep3In(2)", "txtRep3In(2)"}, // frame 3 is hidden: the focus stays
+    };
+    for (const auto& walk : walks) {
+        QLineEdit* from = box(kGym, walk.from);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(walk.to)) << walk.from;
+    }
+    // A weight takes one point, never first; repetitions take digits only.
+    for (const char* name : {"txtSet2In(0)", "txtRep2In(0)"}) {
+        box(kGym, name)->clear();
+        QTest::keyClicks(box(kGym, name), ".1a2.-5");
+    }
+    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
+}
+
+TEST_F(FeedbackDay, TheHandheldImportWithoutTheHandheldsFileAsksForAnotherTry)
+{
+    planDay({{catalogueNames(false, 1)[0], 100, "Straight"}});
+    load(kGym);
+    screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+    settle();
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("(2) Please click [Palm to ZUV] again.")));
+    EXPECT_NE(screen(kGym), nullptr);
+}
+
+} // namespace
+} // namespace zuv::workout

@@ -1,0 +1,260 @@
+// The two guided workouts on their own: the counter and the navigator keep
+// to the day's exercises, the gym screen's warm-up weight and 1RM, the
+// Floorly screen's repetition memory and way-of-load mark, and what each
+// stores in the work list of temp.mdb.
+#include "platform/ui/chart.h"
+#include "platform/ui/screen_host.h"
+#include "tests/trainer/workout/training_run_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zuv::test {
+namespace {
+
+using basic::DateSerial;
+
+const QString kGym = QStringLiteral("ShowWorkout3");
+const QString kFloorly = QStringLiteral("ShowWorkoutFloorly");
+
+class GymWorkoutTest : public TrainingRunFixture {
+protected:
+    void open(const std::vector<WorkRow>& rows)
+    {
+        setWorkList(rows);
+        startRun(false);
+        intoWorkout();
+        ASSERT_TRUE(program->host().isLoaded(kGym));
+    }
+    QString shown(const char* name) const { return caption(kGym, QString::fromUtf8(name)); }
+    void next() { click(kGym, QStringLiteral("cmdNext")); }
+    void previous() { click(kGym, QStringLiteral("Command1")); }
+};
+
+TEST_F(GymWorkoutTest, TheCounterAndTheNavigatorKeepToTheDaysExercises)
+{
+    open({{1, "Bench Press(standard)", 100, "Straight"},
+          {2, "Incline Bench Press", 80, "Straight"},
+          {4, "Dumbbell Bench Press", 40, "Straight"}});
+    ui::DataControl* arrows = navigator(kGym);
+    EXPECT_EQ(arrows->caption(), "      Next>");
+    struct Step {
+        bool (ui::DataControl::*move)();
+        const char* counter;
+        const char* name;
+    };
+    const Step steps[] = {{&ui::DataControl::movePrevious, "1", "Bench Press(standard)"},
+                          {&ui::DataControl::moveLast, "3", "Dumbbell Bench Press"},
+                          {&ui::DataControl::moveNext, "3", "Dumbbell Bench Press"},
+                          {&ui::DataControl::movePrevious, "2", "Incline Bench Press"},
+                          {&ui::DataControl::moveFirst, "1", "Bench Press(standard)"}};
+    for (const Step& step : steps) {
+        (arrows->*step.move)();
+        settle();
+        EXPECT_EQ(shown("lblUp(0)"), step.counter);
+        EXPECT_EQ(shown("lblName"), step.name);
+    }
+    next();
+    previous();
+    EXPECT_EQ(shown("lblUp(0)"), "1");
+    EXPECT_EQ(button(kGym, "Command1")->text(), "Prev. Ex.");
+}
+
+TEST_F(GymWorkoutTest, AOneExerciseDayAsksAtOnceEitherWay)
+{
+    open({{1, "Bench Press(standard)", 100, "Straight"}});
+    EXPECT_EQ(shown("lblUp(1)"), "1");
+    scripted.messages.answerNo();
+    next();
+    EXPECT_EQ(messages().back(), "Have you finished weight-training?");
+    scripted.messages.answerNo();
+    previous();
+    EXPECT_EQ(messages().back(), "Going back to Warm-up stretch?");
+    EXPECT_EQ(shown("lblUp(0)"), "1");
+}
+
+TEST_F(GymWorkoutTest, TheExpectedMaximumIsShownCutAndGivesTheWarmUpWeight)
+{
+    open({{1, "Bench Press(standard)", 80.46f, "Straight"}, {2, "Incline Bench Press", 62.5f, "Straight"}});
+    EXPECT_EQ(shown("lblMaxAim"), "80.4");
+    EXPECT_EQ(shown("lblWarmUp"), "40");
+    next();
+    EXPECT_EQ(shown("lblMaxAim"), "62.5");
+    EXPECT_EQ(shown("lblWarmUp"), "31");
+    // The cut value shown is the value stored.
+    EXPECT_FLOAT_EQ(float(workField(0, "Weight").toDouble()), 80.4f);
+}
+
+TEST_F(GymWorkoutTest, EnteredSetsGiveTheActualMaximumAndAreStoredWithTheExercise)
+{
+    open({{1, "Bench Press(standard)", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    // The prescription of the guided workout starts from the bar's weight.
+    EXPECT_EQ(shown("lblSet1Out"), QString::fromStdString(workField(0, "S1").toString()));
+    EXPECT_NE(shown("lblRep1Out"), "0");
+    EXPECT_EQ(shown("lblMeasure(2)"), "kg(kilogram)");
+
+    // Entered exactly as prescribed: the expected maximum counts.
+    type(kGym, "txtSet1In", shown("lblSet1Out"));
+    type(kGym, "txtRep1In", shown("lblRep1Out"));
+    EXPECT_EQ(shown("lblMaxResult"), shown("lblMaxAim"));
+
+    type(kGym, "txtSet1In", "72.5");
+    type(kGym, "txtRep1In", "8");
+    const QString actual = shown("lblMaxResult");
+    EXPECT_NE(actual, shown("lblMaxAim"));
+    EXPECT_GT(actual.toDouble(), 72.5);
+
+    next();
+    EXPECT_FLOAT_EQ(float(workField(0, "Sin1").toDouble()), 72.5f);
+    EXPECT_EQ(workField(0, "Rin1").toDouble(), 8);
+    EXPECT_FLOAT_EQ(float(workField(0, "MaxWResult").toDouble()), actual.toFloat());
+    previous();
+    EXPECT_EQ(box(kGym, "txtSet1In")->text(), "72.5");
+    EXPECT_EQ(shown("lblMaxResult"), actual);
+}
+
+TEST_F(GymWorkoutTest, WeightBoxesTakeOnePointNeverFirstAndRepetitionBoxesDigitsOnly)
+{
+    open({{1, "Bench Press(standard)", 100, "Straight"}});
+    type(kGym, "txtSet2In", ".7a2.5");
+    EXPECT_EQ(box(kGym, "txtSet2In")->text(), "72.5");
+    type(kGym, "txtRep3In", "1x0.");
+    EXPECT_EQ(box(kGym, "txtRep3In")->text(), "10");
+}
+
+TEST_F(GymWorkoutTest, AnExerciseWithHistoryOffersItsChartAndOneWithoutKeepsTheMotion)
+{
+    addHistoryDay(DateSerial(2026, 3, 7), "Bench Press(standard)", " 60/Straight");
+    addHistoryDay(DateSerial(2026, 3, 9), "Bench Press(standard)", " 62.5/Straight");
+    open({{1, "Bench Press(standard)", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    auto* graph = screen(kGym)->control<QRadioButton>(QStringLiteral("Option1"), 1);
+    auto* chart = screen(kGym)->control<ui::Chart>(QStringLiteral("MSChart1"));
+    EXPECT_TRUE(graph->isEnabled());
+    EXPECT_EQ(chart->rowCount(), 2);
+    EXPECT_EQ(chart->rowLabel(2), "3/9");
+    graph->click();
+    EXPECT_FALSE(chart->isHidden());
+    EXPECT_TRUE(screen(kGym)->control<QWidget>(QStringLiteral("brwWebBrowser"))->isHidden());
+
+    next();
+    EXPECT_FALSE(graph->isEnabled());
+    EXPECT_TRUE(chart->isHidden());
+}
+
+class FloorlyWorkoutTest : public TrainingRunFixture {
+protected:
+    void open(const std::vector<WorkRow>& rows)
+    {
+        setWorkList(rows);
+        startRun(true);
+        intoWorkout();
+        ASSERT_TRUE(program->host().isLoaded(kFloorly));
+    }
+    QString shown(const char* name) const { return caption(kFloorly, QString::fromUtf8(name)); }
+    QString entry(const char* name) const { return box(kFloorly, QString::fromUtf8(name))->text(); }
+    void next() { click(kFloorly, QStringLiteral("cmdNext")); }
+    void previous() { click(kFloorly, QStringLiteral("Command1")); }
+    QCheckBox* checkUp() const { return screen(kFloorly)->control<QCheckBox>(QStringLiteral("CheckUp")); }
+
+    const std::vector<WorkRow> day_ = {
+        {90, "(FL)Push-up", 10, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "30"}};
+};
+
+TEST_F(FloorlyWorkoutTest, TypedRepetitionsAreKeptForTheRunAndStoredWithTheExercise)
+{
+    open(day_);
+    EXPECT_EQ(shown("lblUp(1)"), "3");
+    EXPECT_EQ(shown("lblRep1Out"), "10");
+    type(kFloorly, "txtRep1In", "12");
+    type(kFloorly, "txtRep2In", "9");
+    EXPECT_EQ(shown("lblMaxResult"), "12.9");
+    next();
+    type(kFloorly, "txtRep1In", "6");
+    previous();
+    EXPECT_EQ(entry("txtRep1In"), "12");
+    EXPECT_EQ(entry("txtRep2In"), "9");
+    EXPECT_EQ(workField(0, "Rin1").toDouble(), 12);
+    EXPECT_EQ(workField(0, "Rin2").toDouble(), 9);
+    EXPECT_FLOAT_EQ(float(workField(0, "MaxWResult").toDouble()), 12.9f);
+
+    // Back to the warm-up and forward again: a new screen, the same entries.
+    scripted.messages.answerYes();
+    previous();
+    intoWorkout();
+    EXPECT_EQ(entry("txtRep1In"), "12");
+    next();
+    EXPECT_EQ(entry("txtRep1In"), "6");
+}
+
+TEST_F(FloorlyWorkoutTest, AnExerciseNotShownYetInTheRunKeepsWhatTheWorkListHolds)
+{
+    setWorkList(day_);
+    {
+        db::Database db = temp();
+        db::Recordset list = db.openRecordset("11");
+        list.moveFirst();
+        list.moveNext();
+        list.edit();
+        list.setField("Rin1", int16_t{7});
+        list.update();
+    }
+    startRun(true);
+    intoWorkout();
+    next();
+    EXPECT_EQ(entry("txtRep1In"), "7");
+    next();
+    EXPECT_EQ(workField(1, "Rin1").toDouble(), 7);
+}
+
+TEST_F(FloorlyWorkoutTest, TheWayOfLoadMarkIsWrittenIntoTheExerciseShownWhenTicked)
+{
+    open(day_);
+    auto* wayOfLoad = box(kFloorly, "txtWhatWeight");
+    EXPECT_FALSE(wayOfLoad->isEnabled());
+    EXPECT_EQ(wayOfLoad->text(), "bare floor");
+    checkUp()->click();
+    EXPECT_TRUE(wayOfLoad->isEnabled());
+    EXPECT_FALSE(screen(kFloorly)->control<QLabel>(QStringLiteral("Label3(6)"))->isHidden());
+    type(kFloorly, "txtWhatWeight", "5lb stone in knapsack");
+    type(kFloorly, "txtRep1In", "12");
+    type(kFloorly, "txtRep2In", "9");
+    // Marked as a change of load: set 1 alone counts.
+    EXPECT_EQ(shown("lblMaxResult"), "12");
+    next();
+    EXPECT_EQ(workField(0, "Tmethod").toString(), "Y");
+    EXPECT_EQ(workField(0, "Explanation").toString(), "5lb stone in knapsack");
+    EXPECT_TRUE(checkUp()->isChecked());
+
+    checkUp()->click();
+    EXPECT_FALSE(wayOfLoad->isEnabled());
+    next();
+    EXPECT_EQ(workField(1, "Tmethod").toString(), "N");
+    EXPECT_EQ(workField(2, "Tmethod").toString(), "30");
+}
+
+TEST_F(FloorlyWorkoutTest, ThirtyRepetitionsBringTheAdviceAndTheLoadChangesAreCounted)
+{
+    addHistoryDay(DateSerial(2026, 3, 2), "(FL)Push-up", " 25/30");
+    addHistoryDay(DateSerial(2026, 3, 4), "(FL)Push-up", " 28/Y");
+    addHistoryDay(DateSerial(2026, 3, 6), "(FL)Push-up", " 29/Y");
+    addHistoryDay(DateSerial(2026, 3, 8), "(FL)Push-up", " 31/30");
+    open(day_);
+    EXPECT_EQ(shown("lblUpHist"), "You've changed the load 2 times so far for this exercise");
+    EXPECT_FALSE(screen(kFloorly)->control<QLabel>(QStringLiteral("lblUpHist"))->isHidden());
+    EXPECT_EQ(screen(kFloorly)->control<ui::Chart>(QStringLiteral("MSChart1"))->rowCount(), 2);
+
+    const std::size_t before = messages().size();
+    type(kFloorly, "txtRep1In", "30");
+    EXPECT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(),
+              "Please adjust weight(way of load) in order the reps to be under 30 reps for better mascular "
+              "development.");
+    EXPECT_EQ(shown("lblMaxResult"), "30");
+    next();
+    EXPECT_TRUE(screen(kFloorly)->control<QLabel>(QStringLiteral("lblUpHist"))->isHidden());
+}
+
+} // namespace
+} // namespace zuv::test

@@ -1,0 +1,198 @@
+// The training-only run from the start screen's training route to its end:
+// warm-up stretches, the workout of the training place, cool-down
+// stretches, and back to the launcher, with every way on and out.
+#include "platform/ui/picture_view.h"
+#include "platform/ui/screen_host.h"
+#include "tests/trainer/workout/training_run_fixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace zuv::test {
+namespace {
+
+const QString kWarmUp = QStringLiteral("frmRStretch");
+const QString kCoolDown = QStringLiteral("frmRStretch2");
+const QString kGym = QStringLiteral("ShowWorkout3");
+const QString kFloorly = QStringLiteral("ShowWorkoutFloorly");
+
+const std::vector<WorkRow> kGymDay = {{1, "Bench Press(standard)", 100, "Straight"},
+                                      {2, "Incline Bench Press", 80, "Pyramid"},
+                                      {4, "Dumbbell Bench Press", 40, "Drop"}};
+const std::vector<WorkRow> kFloorlyDay = {
+    {90, "(FL)Push-up", 12, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "Pyramid"}};
+
+class TrainingRunTest : public TrainingRunFixture {
+protected:
+    QRadioButton* stretch(int n) const
+    {
+        return screen(kWarmUp)->control<QRadioButton>(QStringLiteral("Option1"), n - 1);
+    }
+    int stretchRowId(const QString& s) const { return int(navigator(s)->recordset().field("ID").toDouble()); }
+};
+
+TEST_F(TrainingRunTest, AGymDayIsWalkedFromTheFirstStretchToTheLauncher)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+    EXPECT_EQ(mainWindow()->screenNumber(), "GoTR");
+    EXPECT_TRUE(mainWindow()->instruction().startsWith("Please keep stretched position for 20 seconds for each."));
+    EXPECT_TRUE(stepIsYellow(1));
+    EXPECT_TRUE(stretch(1)->isChecked());
+    EXPECT_EQ(stretchRowId(kWarmUp), 1);
+
+    stretch(10)->click();
+    EXPECT_EQ(stretchRowId(kWarmUp), 10);
+    EXPECT_TRUE(screen(kWarmUp)->control<ui::PictureView>(QStringLiteral("WebBrowser1"))->hasPicture());
+
+    // Not every stretch done: a reminder, and the warm-up stays as it was.
+    scripted.messages.answerNo();
+    click(kWarmUp, QStringLiteral("cmdNext"));
+    EXPECT_EQ(messages().back(), "Please do stretch to reduce risk of injury by weight-training.");
+    EXPECT_EQ(scripted.messages.shown().at(0).text, "Have you done every stretch?");
+    EXPECT_EQ(scripted.messages.shown().at(0).title, "Confirm");
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+
+    intoWorkout();
+    ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch", "ShowWorkout3"}));
+    EXPECT_TRUE(stepIsYellow(2));
+    EXPECT_FALSE(stepIsYellow(1));
+    EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+    EXPECT_EQ(caption(kGym, "lblUp(0)"), "1");
+    EXPECT_EQ(caption(kGym, "lblUp(1)"), "3");
+    EXPECT_EQ(caption(kGym, "lblName"), "Bench Press(standard)");
+
+    click(kGym, QStringLiteral("cmdNext"));
+    click(kGym, QStringLiteral("cmdNext"));
+    EXPECT_EQ(caption(kGym, "lblUp(0)"), "3");
+    EXPECT_EQ(caption(kGym, "lblName"), "Dumbbell Bench Press");
+    EXPECT_EQ(button(kGym, "cmdNext")->text(), "Next Ex.");
+    EXPECT_EQ(button(kGym, "Command1")->text(), "Prev. Ex.");
+
+    // The last exercise: Forward asks; No keeps it on screen.
+    scripted.messages.answerNo();
+    click(kGym, QStringLiteral("cmdNext"));
+    EXPECT_EQ(messages().back(), "Have you finished weight-training?");
+    EXPECT_EQ(button(kGym, "cmdNext")->text(), "Forward>>");
+    EXPECT_EQ(caption(kGym, "lblUp(0)"), "3");
+
+    scripted.messages.answerYes();
+    click(kGym, QStringLiteral("cmdNext"));
+    ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch", "frmRStretch2"}));
+    EXPECT_TRUE(stepIsYellow(3));
+    EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+    screen(kCoolDown)->control<QRadioButton>(QStringLiteral("Option1"), 17)->click();
+    EXPECT_EQ(stretchRowId(kCoolDown), 18);
+
+    click(kCoolDown, QStringLiteral("cmdNext"));
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(loaded().isEmpty());
+    // Nothing was copied: the day's working copy was never made.
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+    EXPECT_EQ(workField(0, "Tname").toString(), "Bench Press(standard)");
+}
+
+TEST_F(TrainingRunTest, BackFromTheFirstExerciseFindsTheWarmUpAsItWasLeft)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    stretch(7)->click();
+    intoWorkout();
+
+    scripted.messages.answerNo();
+    click(kGym, QStringLiteral("Command1"));
+    EXPECT_EQ(messages().back(), "Going back to Warm-up stretch?");
+    EXPECT_TRUE(program->host().isLoaded(kGym));
+
+    scripted.messages.answerYes();
+    click(kGym, QStringLiteral("Command1"));
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+    EXPECT_TRUE(stretch(7)->isChecked());
+    EXPECT_EQ(stretchRowId(kWarmUp), 7);
+    for (int step = 1; step <= 3; ++step)
+        EXPECT_FALSE(stepIsYellow(step)) << step;
+
+    // Forward asks again and opens a fresh workout on its first exercise.
+    intoWorkout();
+    EXPECT_EQ(caption(kGym, "lblUp(0)"), "1");
+    EXPECT_EQ(button(kGym, "Command1")->text(), "<<Back");
+}
+
+TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarFollowsThePlace)
+{
+    setWorkList(kFloorlyDay);
+    startRun(true);
+    intoWorkout();
+    ASSERT_TRUE(program->host().isLoaded(kFloorly));
+    EXPECT_EQ(messages().back(), "You have 3 exercises today.");
+    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::ZuvToPalm)->isEnabled());
+    click(kFloorly, QStringLiteral("cmdNext"));
+    click(kFloorly, QStringLiteral("cmdNext"));
+    scripted.messages.answerYes();
+    click(kFloorly, QStringLiteral("cmdNext"));
+    ASSERT_TRUE(program->host().isLoaded(kCoolDown));
+    // The Floorly workout left the toolbar's buttons enabled.
+    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+
+    click(kCoolDown, QStringLiteral("Command1"));
+    ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch", "ShowWorkoutFloorly"}));
+    EXPECT_EQ(caption(kFloorly, "lblUp(0)"), "1");
+    EXPECT_EQ(caption(kFloorly, "lblName"), "(FL)Push-up");
+}
+
+TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    click(kWarmUp, QStringLiteral("Command1"));
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_TRUE(ended());
+}
+
+// A day without an exercise says so and hands back to the launcher; the
+// workout never shows a navigator that could be moved.
+struct RestDayCase {
+    bool floorly;
+    std::vector<WorkRow> day;
+};
+
+void PrintTo(const RestDayCase& c, std::ostream* out)
+{
+    *out << (c.floorly ? "Floorly" : "gym") << " day of " << c.day.size() << " rows"
+         << (c.day.empty() ? "" : ", the last named \"" + c.day.back().name + "\"");
+}
+
+class RestDayTest : public TrainingRunTest, public ::testing::WithParamInterface<RestDayCase> {};
+
+TEST_P(RestDayTest, ADayWithoutAnExerciseSaysSoAndReturnsToTheLauncher)
+{
+    setWorkList(GetParam().day);
+    startRun(GetParam().floorly);
+    scripted.messages.answerYes();
+    button(kWarmUp, QStringLiteral("cmdNext"))->click();
+    const QString workout = GetParam().floorly ? kFloorly : kGym;
+    ASSERT_TRUE(program->host().isLoaded(workout));
+    EXPECT_FALSE(navigator(workout)->isEnabled());
+    EXPECT_FALSE(button(workout, QStringLiteral("cmdNext"))->isEnabled());
+    EXPECT_FALSE(button(workout, QStringLiteral("Command1"))->isEnabled());
+    settle();
+    EXPECT_EQ(messages().back(), "There is no part to train today.");
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(loaded().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, RestDayTest,
+                         ::testing::Values(RestDayCase{false, {{0, "NoTrain", 0, ""}}}, RestDayCase{false, {}},
+                                           RestDayCase{false, {{0, "", 0, ""}}},
+                                           RestDayCase{true, {{0, "NoTrain", 0, ""}}}, RestDayCase{true, {}},
+                                           RestDayCase{true, {{0, "", 0, ""}}}));
+
+} // namespace
+} // namespace zuv::test

@@ -1,0 +1,166 @@
+// The export dialog.
+#include "trainer/sheets/frm_palm_convert.h"
+
+#include "palm_db.h"
+#include "platform/db/database.h"
+#include "platform/system/program_starter.h"
+#include "platform/system/settings_store.h"
+#include "platform/system/work_folder.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/sheets/frm_print.h"
+#include "trainer/sheets/frm_print_floorly.h"
+#include "trainer/sheets/handheld_files.h"
+#include "trainer/sheets/nutrition_feedback.h"
+#include "trainer/sheets/sheet_look.h"
+#include "trainer/sheets/win_seek.h"
+
+#include <QPushButton>
+
+namespace zuv::sheets {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kCreatorId[] = "zuvP";
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+fs::path HandheldInstallCommand()
+{
+    const sys::SettingsStore settings(QStringLiteral("trainer"));
+    return fs::path(
+        settings.read(QStringLiteral("Handheld"), QStringLiteral("InstallCommand")).trimmed().toStdString());
+}
+
+frmPalmConvert::frmPalmConvert(trainer::RunState& run, ui::ScreenHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), host_(host)
+{
+    setObjectName(QStringLiteral("frmPalmConvert"));
+    cmdOut_ = SetUpTransferDialog(*this, QStringLiteral("mdb to pdb"), QStringLiteral("cmdOut"),
+                                  QStringLiteral("ZUV \u2192 Palm"));
+    connect(cmdOut_, &QPushButton::clicked, this, [this] { convert(); });
+}
+
+bool frmPalmConvert::load()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    try {
+        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        run_.gPalmDesktopFolder = trainer::FieldText(trainer::ReadSetupState(db).Biceps);
+    } catch (const std::exception& e) {
+        messages.inform(QStringLiteral("The day's database cannot be read:\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
+        WinSeek2 chooser(run_, messages, parentWidget());
+        chooser.exec();
+    }
+    if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
+        messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please choose it and click "
+                                       "[ZUV to Palm] again."));
+        return false;
+    }
+    return true;
+}
+
+void frmPalmConvert::convert()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    if (run_.gFloorlyMode == 1)
+        messages.inform(QStringLiteral("Floorly exercises are not transferred to PDA. Only nutrition menu is "
+                                       "transferred today."));
+    fs::path workFolder;
+    try {
+        workFolder = sys::ensureWorkFolder();
+    } catch (const std::exception& e) {
+        messages.inform(QString::fromUtf8(e.what()));
+        accept();
+        return;
+    }
+    const auto exportTable = [&](const char* table, HandheldFile file) {
+        handheld::PalmDB component(messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
+        component.setDataBaseName(run_.file(trainer::kWorkingDatabase).string());
+        component.setTableName(table);
+        component.setCreatorID(kCreatorId);
+        component.setPalmDBName(std::string(HandheldBaseName(file)));
+        component.setKeyFieldName("ID");
+        return component.Createdb();
+    };
+    const bool trainWritten = exportTable("111", HandheldFile::Training);
+    messages.inform(QStringLiteral("Please click [OK] after the access light is turned off."));
+    const bool nutriWritten = exportTable("181", HandheldFile::Nutrition);
+
+    const fs::path installFolder(run_.gPalmDesktopFolder);
+    if (trainWritten && nutriWritten) {
+        handOver(installFolder, workFolder);
+    } else {
+        // Half a day on the handheld would be read back as the whole day.
+        std::error_code ec;
+        for (HandheldFile file : {HandheldFile::Training, HandheldFile::Nutrition})
+            fs::remove(installFolder / HandheldFileName(file), ec);
+        messages.inform(QStringLiteral("train.pdb and nutri.pdb were not both written, so nothing was handed to "
+                                       "the handheld.\r\nPlease click [ZUV to Palm] once again."));
+    }
+    showPageButton();
+    accept();
+}
+
+void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& workFolder)
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    std::vector<fs::path> files;
+    for (HandheldFile file : {HandheldFile::Training, HandheldFile::Nutrition})
+        files.push_back(workFolder / HandheldFileName(file));
+    if (const FileStep placed = PlaceForInstall(installFolder, files); !placed) {
+        messages.inform(text(placed.message) + QStringLiteral("\r\nPlease choose another folder."));
+        return;
+    }
+    messages.inform(QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in\r\n") +
+                    text(installFolder.string()) +
+                    QStringLiteral("\r\nDirections for both training and nutrition output together so you do not "
+                                   "need output respectively.\r\n"
+                                   "If the data does not transfer to your PDA,\r\n"
+                                   "Delete two files(train.pdb, nutri.pdb) shown on the InstallTool's screen, and "
+                                   "then\r\n"
+                                   "Please click [ZUV to Palm] once again and click buttons slowly."));
+    const fs::path command = HandheldInstallCommand();
+    if (command.empty())
+        return;
+    if (!command.is_absolute() || !command.has_filename()) {
+        messages.inform(QStringLiteral("The install command \"") + text(command.string()) +
+                        QStringLiteral("\" is not the full path of a program, so it was not started."));
+        return;
+    }
+    std::vector<std::string> arguments;
+    for (const fs::path& file : files)
+        arguments.push_back((installFolder / file.filename()).string());
+    const sys::StartOutcome started =
+        host_.services().starter.startIn(command.parent_path(), command.filename().string(), arguments);
+    if (!started)
+        messages.inform(QStringLiteral("The install command was not started: ") + text(started.message));
+}
+
+void frmPalmConvert::showPageButton()
+{
+    try {
+        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        if (FirstWorkRowIsNoTrain(db))
+            return;
+        const QString sheet = run_.gFloorlyMode == 1 ? kFloorlySheetScreen : kGymSheetScreen;
+        if (ui::Screen* screen = host_.load(sheet))
+            screen->control<QPushButton>(QStringLiteral("cmdNext"))->show();
+    } catch (const std::exception& e) {
+        host_.services().messages.inform(QStringLiteral("The training sheet cannot be shown again:\n") +
+                                         QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace zuv::sheets

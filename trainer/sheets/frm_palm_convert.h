@@ -1,0 +1,50 @@
+// The export dialog frmPalmConvert ("ZUV to Palm"): writes the day's
+// handheld work list "111" and nutrition direction "181" of the working copy
+// as train.pdb and nutri.pdb through the handheld-database component, places
+// both in the install folder the user chose, tells where they are, and
+// starts the install command of the settings store when one is set. Its one
+// button, Convert, is the way out.
+#pragma once
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QPushButton;
+
+namespace zuv::ui {
+class ScreenHost;
+}
+namespace zuv::trainer {
+struct RunState;
+}
+
+namespace zuv::sheets {
+
+// The settings store's install command (section "Handheld", key
+// "InstallCommand"): a program, by its full path, that takes the paths of
+// the two files as its arguments. Empty when none is set.
+std::filesystem::path HandheldInstallCommand();
+
+class frmPalmConvert : public QDialog {
+    Q_OBJECT
+
+public:
+    frmPalmConvert(trainer::RunState& run, ui::ScreenHost& host, QWidget* parent = nullptr);
+
+    // The load steps: the install folder must be set, through its chooser
+    // when it is not. False (after saying so) when it stays unset; the
+    // dialog is then not shown.
+    bool load();
+
+private:
+    void convert();
+    void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder);
+    void showPageButton();
+
+    trainer::RunState& run_;
+    ui::ScreenHost& host_;
+    QPushButton* cmdOut_;
+};
+
+} // namespace zuv::sheets

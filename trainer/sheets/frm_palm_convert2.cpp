@@ -1,0 +1,181 @@
+// The import dialog.
+#include "trainer/sheets/frm_palm_convert2.h"
+
+#include "palm_db.h"
+#include "platform/db/database.h"
+#include "platform/system/program_starter.h"
+#include "platform/system/work_folder.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
+#include "trainer/frame/day_route.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/sheets/frm_print4.h"
+#include "trainer/sheets/handheld_import.h"
+#include "trainer/sheets/sheet_look.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zuv::sheets {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const ui::HelpTopic kHelp{QStringLiteral("DEMO.HLP"), 1000};
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+} // namespace
+
+frmPalmConvert2::frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind,
+                                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), host_(host),
+      sheetKind_(sheetKind)
+{
+    setObjectName(QStringLiteral("frmPalmConvert2"));
+    cmdOK_ = SetUpTransferDialog(*this, QStringLiteral("pdb to mdb"), QStringLiteral("cmdOK"),
+                                 QStringLiteral("Palm \u2192 ZUV"));
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { convert(); });
+}
+
+ui::Screen* frmPalmConvert2::openScreen(const QString& name) const
+{
+    return host_.screen(name);
+}
+
+void frmPalmConvert2::load()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    try {
+        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        DropHandheldImport(db);
+        workFolder_ = sys::ensureWorkFolder();
+    } catch (const std::exception& e) {
+        messages.inform(QStringLiteral("The handheld's results cannot be read:\n") + QString::fromUtf8(e.what()));
+        sheetKind_.clear();
+        return;
+    }
+    if (sheetKind_ == QStringLiteral("TR"))
+        loadTraining();
+    else if (sheetKind_ == QStringLiteral("NU"))
+        loadNutrition();
+}
+
+void frmPalmConvert2::loadTraining()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    const bool gym = run_.gFloorlyMode == 0;
+    ui::Screen* feedback = openScreen(text(trainer::kGymFeedbackScreen));
+    if (gym && feedback == nullptr) {
+        // Only the feedback screen takes results; it is not opened from
+        // here, since leaving it books the day.
+        messages.inform(QStringLiteral("The handheld's results are read on the training feedback screen."));
+        sheetKind_.clear();
+        return;
+    }
+    QPushButton* nutrition = gym ? feedback->findChild<QPushButton*>(QStringLiteral("cmdEnd")) : nullptr;
+    if (nutrition != nullptr)
+        nutrition->show();
+    if (!messages.askYesNo(QStringLiteral("Have you done HotSync already?"), QStringLiteral("Confirm"), kHelp)) {
+        messages.inform(QStringLiteral("Please do HotSync first."));
+        if (nutrition != nullptr)
+            nutrition->hide();
+        // An earlier copy is of an earlier HotSync: it must not be read now.
+        RemoveHandheldWorkCopy(HandheldFile::Training, workFolder_);
+        return;
+    }
+    if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Training, workFolder_))
+        copied_ = HandheldFile::Training;
+    else
+        messages.inform(text(copy.message) +
+                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+}
+
+void frmPalmConvert2::loadNutrition()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    ui::Screen* feedback = openScreen(kNutritionFeedbackScreen);
+    if (feedback == nullptr) {
+        messages.inform(QStringLiteral("The handheld's results are read on the nutrition feedback screen."));
+        sheetKind_.clear();
+        return;
+    }
+    feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->show();
+    if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Nutrition, workFolder_))
+        copied_ = HandheldFile::Nutrition;
+    else
+        messages.inform(text(copy.message) +
+                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+}
+
+bool frmPalmConvert2::readIntoPalmTemp(HandheldFile file)
+{
+    if (copied_ != file)
+        return false;
+    handheld::PalmDB component(host_.services().messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
+    component.setDataBaseName(run_.file(trainer::kWorkingDatabase).string());
+    component.setTableName(file == HandheldFile::Training ? "111" : "181");
+    component.setCreatorID("zuvP");
+    component.setPalmDBName((workFolder_ / HandheldFileName(file)).string());
+    component.setKeyFieldName("ID");
+    return component.CreateTable();
+}
+
+void frmPalmConvert2::switchOnImport(const QString& screen)
+{
+    if (ui::Screen* feedback = openScreen(screen)) {
+        if (auto* timer = feedback->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2")))
+            timer->setEnabled(true);
+    }
+}
+
+void frmPalmConvert2::convert()
+{
+    if (sheetKind_ == QStringLiteral("TR")) {
+        if (run_.gFloorlyMode != 0) {
+            // No file is read, so the Floorly screen's import is not set off
+            // only to report that there is nothing to read.
+            host_.services().messages.inform(QStringLiteral("Floorly exercise does not support PDA input/output. "
+                                                            "Please enter the result by hand."));
+        } else if (readIntoPalmTemp(HandheldFile::Training)) {
+            // The feedback screen reads "PalmTemp" once this dialog has closed.
+            switchOnImport(text(trainer::kGymFeedbackScreen));
+        }
+    } else if (sheetKind_ == QStringLiteral("NU")) {
+        if (readIntoPalmTemp(HandheldFile::Nutrition))
+            importNutrition();
+    }
+    accept();
+}
+
+void frmPalmConvert2::importNutrition()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    HandheldNutritionImport import;
+    try {
+        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        import = ImportHandheldNutrition(db);
+    } catch (const std::exception& e) {
+        import.outcome.status = HandheldImport::Status::Failed;
+        import.outcome.reason = e.what();
+    }
+    if (import.outcome.status != HandheldImport::Status::Imported) {
+        messages.inform(text(HandheldImportMessage(import.outcome, HandheldFile::Nutrition)));
+        return;
+    }
+    ui::Screen* feedback = openScreen(kNutritionFeedbackScreen);
+    if (feedback == nullptr)
+        return;
+    for (int m = 0; m < kMealCount; ++m) {
+        const HandheldMealGrams& grams = import.meals[std::size_t(m)];
+        feedback->control<QLineEdit>(QStringLiteral("txtP"), m)->setText(QString::number(grams.protein));
+        feedback->control<QLineEdit>(QStringLiteral("txtC"), m)->setText(QString::number(grams.carbo));
+        feedback->control<QLineEdit>(QStringLiteral("txtF"), m)->setText(QString::number(grams.fat));
+    }
+}
+
+} // namespace zuv::sheets

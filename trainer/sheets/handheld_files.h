@@ -1,0 +1,46 @@
+// The files that carry the day to the handheld and back. The export writes
+// "train.pdb" and "nutri.pdb" into the private work folder and places them
+// in the install folder the user chose, where the handheld software takes
+// them from. The import copies the HotSync backups "train_pdb.PDB" and
+// "nutri_pdb.PDB" from the backup folder into the work folder before the
+// component reads them. Each step first removes what an earlier run left,
+// so a file of another day is never taken for this one's.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::sheets {
+
+enum class HandheldFile { Training, Nutrition };
+
+// "train" or "nutri": the name of the handheld database and of its file.
+std::string_view HandheldBaseName(HandheldFile file);
+// "train.pdb" or "nutri.pdb".
+std::string HandheldFileName(HandheldFile file);
+// The HotSync backup in the backup folder: "train_pdb.PDB", "nutri_pdb.PDB".
+std::filesystem::path HandheldBackupPath(const std::filesystem::path& backupFolder, HandheldFile file);
+
+struct FileStep {
+    bool done = false;
+    std::string message; // why not, in a sentence for the user
+    explicit operator bool() const { return done; }
+};
+
+// Copies the HotSync backup into the work folder as "train.pdb" or
+// "nutri.pdb". The earlier copy is removed first, also when the backup is
+// missing, so the conversion that follows finds no file rather than a
+// stale one.
+FileStep CopyHandheldBackup(const std::filesystem::path& backupFolder, HandheldFile file,
+                            const std::filesystem::path& workFolder);
+// Removes the work folder's copy of the file.
+void RemoveHandheldWorkCopy(HandheldFile file, const std::filesystem::path& workFolder);
+
+// Places the written files in the install folder under their own names.
+// Earlier copies of every file named are removed first; a file that was
+// not written (missing in the work folder) is not placed.
+FileStep PlaceForInstall(const std::filesystem::path& installFolder, const std::vector<std::filesystem::path>& files);
+
+} // namespace zuv::sheets

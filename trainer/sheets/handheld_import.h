@@ -1,0 +1,86 @@
+// The handheld's results, read back from "PalmTemp": the table the
+// handheld-database component makes from a HotSync backup, one text field
+// per field of the exported table and one row per exported row. The gym
+// feedback takes the sets entered on the handheld into the work list "11";
+// the nutrition feedback takes the grams eaten per meal into its boxes.
+//
+// A file belongs to the day only when it carries the day's direction date:
+// a backup left from an earlier day is reported with the date it holds and
+// nothing is taken from it, and the day goes on (the user can HotSync again
+// or type the results). Nothing is written unless the whole table reads.
+#pragma once
+
+#include "trainer/records/training_arithmetic.h"
+#include "trainer/sheets/day_meals.h"
+#include "trainer/sheets/handheld_files.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuv::db {
+class Database;
+}
+
+namespace zuv::sheets {
+
+inline constexpr std::string_view kHandheldImportTable = "PalmTemp";
+
+// Removes "PalmTemp" from the working copy; nothing when there is none.
+void DropHandheldImport(db::Database& db);
+
+struct HandheldImport {
+    enum class Status {
+        Imported,    // the results are taken and "PalmTemp" is removed
+        NoRows,      // the file holds no row: nothing taken, "PalmTemp" kept
+        DateDiffers, // the file is of another day: nothing taken, "PalmTemp" kept
+        Failed,      // "PalmTemp" is missing or does not read: nothing taken
+    };
+    Status status = Status::Failed;
+    std::string foundDate;    // DateDiffers: the date the file carries
+    std::string expectedDate; // DateDiffers: the day's direction date
+    std::string reason;       // Failed: what did not read
+};
+
+// What the user is told about an import of the training or nutrition file.
+std::string HandheldImportMessage(const HandheldImport& import, HandheldFile file);
+
+// The gym feedback's import: row i of "PalmTemp" gives the weights and
+// repetitions entered for row i of "11" (a blank entry counts as 0, a
+// weight in pounds counts 0.45 kg per pound for the estimate) and the
+// best estimated one-repetition maximum of the three sets, in kilograms.
+// The file's first row must carry the date of the last direction day
+// ("16"). All rows of "11" are written, and "PalmTemp" removed, in one
+// unit of work, or nothing is.
+HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions);
+
+// What was eaten per meal, in whole grams as the boxes take them.
+struct HandheldMealGrams {
+    long protein = 0;
+    long carbo = 0;
+    long fat = 0;
+};
+using HandheldMeals = std::array<HandheldMealGrams, kMealCount>;
+
+// The gram figures a nutrition feedback box holds (three characters).
+inline constexpr long kLargestBoxGrams = 999;
+inline constexpr long kSmallestBoxGrams = -99;
+
+// The nutrition feedback's import: the grams P1in..F8in of the last
+// "PalmTemp" row, each read as a decimal number (no number reads 0) and
+// rounded half up. The row must carry the date of the last nutrition
+// direction ("18"). A figure that does not fit a box fails the import, so
+// no box is filled with a cut figure. "PalmTemp" is removed after a read
+// that gives `meals`.
+struct HandheldNutritionImport {
+    HandheldImport outcome;
+    HandheldMeals meals{};
+};
+HandheldNutritionImport ImportHandheldNutrition(db::Database& db);
+
+// The whole grams of a handheld entry: Fix(v + 0.5) of the number the text
+// starts with; 0 for a text without one (a blank entry).
+long HandheldGrams(std::string_view text);
+
+} // namespace zuv::sheets

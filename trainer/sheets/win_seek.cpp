@@ -1,0 +1,178 @@
+// The handheld folder choosers.
+#include "trainer/sheets/win_seek.h"
+
+#include "platform/db/database.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/screen.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/sheets/handheld_folders.h"
+#include "trainer/sheets/sheet_look.h"
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zuv::sheets {
+
+namespace {
+
+QString pathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QLabel* heading(const QString& name, const QString& caption)
+{
+    auto* label = ui::named(new QLabel(caption), name);
+    label->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    return label;
+}
+
+} // namespace
+
+FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages, const Texts& texts, const char* field,
+                             std::string& variable, std::function<bool(const QString&)> qualifies, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), messages_(messages),
+      field_(field), variable_(variable), qualifies_(std::move(qualifies))
+{
+    setWindowTitle(QStringLiteral("Palm's setting"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* banner = ui::named(new QLabel(texts.banner), "Label1", 0);
+    banner->setWordWrap(true);
+    banner->setAutoFillBackground(true);
+    banner->setMargin(8);
+    banner->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    QPalette navy = banner->palette();
+    navy.setColor(QPalette::Window, kSheetNavy);
+    navy.setColor(QPalette::WindowText, Qt::white);
+    banner->setPalette(navy);
+    layout->addWidget(banner);
+    for (int i = 0; i < texts.hints.size(); ++i) {
+        auto* hint = ui::named(new QLabel(texts.hints[i]), "lblHint", i);
+        hint->setWordWrap(true);
+        hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(hint);
+    }
+
+    layout->addWidget(heading(QStringLiteral("lblDrive"), QStringLiteral("1: Drive")));
+    // One file system, one drive: its root.
+    drvList_ = ui::named(new QComboBox, "drvList");
+    drvList_->addItem(QStringLiteral("/"));
+    layout->addWidget(drvList_);
+
+    layout->addWidget(heading(QStringLiteral("lblFolderList"), QStringLiteral("2: Folder")));
+    folders_ = new QFileSystemModel(this);
+    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    folders_->setRootPath(QStringLiteral("/"));
+    dirList_ = ui::named(new QTreeView, "dirList");
+    dirList_->setModel(folders_);
+    dirList_->setRootIndex(folders_->index(QStringLiteral("/")));
+    for (int column = 1; column < folders_->columnCount(); ++column)
+        dirList_->hideColumn(column);
+    dirList_->header()->hide();
+    dirList_->setMinimumSize(420, 260);
+    layout->addWidget(dirList_, 1);
+    lblFolder_ = ui::named(new QLabel, "lblFolder");
+    lblFolder_->setWordWrap(true);
+    lblFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblFolder_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdExit_ = ui::named(new QPushButton(QStringLiteral("OK")), "cmdExit");
+    cmdExit_->setEnabled(false);
+    cmdExit_->setDefault(true);
+    auto* cmdCancel = ui::named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
+    buttons->addWidget(cmdExit_);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { folderChanged(folders_->filePath(current)); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    showFolder(pathText(ChooserStartFolder(variable_)));
+}
+
+void FolderChooser::showFolder(const QString& path)
+{
+    const QModelIndex index = folders_->index(path);
+    if (!index.isValid())
+        return;
+    dirList_->setCurrentIndex(index);
+    dirList_->scrollTo(index);
+    dirList_->expand(index);
+    // The list reports the change itself, but not when the folder was
+    // current already; the OK test runs in any case.
+    folderChanged(folders_->filePath(index));
+}
+
+void FolderChooser::folderChanged(const QString& path)
+{
+    folder_ = path;
+    lblFolder_->setText(path);
+    cmdExit_->setEnabled(qualifies_(path));
+}
+
+void FolderChooser::confirm()
+{
+    if (!qualifies_(folder_))
+        return;
+    const std::string chosen = folder_.toStdString();
+    try {
+        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        db::Recordset setup = db.openRecordset("sokutei");
+        setup.moveFirst();
+        setup.edit();
+        setup.setField(field_, chosen);
+        setup.update();
+        variable_ = setup.field(field_).toString();
+    } catch (const std::exception& e) {
+        messages_.inform(QStringLiteral("The folder cannot be stored:\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
+}
+
+WinSeek::WinSeek(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
+    : FolderChooser(
+          run, messages,
+          {QStringLiteral("Please locate(open) the folder that your Palm's backup data files are."),
+           {QStringLiteral("It's generally..."),
+            QStringLiteral("<b><big>~/Palm/UserName(your login name of Palm)/Backup/</big></b>"),
+            QStringLiteral("Please locate(open) the folder \"Backup\", otherwise Palm-output function "
+                           "will not work.")}},
+          "Chest", run.gPalmBackupFolder, [](const QString& path) { return IsBackupFolderPath(path.toStdString()); },
+          parent)
+{
+    setObjectName(QStringLiteral("WinSeek"));
+}
+
+WinSeek2::WinSeek2(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
+    : FolderChooser(
+          run, messages,
+          {QStringLiteral("Please locate(open) the folder from which your handheld software installs "
+                          "files: ZUV places train.pdb and nutri.pdb there."),
+           {QStringLiteral("Generally, it is the install folder of your HotSync software, for example "
+                           "[~/Palm/UserName/Install/]. Any folder you can write into will do; ZUV tells "
+                           "you where the files are.")}},
+          "Biceps", run.gPalmDesktopFolder, [](const QString& path) { return IsInstallFolder(path.toStdString()); },
+          parent)
+{
+    setObjectName(QStringLiteral("WinSeek2"));
+}
+
+} // namespace zuv::sheets

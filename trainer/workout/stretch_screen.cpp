@@ -1,0 +1,125 @@
+// The stretch screens' shared parts.
+#include "trainer/workout/stretch_screen.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
+#include "platform/ui/picture_view.h"
+#include "trainer/common/screen_look.h"
+#include "trainer/frame/instruction_line.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/workout/training_run.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace zuv::workout {
+
+using common::PlaceTwips;
+using common::SetTextColour;
+
+namespace {
+
+constexpr std::array<const char*, kStretchCount> kStretchNames = {
+    "Neck(left)",       "Neck(right)",     "Shoulder 1", "Shoulder 2",  "Abs",
+    "Oblique(left)",    "Oblique(right)",  "Hip joint",  "Quads(left)", "Quads(right)",
+    "Adds(left)",       "Adds(right)",     "Hams(left)", "Hams(right)", "Wrist(palm side)",
+    "Wrist(back side)", "Ankle(out turn)", "Ankle(in)"};
+
+const QString kInstruction = QStringLiteral("Please keep stretched position for 20 seconds for each.");
+
+} // namespace
+
+QString StretchCaption(int n)
+{
+    return QStringLiteral("%1: %2").arg(n).arg(QString::fromUtf8(kStretchNames[std::size_t(n - 1)]));
+}
+
+QString StretchPicture(int n)
+{
+    return QStringLiteral("s%1.gif").arg(n);
+}
+
+StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout) : run_(run), layout_(layout)
+{
+    common::SetUpIntakeScreen(*this, layout.width, layout.height);
+
+    auto* title = ui::named(new QLabel(layout.title, this), QStringLiteral("lblTitle"));
+    title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 15.75, true));
+    SetTextColour(title, common::kTitleOlive);
+    title->adjustSize();
+    title->move(ui::twipsToPixels(layout.titleLeft), ui::twipsToPixels(layout.titleTop));
+
+    picture_ = ui::named(new ui::PictureView(this), QStringLiteral("WebBrowser1"));
+    PlaceTwips(picture_, layout.pictureLeft, layout.pictureTop, 5610, 4230);
+
+    // The frame reaches the screen's right edge, and the screens are wider
+    // than the stretches' old places needed, so the longest captions
+    // ("15: Wrist(palm side)") stay whole in both columns.
+    auto* frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
+    frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
+    PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
+    for (int n = 1; n <= kStretchCount; ++n) {
+        auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
+        SetWhiteCaption(option);
+        const int row = (n - 1) / 2;
+        PlaceTwips(option, n % 2 == 1 ? 100 : 2350, 400 + 300 * row, 2250, 300);
+        connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
+    }
+
+    data1_ = ui::named(new ui::DataControl(this), QStringLiteral("Data1"));
+    data1_->setCaption(QStringLiteral("Data1"));
+    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 1620, 375);
+
+    instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer5"));
+}
+
+StretchScreen::~StretchScreen() = default;
+
+QPushButton* StretchScreen::addButton(const char* name, const QString& caption, int left, int top)
+{
+    QPushButton* button = common::MakeNavigationButton(this, name, caption);
+    PlaceTwips(button, left, top, 1770, 885);
+    return button;
+}
+
+void StretchScreen::onLoad()
+{
+    // The stretch table only follows the choice; without it the stretches
+    // and their pictures still serve, so a missing str.mdb stops nothing.
+    try {
+        stretches_.emplace(db::Database::open(run_.file("str.mdb")));
+        data1_->open(*stretches_, "StrTable");
+    } catch (const std::exception&) {
+        stretches_.reset();
+        data1_->setEnabled(false);
+    }
+    ui::chooseOption(control<QRadioButton>(QStringLiteral("Option1"), 0));
+    common::WriteInstruction(*this, kInstruction + QString(layout_.blanksAfterInstruction, QLatin1Char(' ')));
+    instructionLine_->start();
+}
+
+void StretchScreen::onUnload()
+{
+    instructionLine_->stop();
+}
+
+void StretchScreen::chooseStretch(int n)
+{
+    chosen_ = n;
+    picture_->showPicture(QString::fromStdString(run_.file(StretchPicture(n).toStdString()).string()));
+    if (!data1_->isOpen())
+        return;
+    db::Recordset& rs = data1_->recordset();
+    if (rs.recordCount() == 0)
+        return;
+    rs.findFirst("ID = " + std::to_string(n));
+    data1_->showCurrentRow();
+}
+
+} // namespace zuv::workout

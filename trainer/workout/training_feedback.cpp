@@ -1,0 +1,378 @@
+// The training feedback screens' shared pages, binding and booking; see
+// training_feedback.h.
+#include "trainer/workout/training_feedback.h"
+
+#include "platform/basic/dates.h"
+#include "platform/system/clock.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/screen_host.h"
+#include "platform/ui/screen_timer.h"
+#include "trainer/common/training_words.h"
+#include "trainer/frame/day_route.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
+#include "trainer/records/training_tables.h"
+#include "trainer/sheets/handheld_import.h"
+#include "trainer/sheets/sheet_look.h"
+#include "trainer/workout/history_chart_view.h"
+#include "trainer/workout/result_controls.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGraphicsLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zuv::workout {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZUV's Direction for Weight-Training for ");
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+QString textOf(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return static_cast<const QLabel*>(control)->text();
+}
+
+void setTextOf(QWidget* control, const QString& text)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(text);
+    else if (auto* label = qobject_cast<ui::Label*>(control))
+        label->setText(text);
+    else
+        static_cast<QLabel*>(control)->setText(text);
+}
+
+// Moves the work list to its row (0 is the first).
+void moveToRow(db::Recordset& workList, int row)
+{
+    workList.moveFirst();
+    for (int i = 0; i < row; ++i)
+        workList.moveNext();
+}
+
+} // namespace
+
+TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look) : run_(run), look_(std::move(look))
+{
+    sheets::SetUpSheet(*this, 11490, 16000);
+
+    cmdEnd_ = sheets::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Nutrition"), 12);
+    sheets::PlaceTwips(cmdEnd_, 7515, 75, 1710, 855);
+    cmdNext_ = sheets::MakeButton(this, QStringLiteral("cmdNext"), q(look_.captions.next), 11.25);
+    sheets::PlaceTwips(cmdNext_, 9450, 60, 1770, 885);
+    cmdNext_->hide();
+    lblDate_ = sheets::MakeLabel(this, QStringLiteral("lblDate"), {}, 9);
+    lblDate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sheets::PlaceTwips(lblDate_, 5400, 950, 5820, 285);
+    lblTitle_ = sheets::MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
+    sheets::PlaceTwips(lblTitle_, 465, 630, 9000, 450);
+    auto* hint = sheets::MakeLabel(this, QStringLiteral("Label8(1)"), look_.hint, 11);
+    sheets::SetTextColour(hint, sheets::kSheetRed);
+    sheets::PlaceTwips(hint, 465, 1140, 10700, 330);
+    sheets::PlaceTwips(sheets::MakeBox(this, QStringLiteral("Shape2(0)"), sheets::kSheetNavy, 3), 360, 1800, 10900,
+                       12900);
+
+    for (int k = 0; k < sheets::kFramesPerPage; ++k) {
+        RowFrame& f = frames_[std::size_t(k)];
+        const FramePlace& at = look_.frames[std::size_t(k)];
+        f.frame = new QFrame(this);
+        f.frame->setObjectName(QStringLiteral("Frame%1").arg(k));
+        sheets::PlaceTwips(f.frame, at.left, at.top, at.width, at.height);
+        f.chart = new ui::Chart(f.frame);
+        f.chart->setObjectName(arrayName(QStringLiteral("MSChart1"), k));
+        // A chart this small keeps its room for the plot and the axis labels.
+        f.chart->qtChart()->setMargins(QMargins(0, 0, 0, 0));
+        f.chart->qtChart()->setBackgroundRoundness(0);
+        f.chart->qtChart()->layout()->setContentsMargins(0, 0, 0, 0);
+        sheets::PlaceTwips(f.chart, 4050, 915, 3400, 2200);
+        f.chart->hide();
+        f.noGraph = sheets::MakeLabel(f.frame, arrayName(QStringLiteral("txtNoGraph"), k), look_.noGraphText, 9);
+        f.noGraph->setWordWrap(true);
+        f.noGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sheets::PlaceTwips(f.noGraph, 4770, 1170, 2520, 1575);
+        f.noGraph->hide();
+    }
+    sheets::AddSheetFooter(this, 14730);
+
+    timer1_ = new ui::ScreenTimer(
+        1, [this] { fillPage(1); }, this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer2_ = new ui::ScreenTimer(
+        1,
+        [this] {
+            timer2_->setEnabled(false);
+            importHandheldResults();
+        },
+        this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer3_ = new ui::ScreenTimer(
+        1, [this] { fillPage(2); }, this);
+    timer3_->setObjectName(QStringLiteral("Timer3"));
+
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { pageButtonClicked(); });
+    connect(cmdEnd_, &QPushButton::clicked, this, [this] { leaveForNutrition(); });
+}
+
+TrainingFeedback::~TrainingFeedback() = default;
+
+void TrainingFeedback::bind(int k, QLineEdit* box, std::string field)
+{
+    frames_[std::size_t(k)].bindings.push_back({box, std::move(field), true, {}});
+}
+
+void TrainingFeedback::bind(int k, QLabel* label, std::string field, bool writable)
+{
+    frames_[std::size_t(k)].bindings.push_back({label, std::move(field), writable, {}});
+}
+
+void TrainingFeedback::buildRowHead(QFrame* frame, int k, const ColumnHeading& columnHeading)
+{
+    auto* name = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblExName"), k), {}, 14.25, true);
+    name->setStyleSheet(QStringLiteral("QLabel { background: #E0E0E0; border: 1px solid black; }"));
+    sheets::PlaceTwips(name, 90, 180, 7260, 360);
+    sheets::PlaceTwips(sheets::MakeLabel(frame, QStringLiteral("Label6"), QStringLiteral("ID"), 9), 90, 615, 300, 250);
+    auto* id = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblID"), k), {}, 15.75, true);
+    sheets::PlaceTwips(id, 400, 540, 800, 400);
+    auto* muscle = sheets::MakeLabel(frame, arrayName(QStringLiteral("lblMuscle"), k), {}, 12, true);
+    sheets::PlaceTwips(muscle, 1300, 930, 2700, 330);
+    if (k == 0) {
+        for (const ColumnHeading& h : {ColumnHeading{QStringLiteral("Target Part"), 1300, 620, 2500}, columnHeading}) {
+            QLabel* heading = sheets::MakeLabel(frame, QStringLiteral("Label5"), h.caption, 9.75);
+            QFont underlined = heading->font();
+            underlined.setUnderline(true);
+            heading->setFont(underlined);
+            sheets::PlaceTwips(heading, h.left, h.top, h.width, 280);
+        }
+    }
+    bind(k, name, "Tname");
+    bind(k, id, "ID");
+    bind(k, muscle, "TargetPart");
+}
+
+ui::Label* TrainingFeedback::makeResultLabel(QWidget* frame, int k, std::optional<double> cap)
+{
+    auto* result = new ui::Label(frame);
+    result->setObjectName(arrayName(QStringLiteral("lblMaxResult"), k));
+    result->hide();
+    KeepResultCut(result, cap);
+    bind(k, result, "MaxWResult", true);
+    return result;
+}
+
+QLineEdit* TrainingFeedback::makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength)
+{
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(arrayName(name, k));
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignRight);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    box->setFont(font);
+    return box;
+}
+
+QCheckBox* TrainingFeedback::makeAsDirectedBox(QWidget* frame, const QString& name, int k)
+{
+    auto* box = new QCheckBox(frame);
+    box->setObjectName(arrayName(name, k));
+    box->setToolTip(QStringLiteral("Done as directed"));
+    asDirected_.push_back(box);
+    return box;
+}
+
+bool TrainingFeedback::takesChanges(int k) const
+{
+    return !filling_ && frames_[std::size_t(k)].row.has_value();
+}
+
+void TrainingFeedback::onLoad()
+{
+    for (int k = 0; k < sheets::kFramesPerPage; ++k)
+        buildFrame(frames_[std::size_t(k)].frame, k);
+
+    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    database_.emplace(db::Database::open(run_.databasePath()));
+
+    if (sheets::HasSecondPage(database_->openRecordset("11").recordCount())) {
+        cmdNext_->setText(q(look_.captions.next));
+        cmdNext_->show();
+    }
+    lblTitle_->setText(kTitle +
+                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
+    sheets::WriteInstruction(*this, look_.instruction);
+    db::Recordset repetitionRows = database_->openRecordset("14");
+    repetitions_ = training::readRepetitionTable(repetitionRows);
+    prescribe(*database_);
+    timer1_->setEnabled(true);
+}
+
+void TrainingFeedback::onUnload()
+{
+    timer1_->setEnabled(false);
+    timer2_->setEnabled(false);
+    timer3_->setEnabled(false);
+    // Left another way than by "Nutrition" (the main window closing): the
+    // day is booked into the working copy all the same.
+    if (database_ && !booked_)
+        bookTheDay();
+    database_.reset();
+}
+
+void TrainingFeedback::fillPage(int page)
+{
+    (page == 1 ? timer1_ : timer3_)->setEnabled(false);
+    if (!database_)
+        return;
+    writeBack();
+    for (RowFrame& f : frames_) {
+        f.frame->hide();
+        f.row.reset();
+    }
+    db::Recordset workList = database_->openRecordset("11");
+    db::Recordset history = database_->openRecordset("17");
+    const bool anyHistory = history.recordCount() > 0;
+    const auto shown = sheets::PageRows(workList.recordCount(), page);
+    for (int k = 0; k < sheets::kFramesPerPage; ++k) {
+        const std::optional<int>& row = shown[std::size_t(k)];
+        if (!row)
+            break;
+        moveToRow(workList, *row);
+        showRow(k, *row, workList);
+        RowFrame& f = frames_[std::size_t(k)];
+        f.chart->hide();
+        f.noGraph->show();
+        f.frame->show();
+        const basic::Variant name = workList.field("Tname");
+        const std::string exercise = name.isNull() || name.isEmpty() ? std::string() : name.toString();
+        if (!exercise.empty() && exercise != trainer::kNoTrainName && anyHistory)
+            DrawRowHistoryChart(*f.chart, f.noGraph, history, exercise);
+    }
+}
+
+void TrainingFeedback::showRow(int k, int row, db::Recordset& workList)
+{
+    RowFrame& f = frames_[std::size_t(k)];
+    f.row = row;
+    filling_ = true;
+    for (Binding& b : f.bindings) {
+        b.shown = sheets::FieldCaption(workList.field(b.field));
+        setTextOf(b.control, b.shown);
+    }
+    filling_ = false;
+    evaluateRow(k);
+}
+
+bool TrainingFeedback::writeBack()
+{
+    bool stored = true;
+    for (RowFrame& f : frames_) {
+        if (!f.row)
+            continue;
+        std::vector<Binding*> changed;
+        for (Binding& b : f.bindings)
+            if (b.writable && textOf(b.control) != b.shown)
+                changed.push_back(&b);
+        if (changed.empty())
+            continue;
+        try {
+            db::Recordset workList = database_->openRecordset("11");
+            moveToRow(workList, *f.row);
+            // Every value is converted first, so a refused entry stores nothing.
+            std::vector<basic::Variant> values;
+            for (const Binding* b : changed)
+                values.push_back(ui::boundEntryValue(textOf(b->control), b->field, workList.fieldType(b->field)));
+            workList.edit();
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                workList.setField(changed[i]->field, values[i]);
+            workList.update();
+            for (Binding* b : changed)
+                b->shown = textOf(b->control);
+        } catch (const std::exception& e) {
+            stored = false;
+            host().services().messages.inform(QStringLiteral("The entries for row %1 could not be stored: %2")
+                                                  .arg(*f.row + 1)
+                                                  .arg(QString::fromUtf8(e.what())),
+                                              {}, ui::BoxIcon::Critical);
+        }
+    }
+    return stored;
+}
+
+void TrainingFeedback::pageButtonClicked()
+{
+    for (QCheckBox* box : asDirected_)
+        box->setChecked(false);
+    const std::optional<int> page = sheets::PageAfterClick(cmdNext_->text().toStdString(), look_.captions);
+    if (!page)
+        return;
+    if (*page == 2) {
+        timer3_->setEnabled(true);
+        cmdNext_->setText(q(look_.captions.previous));
+    } else {
+        cmdNext_->setText(q(look_.captions.next));
+        timer1_->setEnabled(true);
+    }
+}
+
+bool TrainingFeedback::bookTheDay()
+{
+    ui::MessageBoxes& messages = host().services().messages;
+    if (!writeBack())
+        return false;
+    try {
+        const training::BookingOutcome outcome = training::saveTrainingHistory(*database_, look_.place);
+        for (const training::NotBookedExercise& exercise : outcome.notBooked)
+            messages.inform(QString::fromStdString(training::notBookedMessage(exercise)));
+    } catch (const std::exception& e) {
+        messages.inform(QStringLiteral("Today's training results could not be recorded, so nothing of them was "
+                                       "recorded: %1\n\nYour entries are kept on this page; please try again.")
+                            .arg(QString::fromUtf8(e.what())),
+                        {}, ui::BoxIcon::Critical);
+        return false;
+    }
+    booked_ = true;
+    return true;
+}
+
+void TrainingFeedback::leaveForNutrition()
+{
+    if (!bookTheDay())
+        return;
+    sheets::GoToScreen(*this, q(trainer::kNutritionFeedbackScreen));
+}
+
+void TrainingFeedback::importHandheldResults()
+{
+    if (!database_)
+        return;
+    // What was typed on the page goes into the rows first, so the page
+    // shown again after the import is the handheld's and nothing older.
+    writeBack();
+    using Status = sheets::HandheldImport::Status;
+    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_);
+    host().services().messages.inform(
+        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training)));
+    if (result.status == Status::Imported) {
+        if (trainer::frmParent* frame = trainer::frmParent::of(*this))
+            frame->setToolbarButtonEnabled(trainer::ToolbarButton::PalmToZuv, false);
+    }
+    if (result.status == Status::Imported || result.status == Status::NoRows)
+        timer1_->setEnabled(true);
+}
+
+} // namespace zuv::workout

@@ -1,0 +1,160 @@
+// What the gym and Floorly training feedback screens share: four row frames
+// a page over the day's work list "11", each frame standing on one row and
+// showing it in its controls, with the exercise's history chart or the
+// placeholder in its place; two pages turned by the page button; the
+// "Nutrition" button that books the day and goes on to the nutrition
+// feedback; and the seam of the handheld import.
+//
+// A frame writes what was entered or worked out in it back into its row
+// when it leaves the row (a page fill) and when the screen closes. Filling
+// a frame evaluates its row from the stored entries, so every shown result
+// is the one its entries give.
+//
+// The day is booked before the screen is left: a booking that fails is
+// reported and the screen stays, so no day ends without its results.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/ui/screen.h"
+#include "trainer/records/records_booking.h"
+#include "trainer/records/training_arithmetic.h"
+#include "trainer/sheets/sheet_pages.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zuv::ui {
+class Chart;
+class Label;
+class ScreenTimer;
+} // namespace zuv::ui
+namespace zuv::trainer {
+struct RunState;
+}
+
+namespace zuv::workout {
+
+// Where a frame stands on the screen, in twips.
+struct FramePlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct FeedbackLook {
+    training::TrainingPlace place;
+    sheets::PageCaptions captions;
+    std::array<FramePlace, sheets::kFramesPerPage> frames;
+    QString noGraphText; // the placeholder's text in every frame
+    QString instruction; // the main window's instruction line
+    QString hint;        // the red line under the title
+};
+
+class TrainingFeedback : public ui::Screen {
+    Q_OBJECT
+
+public:
+    TrainingFeedback(trainer::RunState& run, FeedbackLook look);
+    ~TrainingFeedback() override;
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+
+    // Builds frame k's own controls and binds them to fields of its row.
+    virtual void buildFrame(QFrame* frame, int k) = 0;
+    // Works out the day's sets into the work list before the pages show.
+    virtual void prescribe(db::Database& database) = 0;
+    // Works out frame k's result from its controls.
+    virtual void evaluateRow(int k) = 0;
+
+    // Frame k's hidden result label, bound to the row's MaxWResult and cut
+    // to one decimal (and held to `cap`, where one is given) at every change.
+    ui::Label* makeResultLabel(QWidget* frame, int k, std::optional<double> cap = std::nullopt);
+    // An entry box of frame k for what was done, right-aligned.
+    static QLineEdit* makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength);
+    // A box that copies a set's prescription into its entries; the page
+    // button clears them all before it turns the page.
+    QCheckBox* makeAsDirectedBox(QWidget* frame, const QString& name, int k);
+
+    // A heading over a column of the whole sheet, carried by frame 0.
+    struct ColumnHeading {
+        QString caption;
+        int left;
+        int top;
+        int width;
+    };
+    // The head of frame k: the exercise's name, number and target muscle,
+    // bound to their fields; frame 0 also carries the "Target Part" heading
+    // and the screen's own column heading.
+    void buildRowHead(QFrame* frame, int k, const ColumnHeading& columnHeading);
+
+    // Frame k shows `field` of its row in the control; entry boxes, and the
+    // labels marked writable, write a changed text back into the row.
+    void bind(int k, QLineEdit* box, std::string field);
+    void bind(int k, QLabel* label, std::string field, bool writable = false);
+
+    // The handheld import, run once each time Timer2 is switched on (the
+    // import dialog does so after reading the handheld's file into
+    // "PalmTemp"): the entries of the day's rows, or a message why not.
+    virtual void importHandheldResults();
+
+    // Whether frame k stands on a row of the work list (a hidden frame on
+    // a short list stands past its end), and is not being filled.
+    bool takesChanges(int k) const;
+
+    const training::RepetitionTable& repetitions() const { return repetitions_; }
+    trainer::RunState& run_;
+
+private:
+    struct Binding {
+        QWidget* control;
+        std::string field;
+        bool writable;
+        QString shown; // the text the row gave the control
+    };
+    struct RowFrame {
+        QFrame* frame = nullptr;
+        ui::Chart* chart = nullptr;
+        QLabel* noGraph = nullptr;
+        std::vector<Binding> bindings;
+        std::optional<int> row; // 0 is the first row of "11"
+    };
+
+    void fillPage(int page);
+    void showRow(int k, int row, db::Recordset& workList);
+    // Stores what the frames changed in their rows; false, after saying
+    // why, when a row could not take its entries.
+    bool writeBack();
+    void pageButtonClicked();
+    // Writes the frames back and books the day; false, after saying why,
+    // when the day could not be booked.
+    bool bookTheDay();
+    void leaveForNutrition();
+
+    FeedbackLook look_;
+    std::optional<db::Database> database_;
+    training::RepetitionTable repetitions_;
+    std::array<RowFrame, sheets::kFramesPerPage> frames_{};
+    std::vector<QCheckBox*> asDirected_;
+    bool filling_ = false;
+    bool booked_ = false;
+    QPushButton* cmdEnd_;
+    QPushButton* cmdNext_;
+    QLabel* lblTitle_;
+    QLabel* lblDate_;
+    ui::ScreenTimer* timer1_;
+    ui::ScreenTimer* timer2_;
+    ui::ScreenTimer* timer3_;
+};
+
+} // namespace zuv::workout
