@@ -93,7 +93,8 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
 
 } // namespace
 
-analysis::analysis(trainer::RunState& run) : run_(run), pacing_(std::make_unique<direction::SteadyLogPacing>())
+analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing)
+    : run_(run), pacing_(pacing ? std::move(pacing) : std::make_unique<direction::SteadyLogPacing>())
 {
     common::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));
@@ -373,7 +374,14 @@ bool analysis::askYesNo(std::string_view prompt, std::string_view title)
 void analysis::showLogText(const std::string& logText)
 {
     lblAnalysis_->setText(QString::fromStdString(logText));
-    lblAnalysis_->repaint();
+    // The run holds the event loop, so the log shows only what is painted
+    // at once. A run logs thousands of entries; painting each would cost the
+    // user more time than the run itself, so the label is painted at most
+    // once per frame of the screen, which still lets the log visibly grow.
+    if (!logPainted_.isValid() || logPainted_.hasExpired(kLogFrameMs)) {
+        lblAnalysis_->repaint();
+        logPainted_.start();
+    }
 }
 
 void analysis::setProgressMaximum(int maximum)

@@ -10,6 +10,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
 
+#include <QElapsedTimer>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,7 +33,9 @@ class analysis : public ui::Screen, private RunView, private direction::Analysis
     Q_OBJECT
 
 public:
-    explicit analysis(trainer::RunState& run);
+    // The log's pacing is the user's steady one unless a caller (a test that
+    // lives many days) brings its own.
+    explicit analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing = nullptr);
     ~analysis() override;
 
 protected:
@@ -60,6 +64,8 @@ private:
     std::optional<db::Database> database_;
     std::optional<db::Database> pictures_;
     std::unique_ptr<direction::LogPacing> pacing_;
+    static constexpr qint64 kLogFrameMs = 40;
+    QElapsedTimer logPainted_;
 
     QButtonGroup* oOMode_;
     QButtonGroup* oBMode_;

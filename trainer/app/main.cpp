@@ -1,16 +1,10 @@
 // The main program: the daily cycle of direction and feedback. It starts at
-// its start screen with the installation folder as its current folder; every
-// area of the program registers its screens here.
+// its start screen with the installation folder as its current folder.
 #include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
-#include "trainer/analysis/analysis_screens.h"
+#include "trainer/app/program_screens.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
-#include "trainer/intake/intake_screens.h"
-#include "trainer/setup/setup_screens.h"
-#include "trainer/sheets/sheet_screens.h"
-#include "trainer/workout/feedback_screens.h"
-#include "trainer/workout/workout_screens.h"
 
 #include <QApplication>
 
@@ -24,13 +18,7 @@ int main(int argc, char* argv[])
     zuv::ui::installFontMapping();
 
     zuv::trainer::ScreenRegistry registry;
-    zuv::trainer::RegisterFrameScreens(registry);
-    zuv::intake::RegisterIntakeScreens(registry);
-    zuv::setup::RegisterSetupScreens(registry);
-    zuv::sheets::RegisterSheetScreens(registry);
-    zuv::analysis::RegisterAnalysisScreens(registry);
-    zuv::workout::RegisterFeedbackScreens(registry);
-    zuv::workout::RegisterWorkoutScreens(registry);
+    zuv::trainer::RegisterProgramScreens(registry);
 
     zuv::ui::RealServices services;
     zuv::trainer::TrainerProgram program(services.services(), registry);

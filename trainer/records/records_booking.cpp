@@ -3,6 +3,7 @@
 
 #include "exercise_catalogue.h"
 #include "records_cells.h"
+#include "records_evaluation.h"
 #include "training_tables.h"
 
 #include "platform/basic/conversions.h"
@@ -211,7 +212,11 @@ Progress progressOf(float plan, float result)
 {
     if (result == 0)
         return {static_cast<float>(direction::growth_code::kNotDoneMatched), std::nullopt, false};
-    if (std::fabs(plan - result) <= 0.01f)
+    // The result reaches the booking cut to one decimal, so a plan with a
+    // second decimal (2.02) is met by a result shown as its cut (2.0): a
+    // small expected maximum done as prescribed is no miss.
+    const auto shownPlan = static_cast<float>(cutToOneDecimal(plan));
+    if (std::fabs(plan - result) <= 0.01f || std::fabs(shownPlan - result) <= 0.01f)
         return {static_cast<float>(direction::growth_code::kRaiseLoad), std::nullopt, false};
     if (!(plan > 0))
         return {static_cast<float>(direction::growth_code::kRaiseLoad), result, false};

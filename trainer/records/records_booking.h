@@ -42,7 +42,8 @@ struct Progress {
 };
 
 // The progress of a result (0 for an exercise that was not done) against
-// the day's plan. Within 0.01 of the plan the working value stays; results
+// the day's plan. Within 0.01 of the plan, or of the plan cut to one
+// decimal as results are, the working value stays; results
 // above 99.5 % of the plan count as 100; a plan that is not above 0 cannot
 // be compared with and any result counts as kept above it.
 Progress progressOf(float plan, float result);

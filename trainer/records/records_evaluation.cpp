@@ -68,11 +68,16 @@ FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries)
     return {resultText(points), a >= 30 || b >= 30};
 }
 
+double cutToOneDecimal(double value)
+{
+    return basic::Fix(value * 10) / 10;
+}
+
 std::string cutResultText(std::string_view caption, std::optional<double> cap)
 {
     if (caption.empty())
         return std::string(caption);
-    double value = basic::Fix(basic::ValOrZero(caption) * 10) / 10;
+    double value = cutToOneDecimal(basic::ValOrZero(caption));
     if (cap && value > *cap)
         value = *cap;
     return resultText(value);

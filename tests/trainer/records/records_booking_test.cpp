@@ -484,6 +484,8 @@ TEST(ProgressOf, ByPlanAndResult)
         {60, 0, 99, std::nullopt, false},
         {60, 60.005f, 100, std::nullopt, false},
         {60, 59.99f, 100, std::nullopt, false},
+        {2.02f, 2.0f, 100, std::nullopt, false}, // a small plan met as the result label shows it
+        {2.02f, 1.9f, 1.9f / 2.02f * 100.0f, 1.9f, true},
         {100, 99.6f, 100, 99.6f, false},
         {100, 99.5f, 99.5f, 99.5f, true},
         {100, 90, 90, 90, true},
