@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <algorithm>
@@ -15,18 +16,26 @@ namespace {
 
 // One table row as a chart reads it.
 struct TableRow {
-  std::optional<basic::Date> date;
+  basic::Date date;
   std::vector<std::optional<double>> values;
 };
+
+// Every daily row carries its date; a chart cannot place a row without one.
+basic::Date dateOf(const db::Recordset& set, std::string_view table, const std::string& row) {
+  const basic::Variant v = db::checkedField(set, "Date", row);
+  if (v.type() != basic::VarType::Date) db::refuseValue(row, table, "Date", v, "a date");
+  return v.toDate();
+}
 
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
-  for (; !set.eof(); set.moveNext()) {
-    TableRow row{set.field("Date").optionalDate(), {}};
-    for (std::string_view f : fields) row.values.push_back(set.field(f).optionalNumber());
-    rows.push_back(std::move(row));
+  for (int number = 1; !set.eof(); set.moveNext(), ++number) {
+    const std::string row = "Row " + std::to_string(number);
+    TableRow r{dateOf(set, table, row), {}};
+    for (std::string_view f : fields) r.values.push_back(db::checkedField(set, f, row).optionalNumber());
+    rows.push_back(std::move(r));
   }
   return rows;
 }
@@ -83,11 +92,11 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving,
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
-  const std::optional<basic::Date> last = driving.back().date;
+  const basic::Date last = driving.back().date;
   for (std::size_t k = 0; k < driving.size() && k < second.size(); ++k) {
-    const std::optional<basic::Date> date = driving[k].date;
-    if (date && last && *date > *last) break;
-    chart.rows.push_back({first[k], second[k], date ? dateLabel(*date) : std::string()});
+    const basic::Date date = driving[k].date;
+    if (date > last) break;
+    chart.rows.push_back({first[k], second[k], dateLabel(date)});
   }
   return chart;
 }
@@ -126,9 +135,10 @@ std::optional<DateChartData> pairChartData(db::Database& database, std::string_v
 }
 
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
-  if (database.openRecordset("3").eof()) return std::nullopt;
-  syncBodySizeFromCondition(database);
-  return pairChartData(database, "3", "Weight", "Waist");
+  // The rows are read, and so checked, before the copy writes anything.
+  std::optional<DateChartData> chart = pairChartData(database, "3", "Weight", "Waist");
+  if (chart) syncBodySizeFromCondition(database);
+  return chart;
 }
 
 std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField) {
@@ -167,11 +177,11 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   NutrientShareData chart;
   chart.rowCount = int(rows.size());
   chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
-  const std::optional<basic::Date> last = rows.back().date;
+  const basic::Date last = rows.back().date;
   for (const TableRow& r : rows) {
-    if (r.date && last && *r.date > *last) break;
+    if (r.date > last) break;
     auto percent = [&](std::size_t i) { return wholePercent(r.values[i].value_or(0)); };
-    chart.rows.push_back({percent(0), percent(1), percent(2), r.date ? dateLabel(*r.date) : std::string()});
+    chart.rows.push_back({percent(0), percent(1), percent(2), dateLabel(r.date)});
   }
   return chart;
 }
@@ -186,10 +196,9 @@ std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, Mon
   if (rows.size() <= seedRows) return std::nullopt;
 
   std::array<int, 15> days{};
-  const std::optional<basic::Date> last = rows.back().date;
+  const basic::Date last = rows.back().date;
   for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-    // A row without a date cannot be placed in the month and ends the walk.
-    if (!last || !r->date || *last - *r->date > 30) break;
+    if (last - r->date > 30) break;
     for (std::size_t i = 0; i < days.size(); ++i) {
       if (r->values[i].value_or(0) > 0) ++days[i];
     }

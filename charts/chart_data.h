@@ -68,9 +68,13 @@ int labelSpacing(int rowCount);
 void syncBodySizeFromCondition(db::Database& database);
 
 // The weight-and-waist chart over the daily condition table ("3"). Unless
-// the table is empty, the copy into the body-size table runs first, so the
+// the table is empty, the copy into the body-size table runs too, so the
 // waist pair charts opened later show what it wrote. Nothing when the table
 // is empty.
+//
+// Every chart refuses a table row without a date or with a text where a
+// number belongs, with a DbError that names the table, the row and the
+// field; nothing has been written then.
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
 
 // Two fields of one table ("3" or "33") against each other. Nothing when

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <filesystem>
 
 namespace zuv::charts {
 
@@ -32,6 +33,10 @@ QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, 
   return box;
 }
 }  // namespace
+
+QString cannotDrawMessage(const std::exception& e) {
+  return QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") + QString::fromStdString(e.what());
+}
 
 void endWithLauncher(ui::Services& services) {
   const sys::StartOutcome outcome = services.starter.start("launcher.exe");
@@ -59,7 +64,14 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
   }
 }
 
-db::Database ChartWindow::openWorkingCopy() { return db::Database::open("123.mdb"); }
+std::optional<db::Database> ChartWindow::openWorkingCopy() {
+  // Before the first day there is no working copy, or an empty one.
+  std::error_code error;
+  if (!std::filesystem::exists(kWorkingCopy, error)) return std::nullopt;
+  db::Database database = db::Database::open(kWorkingCopy);
+  if (database.isEmpty()) return std::nullopt;
+  return database;
+}
 
 void ChartWindow::noData(const QString& message, EmptyRule rule) {
   services().messages.inform(message);
@@ -86,15 +98,19 @@ void ChartWindow::fixBorderWhenShown() {
   });
 }
 
-void ChartWindow::drawWhenShown(std::function<void()> draw) {
-  QTimer::singleShot(0, this, [this, draw = std::move(draw)] {
+void ChartWindow::drawWhenShown(std::function<void()> draw, EmptyRule onFailure) {
+  QTimer::singleShot(0, this, [this, draw = std::move(draw), onFailure] {
     if (!isHosted() || !host().isLoaded(screenName())) return;
     fixBorder();
     try {
       draw();
     } catch (const std::exception& e) {
-      services().messages.inform(QString::fromStdString(e.what()), {}, ui::BoxIcon::Critical);
-      if (host().isLoaded(screenName())) host().unload(this);
+      services().messages.inform(cannotDrawMessage(e), {}, ui::BoxIcon::Critical);
+      if (onFailure == EmptyRule::EndProgram) {
+        endWithLauncher(services());
+      } else if (host().isLoaded(screenName())) {
+        host().unload(this);
+      }
     }
   });
 }
@@ -138,12 +154,12 @@ DateChartWindow::DateChartWindow(DateChartLayout layout)
       layout_(std::move(layout)) {}
 
 void DateChartWindow::onLoad() {
-  drawWhenShown([this] { draw(); });
+  drawWhenShown([this] { draw(); }, layout_.emptyRule);
 }
 
 void DateChartWindow::draw() {
-  db::Database database = openWorkingCopy();
-  const std::optional<DateChartData> data = layout_.data(database);
+  std::optional<db::Database> database = openWorkingCopy();
+  const std::optional<DateChartData> data = database ? layout_.data(*database) : std::nullopt;
   if (!data) {
     noData(kNoDataMessage, layout_.emptyRule);
     return;

@@ -27,6 +27,11 @@ inline const QString kNoMonthlyDataMessage = QStringLiteral("Data have not been 
 inline const QString kOneRowMessage =
     QStringLiteral("More than two records of data are necessary for this statistics.");
 
+inline constexpr const char* kWorkingCopy = "123.mdb";
+
+// The message over records that cannot be read: the file and the reason.
+QString cannotDrawMessage(const std::exception& e);
+
 // What follows the empty-data message.
 enum class EmptyRule { CloseWindow, EndProgram };
 
@@ -45,13 +50,14 @@ class ChartWindow : public ui::Screen {
   ui::Chart* chart() const { return chart_; }
 
  protected:
-  db::Database openWorkingCopy();
+  // The working copy; none before the first day (no file, or an empty one).
+  std::optional<db::Database> openWorkingCopy();
   // The empty-data message and the window's rule after it.
   void noData(const QString& message, EmptyRule rule);
   // Runs the drawing once the window is up, so a message shows over it; a
-  // failure (no working copy, a table missing) is reported and the window
-  // closes.
-  void drawWhenShown(std::function<void()> draw);
+  // failure (a table missing, a row that cannot be read) is reported, and
+  // then the window closes or the program ends, as over an empty table.
+  void drawWhenShown(std::function<void()> draw, EmptyRule onFailure);
   void applyDateChart(const DateChartData& data);
   // Gives the window its fixed border once the main window holds it.
   void fixBorderWhenShown();

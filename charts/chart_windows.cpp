@@ -66,12 +66,12 @@ frmStatsPCFHist::frmStatsPCFHist() : ChartWindow("Actual apportion of nutrition 
 }
 
 void frmStatsPCFHist::onLoad() {
-  drawWhenShown([this] { draw(); });
+  drawWhenShown([this] { draw(); }, kEnd);
 }
 
 void frmStatsPCFHist::draw() {
-  db::Database database = openWorkingCopy();
-  const std::optional<NutrientShareData> data = nutrientShareData(database);
+  std::optional<db::Database> database = openWorkingCopy();
+  const std::optional<NutrientShareData> data = database ? nutrientShareData(*database) : std::nullopt;
   if (!data) {
     noData(kNoDataMessage, kEnd);
     return;
@@ -113,8 +113,9 @@ MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, M
 }
 
 void MonthlyChartWindow::onLoad() {
-  db::Database database = openWorkingCopy();
-  const std::optional<std::array<int, 15>> days = monthlyMuscleDays(database, count_);
+  std::optional<db::Database> database = openWorkingCopy();
+  const std::optional<std::array<int, 15>> days =
+      database ? monthlyMuscleDays(*database, count_) : std::nullopt;
   if (!days) {
     services().messages.inform(kNoMonthlyDataMessage);
     endWithLauncher(services());

@@ -40,10 +40,16 @@ ChartsProgram::ChartsProgram(ui::Services services, sys::SettingsStore& settings
 void ChartsProgram::start() { host_.load("frmStatsAbout"); }
 
 void ChartsProgram::refuseSecondCopy() {
-  instance_ = std::make_unique<sys::SingleInstance>("charts");
-  if (!instance_->isSecondCopy()) return;
-  host_.services().messages.inform(kSecondCopyMessage, {}, ui::BoxIcon::Exclamation);
-  host_.services().end.end();
+  try {
+    instance_ = std::make_unique<sys::SingleInstance>("charts");
+    if (!instance_->isSecondCopy()) return;
+    host_.services().messages.inform(kSecondCopyMessage, {}, ui::BoxIcon::Exclamation);
+    host_.services().end.end();
+  } catch (const std::exception& e) {
+    // The lock cannot be taken: stopped like the second copy, with the reason.
+    host_.services().messages.inform(QString::fromStdString(e.what()), {}, ui::BoxIcon::Critical);
+    host_.services().end.end(1);
+  }
 }
 
 }  // namespace zuv::charts

@@ -77,7 +77,7 @@ void frmStatsMain::openChart(const QString& window) {
   try {
     host().load(window);
   } catch (const std::exception& e) {
-    services().messages.inform(QString::fromStdString(e.what()), {}, ui::BoxIcon::Critical);
+    services().messages.inform(cannotDrawMessage(e), {}, ui::BoxIcon::Critical);
   }
 }
 

@@ -128,10 +128,13 @@ AboutHalvek::~AboutHalvek() = default;
 void AboutHalvek::onLoad() {
   centreOnScreen(this);
   database_ = openPersistentDatabase();
+  // Read before anything is written, so records that cannot be read leave
+  // the file as it was.
+  const DayButtons buttons = readDayButtons(*database_, sys::today());
   // Every way into the menu passes here, so a training route word never
   // reaches a later normal start of the main program.
   trainer::StoreRouteWord(*database_, "");
-  updateMenuButtons();
+  updateMenuButtons(buttons);
   // The second-copy test and the sweep follow once the window is up.
   QMetaObject::invokeMethod(
       this, [this] { runGuarded(services(), [this] { refuseSecondCopy(); }); }, Qt::QueuedConnection);
@@ -144,8 +147,7 @@ void AboutHalvek::onUnload() {
   database_.reset();
 }
 
-void AboutHalvek::updateMenuButtons() {
-  const DayButtons buttons = readDayButtons(*database_, sys::today());
+void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
   for (int i : buttons.enable) control<QPushButton>("cmdJump", i)->setEnabled(true);
   for (int i : buttons.disable) control<QPushButton>("cmdJump", i)->setEnabled(false);
   if (buttons.completedToday) services().messages.inform("Both direction and feedback have been completed today.");

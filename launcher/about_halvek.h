@@ -15,6 +15,8 @@
 
 namespace zuv::launcher {
 
+struct DayButtons;
+
 class StrengthGauge;
 
 class AboutHalvek : public ui::Screen {
@@ -29,7 +31,7 @@ class AboutHalvek : public ui::Screen {
   void onUnload() override;
 
  private:
-  void updateMenuButtons();
+  void updateMenuButtons(const DayButtons& buttons);
   void refuseSecondCopy();
   void startProgram(int index);
   void sweepUp();

@@ -1,10 +1,14 @@
 // The day state of the menu.
 #include "launcher/day_state.h"
 
+#include "platform/db/checked_field.h"
+
 namespace zuv::launcher {
 
 namespace {
-std::optional<basic::Date> dateOf(const db::Recordset& rows) { return rows.field("Date").optionalDate(); }
+std::optional<basic::Date> dateOf(const db::Recordset& rows) {
+  return db::checkedField(rows, "Date", "The last row").optionalDate();
+}
 }  // namespace
 
 DayButtons decideDayButtons(bool anyDirection, std::optional<basic::Date> lastDirection,

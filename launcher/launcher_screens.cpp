@@ -6,6 +6,7 @@
 #include "launcher/frm_agreement.h"
 #include "launcher/frm_measure.h"
 #include "launcher/frm_version.h"
+#include "launcher/launcher_window.h"
 #include "launcher/profile_regist_name.h"
 
 namespace zuv::launcher {
@@ -18,6 +19,10 @@ void defineLauncherScreens(ui::ScreenHost& host) {
   host.define<AboutHalvek>("AboutHalvek", Placement::OwnWindow);
   host.define<frmVersion>("frmVersion", Placement::OwnWindow);
   host.define<frmAbout>("frmAbout", Placement::OwnWindow);
+}
+
+void startLauncher(ui::ScreenHost& host) {
+  runGuarded(host.services(), [&host] { host.load("frmAgreement"); });
 }
 
 }  // namespace zuv::launcher

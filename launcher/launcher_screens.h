@@ -8,4 +8,9 @@ namespace zuv::launcher {
 
 void defineLauncherScreens(ui::ScreenHost& host);
 
+// Loads the first window: the disclaimer, or for a known user the menu in
+// its place. Records that cannot be read are shown in one message and end
+// the launcher.
+void startLauncher(ui::ScreenHost& host);
+
 }  // namespace zuv::launcher

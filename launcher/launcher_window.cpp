@@ -49,6 +49,11 @@ db::Database openPersistentDatabase() { return db::Database::open("temp.mdb"); }
 void runGuarded(ui::Services& services, const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const db::DbError& e) {
+    services.messages.inform(QStringLiteral("The launcher cannot go on with the records in temp.mdb.\n\n") +
+                                 QString::fromStdString(e.what()),
+                             {}, ui::BoxIcon::Critical);
+    services.end.end(1);
   } catch (const std::exception& e) {
     services.messages.inform(QString::fromStdString(e.what()), {}, ui::BoxIcon::Critical);
     services.end.end(1);

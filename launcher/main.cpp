@@ -7,8 +7,6 @@
 
 #include <QApplication>
 
-#include <exception>
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("launcher");
@@ -18,12 +16,6 @@ int main(int argc, char** argv) {
   zuv::ui::RealServices real;
   zuv::ui::ScreenHost host(real.services());
   zuv::launcher::defineLauncherScreens(host);
-  try {
-    host.load("frmAgreement");
-  } catch (const std::exception& e) {
-    // No database, or not the suite's: say so rather than fail silently.
-    real.messages.inform(QString::fromStdString(e.what()), {}, zuv::ui::BoxIcon::Critical);
-    return 1;
-  }
+  zuv::launcher::startLauncher(host);
   return app.exec();
 }

@@ -1,16 +1,19 @@
 // The database layer beside plain prepared SQLite statements doing the same
 // work, in one run: finding a name in the exercise catalogue, reading the
-// newest row of a ten-year daily table, and appending a daily row.
+// newest row of a ten-year daily table, appending a daily row, and walking
+// every row of a ten-year daily table (forwards and backwards) and of the
+// 160-column direction log, reading every field.
 #include "platform/db/database.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using namespace zuv;
 
@@ -18,15 +21,28 @@ namespace {
 
 constexpr int kCatalogueRows = 200;
 constexpr int kDays = 3650;
+constexpr int kLogExercises = 159;
 const char* kSearchedName = "Exercise 150";
 
 // Twenty fields of the daily table that the reading benchmarks read.
 const std::vector<std::string>& dailyFields()
 {
     static const std::vector<std::string> fields = {
-        "Date", "Temperature", "Pulse", "Weight", "Waist", "Fat", "Sleep", "Joint", "Condition", "Symptom1",
-        "Symptom2", "Symptom3", "Chest", "Arm", "Thigh", "Calories", "Protein", "Carbs", "Lipid", "Note"};
+        "Date",     "Temperature", "Pulse", "Weight", "Waist", "Fat",      "Sleep",   "Joint", "Condition", "Symptom1",
+        "Symptom2", "Symptom3",    "Chest", "Arm",    "Thigh", "Calories", "Protein", "Carbs", "Lipid",     "Note"};
     return fields;
+}
+
+// The daily table: "3" takes the appended rows, "4" stays ten years long
+// for the walks.
+std::string dailyTableSql(const std::string& name)
+{
+    return "CREATE TABLE \"" + name +
+           "\" (\"Date\" DATETIME, \"Temperature\" SINGLE, \"Pulse\" SMALLINT, \"Weight\" SINGLE, "
+           "\"Waist\" SINGLE, \"Fat\" SINGLE, \"Sleep\" SMALLINT, \"Joint\" TEXT, \"Condition\" TEXT, "
+           "\"Symptom1\" BOOLEAN, \"Symptom2\" BOOLEAN, \"Symptom3\" BOOLEAN, \"Chest\" SINGLE, \"Arm\" SINGLE, "
+           "\"Thigh\" SINGLE, \"Calories\" LONG, \"Protein\" DOUBLE, \"Carbs\" DOUBLE, \"Lipid\" DOUBLE, "
+           "\"Note\" TEXT, \"Extra1\" TEXT, \"Extra2\" TEXT)";
 }
 
 void exec(sqlite3* db, const std::string& sql)
@@ -56,17 +72,28 @@ public:
             catalogue += ", \"m" + std::to_string(m) + "\" SMALLINT";
         exec(db, catalogue + ")");
         for (int i = 1; i <= kCatalogueRows; ++i)
-            exec(db, "INSERT INTO \"15\" (\"ID\", \"Tname\", \"MaxW\", \"Can\", \"m1\") VALUES (" + std::to_string(i)
-                         + ", 'Exercise " + std::to_string(i) + "', 42.5, 1, 4)");
-        exec(db, "CREATE TABLE \"3\" (\"Date\" DATETIME, \"Temperature\" SINGLE, \"Pulse\" SMALLINT, \"Weight\" SINGLE, "
-                 "\"Waist\" SINGLE, \"Fat\" SINGLE, \"Sleep\" SMALLINT, \"Joint\" TEXT, \"Condition\" TEXT, "
-                 "\"Symptom1\" BOOLEAN, \"Symptom2\" BOOLEAN, \"Symptom3\" BOOLEAN, \"Chest\" SINGLE, \"Arm\" SINGLE, "
-                 "\"Thigh\" SINGLE, \"Calories\" LONG, \"Protein\" DOUBLE, \"Carbs\" DOUBLE, \"Lipid\" DOUBLE, "
-                 "\"Note\" TEXT, \"Extra1\" TEXT, \"Extra2\" TEXT)");
+            exec(db, "INSERT INTO \"15\" (\"ID\", \"Tname\", \"MaxW\", \"Can\", \"m1\") VALUES (" + std::to_string(i) +
+                         ", 'Exercise " + std::to_string(i) + "', 42.5, 1, 4)");
+        for (const char* daily : {"3", "4"}) {
+            exec(db, dailyTableSql(daily));
+            for (int d = 0; d < kDays; ++d)
+                exec(db, "INSERT INTO \"" + std::string(daily) + "\" VALUES (date('2016-01-01', '+" +
+                             std::to_string(d) +
+                             " days'), 36.5, 62, 72.5, 81, 18.5, 7, 'none', 'good', 0, 0, 1, 98, 34, 55, 2400, "
+                             "150.5, 300.25, 60.75, 'felt fine', NULL, NULL)");
+        }
+        // The direction log: a date and one text cell per exercise, "0"
+        // where nothing was planned.
+        std::string log = "CREATE TABLE \"16\" (\"Date\" DATETIME";
+        for (int e = 1; e <= kLogExercises; ++e)
+            log += ", \"Exercise " + std::to_string(e) + "\" TEXT DEFAULT '0'";
+        exec(db, log + ")");
         for (int d = 0; d < kDays; ++d)
-            exec(db, "INSERT INTO \"3\" VALUES (date('2016-01-01', '+" + std::to_string(d)
-                         + " days'), 36.5, 62, 72.5, 81, 18.5, 7, 'none', 'good', 0, 0, 1, 98, 34, 55, 2400, "
-                           "150.5, 300.25, 60.75, 'felt fine', NULL, NULL)");
+            exec(db, "INSERT INTO \"16\" (\"Date\", \"Exercise 1\", \"Exercise 40\", \"Exercise 120\") VALUES "
+                     "(date('2016-01-01', '+" +
+                         std::to_string(d) +
+                         " days'), '100/Straight', '62.5/Pyramid', "
+                         "'Drop set: 40x10, 35x8')");
         exec(db, "COMMIT");
         sqlite3_close(db);
     }
@@ -144,28 +171,104 @@ void LayerMoveLastRead20(benchmark::State& state)
     }
 }
 
-void SqliteMoveLastRead20(benchmark::State& state)
+// What a program does with each field of a row: takes its value, copying
+// a text.
+void readPlainRow(sqlite3_stmt* stmt, int columns)
+{
+    for (int i = 0; i < columns; ++i) {
+        switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_INTEGER:
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, i));
+            break;
+        case SQLITE_FLOAT:
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, i));
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+            std::string copy = text ? text : "";
+            benchmark::DoNotOptimize(copy);
+        }
+        }
+    }
+}
+
+std::string columnList(const std::vector<std::string>& names)
 {
     std::string list;
-    for (const std::string& name : dailyFields())
+    for (const std::string& name : names)
         list += (list.empty() ? "\"" : ", \"") + name + "\"";
-    Direct direct("SELECT " + list + " FROM \"3\" ORDER BY rowid DESC LIMIT 1");
+    return list;
+}
+
+void SqliteMoveLastRead20(benchmark::State& state)
+{
+    Direct direct("SELECT " + columnList(dailyFields()) + " FROM \"3\" ORDER BY rowid DESC LIMIT 1");
     for (auto _ : state) {
         if (sqlite3_step(direct.stmt()) != SQLITE_ROW)
             state.SkipWithError("no row");
-        for (int i = 0; i < 20; ++i) {
-            switch (sqlite3_column_type(direct.stmt(), i)) {
-            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(direct.stmt(), i)); break;
-            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(direct.stmt(), i)); break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(direct.stmt(), i));
-                std::string copy = text ? text : "";
-                benchmark::DoNotOptimize(copy);
-            }
-            }
-        }
+        readPlainRow(direct.stmt(), 20);
         sqlite3_reset(direct.stmt());
     }
+}
+
+// The date and every exercise cell of the direction log.
+const std::vector<std::string>& logFields()
+{
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> names = {"Date"};
+        for (int e = 1; e <= kLogExercises; ++e)
+            names.push_back("Exercise " + std::to_string(e));
+        return names;
+    }();
+    return fields;
+}
+
+enum class Walk { Forwards, Backwards, OpenAndForwards };
+
+// Every row of a table through a recordset, every field read by name.
+void LayerWalk(benchmark::State& state, const char* table, const std::vector<std::string>& fields, Walk walk)
+{
+    db::Database database = db::Database::open(benchDatabase().file());
+    std::optional<db::Recordset> rs = database.openRecordset(table);
+    for (auto _ : state) {
+        if (walk == Walk::OpenAndForwards)
+            rs = database.openRecordset(table);
+        int rows = 0;
+        auto readRow = [&] {
+            for (const std::string& name : fields)
+                benchmark::DoNotOptimize(rs->field(name));
+            ++rows;
+        };
+        if (walk == Walk::Backwards) {
+            for (rs->moveLast(); !rs->bof(); rs->movePrevious())
+                readRow();
+        } else {
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+                readRow();
+        }
+        if (rows != kDays)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kDays);
+}
+
+// The same rows and fields through one prepared SELECT stepped to the end.
+void SqliteWalk(benchmark::State& state, const char* table, const std::vector<std::string>& fields, Walk walk)
+{
+    Direct direct("SELECT " + columnList(fields) + " FROM \"" + table + "\" ORDER BY rowid" +
+                  (walk == Walk::Backwards ? " DESC" : ""));
+    const int columns = static_cast<int>(fields.size());
+    for (auto _ : state) {
+        int rows = 0;
+        while (sqlite3_step(direct.stmt()) == SQLITE_ROW) {
+            readPlainRow(direct.stmt(), columns);
+            ++rows;
+        }
+        sqlite3_reset(direct.stmt());
+        if (rows != kDays)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kDays);
 }
 
 void LayerAddNewUpdate(benchmark::State& state)
@@ -206,6 +309,14 @@ BENCHMARK(LayerFindFirst);
 BENCHMARK(SqliteFindFirst);
 BENCHMARK(LayerMoveLastRead20);
 BENCHMARK(SqliteMoveLastRead20);
+BENCHMARK_CAPTURE(LayerWalk, daily20, "4", dailyFields(), Walk::Forwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SqliteWalk, daily20, "4", dailyFields(), Walk::Forwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayerWalk, daily20_backwards, "4", dailyFields(), Walk::Backwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SqliteWalk, daily20_backwards, "4", dailyFields(), Walk::Backwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayerWalk, daily20_open, "4", dailyFields(), Walk::OpenAndForwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SqliteWalk, daily20_open, "4", dailyFields(), Walk::OpenAndForwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayerWalk, log160, "16", logFields(), Walk::Forwards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SqliteWalk, log160, "16", logFields(), Walk::Forwards)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerAddNewUpdate);
 BENCHMARK(SqliteAddNewUpdate);
 

@@ -15,6 +15,7 @@
 #include "platform/system/program_starter.h"
 #include "platform/system/work_folder.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCursor>
@@ -29,8 +30,6 @@ namespace zuv::handheld {
 namespace fs = std::filesystem;
 
 namespace {
-
-const char kImportTable[] = "PalmTemp";
 
 // The busy pointer while the component works; a window-less host has none.
 class BusyPointer {
@@ -125,25 +124,6 @@ std::string describeFailedRun(const sys::RunOutcome &run)
     return (firstLine.empty() ? std::string() : firstLine + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
 }
 
-void storeImportedTable(const std::string &databaseFile, const ImportedTable &imported)
-{
-    auto database = db::Database::open(databaseFile);
-    if (database.tableExists(kImportTable))
-        database.deleteTable(kImportTable);
-    std::vector<db::FieldDef> fields;
-    for (const std::string &name : imported.fieldNames)
-        fields.push_back({name, db::FieldType::Text});
-    database.createTable(kImportTable, fields);
-    auto table = database.openRecordset(kImportTable);
-    for (const auto &row : imported.rows) {
-        table.addNew();
-        for (std::size_t k = 0; k < row.size(); ++k)
-            table.setField(fields[k].name, basic::Variant(row[k]));
-        table.update();
-        letEventsRun();
-    }
-}
-
 // One box for every failure: the number, a line break, the sentence.
 void showError(ui::MessageBoxes &messages, ErrorNumber number, const std::string &description)
 {
@@ -182,8 +162,10 @@ bool PalmDB::Createdb()
 
     BusyPointer busy;
     try {
-        // The name becomes a file name in the work folder, never a path.
-        if (m_palmDbName.find_first_of(std::string("/\0", 2)) != std::string::npos)
+        // The name becomes a file name in the work folder, never a path, and
+        // must reach the converter exactly as it is (so it is UTF-8 text).
+        if (m_palmDbName.find_first_of(std::string("/\0", 2)) != std::string::npos
+            || !QByteArrayView(m_palmDbName).isValidUtf8())
             throw ComponentError(ErrorNumber::BadFileName, "\"" + m_palmDbName + "\" is not a file name.");
         const fs::path folder = exchangeFolder();
         const fs::path pdb = folder / (m_palmDbName + ".pdb");
@@ -267,7 +249,8 @@ bool PalmDB::WriteToAccess()
             throw ComponentError(ErrorNumber::BadFileFormat, "The text of " + pdb.string() + " cannot be read: "
                                                                  + e.what() + " in line " + std::to_string(e.line()) + ".");
         }
-        storeImportedTable(m_dataBaseName, importedTable(palm));
+        auto database = db::Database::open(m_dataBaseName);
+        storeImportedTable(database, importedTable(palm), letEventsRun);
         letEventsRun();
         return true;
     } catch (const ComponentError &e) {

@@ -5,6 +5,8 @@
 
 #include "component_error.h"
 
+#include "platform/db/transaction.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -164,6 +166,29 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
     if (!namesRead)
         throw ComponentError(ErrorNumber::BadFileFormat, "The file holds no record with field names.");
     return table;
+}
+
+void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile)
+{
+    static const char table[] = "PalmTemp";
+    db::Transaction whole(database);
+    if (database.tableExists(table))
+        database.deleteTable(table);
+    std::vector<db::FieldDef> fields;
+    for (const std::string &name : imported.fieldNames)
+        fields.push_back({name, db::FieldType::Text});
+    database.createTable(table, fields);
+    auto rows = database.openRecordset(table);
+    std::size_t count = 0;
+    for (const auto &row : imported.rows) {
+        rows.addNew();
+        for (std::size_t k = 0; k < row.size(); ++k)
+            rows.setField(fields[k].name, basic::Variant(row[k]));
+        rows.update();
+        if (++count % 256 == 0)
+            meanwhile();
+    }
+    whole.commit();
 }
 
 } // namespace zuv::handheld

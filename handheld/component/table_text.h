@@ -7,9 +7,10 @@
 #pragma once
 
 #include "palm_database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,5 +52,10 @@ struct ImportedTable {
 // a name is empty or given twice (letter case ignored, as field names
 // are), or a row has more values than there are names.
 ImportedTable importedTable(const PalmDatabaseHeader &db);
+
+// Replaces the table "PalmTemp" of the database with the imported one, a
+// text field per name, in one transaction: on failure the table is left as
+// it was. `meanwhile` runs now and then, so a window stays drawn.
+void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile);
 
 } // namespace zuv::handheld

@@ -9,7 +9,10 @@ namespace zuv::db::detail {
 
 namespace {
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Dates are stored as ISO text, which sorts and reads back unambiguously.
 std::string storedDateText(basic::Date date)
@@ -129,24 +132,14 @@ std::shared_ptr<Connection> Connection::live(const std::filesystem::path& file)
     return it == registry().end() ? nullptr : it->second.lock();
 }
 
-void Connection::reopen()
+void Connection::contentReplaced()
 {
-    for (auto& [sql, stmt] : statements_)
-        sqlite3_finalize(stmt);
-    statements_.clear();
     schemaChanged();
     stampBase_ = changeStamp() + 1;
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        fail("Cannot open database '" + path_.string() + "' again");
-    sqlite3_busy_timeout(db_, 5000);
 }
 
-Connection::Connection(std::filesystem::path path, sqlite3* db)
-    : path_(std::move(path)), db_(db)
-{
-}
+Connection::Connection(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db)
+{}
 
 Connection::~Connection()
 {
@@ -168,8 +161,8 @@ sqlite3_stmt* Connection::statement(const std::string& sql)
         return it->second;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
         fail("Cannot prepare a statement");
     statements_.emplace(sql, stmt);
     return stmt;
@@ -205,8 +198,8 @@ void Connection::checkSchemaVersion()
 
 std::optional<std::pair<std::string, std::string>> Connection::findObject(std::string_view name)
 {
-    StatementUse use(statement(
-        "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"));
+    StatementUse use(
+        statement("SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"));
     sqlite3_bind_text(use.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(use.get()) != SQLITE_ROW)
         return std::nullopt;
@@ -276,6 +269,8 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
         // instead of every page of a wide table; the caller sorts them.
         info->keysSql = "SELECT rowid FROM " + quoted;
         info->rowSql = "SELECT " + columnList + " FROM " + quoted + " WHERE rowid = ?1";
+        info->rangeSql =
+            "SELECT rowid, " + columnList + " FROM " + quoted + " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid";
         info->scanSql = "SELECT rowid, " + columnList + " FROM " + quoted + " ORDER BY rowid";
         info->scanOffset = 1;
     } else if (everyColumnFromBase && !base.empty()) {
@@ -283,6 +278,8 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
         info->baseTable = base;
         info->keysSql = "SELECT \"_rowid\" FROM " + quoted;
         info->rowSql = "SELECT " + baseColumnList + " FROM " + quoteIdentifier(base) + " WHERE rowid = ?1";
+        info->rangeSql = "SELECT rowid, " + baseColumnList + " FROM " + quoteIdentifier(base) +
+                         " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid";
         info->scanSql = select;
         info->scanOffset = 1;
     } else {
@@ -334,12 +331,17 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
         return basic::Variant(columnText(stmt, column));
     }
     switch (info.type) {
-    case FieldType::Boolean: return basic::Variant(*number != 0);
+    case FieldType::Boolean:
+        return basic::Variant(*number != 0);
     case FieldType::Byte:
-    case FieldType::Integer: return wholeNumber(*number, true);
-    case FieldType::Long: return wholeNumber(*number, false);
-    case FieldType::Single: return basic::Variant(static_cast<float>(*number));
-    default: return basic::Variant(*number);
+    case FieldType::Integer:
+        return wholeNumber(*number, true);
+    case FieldType::Long:
+        return wholeNumber(*number, false);
+    case FieldType::Single:
+        return basic::Variant(static_cast<float>(*number));
+    default:
+        return basic::Variant(*number);
     }
 }
 
@@ -351,27 +353,34 @@ basic::Variant convertForField(const ColumnInfo& column, const basic::Variant& v
         return value;
     try {
         switch (column.type) {
-        case FieldType::Boolean: return basic::Variant(value.toBool());
+        case FieldType::Boolean:
+            return basic::Variant(value.toBool());
         case FieldType::Byte: {
             const double rounded = basic::RoundHalfEven(value.toDouble());
             if (!(rounded >= 0 && rounded <= 255))
                 throw basic::OverflowError();
             return basic::Variant(static_cast<int16_t>(rounded));
         }
-        case FieldType::Integer: return basic::Variant(basic::CInt(value));
-        case FieldType::Long: return basic::Variant(basic::CLng(value));
+        case FieldType::Integer:
+            return basic::Variant(basic::CInt(value));
+        case FieldType::Long:
+            return basic::Variant(basic::CLng(value));
         case FieldType::Currency: {
             const double scaled = basic::RoundHalfEven(value.toDouble() * 10000);
             if (!(std::fabs(scaled) <= 9.2233720368547758e18))
                 throw basic::OverflowError();
             return basic::Variant(scaled / 10000);
         }
-        case FieldType::Single: return basic::Variant(basic::CSng(value));
-        case FieldType::Double: return basic::Variant(value.toDouble());
-        case FieldType::Date: return basic::Variant(value.toDate());
+        case FieldType::Single:
+            return basic::Variant(basic::CSng(value));
+        case FieldType::Double:
+            return basic::Variant(value.toDouble());
+        case FieldType::Date:
+            return basic::Variant(value.toDate());
         case FieldType::Text:
         case FieldType::Memo:
-        case FieldType::Binary: return value.isText() ? value : basic::Variant(value.toString());
+        case FieldType::Binary:
+            return value.isText() ? value : basic::Variant(value.toString());
         }
     } catch (const basic::TypeMismatchError&) {
         throw DbError("Data type conversion error in field '" + column.name + "'.");
@@ -383,12 +392,20 @@ void bindValue(sqlite3_stmt* stmt, int index, const basic::Variant& value, Field
 {
     switch (value.type()) {
     case basic::VarType::Empty:
-    case basic::VarType::Null: sqlite3_bind_null(stmt, index); break;
+    case basic::VarType::Null:
+        sqlite3_bind_null(stmt, index);
+        break;
     case basic::VarType::Integer:
-    case basic::VarType::Long: sqlite3_bind_int64(stmt, index, value.toLong()); break;
-    case basic::VarType::Boolean: sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0); break;
+    case basic::VarType::Long:
+        sqlite3_bind_int64(stmt, index, value.toLong());
+        break;
+    case basic::VarType::Boolean:
+        sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+        break;
     case basic::VarType::Single:
-    case basic::VarType::Double: sqlite3_bind_double(stmt, index, value.toDouble()); break;
+    case basic::VarType::Double:
+        sqlite3_bind_double(stmt, index, value.toDouble());
+        break;
     case basic::VarType::Date: {
         const std::string text = storedDateText(value.toDate());
         sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);

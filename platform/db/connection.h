@@ -54,10 +54,11 @@ struct SourceInfo {
     std::vector<ColumnInfo> columns;
     std::unordered_map<std::string, int, NameHash, NameEqual> columnIndex;
 
-    std::string keysSql; // the row keys in recordset order
-    std::string rowSql;  // one row's columns by key (tables, updatable queries)
-    std::string scanSql; // key and every column, in recordset order
-    int scanOffset = 0;  // leading scan columns before the first field
+    std::string keysSql;  // the row keys in recordset order
+    std::string rowSql;   // one row's columns by key (tables, updatable queries)
+    std::string rangeSql; // key and columns of the rows with keys in ?1..?2, by key
+    std::string scanSql;  // key and every column, in recordset order
+    int scanOffset = 0;   // leading scan columns before the first field
 
     std::optional<int> column(std::string_view name) const
     {
@@ -74,9 +75,9 @@ public:
     static std::shared_ptr<Connection> open(const std::filesystem::path& file);
     // The open connection to a file, if this program has one.
     static std::shared_ptr<Connection> live(const std::filesystem::path& file);
-    // Opens the file again after it was replaced by a whole-file copy, so
-    // later reads and writes reach the new file rather than the old one.
-    void reopen();
+    // Forgets what it knew of the file after a whole copy wrote new content
+    // into it (tables, columns, cached rows), so later reads find the new.
+    void contentReplaced();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -95,8 +96,8 @@ public:
     void schemaChanged();
 
     // Changes made through this connection so far; row caches compare it.
-    // It never repeats a value across a reopen, so no cached row outlives
-    // the file it was read from.
+    // It moves on when a whole copy replaces the content, so no cached row
+    // outlives the content it was read from.
     int64_t changeStamp() const { return stampBase_ + sqlite3_total_changes64(db_); }
     // Undoing a transaction counts no change, so the stamp moves on by hand.
     void rowsUndone() { ++stampBase_; }

@@ -19,6 +19,14 @@ bool Database::tableExists(std::string_view name) const
     return object && object->second == "table";
 }
 
+bool Database::isEmpty() const
+{
+    detail::StatementUse use(connection_->statement("SELECT count(*) FROM sqlite_schema"));
+    if (sqlite3_step(use.get()) != SQLITE_ROW)
+        connection_->fail("Cannot read the tables of '" + connection_->path().string() + "'");
+    return sqlite3_column_int64(use.get(), 0) == 0;
+}
+
 bool Database::queryExists(std::string_view name) const
 {
     const auto object = connection_->findObject(name);

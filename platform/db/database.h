@@ -38,6 +38,8 @@ public:
 
     bool tableExists(std::string_view name) const; // a table, not a query
     bool queryExists(std::string_view name) const; // a stored query (view)
+    // Holds no table and no query at all (a new or zero-byte file).
+    bool isEmpty() const;
 
     // Throws DbError when the table exists already (callers that expect it
     // may exist catch and ignore, as the programs did).

@@ -1,136 +1,175 @@
-// Whole-file copy of a database. While the bytes are copied, a read
-// transaction on the source keeps other writers from committing, so the
-// copy is one consistent state of the file. The copy is written to a
-// temporary file beside the target, synced, and renamed over the target.
+// Whole copy of a database through SQLite's online backup. The source is
+// read in one read transaction, first checked and then copied, so what is
+// copied is what was checked. The copy writes the target's pages under the
+// target's own journal, which is what keeps the target whole when the copy
+// is cut short; nothing is renamed over a file that other programs may
+// hold open. Only a target that is no database at all (nothing can have it
+// open as one) is replaced by a new file beside it.
 #include "platform/db/file_copy.h"
 
 #include "connection.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <fstream>
 #include <unistd.h>
 
 namespace zuv::db {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-[[noreturn]] void failWith(const std::string& what, int error)
-{
-    throw DbError(what + ": " + std::strerror(error) + ".");
-}
-
-// Holds a shared lock on a database file for the life of the object.
-class ReadLock {
+// An SQLite connection used only for the copy.
+class CopyHandle {
 public:
-    explicit ReadLock(const std::filesystem::path& file)
+    CopyHandle(const fs::path& file, int flags)
     {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            throw DbError("Cannot open '" + file.string() + "' to copy it.");
+        const int rc = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close_v2(db_);
+            throw DbError("Cannot open '" + file.string() + "': " + message + ".");
+        }
         sqlite3_busy_timeout(db_, 5000);
-        if (sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_schema;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw DbError("Cannot copy '" + file.string() + "': " + sqlite3_errmsg(db_) + ".");
     }
-    ~ReadLock()
-    {
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db_);
-    }
-    ReadLock(const ReadLock&) = delete;
-    ReadLock& operator=(const ReadLock&) = delete;
+    ~CopyHandle() { sqlite3_close_v2(db_); }
+    CopyHandle(const CopyHandle&) = delete;
+    CopyHandle& operator=(const CopyHandle&) = delete;
+    sqlite3* get() const { return db_; }
+    std::string error() const { return sqlite3_errmsg(db_); }
 
 private:
     sqlite3* db_ = nullptr;
 };
 
-class FileDescriptor {
+// Holds the source in one read transaction for the life of the object. The
+// source is opened for writing where it can be, so a journal left by a
+// writer that died is rolled back rather than read around.
+class CheckedSource {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
+    explicit CheckedSource(const fs::path& file)
+        : file_(file), handle_(file, SQLITE_OPEN_READWRITE)
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (sqlite3_exec(handle_.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(handle_.error());
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(handle_.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK)
+            fail(handle_.error());
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
+        if (sqlite3_step(raw) != SQLITE_ROW)
+            fail(handle_.error());
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const std::string verdict = first ? first : "";
+        if (verdict != "ok")
+            throw DbError("'" + file_.string() + "' is damaged (" + verdict + "), so it is not copied.");
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
+    ~CheckedSource() { sqlite3_exec(handle_.get(), "COMMIT", nullptr, nullptr, nullptr); }
+    CheckedSource(const CheckedSource&) = delete;
+    CheckedSource& operator=(const CheckedSource&) = delete;
+
+    sqlite3* get() const { return handle_.get(); }
 
 private:
-    int fd_;
+    [[noreturn]] void fail(const std::string& why) const
+    {
+        throw DbError("Cannot copy '" + file_.string() + "': " + why + ".");
+    }
+
+    fs::path file_;
+    CopyHandle handle_;
 };
 
-void copyBytes(int from, int to, const std::filesystem::path& source, const std::filesystem::path& target)
+// Copies every page of the source into the target in one step, that is in
+// one write transaction on the target. Answers an SQLite result code.
+int backup(sqlite3* source, sqlite3* target)
 {
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(from, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWith("Cannot read '" + source.string() + "'", errno);
-        if (got == 0)
-            return;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                failWith("Cannot write '" + target.string() + "'", errno);
-            done += put;
-        }
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+    if (copy == nullptr)
+        return sqlite3_errcode(target);
+    sqlite3_backup_step(copy, -1);
+    return sqlite3_backup_finish(copy);
+}
+
+// An empty file is an empty database to SQLite; anything else must begin
+// with the file format's own header.
+bool holdsDatabase(const fs::path& file)
+{
+    std::error_code error;
+    if (fs::file_size(file, error) == 0 && !error)
+        return true;
+    char header[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(header, sizeof header);
+    return in && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+void removeWithJournal(const fs::path& file)
+{
+    ::unlink(file.c_str());
+    ::unlink((file.string() + "-journal").c_str());
+}
+
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
+}
+
+// For a target that holds no database: the copy is made in a file beside
+// it, which then takes the target's place. A file of that name left by a
+// copy that was cut short is removed first.
+void replaceWithNewFile(sqlite3* source, const fs::path& to)
+{
+    const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+    const fs::path fresh = folder / ("." + to.filename().string() + ".new");
+    removeWithJournal(fresh);
+    try {
+        {
+            CopyHandle target(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            if (backup(source, target.get()) != SQLITE_OK)
+                throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
+        }
+        // A journal beside the old file belongs to it, never to the copy.
+        if (::unlink((to.string() + "-journal").c_str()) != 0 && errno != ENOENT)
+            throw DbError("Cannot replace '" + to.string() + "': " + std::strerror(errno) + ".");
+        if (::rename(fresh.c_str(), to.c_str()) != 0)
+            throw DbError("Cannot replace '" + to.string() + "': " + std::strerror(errno) + ".");
+    } catch (...) {
+        removeWithJournal(fresh);
+        throw;
+    }
+    syncFolder(folder);
 }
 
 } // namespace
 
-void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to)
+void copyDatabaseFile(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(from, error))
+    if (!fs::is_regular_file(from, error))
         throw DbError("Cannot copy '" + from.string() + "': the file does not exist.");
-    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
+    if (fs::exists(to, error) && !fs::is_regular_file(to, error))
+        throw DbError("Cannot replace '" + to.string() + "': it is not a file.");
 
-    ReadLock lock(from);
-    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.get() < 0)
-        failWith("Cannot read '" + from.string() + "'", errno);
-    struct stat sourceStat {};
-    if (::fstat(source.get(), &sourceStat) != 0)
-        failWith("Cannot read '" + from.string() + "'", errno);
-
-    std::string pattern = (folder / ("." + to.filename().string() + ".copy-XXXXXX")).string();
-    FileDescriptor temp(::mkstemp(pattern.data()));
-    if (temp.get() < 0)
-        failWith("Cannot write in the folder of '" + to.string() + "'", errno);
-    const std::filesystem::path tempPath = pattern;
-    try {
-        copyBytes(source.get(), temp.get(), from, to);
-        if (::fchmod(temp.get(), sourceStat.st_mode & 0777) != 0 || ::fsync(temp.get()) != 0)
-            failWith("Cannot write '" + to.string() + "'", errno);
-        if (::close(temp.release()) != 0)
-            failWith("Cannot write '" + to.string() + "'", errno);
-        if (::rename(tempPath.c_str(), to.c_str()) != 0)
-            failWith("Cannot replace '" + to.string() + "'", errno);
-    } catch (...) {
-        ::unlink(tempPath.c_str());
-        throw;
+    CheckedSource source(from);
+    if (fs::exists(to, error) && !holdsDatabase(to)) {
+        replaceWithNewFile(source.get(), to);
+    } else {
+        CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (backup(source.get(), target.get()) != SQLITE_OK)
+            throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
     }
-    // Make the rename itself durable; a failure here loses nothing already done.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0)
-        ::fsync(directory.get());
 
-    // A connection this program still holds on the target would go on using
-    // the replaced file's old contents; point it at the new file.
+    // A connection this program holds on the target reads the new content
+    // from now on; what it knew of the old content is forgotten.
     if (auto live = detail::Connection::live(to))
-        live->reopen();
+        live->contentReplaced();
 }
 
 } // namespace zuv::db

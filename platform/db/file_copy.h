@@ -1,15 +1,18 @@
-// Whole-file copy of a database (the day's working copy and its commit).
-// The copy goes to a temporary file in the target's folder, is flushed to
-// disk and then renamed over the target, so the target is either the old
-// file or the complete new one, never a half-written file.
+// Whole copy of a database (the day's working copy and its commit). The
+// copy goes into the target through SQLite's online backup, as one
+// transaction on the target: a crash at any point leaves the old content or
+// the new one, a journal left beside the target by a writer that died is
+// rolled back first, and other programs that have the target open read the
+// new content from the same file.
 #pragma once
 
 #include <filesystem>
 
 namespace zuv::db {
 
-// Throws DbError when the copy cannot be made; the target is then left as
-// it was and no temporary file remains.
+// Checks the source (quick_check) and copies it over the target. Throws
+// DbError when the source is damaged or the copy cannot be made; the target
+// then keeps its old content.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace zuv::db

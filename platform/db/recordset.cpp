@@ -1,9 +1,9 @@
 // Recordset over a table or stored query. The recordset keeps the keys of
-// its rows (rowids, in recordset order) and reads a row's values only when a
-// field is asked for; a row read stays cached until the recordset moves or
-// anything is written through the connection, so another recordset's update
-// is seen at the next read. Finds and filters run one scan statement over
-// just the fields the criteria name.
+// its rows (rowids, in recordset order) and reads rows' values only when a
+// field is asked for, a batch of neighbouring rows at a time as a walk goes
+// on; what was read holds until anything is written through the connection,
+// so another recordset's update is seen at the next read. Finds and filters
+// run one scan statement over just the fields the criteria name.
 #include "platform/db/recordset.h"
 
 #include "recordset_state.h"
@@ -13,13 +13,20 @@ namespace zuv::db {
 using detail::RecordsetState;
 using detail::StatementUse;
 
-Recordset::Recordset(std::unique_ptr<RecordsetState> state) : state_(std::move(state)) {}
+Recordset::Recordset(std::unique_ptr<RecordsetState> state) : state_(std::move(state))
+{}
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-const std::string& Recordset::name() const { return state_->source->name; }
-bool Recordset::updatable() const { return !state_->readOnly(); }
+const std::string& Recordset::name() const
+{
+    return state_->source->name;
+}
+bool Recordset::updatable() const
+{
+    return !state_->readOnly();
+}
 
 void Recordset::moveFirst()
 {
@@ -27,6 +34,7 @@ void Recordset::moveFirst()
     if (s.keys.empty())
         throw DbError("No current record.");
     s.leaveRow();
+    s.dropBatch();
     s.pos = 0;
 }
 
@@ -36,6 +44,7 @@ void Recordset::moveLast()
     if (s.keys.empty())
         throw DbError("No current record.");
     s.leaveRow();
+    s.dropBatch();
     s.pos = s.size() - 1;
 }
 
@@ -60,19 +69,40 @@ void Recordset::movePrevious()
     s.leaveRow();
 }
 
-bool Recordset::bof() const { return state_->keys.empty() || state_->pos < 0; }
-bool Recordset::eof() const { return state_->keys.empty() || state_->pos >= state_->size(); }
-int Recordset::recordCount() const { return state_->size(); }
+bool Recordset::bof() const
+{
+    return state_->keys.empty() || state_->pos < 0;
+}
+bool Recordset::eof() const
+{
+    return state_->keys.empty() || state_->pos >= state_->size();
+}
+int Recordset::recordCount() const
+{
+    return state_->size();
+}
 
-void Recordset::findFirst(std::string_view criteria) { state_->find(criteria, 0, true); }
-void Recordset::findLast(std::string_view criteria) { state_->find(criteria, state_->size() - 1, false); }
+void Recordset::findFirst(std::string_view criteria)
+{
+    state_->find(criteria, 0, true);
+}
+void Recordset::findLast(std::string_view criteria)
+{
+    state_->find(criteria, state_->size() - 1, false);
+}
 void Recordset::findNext(std::string_view criteria)
 {
     auto& s = *state_;
     s.find(criteria, s.currentDeleted ? s.pos : s.pos + 1, true);
 }
-void Recordset::findPrevious(std::string_view criteria) { state_->find(criteria, state_->pos - 1, false); }
-bool Recordset::noMatch() const { return state_->noMatch; }
+void Recordset::findPrevious(std::string_view criteria)
+{
+    state_->find(criteria, state_->pos - 1, false);
+}
+bool Recordset::noMatch() const
+{
+    return state_->noMatch;
+}
 
 void Recordset::setFilter(std::string_view criteria)
 {
@@ -85,14 +115,21 @@ void Recordset::setFilter(std::string_view criteria)
     s.loadRows();
 }
 
-const std::string& Recordset::filter() const { return state_->filterText; }
-void Recordset::requery() { state_->loadRows(); }
+const std::string& Recordset::filter() const
+{
+    return state_->filterText;
+}
+void Recordset::requery()
+{
+    state_->loadRows();
+}
 
 void Recordset::edit()
 {
     auto& s = *state_;
     s.requireUpdatable();
-    s.buffer = s.currentRow();
+    const auto values = s.currentRow();
+    s.buffer.assign(values.begin(), values.end());
     s.changed.assign(s.buffer.size(), false);
     s.editKey = s.keys[static_cast<size_t>(s.pos)];
     s.mode = EditMode::Edit;
@@ -126,7 +163,8 @@ void Recordset::update()
         }
         sql = "UPDATE " + table + " SET ";
         for (size_t n = 0; n < set.size(); ++n)
-            sql += (n ? ", " : "") + detail::quoteIdentifier(columns[set[n]].baseColumn) + " = ?" + std::to_string(n + 1);
+            sql +=
+                (n ? ", " : "") + detail::quoteIdentifier(columns[set[n]].baseColumn) + " = ?" + std::to_string(n + 1);
         sql += " WHERE rowid = ?" + std::to_string(set.size() + 1);
     } else if (set.empty()) {
         sql = "INSERT INTO " + table + " DEFAULT VALUES";
@@ -163,7 +201,10 @@ void Recordset::update()
     s.mode = EditMode::None;
 }
 
-void Recordset::cancelUpdate() { state_->mode = EditMode::None; }
+void Recordset::cancelUpdate()
+{
+    state_->mode = EditMode::None;
+}
 
 void Recordset::deleteCurrent()
 {
@@ -173,19 +214,22 @@ void Recordset::deleteCurrent()
     s.mode = EditMode::None;
     const int64_t key = s.keys[static_cast<size_t>(s.pos)];
     {
-        StatementUse use(s.connection->statement("DELETE FROM " + detail::quoteIdentifier(s.source->baseTable)
-                                                 + " WHERE rowid = ?1"));
+        StatementUse use(s.connection->statement("DELETE FROM " + detail::quoteIdentifier(s.source->baseTable) +
+                                                 " WHERE rowid = ?1"));
         sqlite3_bind_int64(use.get(), 1, key);
         if (sqlite3_step(use.get()) != SQLITE_DONE)
             s.connection->fail("Cannot delete the row in '" + s.source->name + "'");
     }
     s.keys.erase(s.keys.begin() + s.pos);
     s.positionsValid = false;
-    s.rowValid = false;
+    s.dropBatch();
     s.currentDeleted = true;
 }
 
-EditMode Recordset::editMode() const { return state_->mode; }
+EditMode Recordset::editMode() const
+{
+    return state_->mode;
+}
 
 basic::Variant Recordset::field(std::string_view name) const
 {
@@ -207,14 +251,17 @@ void Recordset::setField(std::string_view name, const basic::Variant& value)
     s.changed[static_cast<size_t>(column)] = true;
 }
 
-int Recordset::fieldCount() const { return static_cast<int>(state_->source->columns.size()); }
+int Recordset::fieldCount() const
+{
+    return static_cast<int>(state_->source->columns.size());
+}
 
 basic::Variant Recordset::fieldAt(int index) const
 {
     const auto& s = *state_;
     if (index < 0 || index >= fieldCount())
-        throw DbError("Item not found in this collection: no field number " + std::to_string(index) + " in '"
-                      + s.source->name + "'.");
+        throw DbError("Item not found in this collection: no field number " + std::to_string(index) + " in '" +
+                      s.source->name + "'.");
     if (s.mode != EditMode::None)
         return s.buffer[static_cast<size_t>(index)];
     return s.currentRow()[static_cast<size_t>(index)];
@@ -228,7 +275,10 @@ std::vector<std::string> Recordset::fieldNames() const
     return names;
 }
 
-bool Recordset::hasField(std::string_view name) const { return state_->source->column(name).has_value(); }
+bool Recordset::hasField(std::string_view name) const
+{
+    return state_->source->column(name).has_value();
+}
 
 FieldType Recordset::fieldType(std::string_view name) const
 {

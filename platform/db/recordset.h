@@ -5,7 +5,9 @@
 //
 // Behaviour kept from the original engine, since code relies on it:
 //  - Rows another recordset changes are seen at the next read; rows other
-//    recordsets add appear after requery().
+//    recordsets add appear after requery(). Rows another program changes
+//    are seen after a jump (moveFirst, moveLast, a find), and while walking
+//    row by row within a tenth of a second.
 //  - After addNew() + update() the current row is the one that was current
 //    before addNew(); the new row is the last row.
 //  - A failed find sets noMatch() and leaves the current row where it was.
@@ -37,7 +39,7 @@ namespace zuv::db {
 namespace detail {
 class Connection;
 struct RecordsetState;
-}
+} // namespace detail
 
 enum class EditMode { None, Edit, AddNew };
 

@@ -7,7 +7,11 @@
 #include "platform/db/recordset.h"
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace zuv::db {
@@ -36,10 +40,21 @@ struct RecordsetState {
     std::vector<bool> changed;
     int64_t editKey = 0;
 
-    mutable std::vector<basic::Variant> row;
-    mutable bool rowValid = false;
-    mutable int64_t rowKey = 0;
-    mutable int64_t rowStamp = 0;
+    // Rows are read in batches: the values of the rows at positions
+    // [batchFirst, batchFirst + batchRows), row after row, and whether each
+    // still exists. A batch holds while nothing is written through the
+    // connection and the walk goes on from it; a jump, a write, or age
+    // reads again, so other programs' changes appear as a walk goes on.
+    mutable std::vector<basic::Variant> batch;
+    mutable std::vector<char> batchFound;
+    mutable int batchFirst = 0;
+    mutable int batchRows = 0;
+    mutable int64_t batchStamp = -1;
+    mutable std::chrono::steady_clock::time_point batchTime;
+    mutable int pace = 1;                        // rows of the last batch read
+    mutable bool walkingBack = false;            // the last batch was read towards the first row
+    mutable const basic::Variant* row = nullptr; // the current row's values in the batch
+    mutable int64_t rowStamp = -1;
 
     // The last find's criteria and scan statement, reused by repeated finds.
     std::string findText;
@@ -51,12 +66,38 @@ struct RecordsetState {
     int size() const { return static_cast<int>(keys.size()); }
     bool atRow() const { return !keys.empty() && pos >= 0 && pos < size() && !currentDeleted; }
 
+    // A walk asks for the same fields by the same name texts row after row,
+    // so the column of a name text is remembered by where the text lives
+    // (open addressing over the text's address, at most half full); a
+    // remembered column counts only when its name matches the text again.
+    mutable std::vector<std::pair<const char*, int>> nameMemo;
+    mutable size_t nameMemoUsed = 0;
+
     int columnOrThrow(std::string_view name) const
     {
-        if (auto column = source->column(name))
+        if (nameMemo.empty())
+            nameMemo.resize(std::bit_ceil(std::max<size_t>(64, 4 * source->columns.size())));
+        const int shift = 64 - std::countr_zero(nameMemo.size());
+        const size_t home = (reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull) >> shift;
+        size_t slot = home;
+        while (nameMemo[slot].first && nameMemo[slot].first != name.data())
+            slot = (slot + 1) & (nameMemo.size() - 1);
+        if (nameMemo[slot].first) {
+            const std::string& known = source->columns[static_cast<size_t>(nameMemo[slot].second)].name;
+            if (name == known || NameEqual()(name, known))
+                return nameMemo[slot].second;
+        }
+        if (auto column = source->column(name)) {
+            if (!nameMemo[slot].first && ++nameMemoUsed > nameMemo.size() / 2) {
+                std::fill(nameMemo.begin(), nameMemo.end(), std::pair<const char*, int>());
+                nameMemoUsed = 1;
+                slot = home;
+            }
+            nameMemo[slot] = {name.data(), *column};
             return *column;
-        throw DbError("Item not found in this collection: no field '" + std::string(name) + "' in '" + source->name
-                      + "'.");
+        }
+        throw DbError("Item not found in this collection: no field '" + std::string(name) + "' in '" + source->name +
+                      "'.");
     }
 
     void requireRow() const
@@ -77,7 +118,15 @@ struct RecordsetState {
     {
         mode = EditMode::None;
         currentDeleted = false;
-        rowValid = false;
+        row = nullptr;
+    }
+
+    // Forgets the batch when the rows' positions change or the recordset
+    // moves to a row by other means than a step, so that row is read afresh.
+    void dropBatch()
+    {
+        batchRows = 0;
+        row = nullptr;
     }
 
     std::optional<int> positionOf(int64_t key) const
@@ -100,30 +149,111 @@ struct RecordsetState {
         return it->second;
     }
 
-    const std::vector<basic::Variant>& currentRow() const
+    std::span<const basic::Variant> currentRow() const
     {
         requireRow();
-        const int64_t key = keys[static_cast<size_t>(pos)];
+        const size_t width = source->columns.size();
         if (readOnly())
-            return snapshot[static_cast<size_t>(key)];
+            return snapshot[static_cast<size_t>(keys[static_cast<size_t>(pos)])];
         const int64_t stamp = connection->changeStamp();
-        if (rowValid && rowKey == key && rowStamp == stamp)
-            return row;
-        StatementUse use(connection->statement(source->rowSql));
-        sqlite3_bind_int64(use.get(), 1, key);
-        const int rc = sqlite3_step(use.get());
-        if (rc == SQLITE_DONE)
-            throw DbError("Record is deleted.");
-        if (rc != SQLITE_ROW)
-            connection->fail("Cannot read a row of '" + source->name + "'");
+        if (!row || rowStamp != stamp) {
+            const auto now = std::chrono::steady_clock::now();
+            const bool fresh = batchRows > 0 && batchStamp == stamp && now - batchTime < kBatchLifetime;
+            if (!fresh || pos < batchFirst || pos >= batchFirst + batchRows)
+                readBatch(fresh, stamp, now);
+            const int slot = pos - batchFirst;
+            if (!batchFound[static_cast<size_t>(slot)])
+                throw DbError("Record is deleted.");
+            row = &batch[static_cast<size_t>(slot) * width];
+            rowStamp = stamp;
+        }
+        return {row, width};
+    }
+
+    static constexpr std::chrono::milliseconds kBatchLifetime{100};
+    static constexpr size_t kBatchValues = 4096; // bounds a batch's memory
+
+    // Reads the batch holding the current row: the rows after it when the
+    // walk goes forwards, before it when it goes backwards. A walk that steps
+    // off the end of a fresh batch gets one twice as long; anything else
+    // (a jump, a write, an old batch) reads one row, since the next step may
+    // be a write again.
+    void readBatch(bool fresh, int64_t stamp, std::chrono::steady_clock::time_point now) const
+    {
+        const int width = static_cast<int>(source->columns.size());
+        const int most = std::max(16, static_cast<int>(kBatchValues) / std::max(width, 1));
+        if (fresh && (pos == batchFirst + batchRows || pos == batchFirst - 1)) {
+            walkingBack = pos < batchFirst;
+            pace = std::min(pace * 2, most);
+        } else {
+            pace = 1;
+        }
+        int first = walkingBack ? pos - pace + 1 : pos;
+        first = std::max(0, std::min(first, size() - pace));
+        batchFirst = first;
+        batchRows = std::min(pace, size() - first);
+        batch.resize(static_cast<size_t>(batchRows) * static_cast<size_t>(width));
+        batchFound.assign(static_cast<size_t>(batchRows), 0);
+        batchStamp = stamp;
+        batchTime = now;
+        try {
+            const int64_t low = keys[static_cast<size_t>(first)];
+            const int64_t high = keys[static_cast<size_t>(first + batchRows - 1)];
+            // A range read steps over the rows between the keys that this
+            // recordset does not hold (filtered out or added by others), so
+            // it only pays where they are few.
+            if (keysSorted && high - low < 4 * static_cast<int64_t>(batchRows) + 16)
+                readRange(low, high);
+            else
+                readEachRow();
+        } catch (...) {
+            batchRows = 0;
+            throw;
+        }
+    }
+
+    void fillSlot(int slot, sqlite3_stmt* stmt, int firstColumn) const
+    {
         const auto& columns = source->columns;
-        row.resize(columns.size());
+        basic::Variant* values = &batch[static_cast<size_t>(slot) * columns.size()];
         for (size_t i = 0; i < columns.size(); ++i)
-            row[i] = readColumn(use.get(), static_cast<int>(i), columns[i]);
-        rowValid = true;
-        rowKey = key;
-        rowStamp = stamp;
-        return row;
+            values[i] = readColumn(stmt, static_cast<int>(i) + firstColumn, columns[i]);
+        batchFound[static_cast<size_t>(slot)] = 1;
+    }
+
+    void readRange(int64_t low, int64_t high) const
+    {
+        StatementUse use(connection->statement(source->rangeSql));
+        sqlite3_bind_int64(use.get(), 1, low);
+        sqlite3_bind_int64(use.get(), 2, high);
+        int slot = 0;
+        for (;;) {
+            const int rc = sqlite3_step(use.get());
+            if (rc == SQLITE_DONE)
+                return;
+            if (rc != SQLITE_ROW)
+                connection->fail("Cannot read '" + source->name + "'");
+            const int64_t key = sqlite3_column_int64(use.get(), 0);
+            while (slot < batchRows && keys[static_cast<size_t>(batchFirst + slot)] < key)
+                ++slot; // deleted since the keys were read
+            if (slot == batchRows)
+                return;
+            if (keys[static_cast<size_t>(batchFirst + slot)] == key)
+                fillSlot(slot++, use.get(), 1);
+        }
+    }
+
+    void readEachRow() const
+    {
+        for (int slot = 0; slot < batchRows; ++slot) {
+            StatementUse use(connection->statement(source->rowSql));
+            sqlite3_bind_int64(use.get(), 1, keys[static_cast<size_t>(batchFirst + slot)]);
+            const int rc = sqlite3_step(use.get());
+            if (rc == SQLITE_ROW)
+                fillSlot(slot, use.get(), 0);
+            else if (rc != SQLITE_DONE)
+                connection->fail("Cannot read a row of '" + source->name + "'");
+        }
     }
 
     // Runs a scan over the named fields in recordset order and calls visit
@@ -173,7 +303,8 @@ struct RecordsetState {
                 connection->fail("Cannot read '" + source->name + "'");
             const int64_t key = sqlite3_column_int64(stmt, 0);
             auto value = [&](int column) {
-                return readColumn(stmt, scanColumnOf[static_cast<size_t>(column)], columns[static_cast<size_t>(column)]);
+                return readColumn(stmt, scanColumnOf[static_cast<size_t>(column)],
+                                  columns[static_cast<size_t>(column)]);
             };
             if (!visit(key, value))
                 return;
@@ -241,8 +372,13 @@ struct RecordsetState {
                 return true;
             });
         }
+        // A query's rows in the order of their base rows can be read by
+        // rowid range like a table's.
+        if (source->kind == SourceKind::UpdatableQuery)
+            keysSorted = std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end();
         pos = 0;
         leaveRow();
+        dropBatch();
     }
 
     // Finds the first matching row at or after `from` (forward) or at or
@@ -274,6 +410,7 @@ struct RecordsetState {
         noMatch = !found;
         if (found) {
             leaveRow();
+            dropBatch();
             pos = *found;
         }
     }

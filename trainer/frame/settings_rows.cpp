@@ -1,6 +1,7 @@
 // Settings row and setup state: readers and the rules on their values.
 #include "trainer/frame/settings_rows.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 namespace zuv::trainer {
 
 namespace {
+
+constexpr std::string_view kSettingsTable = "settings table \"27\"";
 
 void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
 {
@@ -20,9 +23,22 @@ void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
         rs.moveLast();
 }
 
-basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name)
+std::string rowName(RowPosition at)
 {
-    return rs.hasField(name) ? rs.field(name) : basic::Variant::null();
+    return at == RowPosition::First ? "The first row" : "The last row";
+}
+
+// A field's value; Null when the table lacks the field.
+basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name, RowPosition at)
+{
+    return rs.hasField(name) ? db::checkedField(rs, name, rowName(at)) : basic::Variant::null();
+}
+
+void requireFields(const db::Recordset& rs, std::initializer_list<std::string_view> required)
+{
+    for (const std::string_view name : required)
+        if (!rs.hasField(name))
+            throw db::DbError("The table \"" + rs.name() + "\" has no field \"" + std::string(name) + "\".");
 }
 
 bool isExactText(const basic::Variant& value, std::string_view text)
@@ -33,28 +49,29 @@ bool isExactText(const basic::Variant& value, std::string_view text)
 
 } // namespace
 
-ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at)
+ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at, std::initializer_list<std::string_view> required)
 {
     db::Recordset rs = db.openRecordset("27");
-    moveTo(rs, at, "settings table \"27\"");
+    moveTo(rs, at, kSettingsTable);
+    requireFields(rs, required);
     ClientSettingsRow row;
-    row.Name = fieldOrNull(rs, "Name");
-    row.Height = fieldOrNull(rs, "Height");
-    row.BDate = fieldOrNull(rs, "BDate");
-    row.FatRatio = fieldOrNull(rs, "FatRatio");
-    row.Sex = fieldOrNull(rs, "Sex");
-    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity");
-    row.TFreq = fieldOrNull(rs, "TFreq");
-    row.Ttime = fieldOrNull(rs, "Ttime");
-    row.BasicCal = fieldOrNull(rs, "BasicCal");
-    row.LMeasure = fieldOrNull(rs, "LMeasure");
-    row.WMeasure = fieldOrNull(rs, "WMeasure");
-    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure");
-    row.QX = fieldOrNull(rs, "QX");
-    row.Tmode = fieldOrNull(rs, "Tmode");
-    row.Change = fieldOrNull(rs, "Change");
-    row.MFreq = fieldOrNull(rs, "MFreq");
-    row.Data = fieldOrNull(rs, "Data");
+    row.Name = fieldOrNull(rs, "Name", at);
+    row.Height = fieldOrNull(rs, "Height", at);
+    row.BDate = fieldOrNull(rs, "BDate", at);
+    row.FatRatio = fieldOrNull(rs, "FatRatio", at);
+    row.Sex = fieldOrNull(rs, "Sex", at);
+    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity", at);
+    row.TFreq = fieldOrNull(rs, "TFreq", at);
+    row.Ttime = fieldOrNull(rs, "Ttime", at);
+    row.BasicCal = fieldOrNull(rs, "BasicCal", at);
+    row.LMeasure = fieldOrNull(rs, "LMeasure", at);
+    row.WMeasure = fieldOrNull(rs, "WMeasure", at);
+    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure", at);
+    row.QX = fieldOrNull(rs, "QX", at);
+    row.Tmode = fieldOrNull(rs, "Tmode", at);
+    row.Change = fieldOrNull(rs, "Change", at);
+    row.MFreq = fieldOrNull(rs, "MFreq", at);
+    row.Data = fieldOrNull(rs, "Data", at);
     return row;
 }
 
@@ -62,7 +79,7 @@ SetupStateRow ReadSetupState(db::Database& db, RowPosition at)
 {
     db::Recordset rs = db.openRecordset("sokutei");
     moveTo(rs, at, "setup table \"sokutei\"");
-    return {fieldOrNull(rs, "Chest"), fieldOrNull(rs, "Biceps"), fieldOrNull(rs, "Thigh")};
+    return {fieldOrNull(rs, "Chest", at), fieldOrNull(rs, "Biceps", at), fieldOrNull(rs, "Thigh", at)};
 }
 
 std::string FieldText(const basic::Variant& value)
@@ -125,16 +142,14 @@ bool IsFolderSet(std::string_view folder)
 
 bool IsNewUser(db::Database& db)
 {
-    db::Recordset row = db.openRecordset("27");
-    row.moveLast();
-    const basic::Variant name = row.field("Name");
-    return !name.isNull() && name.toString() == kNoProfileName;
+    return FieldText(ReadClientSettings(db, RowPosition::Last, {"Name"}).Name) == kNoProfileName;
 }
 
 void StoreUnits(db::Database& db, const UnitChoice& units)
 {
     db::Recordset row = db.openRecordset("27");
-    row.moveFirst();
+    moveTo(row, RowPosition::First, kSettingsTable);
+    requireFields(row, {"LMeasure", "WMeasure", "Tempmeasure"});
     row.edit();
     row.setField("LMeasure", units.centimetres ? "cm" : "inch");
     row.setField("WMeasure", units.kilograms ? "g" : "ounce");
@@ -145,7 +160,8 @@ void StoreUnits(db::Database& db, const UnitChoice& units)
 void StoreRouteWord(db::Database& db, std::string_view word)
 {
     db::Recordset row = db.openRecordset("27");
-    row.moveFirst();
+    moveTo(row, RowPosition::First, kSettingsTable);
+    requireFields(row, {"Data"});
     row.edit();
     row.setField("Data", word);
     row.update();

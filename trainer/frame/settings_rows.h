@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,11 @@ struct SetupStateRow {
     basic::Variant Thigh;  // "AlreadyDone" once the first-run setup finished
 };
 
-// Throw DbError when the table has no row; a field the table lacks reads Null.
-ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at = RowPosition::First);
+// Throw DbError, naming the table and the field, when the table has no row,
+// when a number or date field holds a text that is none, or when the table
+// lacks one of the `required` fields; any other field it lacks reads Null.
+ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at = RowPosition::First,
+                                     std::initializer_list<std::string_view> required = {});
 SetupStateRow ReadSetupState(db::Database& db, RowPosition at = RowPosition::First);
 
 // The text of a field; Null and Empty are "".

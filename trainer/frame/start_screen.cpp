@@ -39,6 +39,9 @@ QString qtext(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// The fields of the settings row that the load and START read.
+const std::initializer_list<std::string_view> kLoadedSettings = {"QX", "WMeasure", "LMeasure", "Data"};
+
 } // namespace
 
 AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
@@ -90,33 +93,40 @@ AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
 
 void AboutHalvek::onLoad()
 {
+    bool trainingRun = false;
     try {
         database_.emplace(db::Database::open(run_.file(kMasterDatabase)));
-        settings_.emplace(database_->openRecordset("27"));
-        setup_.emplace(database_->openRecordset("sokutei"));
         const SetupStateRow setup = ReadSetupState(*database_);
         run_.gPalmBackupFolder = FieldText(setup.Chest);
         run_.gPalmDesktopFolder = FieldText(setup.Biceps);
-        const ClientSettingsRow settings = ReadClientSettings(*database_);
+        const ClientSettingsRow settings = ReadClientSettings(*database_, RowPosition::First, kLoadedSettings);
         run_.gFloorlyMode = FloorlyModeFlag(settings.QX);
         CreateHandheldTables(*database_, run_.gPalmBackupFolder);
         run_.gWeightInPounds = WeightInPoundsFlag(settings.WMeasure);
         run_.gLengthInInches = LengthInInchesFlag(settings.LMeasure);
+        trainingRun = IsTrainingRunWord(settings.Data);
     } catch (const std::exception& e) {
         failAndEnd(QStringLiteral("ZUV cannot read its settings from temp.mdb, so it cannot start.\n\n") +
                    QString::fromUtf8(e.what()));
         return;
     }
 
-    if (isSecondCopy_ && isSecondCopy_()) {
-        leaving_ = true;
-        services().messages.inform(QStringLiteral("ZUV is already open."), {}, ui::BoxIcon::Exclamation);
-        services().end.end();
+    try {
+        if (isSecondCopy_ && isSecondCopy_()) {
+            leaving_ = true;
+            services().messages.inform(QStringLiteral("ZUV is already open."), {}, ui::BoxIcon::Exclamation);
+            services().end.end();
+            return;
+        }
+    } catch (const std::exception& e) {
+        // Without its lock two copies could work on one day's files.
+        failAndEnd(QStringLiteral("ZUV cannot make sure that it runs only once on this installation, so it "
+                                  "does not start.\n\n") +
+                   QString::fromUtf8(e.what()));
         return;
     }
 
-    settings_->moveFirst();
-    if (IsTrainingRunWord(settings_->field("Data"))) {
+    if (trainingRun) {
         // The screen is still being loaded: leave it once its load is done.
         leaving_ = true;
         QTimer::singleShot(0, this, &AboutHalvek::takeTrainingRun);
@@ -144,8 +154,16 @@ void AboutHalvek::start()
 {
     if (leaving_)
         return;
-    settings_->moveFirst();
-    if (IsTrainingRunWord(settings_->field("Data"))) {
+    bool trainingRun = false;
+    try {
+        // Read again: the launcher may have written it since the load.
+        trainingRun = IsTrainingRunWord(ReadClientSettings(*database_, RowPosition::First, kLoadedSettings).Data);
+    } catch (const std::exception& e) {
+        failAndEnd(QStringLiteral("ZUV cannot read its settings from temp.mdb, so it cannot start.\n\n") +
+                   QString::fromUtf8(e.what()));
+        return;
+    }
+    if (trainingRun) {
         takeTrainingRun();
         return;
     }
@@ -225,8 +243,6 @@ void AboutHalvek::loadNext(const QString& name)
 
 void AboutHalvek::closeDatabase()
 {
-    setup_.reset();
-    settings_.reset();
     database_.reset();
 }
 

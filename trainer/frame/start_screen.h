@@ -25,7 +25,8 @@ class AboutHalvek : public ui::Screen {
     Q_OBJECT
 
 public:
-    // isSecondCopy tells whether another copy of the program is running.
+    // isSecondCopy tells whether another copy of the program is running;
+    // it throws when that cannot be told.
     AboutHalvek(RunState& run, std::function<bool()> isSecondCopy);
 
 protected:
@@ -44,8 +45,6 @@ private:
     RunState& run_;
     std::function<bool()> isSecondCopy_;
     std::optional<db::Database> database_;
-    std::optional<db::Recordset> settings_; // "27"
-    std::optional<db::Recordset> setup_;    // "sokutei"
     QPushButton* cmdStart_;
     QPushButton* command1_;
     bool leaving_ = false;

@@ -29,14 +29,10 @@ void TrainerProgram::start()
 
 bool TrainerProgram::isSecondCopy()
 {
-    try {
-        if (!lock_)
-            lock_ = std::make_unique<sys::SingleInstance>(QStringLiteral("trainer"));
-        return lock_->isSecondCopy();
-    } catch (const std::exception&) {
-        // Without a work folder there is no lock to test; the program runs.
-        return false;
-    }
+    // One day at a time per installation: the lock lives with its databases.
+    if (!lock_)
+        lock_ = std::make_unique<sys::SingleInstance>(QStringLiteral("trainer"), run_.installationFolder);
+    return lock_->isSecondCopy();
 }
 
 } // namespace zuv::trainer

@@ -307,6 +307,7 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
         {"empty table", ZUV_DBTEXT, "zuvP", "train", "181", "Error: 3021\n"},
         {"no such table", ZUV_DBTEXT, "zuvP", "train", "999", "Error: 3000\n"},
         {"a path, not a name", ZUV_DBTEXT, "zuvP", "../train", "111", "Error: 52\n"},
+        {"a name that is no UTF-8 text", ZUV_DBTEXT, "zuvP", "tr\xe4in", "111", "Error: 52\n"},
     };
     for (const auto &c : cases) {
         m_boxes = {};

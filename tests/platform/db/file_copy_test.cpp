@@ -1,8 +1,9 @@
-// Whole-file copies: a complete copy on success; on failure an error and the
+// Whole copies: a complete copy on success; on failure an error and the
 // target exactly as it was.
 #include "platform/db/database.h"
 #include "platform/db/file_copy.h"
 #include "scratch_database.h"
+#include "tests/support/database_content.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(FileCopy, CopiesTheWholeFileAndReplacesTheTarget)
     const auto target = scratch.folder() / "123.mdb";
     std::ofstream(target) << "yesterday's copy";
     copyDatabaseFile(scratch.file(), target);
-    EXPECT_EQ(contents(target), contents(scratch.file()));
+    EXPECT_EQ(test::DatabaseContent(target), test::DatabaseContent(scratch.file()));
     EXPECT_EQ(filesIn(scratch.folder()), 2u); // no temporary file left
     Recordset rs = Database::open(target).openRecordset("a");
     EXPECT_EQ(rs.field("x"), Variant("today"));

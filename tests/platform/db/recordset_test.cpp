@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zuv;
 using namespace zuv::db;
 using basic::Variant;
@@ -129,8 +131,7 @@ TEST_F(RecordsetTest, CriteriaNeverReachSql)
         try {
             rs.findFirst(hostile);
             EXPECT_TRUE(rs.noMatch()) << hostile;
-        } catch (const DbError&) {
-        }
+        } catch (const DbError&) {}
     }
     EXPECT_TRUE(db.tableExists("15"));
     EXPECT_EQ(db.openRecordset("15").recordCount(), 5);
@@ -326,4 +327,131 @@ TEST_F(RecordsetTest, DeleteLeavesNoCurrentRowUntilAMove)
     rs.deleteCurrent();
     rs.movePrevious();
     EXPECT_EQ(rs.field("Tname"), Variant("squat"));
+}
+
+namespace {
+
+// A thousand rows, rowids with gaps, so walks cross the boundaries of the
+// rows read together; V counts the rows in insertion order and every
+// seventh row is tagged 'x'.
+const char* kLongTable = R"sql(
+CREATE TABLE "long" ("V" LONG, "Tag" TEXT);
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+INSERT INTO "long" (rowid, "V", "Tag") SELECT 3 * i + 1, i, CASE WHEN i % 7 = 0 THEN 'x' ELSE 'y' END FROM n;
+)sql";
+
+class LongWalkTest : public ::testing::Test {
+protected:
+    test::ScratchDatabase scratch{kLongTable};
+    Database db = Database::open(scratch.file());
+};
+
+std::vector<int> walkForwards(Recordset& rs)
+{
+    std::vector<int> values;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        values.push_back(rs.field("V").toLong());
+    return values;
+}
+
+std::vector<int> walkBackwards(Recordset& rs)
+{
+    std::vector<int> values;
+    for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+        values.push_back(rs.field("V").toLong());
+    return values;
+}
+
+std::vector<int> countingUp(int from, int to, int step = 1)
+{
+    std::vector<int> values;
+    for (int v = from; v <= to; v += step)
+        values.push_back(v);
+    return values;
+}
+
+} // namespace
+
+TEST_F(LongWalkTest, WalksBothWaysSeeEveryRowInOrder)
+{
+    Recordset rs = db.openRecordset("long");
+    EXPECT_EQ(walkForwards(rs), countingUp(0, 999));
+    std::vector<int> back = walkBackwards(rs);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, countingUp(0, 999));
+
+    // Turning round mid-walk, and walking on from a find.
+    rs.findFirst("V = 500");
+    for (int i = 0; i < 300; ++i)
+        rs.moveNext();
+    EXPECT_EQ(rs.field("V"), Variant(int32_t(800)));
+    for (int i = 0; i < 700; ++i)
+        rs.movePrevious();
+    EXPECT_EQ(rs.field("V"), Variant(int32_t(100)));
+}
+
+TEST_F(LongWalkTest, FiltersAcrossBoundariesKeepTheirRows)
+{
+    Recordset rs = db.openRecordset("long");
+    rs.setFilter("Tag = 'x'"); // sparse: few rows between far apart keys
+    EXPECT_EQ(walkForwards(rs), countingUp(0, 999, 7));
+    rs.setFilter("V <> 500 AND V >= 100"); // dense: one gap to step over
+    std::vector<int> expected = countingUp(100, 999);
+    expected.erase(std::find(expected.begin(), expected.end(), 500));
+    EXPECT_EQ(walkForwards(rs), expected);
+    std::vector<int> back = walkBackwards(rs);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, expected);
+}
+
+TEST_F(LongWalkTest, AnotherRecordsetsWritesShowMidWalk)
+{
+    Recordset walker = db.openRecordset("long");
+    Recordset other = db.openRecordset("long");
+    walker.moveFirst();
+    for (int i = 0; i < 400; ++i)
+        walker.moveNext();
+    ASSERT_EQ(walker.field("V"), Variant(int32_t(400)));
+
+    // The rows just ahead have been read along with the current one.
+    other.findFirst("V = 401");
+    other.edit();
+    other.setField("Tag", "changed");
+    other.update();
+    other.findFirst("V = 402");
+    other.deleteCurrent();
+    other.findFirst("V = 399");
+    other.edit();
+    other.setField("Tag", "behind");
+    other.update();
+
+    walker.moveNext();
+    EXPECT_EQ(walker.field("Tag"), Variant("changed"));
+    walker.moveNext();
+    EXPECT_THROW(walker.field("V"), DbError); // deleted by the other recordset
+    walker.moveNext();
+    EXPECT_EQ(walker.field("V"), Variant(int32_t(403)));
+    for (int i = 0; i < 4; ++i)
+        walker.movePrevious();
+    EXPECT_EQ(walker.field("Tag"), Variant("behind"));
+}
+
+TEST_F(LongWalkTest, DeletingMidWalkVisitsEveryRowOnce)
+{
+    Recordset rs = db.openRecordset("long");
+    std::vector<int> seen;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int v = rs.field("V").toLong();
+        seen.push_back(v);
+        if (v % 50 == 0 || v == 999)
+            rs.deleteCurrent();
+    }
+    EXPECT_EQ(seen, countingUp(0, 999));
+    EXPECT_EQ(rs.recordCount(), 979);
+    std::vector<int> kept;
+    for (int v = 0; v < 999; ++v)
+        if (v % 50 != 0)
+            kept.push_back(v);
+    EXPECT_EQ(walkForwards(rs), kept);
+    EXPECT_EQ(scratch.value("SELECT count(*) FROM long"), "979");
 }

@@ -80,3 +80,37 @@ TEST_F(SecondCopy, TheLockGoesWithTheCopyThatHeldIt) {
   }
   EXPECT_FALSE(fs::exists(work_ / "charts.lock"));
 }
+
+TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  QProcess first;
+  QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
+  elsewhere.insert("ZUV_WORK_DIR", QString::fromStdString(file("other-work").string()));
+  elsewhere.insert("XDG_RUNTIME_DIR", QString::fromStdString(file("other-runtime").string()));
+  first.setProcessEnvironment(elsewhere);
+  first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
+                                 QString::fromStdString(file("stop").string()),
+                                 QString::fromStdString(installation.string())});
+  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_EQ(waitFor(file("ready")), "first");
+
+  // This copy's work folder cannot even be used: the lock does not need it.
+  fs::create_directories(file("real-work"));
+  fs::create_directory_symlink(file("real-work"), work_);
+  SingleInstance trainer("trainer", installation);
+  EXPECT_TRUE(trainer.isSecondCopy());
+
+  std::ofstream(file("stop")) << "";
+  ASSERT_TRUE(first.waitForFinished(10000));
+  EXPECT_FALSE(trainer.isSecondCopy());
+}
+
+TEST_F(SecondCopy, ALockThatCannotBeMadeIsAnErrorNotAFirstCopy) {
+  SingleInstance nowhere("trainer", file("no-such-folder"));
+  EXPECT_THROW(nowhere.isSecondCopy(), std::runtime_error);
+  // A work folder that is a symbolic link is refused as well.
+  fs::create_directories(file("real-work"));
+  fs::create_directory_symlink(file("real-work"), work_);
+  EXPECT_THROW(SingleInstance("launcher"), std::runtime_error);
+}

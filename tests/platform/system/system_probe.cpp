@@ -1,7 +1,9 @@
 // A tiny program for the program-service tests.
 //   record <file> [args...]          write the current folder and each argument, one a line
-//   hold-lock <name> <ready> <stop>  take the second-copy lock, write "first" or "second"
-//                                    into <ready>, wait until <stop> exists
+//   hold-lock <name> <ready> <stop> [folder]
+//                                    take the second-copy lock (in the work folder, or in
+//                                    <folder>), write "first" or "second" into <ready>, wait
+//                                    until <stop> exists
 //   abandon-lock <name> <ready>      take the lock and die without letting go
 #include "platform/system/single_instance.h"
 
@@ -28,8 +30,10 @@ int main(int argc, char** argv) {
     writeFile(argv[2], text);
     return 0;
   }
-  if ((mode == "hold-lock" && argc == 5) || (mode == "abandon-lock" && argc == 4)) {
-    zuv::sys::SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+  if ((mode == "hold-lock" && (argc == 5 || argc == 6)) || (mode == "abandon-lock" && argc == 4)) {
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    zuv::sys::SingleInstance instance = argc == 6 ? zuv::sys::SingleInstance(name, argv[5])
+                                                  : zuv::sys::SingleInstance(name);
     const bool second = instance.isSecondCopy();
     writeFile(argv[3], second ? "second" : "first");
     if (mode == "abandon-lock") std::_Exit(0);

@@ -1,10 +1,12 @@
 // The end screen: OK makes temp.mdb the working copy and starts the
 // launcher, Re-Try drops the day, and a commit that fails leaves temp.mdb as
 // it was, says so and lets the user choose again.
+#include "tests/support/database_content.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/end_screen.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace zuv;
 using namespace zuv::test;
@@ -33,8 +35,8 @@ protected:
         program->host().load(QStringLiteral("frmEnd"));
         settle();
         firstMessage = scripted.messages.shown().size();
-        persistentBefore = bytesOf(folder.file("temp.mdb"));
-        working = bytesOf(folder.file("123.mdb"));
+        persistentBefore = DatabaseContent(folder.file("temp.mdb"));
+        working = DatabaseContent(folder.file("123.mdb"));
         ASSERT_FALSE(persistentBefore == working);
     }
     void press(const char* name)
@@ -58,7 +60,7 @@ TEST_F(EndScreenTest, OkMakesTempEqualToTheWorkingCopyAndStartsTheLauncher)
 {
     runDayToEndScreen();
     press("Command1");
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
     EXPECT_TRUE(ended());
     EXPECT_TRUE(dayEndMessages().empty());
@@ -71,7 +73,7 @@ TEST_F(EndScreenTest, OkWithoutALauncherStillCommitsAndEnds)
     scripted.starter.makeAbsent("launcher.exe");
     runDayToEndScreen();
     press("Command1");
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_TRUE(ended());
     EXPECT_TRUE(dayEndMessages().empty());
 }
@@ -81,8 +83,8 @@ TEST_F(EndScreenTest, ReTryLeavesTempUnchanged)
     runDayToEndScreen();
     press("Command2");
     EXPECT_EQ(dayEndMessages(), std::vector<QString>{"All data you have entered are rrased. Please re-start ZUV."});
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
-    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(ended());
 }
@@ -93,7 +95,7 @@ TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
     // The working copy has gone (another program removed it).
     std::filesystem::rename(folder.file("123.mdb"), folder.file("123.kept"));
     press("Command1");
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
     ASSERT_EQ(dayEndMessages().size(), 1u);
     EXPECT_TRUE(dayEndMessages()[0].startsWith("Today's records could not be saved: temp.mdb has been left as it was"));
     EXPECT_EQ(scripted.messages.shown().back().icon, ui::BoxIcon::Critical);
@@ -104,8 +106,26 @@ TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
     // Once the file is back, OK commits after all.
     std::filesystem::rename(folder.file("123.kept"), folder.file("123.mdb"));
     press("Command1");
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == working);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, ADamagedWorkingCopyNeverReplacesTemp)
+{
+    runDayToEndScreen();
+    {
+        // A page in the middle of the working copy is overwritten.
+        std::fstream file(folder.file("123.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(folder.file("123.mdb")) / 2 / 4096 * 4096));
+        const std::string junk(4096, '\x5a');
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    press("Command1");
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    EXPECT_TRUE(dayEndMessages()[0].contains("is damaged")) << dayEndMessages()[0].toStdString();
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(started().empty());
 }
 
 TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
@@ -114,7 +134,7 @@ TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
     std::filesystem::remove(folder.file("123.mdb"));
     press("Command1");
     press("Command2");
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
     EXPECT_EQ(dayEndMessages().back(), "All data you have entered are rrased. Please re-start ZUV.");
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
@@ -123,14 +143,14 @@ TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
 TEST_F(EndScreenTest, CommitNeverLeavesAHalfWrittenFile)
 {
     runDayToEndScreen();
-    // A folder that cannot take the temporary copy: the rename never happens.
+    // Something that is not a database file stands where temp.mdb goes.
     std::filesystem::remove(folder.file("temp.mdb"));
     std::filesystem::create_directories(folder.file("temp.mdb") / "in-the-way");
     press("Command1");
     EXPECT_FALSE(ended());
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("temp.mdb")));
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".copy-"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
 }
 
 } // namespace

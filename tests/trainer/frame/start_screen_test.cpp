@@ -1,10 +1,14 @@
 // The start screen driven through its buttons: the day's route for every
 // state of the logs, the route word, the unit flags, the handheld tables,
 // the second copy, EXIT, START pressed twice and a START copy that fails.
+#include "tests/support/database_content.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/handheld_tables.h"
 #include "platform/system/single_instance.h"
 #include "trainer/frame/start_screen.h"
+
+#include <QProcess>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +56,7 @@ TEST_P(RouteTest, StartTakesTheDaysRoute)
             d19 = kToday + *c.d19;
         addDirectionDay(kToday + c.d18, d19, c.npercent, c.noTraining);
     }
-    const std::string before = bytesOf(folder.file("temp.mdb"));
+    const std::string before = DatabaseContent(folder.file("temp.mdb"));
 
     startProgram();
     pressStart();
@@ -61,8 +65,8 @@ TEST_P(RouteTest, StartTakesTheDaysRoute)
     EXPECT_EQ(run().gDatabaseName, "123.mdb");
     EXPECT_EQ(run().gMasterDatabaseName, "temp.mdb");
     // The working copy is the persistent database as it was at START.
-    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == before);
-    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == before);
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == before);
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_TRUE(started().empty()) << "no route starts the launcher";
     if (c.next.isEmpty()) {
@@ -232,7 +236,7 @@ TEST_F(StartScreenTest, ExistingHandheldTablesKeepTheirRows)
 
 TEST_F(StartScreenTest, SecondCopyIsRefused)
 {
-    sys::SingleInstance first(QStringLiteral("trainer"));
+    sys::SingleInstance first(QStringLiteral("trainer"), folder.path());
     ASSERT_FALSE(first.isSecondCopy());
     startProgram();
     ASSERT_EQ(scripted.messages.shown().size(), 1u);
@@ -240,6 +244,34 @@ TEST_F(StartScreenTest, SecondCopyIsRefused)
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
     EXPECT_TRUE(ended());
     EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+}
+
+TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
+{
+    // The first copy runs with a work folder of its own; this one's work
+    // folder cannot even be used (a symbolic link stands in its place).
+    const std::filesystem::path ready = folder.file("ready");
+    const std::filesystem::path stop = folder.file("stop");
+    QProcess first;
+    QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
+    elsewhere.insert("ZUV_WORK_DIR", QString::fromStdString(folder.file("other-work").string()));
+    first.setProcessEnvironment(elsewhere);
+    first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "trainer", QString::fromStdString(ready.string()),
+                                   QString::fromStdString(stop.string()), QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(first.waitForStarted());
+    for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
+        QTest::qWait(25);
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    std::filesystem::create_directories(folder.file("real-work"));
+    std::filesystem::create_directory_symlink(folder.file("real-work"), folder.file("linked-work"));
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(folder.file("linked-work").string()));
+
+    startProgram();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "ZUV is already open.");
+    EXPECT_TRUE(ended());
+    std::ofstream(stop) << "";
+    EXPECT_TRUE(first.waitForFinished(10000));
 }
 
 TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)
@@ -304,7 +336,7 @@ TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
     }
     startProgram();
     pressStart();
-    EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == bytesOf(folder.file("temp.mdb")));
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
 }
 
 } // namespace

@@ -513,9 +513,8 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
                         asPrescribedMisses += " " + row.name + " (day " + std::to_string(day.number - 1) + ", plan " +
                                               std::to_string(row.plan) + ");";
                     }
-                    // Within 0.01 of the plan the working weight stays; otherwise it is the result.
-                    EXPECT_FLOAT_EQ(float(now.maxW),
-                                    std::abs(row.plan - row.result) <= 0.01 ? float(was.maxW) : float(row.result));
+                    // Done as prescribed, the working weight stays.
+                    EXPECT_FLOAT_EQ(float(now.maxW), float(was.maxW));
                     if (now.growth == 100)
                         asPrescribedMaxW[row.name] = now.maxW;
                     break;
@@ -600,11 +599,7 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     }
     // A day done as prescribed is no miss: its progress is 100 and its miss
     // count stays.
-    if (!asPrescribedMisses.empty()) {
-        GTEST_SKIP() << "Known fault of the feedback: the result keeps one decimal, the plan all of them, so a "
-                        "small load done as prescribed is booked as a miss:"
-                     << asPrescribedMisses;
-    }
+    EXPECT_EQ(asPrescribedMisses, "") << "days done as prescribed but booked as a miss";
 }
 
 } // namespace

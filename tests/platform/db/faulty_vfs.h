@@ -1,0 +1,26 @@
+// A file layer for SQLite that stands over the system's own and counts the
+// calls that change files: writes, syncs, truncations and deletions. At a
+// chosen call it can make that call fail with an I/O error, or kill the
+// whole process there, the way a power cut or a crash would stop a copy.
+// Installed as the default, it serves every connection of the process.
+#pragma once
+
+namespace zuv::test {
+
+enum class FileCall { Write = 1, Sync = 2, Truncate = 4, Delete = 8 };
+inline constexpr int kEveryFileCall = 1 | 2 | 4 | 8;
+
+enum class Fault { None, FailCall, KillProcess };
+
+// Registers the layer as the default one (once per process).
+void installFaultyFileLayer();
+
+// From now on counts the calls of the kinds in `calls` (FileCall bits) and
+// at the call numbered `at` (from 1) strikes with `fault`; the later calls
+// run normally.
+void planFault(int calls, int at, Fault fault);
+
+// Calls counted since the last plan.
+int countedCalls();
+
+} // namespace zuv::test

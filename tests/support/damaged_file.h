@@ -1,0 +1,38 @@
+// The ways a database file of the suite turns up damaged, for the tests
+// that load each program over one: a table, its rows or a field gone, a
+// text where a number or a date belongs, a row without a date, and a file
+// cut to nothing or cut short.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace zuv::test {
+
+enum class Damage { NoTable, NoRows, NoField, TextInNumber, TextDate, NullDate, ZeroBytes, CutShort };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+    const char* table = ""; // the table damaged, where it is one
+    const char* field = ""; // the field damaged, where it is one
+};
+
+inline void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Damages the file as the case says; throws std::runtime_error when it
+// cannot.
+void DamageFile(const std::filesystem::path& file, const DamageCase& damage);
+
+// True when a message names the table or field, in either kind of quotes.
+inline bool Names(const std::string& message, const char* name)
+{
+    return message.find("'" + std::string(name) + "'") != std::string::npos ||
+           message.find("\"" + std::string(name) + "\"") != std::string::npos;
+}
+
+} // namespace zuv::test

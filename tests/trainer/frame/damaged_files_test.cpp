@@ -1,0 +1,57 @@
+// The main program's load over a damaged temp.mdb: each damage gives one
+// clear message that names what is wrong, the program ends cleanly, and
+// the file is left exactly as it was. Damage the load does not read (a
+// file cut short past the settings) is found by START's copy, which checks
+// the whole file first.
+#include "tests/support/damaged_file.h"
+#include "tests/trainer/frame/trainer_fixture.h"
+
+using namespace zuv;
+using namespace zuv::test;
+
+namespace {
+
+class DamagedSettings : public TrainerFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSettings, LoadSaysWhatIsWrongEndsAndChangesNothing)
+{
+    const DamageCase& c = GetParam();
+    DamageFile(folder.file("temp.mdb"), c);
+    const std::string before = bytesOf(folder.file("temp.mdb"));
+
+    startProgram();
+    settle();
+    if (!ended())
+        pressStart();
+
+    ASSERT_EQ(messages().size(), 1u);
+    const QString message = messages()[0];
+    EXPECT_TRUE(message.startsWith("ZUV cannot read its settings from temp.mdb") ||
+                message.startsWith("The day's working copy 123.mdb could not be made"))
+        << message.toStdString();
+    EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
+    if (*c.field != '\0') {
+        EXPECT_TRUE(Names(message.toStdString(), c.field)) << message.toStdString();
+    } else if (*c.table != '\0') {
+        EXPECT_TRUE(Names(message.toStdString(), c.table)) << message.toStdString();
+    }
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings,
+                         ::testing::Values(DamageCase{"NoSettingsTable", Damage::NoTable, "27"},
+                                           DamageCase{"NoSettingsRow", Damage::NoRows, "27"},
+                                           DamageCase{"NoSetupTable", Damage::NoTable, "sokutei"},
+                                           DamageCase{"NoTrainingPlace", Damage::NoField, "27", "QX"},
+                                           DamageCase{"NoWeightUnit", Damage::NoField, "27", "WMeasure"},
+                                           DamageCase{"NoLengthUnit", Damage::NoField, "27", "LMeasure"},
+                                           DamageCase{"NoRouteWord", Damage::NoField, "27", "Data"},
+                                           DamageCase{"TextForTheTrainingPlace", Damage::TextInNumber, "27", "QX"},
+                                           DamageCase{"ZeroBytes", Damage::ZeroBytes},
+                                           DamageCase{"CutShort", Damage::CutShort}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
