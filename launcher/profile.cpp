@@ -27,12 +27,11 @@ std::optional<basic::Date> birthday(const ProfileEntries& e) {
 }  // namespace
 
 bool profileEntriesValid(const ProfileEntries& e, int currentYear) {
-  const double height = number(e.height), year = number(e.year), month = number(e.month),
-               day = number(e.day), fat = number(e.fatRatio), intake = number(e.intake);
-  return !e.name.empty() && height > 1 && height < 280 && year > 1880 && year < currentYear &&
-         month >= 1 && month <= 12 && day >= 1 && day <= 31 && e.activityLevel.has_value() &&
-         e.trainingDays.has_value() && (e.fatRatio == "0" || (fat > 0 && fat < 80)) &&
-         (intake > 700 || e.intakeNotKnown);
+  const double height = number(e.height), year = number(e.year), month = number(e.month), day = number(e.day),
+               fat = number(e.fatRatio), intake = number(e.intake);
+  return !e.name.empty() && height > 1 && height < 280 && year > 1880 && year < currentYear && month >= 1 &&
+         month <= 12 && day >= 1 && day <= 31 && e.activityLevel.has_value() && e.trainingDays.has_value() &&
+         (e.fatRatio == "0" || (fat > 0 && fat < 80)) && (intake > 700 || e.intakeNotKnown);
 }
 
 ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e) {

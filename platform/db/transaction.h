@@ -1,7 +1,8 @@
 // Transaction: all-or-nothing work on one database file. Everything written
 // through any handle of the file between its start and commit() is kept
 // together, or, when the transaction ends without a commit (an error left
-// the scope), undone together.
+// the scope, or the program stopped in the middle: SQLite's journal undoes
+// the writes at the next open), undone together.
 //
 // Transactions nest: one started inside another commits into the outer one
 // and is undone alone when it ends without a commit.

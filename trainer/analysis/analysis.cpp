@@ -9,10 +9,10 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/common/wave_sound.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,16 +39,22 @@ struct BodyMapLabel {
 };
 
 constexpr BodyMapLabel kBodyMap[] = {
-    {1, "pecs", 3945, 2325},        {2, "delts(front,side)", 4635, 2070}, {3, "biceps", 3120, 2250},
-    {4, "abs", 3930, 3390},         {5, "obliques", 4335, 3300},          {6, "forearm", 4995, 3360},
-    {7, "quads", 4440, 4575},       {8, "frontal calf", 4440, 6225},      {9, "traps", 6855, 1995},
-    {10, "back", 6555, 2280},       {11, "triceps", 5805, 2535},          {12, "lats", 7275, 2865},
-    {13, "erectors", 7005, 3390},   {14, "gluts", 6870, 3975},            {15, "adductors", 6825, 4590},
-    {16, "hamstrings", 7365, 5010}, {17, "calf", 7350, 6105},             {18, "delt(rear)", 5985, 1980},
+    {1, "pecs", 3945, 2325},       {2, "delts(front,side)", 4635, 2070},
+    {3, "biceps", 3120, 2250},     {4, "abs", 3930, 3390},
+    {5, "obliques", 4335, 3300},   {6, "forearm", 4995, 3360},
+    {7, "quads", 4440, 4575},      {8, "frontal calf", 4440, 6225},
+    {9, "traps", 6855, 1995},      {10, "back", 6555, 2280},
+    {11, "triceps", 5805, 2535},   {12, "lats", 7275, 2865},
+    {13, "erectors", 7005, 3390},  {14, "gluts", 6870, 3975},
+    {15, "adductors", 6825, 4590}, {16, "hamstrings", 7365, 5010},
+    {17, "calf", 7350, 6105},      {18, "delt(rear)", 5985, 1980},
     {19, "neck", 4125, 1785},
 };
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // One option group: its buttons named `name(index)`, one above the other.
 QButtonGroup* makeOptions(QWidget* frame, const char* name, std::initializer_list<const char*> captions, int top,
@@ -85,7 +91,7 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
     return note;
 }
 
-}  // namespace
+} // namespace
 
 analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing)
     : run_(run), pacing_(pacing ? std::move(pacing) : std::make_unique<direction::SteadyLogPacing>())
@@ -115,8 +121,8 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
 
     auto* place = common::MakeFrame(this, "Frame1(3)", QStringLiteral("GYM or Floorly?"));
     PlaceTwips(place, 225, 4425, 3510, 1860);
-    oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"},
-                          330, 330, 3300);
+    oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"}, 330,
+                          330, 3300);
     auto* image1 = ui::named(new QLabel(place), "Image1");
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap(QString::fromStdString(run_.file("1.gif").string())));
@@ -133,8 +139,8 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     const char* hints[2] = {"Recommended, if you train less than twice a week",
                             "Recommended, if you train more than four times a week"};
     for (int i = 0; i < 2; ++i) {
-        QLabel* hint = makeNote(mode, Screen::arrayName(QStringLiteral("Label3"), i), QString::fromUtf8(hints[i]),
-                                420, 630 + i * 720, 3500);
+        QLabel* hint = makeNote(mode, Screen::arrayName(QStringLiteral("Label3"), i), QString::fromUtf8(hints[i]), 420,
+                                630 + i * 720, 3500);
         hint->setStyleSheet(QStringLiteral("color: red;"));
     }
 
@@ -157,8 +163,8 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
 
     const QColor windowColour = QPalette().color(QPalette::Window);
     for (const BodyMapLabel& entry : kBodyMap) {
-        auto* label = ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"),
-                                entry.index);
+        auto* label =
+            ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
         label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
@@ -253,8 +259,10 @@ void analysis::presetChoices()
     if (direction.recordCount() > 0) {
         direction.moveLast();
         const auto stored = direction.field("DietMode").optionalNumber();
-        diet = stored == 0.0 ? std::optional(2) : stored == 1.0 ? std::optional(1)
-             : stored == 2.0 ? std::optional(0) : std::nullopt;
+        diet = stored == 0.0   ? std::optional(2)
+               : stored == 1.0 ? std::optional(1)
+               : stored == 2.0 ? std::optional(0)
+                               : std::nullopt;
     }
     choose(oDMode_, diet);
 
@@ -276,7 +284,10 @@ void analysis::storeChoice(const char* field, int value)
     settings.update();
 }
 
-void analysis::storeMoreMeals(int index) { direction::storeMoreMealsPossible(*database_, index != 0); }
+void analysis::storeMoreMeals(int index)
+{
+    direction::storeMoreMealsPossible(*database_, index != 0);
+}
 
 DayChoices analysis::dayChoices() const
 {
@@ -337,17 +348,23 @@ void analysis::paintRecoveryLabel(int labelIndex, std::optional<direction::Palet
 {
     QLabel* label = labels_.at(std::size_t(labelIndex));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour ? QColor::fromRgb(direction::rgbValue(*colour))
-                                              : QPalette().color(QPalette::Window));
+    palette.setColor(QPalette::Window,
+                     colour ? QColor::fromRgb(direction::rgbValue(*colour)) : QPalette().color(QPalette::Window));
     label->setPalette(palette);
     imgRecovery_->move(label->geometry().left() + label->width(), label->geometry().top() + label->height());
     imgRecovery_->show();
     imgRecovery_->raise();
 }
 
-void analysis::restRecoveryMarker() { imgRecovery_->move(18, 180); }
+void analysis::restRecoveryMarker()
+{
+    imgRecovery_->move(18, 180);
+}
 
-void analysis::inform(std::string_view message) { services().messages.inform(text(message)); }
+void analysis::inform(std::string_view message)
+{
+    services().messages.inform(text(message));
+}
 
 bool analysis::askYesNo(std::string_view prompt, std::string_view title)
 {
@@ -367,7 +384,10 @@ void analysis::showLogText(const std::string& logText)
     }
 }
 
-void analysis::setProgressMaximum(int maximum) { progressBar1_->setMaximum(maximum); }
+void analysis::setProgressMaximum(int maximum)
+{
+    progressBar1_->setMaximum(maximum);
+}
 
 void analysis::setProgressPosition(int position)
 {
@@ -376,4 +396,4 @@ void analysis::setProgressPosition(int position)
         progressBar1_->setValue(position);
 }
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

@@ -66,7 +66,8 @@ class DayNutrition {
 public:
     DayNutrition(db::Database& working, trainer::RunState& run, const DayChoices& choices, basic::Date today,
                  RunView& view)
-        : tables_(working), run_(run), choices_(choices), today_(today), view_(view) {}
+        : tables_(working), run_(run), choices_(choices), today_(today), view_(view)
+    {}
 
     // Makes the day's nutrition direction and lays out the meal rows;
     // otherwise says where the run stops.
@@ -96,8 +97,8 @@ private:
     RunView& view_;
 };
 
-RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::RunState& run,
-                       const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
+RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
+                       basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
     {
         direction::SelectionTables tables(working, pictures);
@@ -123,8 +124,8 @@ RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::R
     return RunExit::NutritionSheet;
 }
 
-RunExit runNoTrainingDay(db::Database& working, trainer::RunState& run, const DayChoices& choices,
-                         basic::Date today, RunView& view)
+RunExit runNoTrainingDay(db::Database& working, trainer::RunState& run, const DayChoices& choices, basic::Date today,
+                         RunView& view)
 {
     direction::writeNoTrainingRecords(working);
     setSpecialMeal(working, false);
@@ -142,7 +143,8 @@ struct DirectionRunValues {
     explicit DirectionRunValues(const trainer::RunState& run)
         : maxExercises(run.gMaxExercises), exerciseCount(run.gExerciseCount), changeSpeed(run.gChangeSpeed),
           handheldRowId(run.gHandheldRowId), moreMealsPossible(run.gMoreMealsPossible),
-          mealScheduleRedo(run.gMealScheduleRedo), floorlyMode(run.gFloorlyMode) {}
+          mealScheduleRedo(run.gMealScheduleRedo), floorlyMode(run.gFloorlyMode)
+    {}
 
     void restore(trainer::RunState& run) const
     {
@@ -164,8 +166,8 @@ struct DirectionRunValues {
     std::int16_t floorlyMode;
 };
 
-RunExit runDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
-                     const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
+RunExit runDirection(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
+                     basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
     run.gExerciseCount = 0;
     run.gMaxExercises = trainer::kDayExerciseCap;
@@ -194,7 +196,7 @@ RunExit runDirection(db::Database& working, db::Database& pictures, trainer::Run
     return runNoTrainingDay(working, run, choices, today, view);
 }
 
-}  // namespace
+} // namespace
 
 std::string_view ExitScreen(RunExit exit)
 {
@@ -213,8 +215,8 @@ std::string_view ExitScreen(RunExit exit)
     return {};
 }
 
-RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
-                     const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view)
+RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
+                     basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
     db::Transaction transaction(working);
     const DirectionRunValues before(run);
@@ -228,4 +230,4 @@ RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::Run
     }
 }
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

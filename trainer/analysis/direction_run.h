@@ -28,19 +28,19 @@ namespace zuv::analysis {
 
 // The choices on the analysis screen when Forward is clicked.
 struct DayChoices {
-    bool trainAtGym = true;            // oOMode(0)
-    bool optimizedHit = false;         // oBMode(1)
-    std::optional<int> dietGoal;       // the chosen oDMode index; none counts as 0
-    bool noTrainingTicked = false;     // chkTOff
+    bool trainAtGym = true;        // oOMode(0)
+    bool optimizedHit = false;     // oBMode(1)
+    std::optional<int> dietGoal;   // the chosen oDMode index; none counts as 0
+    bool noTrainingTicked = false; // chkTOff
 };
 
 // Where the run hands the day over.
 enum class RunExit {
-    GymSheet,        // frmPrint
-    FloorlySheet,    // frmPrintFloorly
-    NutritionSheet,  // frmPrint3
-    MealSchedule,    // frmLaunWizard2, which brings the user back here
-    StayHere,        // no nutrition direction could be made; the user was told why
+    GymSheet,       // frmPrint
+    FloorlySheet,   // frmPrintFloorly
+    NutritionSheet, // frmPrint3
+    MealSchedule,   // frmLaunWizard2, which brings the user back here
+    StayHere,       // no nutrition direction could be made; the user was told why
 };
 
 // The screen name of an exit; empty for StayHere.
@@ -72,7 +72,7 @@ inline constexpr std::string_view kNoTrainingToday = "No training today.";
 // date of the run. The run is all or nothing: a database error reaches the
 // caller with every table and run-wide value as it was before the run, so
 // the run can be tried again.
-RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run,
-                     const DayChoices& choices, basic::Date today, direction::AnalysisLog& log, RunView& view);
+RunExit RunDirection(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
+                     basic::Date today, direction::AnalysisLog& log, RunView& view);
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

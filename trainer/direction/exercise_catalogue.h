@@ -18,22 +18,41 @@ namespace zuv::direction {
 // The nineteen muscle groups, numbered as everywhere they are listed in order
 // (the rows of "22" and "31", the muscle flags of the exercise selection).
 enum class MuscleGroup : std::uint8_t {
-    Neck = 1, Traps, DeltF, DeltR, Lat, Backs, Erectors, Pecs, Biceps, Triceps,
-    Forearm, Abs, Obliques, Glut, Quads, Hams, Adds, Calf, FCalf
+    Neck = 1,
+    Traps,
+    DeltF,
+    DeltR,
+    Lat,
+    Backs,
+    Erectors,
+    Pecs,
+    Biceps,
+    Triceps,
+    Forearm,
+    Abs,
+    Obliques,
+    Glut,
+    Quads,
+    Hams,
+    Adds,
+    Calf,
+    FCalf
 };
 
 inline constexpr int kMuscleGroupCount = 19;
 
 // Groups in ID order, for walks that follow the stored row order.
 inline constexpr std::array<MuscleGroup, kMuscleGroupCount> kMuscleGroupsInIdOrder = {
-    MuscleGroup::Neck, MuscleGroup::Traps, MuscleGroup::DeltF, MuscleGroup::DeltR,
-    MuscleGroup::Lat, MuscleGroup::Backs, MuscleGroup::Erectors, MuscleGroup::Pecs,
-    MuscleGroup::Biceps, MuscleGroup::Triceps, MuscleGroup::Forearm, MuscleGroup::Abs,
-    MuscleGroup::Obliques, MuscleGroup::Glut, MuscleGroup::Quads, MuscleGroup::Hams,
-    MuscleGroup::Adds, MuscleGroup::Calf, MuscleGroup::FCalf};
+    MuscleGroup::Neck,    MuscleGroup::Traps,    MuscleGroup::DeltF,    MuscleGroup::DeltR,  MuscleGroup::Lat,
+    MuscleGroup::Backs,   MuscleGroup::Erectors, MuscleGroup::Pecs,     MuscleGroup::Biceps, MuscleGroup::Triceps,
+    MuscleGroup::Forearm, MuscleGroup::Abs,      MuscleGroup::Obliques, MuscleGroup::Glut,   MuscleGroup::Quads,
+    MuscleGroup::Hams,    MuscleGroup::Adds,     MuscleGroup::Calf,     MuscleGroup::FCalf};
 
 // Zero-based position of a group in arrays indexed by group.
-constexpr int groupIndex(MuscleGroup group) { return static_cast<int>(group) - 1; }
+constexpr int groupIndex(MuscleGroup group)
+{
+    return static_cast<int>(group) - 1;
+}
 
 // The group's column name in "21", "23", "24", "25", "26" and its row name in "22".
 std::string_view fieldWord(MuscleGroup group);
@@ -67,12 +86,12 @@ enum class ExerciseAvailability : std::int16_t { NotPossible = 0, Candidate = 1,
 
 // Progress codes stored in `Growth` besides the percentage of the last result.
 namespace growth_code {
-inline constexpr double kRaiseLoad = 100;           // this or more: the plan was met, raise the load
-inline constexpr double kNotDoneMatched = 99;       // not done: repeat the load
-inline constexpr double kSetMethodChanged = -9;     // stalled: wait for the part's new cycle
-inline constexpr double kPartListRestarted = -99;   // a new cycle: lower the load for the day
-inline constexpr double kKeepLoad = -999;           // keep the stored load (also once it was raised)
-}  // namespace growth_code
+inline constexpr double kRaiseLoad = 100;         // this or more: the plan was met, raise the load
+inline constexpr double kNotDoneMatched = 99;     // not done: repeat the load
+inline constexpr double kSetMethodChanged = -9;   // stalled: wait for the part's new cycle
+inline constexpr double kPartListRestarted = -99; // a new cycle: lower the load for the day
+inline constexpr double kKeepLoad = -999;         // keep the stored load (also once it was raised)
+} // namespace growth_code
 
 // The catalogue's last row, not an exercise.
 inline constexpr std::string_view kSentinelName = "End";
@@ -86,4 +105,4 @@ bool isFloorlyExercise(std::string_view exerciseName);
 inline constexpr double kWorkingLoadCeiling = 999;
 double cappedWorkingLoad(double maxW);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

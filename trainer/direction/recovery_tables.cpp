@@ -91,7 +91,7 @@ void deleteAllRows(db::Recordset& table)
     }
 }
 
-}  // namespace
+} // namespace
 
 LogValue logValueOf(const basic::Variant& value)
 {
@@ -102,7 +102,7 @@ LogValue logValueOf(const basic::Variant& value)
     case basic::VarType::String:
         return *value.stringIf();
     case basic::VarType::Date:
-    case basic::VarType::Single:  // its own seven digits, not the double's tail
+    case basic::VarType::Single: // its own seven digits, not the double's tail
         return value.toString();
     case basic::VarType::Boolean:
         return value.toBool() ? -1.0 : 0.0;
@@ -305,4 +305,4 @@ bool moveToExercise(db::Recordset& catalogue, std::string_view name)
     return !catalogue.noMatch();
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

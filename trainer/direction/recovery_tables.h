@@ -71,4 +71,4 @@ void capWorkingLoads(db::Database& database);
 // single quote cannot be in the catalogue and is not looked for.
 bool moveToExercise(db::Recordset& catalogue, std::string_view name);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

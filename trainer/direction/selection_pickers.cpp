@@ -29,7 +29,7 @@ constexpr PartPlace kErectors[] = {{"q39", 34}};
 constexpr PartPlace kPecs[] = {{"q49", 23}, {"q5", 24}, {"q47", 27}, {"q4", 28}, {"q48", 25}, {"q51", 26}};
 constexpr PartPlace kBiceps[] = {{"q38", 14}, {"q37", 15}, {"q31", 13}};
 constexpr PartPlace kTriceps[] = {{"q34", 17}, {"q33", 16}, {"q35", 18}};
-constexpr PartPlace kForearm[] = {{"q85", 4}, {"q87", 5}, {"q26", 6}, {"q67", 7}, {"q69", 8},
+constexpr PartPlace kForearm[] = {{"q85", 4}, {"q87", 5},  {"q26", 6},  {"q67", 7}, {"q69", 8},
                                   {"q59", 9}, {"q27", 10}, {"q44", 11}, {"q16", 12}};
 constexpr PartPlace kAbs[] = {{"q82", 31}, {"q81", 32}};
 constexpr PartPlace kObliques[] = {{"q74", 29}, {"q18", 30}};
@@ -65,7 +65,10 @@ const std::array<MusclePicker, kMuscleGroupCount> kPickers = {{
 constexpr int kChestMostExercises = 2;
 constexpr int kChestFirstClosingPlace = 4;
 
-std::string partColumn(int part) { return "m" + std::to_string(part); }
+std::string partColumn(int part)
+{
+    return "m" + std::to_string(part);
+}
 
 class PickerRun {
 public:
@@ -160,13 +163,16 @@ private:
     int m_taken = 0;
 };
 
-}  // namespace
+} // namespace
 
-const MusclePicker& musclePicker(MuscleGroup group) { return kPickers[groupIndex(group)]; }
+const MusclePicker& musclePicker(MuscleGroup group)
+{
+    return kPickers[groupIndex(group)];
+}
 
 void pickMuscleExercises(SelectionContext& context, MuscleGroup group)
 {
     PickerRun(context, musclePicker(group)).run();
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

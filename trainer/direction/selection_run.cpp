@@ -24,15 +24,14 @@ constexpr std::array<std::string_view, kMuscleGroupCount> kAvailabilityQueries =
     "q28", "q43", "q23", "q22", "q21", "q75", "q39", "q46", "q36", "q32",
     "q41", "q8",  "q71", "q9",  "q53", "q13", "q73", "q1",  "q15"};
 
-constexpr std::array<MuscleGroup, 12> kUpperBody = {
-    MuscleGroup::Neck,   MuscleGroup::Traps,  MuscleGroup::DeltF,   MuscleGroup::DeltR,
-    MuscleGroup::Lat,    MuscleGroup::Backs,  MuscleGroup::Pecs,    MuscleGroup::Biceps,
-    MuscleGroup::Triceps, MuscleGroup::Forearm, MuscleGroup::Abs,   MuscleGroup::Obliques};
+constexpr std::array<MuscleGroup, 12> kUpperBody = {MuscleGroup::Neck,    MuscleGroup::Traps,  MuscleGroup::DeltF,
+                                                    MuscleGroup::DeltR,   MuscleGroup::Lat,    MuscleGroup::Backs,
+                                                    MuscleGroup::Pecs,    MuscleGroup::Biceps, MuscleGroup::Triceps,
+                                                    MuscleGroup::Forearm, MuscleGroup::Abs,    MuscleGroup::Obliques};
 
 constexpr std::array<MuscleGroup, 7> kLowerBody = {MuscleGroup::Erectors, MuscleGroup::Glut, MuscleGroup::Quads,
                                                    MuscleGroup::Hams,     MuscleGroup::Adds, MuscleGroup::Calf,
                                                    MuscleGroup::FCalf};
-
 
 // Finds the first row whose text field `field` is `word`, letter case ignored.
 bool findWord(db::Recordset& table, std::string_view field, std::string_view word)
@@ -60,8 +59,10 @@ void clearFlags(MuscleFlags& flags, const std::array<MuscleGroup, N>& groups)
 void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
 {
     condition.moveLast();
-    const bool upperPain = (condition.field("ShoulderJ").optionalNumber() == 1) || (condition.field("ArmJ").optionalNumber() == 1);
-    const bool lowerPain = (condition.field("GJ").optionalNumber() == 1) || (condition.field("KneeJ").optionalNumber() == 1);
+    const bool upperPain =
+        (condition.field("ShoulderJ").optionalNumber() == 1) || (condition.field("ArmJ").optionalNumber() == 1);
+    const bool lowerPain =
+        (condition.field("GJ").optionalNumber() == 1) || (condition.field("KneeJ").optionalNumber() == 1);
     if (upperPain && prompts.askYesNo(kUpperBodyQuestion, kUpperBodyTitle))
         clearFlags(flags, kUpperBody);
     if (lowerPain && prompts.askYesNo(kLowerBodyQuestion, kLowerBodyTitle))
@@ -90,9 +91,12 @@ void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, cons
     }
 }
 
-}  // namespace
+} // namespace
 
-std::string_view muscleOrderQuery(TrainingMode mode) { return mode == TrainingMode::OptimizedHit ? "q64" : "q65"; }
+std::string_view muscleOrderQuery(TrainingMode mode)
+{
+    return mode == TrainingMode::OptimizedHit ? "q64" : "q65";
+}
 
 MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuery)
 {
@@ -102,7 +106,8 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
         const std::string_view word = fieldWord(group);
         if (!findWord(muscleOrder, "Mname", word))
             continue;
-        if (!findWord(tables.selectedMuscles, "name", word) || !(tables.selectedMuscles.field("Hit").optionalNumber() == 1))
+        if (!findWord(tables.selectedMuscles, "name", word) ||
+            !(tables.selectedMuscles.field("Hit").optionalNumber() == 1))
             continue;
         if (hasRows(tables.database, kAvailabilityQueries[groupIndex(group)]))
             flags[groupIndex(group)] = '1';
@@ -135,4 +140,4 @@ SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& 
     return outcome;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -37,8 +37,8 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
 
 // What a run leaves for the analysis screen besides the tables.
 struct SelectionOutcome {
-    MuscleFlags flagsBeforeQuestions;  // as logged
-    MuscleFlags flags;                 // after the joint-pain questions: the groups walked
+    MuscleFlags flagsBeforeQuestions; // as logged
+    MuscleFlags flags;                // after the joint-pain questions: the groups walked
 };
 
 // The whole selection of a training day. Sets the exercise count to 0, starts
@@ -48,4 +48,4 @@ struct SelectionOutcome {
 SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& run, TrainingMode mode,
                                     basic::Date today, SelectionPrompts& prompts, AnalysisLog& log);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -33,4 +33,4 @@ inline constexpr std::string_view kLowerBodyQuestion =
     "Is it OK? ";
 inline constexpr std::string_view kLowerBodyTitle = "Confirmation ";
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

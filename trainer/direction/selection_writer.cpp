@@ -33,7 +33,10 @@ AllowedSetMethods allowedSetMethods(const db::Recordset& catalogue, bool onExerc
             switchedOn(catalogue, "DropSet")};
 }
 
-std::string textOf(const Variant& value) { return value.toString(); }
+std::string textOf(const Variant& value)
+{
+    return value.toString();
+}
 
 bool findByText(db::Recordset& table, std::string_view field, std::string_view value)
 {
@@ -52,7 +55,10 @@ std::string_view pictureRowName(std::string_view muscleName)
 }
 
 // Whether the exercise belongs to the other training place than today's.
-bool ofOtherPlace(std::string_view name, bool floorly) { return isFloorlyExercise(name) != floorly; }
+bool ofOtherPlace(std::string_view name, bool floorly)
+{
+    return isFloorlyExercise(name) != floorly;
+}
 
 bool onRowOfPlace(const db::Recordset& partQuery, bool floorly)
 {
@@ -146,11 +152,11 @@ void writeRows(SelectionContext& context, const db::Recordset& partQuery, std::s
     ++context.run.gHandheldRowId;
 
     const std::string method(setMethod);
-    context.log.log("Improving", std::string(name) + "," + method + "," + method + "," + std::string(muscleName) +
-                                     "," + weightUnit);
+    context.log.log("Improving",
+                    std::string(name) + "," + method + "," + method + "," + std::string(muscleName) + "," + weightUnit);
 }
 
-}  // namespace
+} // namespace
 
 Rotation rotateSetMethod(db::Recordset& partQuery, const AllowedSetMethods& allowed, bool floorly)
 {
@@ -229,4 +235,4 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
     return Offer::Written;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -26,7 +26,7 @@ struct SelectionContext {
     SelectionTables& tables;
     trainer::RunState& run;
     AnalysisLog& log;
-    basic::Date today;  // the system date, written as text into "111"
+    basic::Date today; // the system date, written as text into "111"
 
     bool floorly() const { return run.gFloorlyMode == 1; }
 };
@@ -35,9 +35,9 @@ struct SelectionContext {
 // the rows of the day's training place only: the other place's rows take no
 // part in it.
 enum class Rotation {
-    MovedOn,   // the part query stands on the next row of the day's place
-    NewCycle,  // the changed row was the place's last: each row of the place starts a new cycle,
-               // and the query stands on the first of them
+    MovedOn,  // the part query stands on the next row of the day's place
+    NewCycle, // the changed row was the place's last: each row of the place starts a new cycle,
+              // and the query stands on the first of them
 };
 
 // Changes the set method of the part query's current row to the next of the
@@ -48,11 +48,11 @@ Rotation rotateSetMethod(db::Recordset& partQuery, const AllowedSetMethods& allo
 
 // What became of an exercise offered to the day.
 enum class Offer {
-    Written,  // written and counted; the part query still stands on it
-    NotUsed,  // of the other training place, waiting for its part's new cycle, or
-              // with a progress code the catalogue does not know (logged)
-    Rotated,  // it had stalled and changed its set method instead; the part query
-              // stands on the row to offer next (after a new cycle, the cycle's first)
+    Written, // written and counted; the part query still stands on it
+    NotUsed, // of the other training place, waiting for its part's new cycle, or
+             // with a progress code the catalogue does not know (logged)
+    Rotated, // it had stalled and changed its set method instead; the part query
+             // stands on the row to offer next (after a new cycle, the cycle's first)
 };
 
 // Offers the part query's current row to the day. Only a written exercise is
@@ -61,4 +61,4 @@ enum class Offer {
 // directs the same load.
 Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std::string_view muscleName);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -58,8 +58,7 @@ TEST(Transaction, LeavingWithoutACommitUndoesEveryWrite)
         db.createTable("PalmTemp", {{"Field1", FieldType::Text}});
         EXPECT_EQ(reader.field("Squat"), Variant(" 105/Drop")) << "read inside the transaction";
         throw std::runtime_error("the work fails");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(scratch.value("SELECT group_concat(\"Date\" || '=' || ifnull(\"Squat\", '-'), ';') FROM \"16\""),
               "2026-03-01= 100/Straight;2026-03-02=-");
     EXPECT_EQ(reader.field("Squat"), Variant(" 100/Straight")) << "a recordset open throughout reads the old row";
@@ -94,4 +93,28 @@ TEST(Transaction, AnInnerTransactionIsUndoneAloneAndCommitsIntoTheOuter)
     }
     EXPECT_EQ(scratch.value("SELECT group_concat(\"Date\" || '=' || ifnull(\"Squat\", '-'), ';') FROM \"16\""),
               "2026-03-01= 100/Straight;2026-03-02= 90/Pyramid");
+}
+
+TEST(Transaction, CommittedWritesStayAndAnInterruptedGroupLeavesNone)
+{
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "interrupted" : "committed");
+        test::ScratchDatabase scratch("CREATE TABLE \"t\" (\"v\" LONG); INSERT INTO \"t\" VALUES (1), (2);");
+        Database database = Database::open(scratch.file());
+        try {
+            Transaction whole(database);
+            Recordset rs = database.openRecordset("t");
+            rs.edit();
+            rs.setField("v", 10);
+            rs.update();
+            if (fail)
+                throw std::runtime_error("stopped between the two rows");
+            rs.moveNext();
+            rs.edit();
+            rs.setField("v", 20);
+            rs.update();
+            whole.commit();
+        } catch (const std::runtime_error&) {}
+        EXPECT_EQ(scratch.value("SELECT group_concat(v) FROM t"), fail ? "1,2" : "10,20");
+    }
 }

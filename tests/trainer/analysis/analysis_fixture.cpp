@@ -13,8 +13,7 @@
 
 namespace zuv::analysis::test {
 
-AnalysisDay::AnalysisDay()
-    : run_(folder_.path())
+AnalysisDay::AnalysisDay() : run_(folder_.path())
 {
     std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
                                std::filesystem::copy_options::overwrite_existing);
@@ -51,7 +50,10 @@ AnalysisDay::~AnalysisDay()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-db::Database AnalysisDay::working() { return db::Database::open(folder_.file("123.mdb")); }
+db::Database AnalysisDay::working()
+{
+    return db::Database::open(folder_.file("123.mdb"));
+}
 
 void AnalysisDay::setLastRow(const char* table, FieldValues values)
 {
@@ -81,9 +83,9 @@ void AnalysisDay::setAllPains(int degree)
     db::Recordset pains = db.openRecordset("26");
     pains.moveLast();
     pains.edit();
-    for (const char* group : {"Neck", "Traps", "DeltF", "DeltR", "Lat", "Backs", "Erectors", "Pecs", "Biceps",
-                              "Triceps", "Forearm", "Abs", "Obliques", "Glut", "Quads", "Hams", "Adds", "Calf",
-                              "FCalf"})
+    for (const char* group :
+         {"Neck", "Traps", "DeltF", "DeltR", "Lat", "Backs", "Erectors", "Pecs", "Biceps", "Triceps", "Forearm", "Abs",
+          "Obliques", "Glut", "Quads", "Hams", "Adds", "Calf", "FCalf"})
         pains.setField(group, std::int16_t(degree));
     pains.update();
 }
@@ -105,7 +107,10 @@ ui::Screen* AnalysisDay::current() const
     throw std::logic_error("No screen is loaded");
 }
 
-QString AnalysisDay::currentName() const { return current()->screenName(); }
+QString AnalysisDay::currentName() const
+{
+    return current()->screenName();
+}
 
 trainer::frmParent& AnalysisDay::mainWindow() const
 {
@@ -169,4 +174,4 @@ basic::Variant AnalysisDay::firstValue(const char* table, const char* field)
     return rows.field(field);
 }
 
-}  // namespace zuv::analysis::test
+} // namespace zuv::analysis::test

@@ -91,4 +91,4 @@ protected:
     sys::FixedToday today_{kToday};
 };
 
-}  // namespace zuv::analysis::test
+} // namespace zuv::analysis::test

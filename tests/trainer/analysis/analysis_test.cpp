@@ -249,7 +249,7 @@ TEST_F(AnalysisScreen, ARunAgainAfterTheMealScheduleDirectsTheSameDay)
     const std::vector<std::string> names = column("11", "Tname");
     EXPECT_NE(std::find(names.begin(), names.end(), "Dumbbell Bench Press"), names.end());
 
-    run_.gMealScheduleRedo = 0;  // as the meal-schedule screen does when it loads
+    run_.gMealScheduleRedo = 0; // as the meal-schedule screen does when it loads
     reopenAnalysis();
     forward();
     ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
@@ -292,7 +292,8 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
 
     EXPECT_EQ(currentName(), QStringLiteral("analysis"));
     ASSERT_FALSE(messages_.texts.empty());
-    EXPECT_TRUE(messages_.texts.back().contains(QStringLiteral("Nothing of it was kept; you can click [Forward] to try again.")))
+    EXPECT_TRUE(messages_.texts.back().contains(
+        QStringLiteral("Nothing of it was kept; you can click [Forward] to try again.")))
         << messages_.texts.back().toStdString();
     std::size_t index = 0;
     for (const char* table : tables)
@@ -309,5 +310,5 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
 }
 
-}  // namespace
-}  // namespace zuv::analysis::test
+} // namespace
+} // namespace zuv::analysis::test

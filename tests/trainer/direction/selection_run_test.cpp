@@ -113,8 +113,8 @@ TEST_F(SelectionRunTest, OnlyOrderedSelectedAndAvailableGroupsAreMarked)
     defineMuscleOrder("q65", {{"Lat", 0}, {"Traps", 2}, {"Abs", 25}, {"Lat", 5}, {"Pecs", 8}, {"Calf", 18}});
     setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
     setRow("31", "name = 'Pecs'", {{"Hit", int16_t{0}}});
-    definePartQuery("q1", 54, {});  // the calf's availability
-    working.execute("DELETE FROM \"31\" WHERE \"name\" = 'Traps'");  // missing from the selection
+    definePartQuery("q1", 54, {});                                  // the calf's availability
+    working.execute("DELETE FROM \"31\" WHERE \"name\" = 'Traps'"); // missing from the selection
 
     const SelectionOutcome outcome = select();
 
@@ -141,13 +141,19 @@ TEST_F(SelectionRunTest, JointPainSparesTheHalfTheUserAgreesTo)
          {true, true},
          {"Confirmation", "Confirmation "},
          "0000000000000000000"},
-        {"no pain: no question", {{"ShoulderJ", int16_t{0}}, {"KneeJ", Variant::null()}}, {}, {}, "0111111111110111110"},
+        {"no pain: no question",
+         {{"ShoulderJ", int16_t{0}}, {"KneeJ", Variant::null()}},
+         {},
+         {},
+         "0111111111110111110"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
-        setIntake({{"ShoulderJ", Variant::null()}, {"ArmJ", Variant::null()}, {"GJ", Variant::null()},
+        setIntake({{"ShoulderJ", Variant::null()},
+                   {"ArmJ", Variant::null()},
+                   {"GJ", Variant::null()},
                    {"KneeJ", Variant::null()}});
         setIntake(c.joints);
         prompts.asked.clear();
@@ -201,8 +207,8 @@ TEST_F(SelectionRunTest, TheWalkEndsRightAfterThePickerThatExceedsTheCap)
         std::int16_t cap;
         std::vector<std::string> pickers;
     } const cases[] = {
-        {3, {"Traps", "Lats", "Erectors"}},      // 4 > 3 ends the walk before the calf
-        {4, {"Traps", "Lats", "Erectors", "Calf"}},  // a count equal to the cap goes on
+        {3, {"Traps", "Lats", "Erectors"}},         // 4 > 3 ends the walk before the calf
+        {4, {"Traps", "Lats", "Erectors", "Calf"}}, // a count equal to the cap goes on
         {1, {"Traps"}},
     };
     for (const Case& c : cases) {
@@ -304,9 +310,11 @@ TEST_F(SelectionRunTest, PassingTheLastRowOfALateChestPartEndsTheChestPicker)
         std::string in;
         for (const std::string& name : c.listOnlyPart)
             in += db::quoteCriteriaText(name);
-        working.execute("CREATE VIEW \"q4\" AS SELECT \"15\".rowid AS \"_rowid\", \"ID\", \"Tname\", \"WMeasure\", "
-                        "\"MaxW\", \"MiniWmeasure\", \"Tmethod\", \"Growth\", \"Notice\", \"Prime\", \"m28\" FROM \"15\" "
-                        "WHERE \"Tname\" IN (" + (in.empty() ? std::string("''") : in) + ")");
+        working.execute(
+            "CREATE VIEW \"q4\" AS SELECT \"15\".rowid AS \"_rowid\", \"ID\", \"Tname\", \"WMeasure\", "
+            "\"MaxW\", \"MiniWmeasure\", \"Tmethod\", \"Growth\", \"Notice\", \"Prime\", \"m28\" FROM \"15\" "
+            "WHERE \"Tname\" IN (" +
+            (in.empty() ? std::string("''") : in) + ")");
         select();
         EXPECT_EQ(!targetParts().empty(), c.chestTrained);
     }
@@ -357,7 +365,7 @@ TEST_F(SelectionRunTest, ANewCycleAddsTheLoadsOfTheExerciseItWrites)
 {
     defineMuscleOrder("q65", {{"Lat", 5}});
     definePartQuery("q21", 33, {"Pull-up", "Lat Pulldown"});
-    setExercise("Pull-up", {{"Growth", -9.0}});  // waits for the new cycle
+    setExercise("Pull-up", {{"Growth", -9.0}}); // waits for the new cycle
     setExercise("Lat Pulldown", {{"Growth", 90.0}, {"Notice", int16_t{5}}});
     select();
 
@@ -462,7 +470,7 @@ TEST_F(SelectionRunTest, ASecondRunStartsTheDaysRowClean)
     const std::size_t dayRows = column("16", "Date").size();
     ASSERT_EQ(lastDirectionCell("Lat Pulldown").toString(), " 10/Pyramid");
 
-    setRecovery("Lat", int16_t{3});  // no lat exercise the second time
+    setRecovery("Lat", int16_t{3}); // no lat exercise the second time
     working.execute("DELETE FROM \"11\"");
     working.execute("DELETE FROM \"111\"");
     select();
@@ -481,5 +489,5 @@ TEST_F(SelectionRunTest, APickerWithoutItsFirstPartInThePartOrderServesNothing)
     EXPECT_EQ(targetParts(), std::vector<std::string>{"Traps"});
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

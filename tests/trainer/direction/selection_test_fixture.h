@@ -190,4 +190,4 @@ private:
     std::optional<SelectionTables> m_tables;
 };
 
-}  // namespace zuv::direction::test
+} // namespace zuv::direction::test

@@ -89,8 +89,12 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         working.execute("DELETE FROM \"11\"");
         working.execute("DELETE FROM \"111\"");
         run.gExerciseCount = 0;
-        setExercise(kBench, {{"MaxW", 50.0}, {"MiniWmeasure", 1.0}, {"Tmethod", "Straight"}, {"Growth", c.growth},
-                             {"Notice", c.notice}, {"Prime", c.prime}});
+        setExercise(kBench, {{"MaxW", 50.0},
+                             {"MiniWmeasure", 1.0},
+                             {"Tmethod", "Straight"},
+                             {"Growth", c.growth},
+                             {"Notice", c.notice},
+                             {"Prime", c.prime}});
         setRow("16", "Date = #4/1/2026#", {{kBench.c_str(), Variant::null()}});
 
         const bool written = write("q49", kBench) == Offer::Written;
@@ -99,8 +103,7 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         EXPECT_EQ(run.gExerciseCount, c.written ? 1 : 0) << "only what is written is counted";
         EXPECT_EQ(column("11", "Tname").size(), c.written ? 1u : 0u);
         EXPECT_EQ(column("111", "TName").size(), c.written ? 1u : 0u);
-        EXPECT_FLOAT_EQ(static_cast<float>(exerciseField(kBench, "MaxW").toDouble()),
-                        static_cast<float>(c.storedMaxW));
+        EXPECT_FLOAT_EQ(static_cast<float>(exerciseField(kBench, "MaxW").toDouble()), static_cast<float>(c.storedMaxW));
         if (c.written) {
             EXPECT_EQ(lastDirectionCell(kBench).toString(), directionCell(c.load, "Straight"));
             db::Recordset workList = working.openRecordset("11");
@@ -125,7 +128,7 @@ TEST_F(SelectionWriterTest, AnUnknownProgressCodeIsLoggedByName)
 TEST_F(SelectionWriterTest, WritesTheListsInStepWithRunningHandheldIds)
 {
     setExercise(kBench, {{"MaxW", 62.5}, {"Growth", -999.0}, {"Tmethod", "Pyramid"}});
-    run.gHandheldRowId = 7;  // from an earlier analysis of this program run
+    run.gHandheldRowId = 7; // from an earlier analysis of this program run
 
     ASSERT_EQ(write("q49", kBench), Offer::Written);
     ASSERT_EQ(write("q22", "Face Pull", "Delt(rear)"), Offer::Written);
@@ -208,8 +211,14 @@ TEST_F(SelectionWriterTest, RotationWithinACycleChangesOneRowAndStepsOn)
 TEST_F(SelectionWriterTest, AStallOnTheOnlyRowStartsANewCycleAndWritesItLowered)
 {
     definePartQuery("q49", 23, {kBench});
-    setExercise(kBench, {{"MaxW", 50.0}, {"Growth", 95.0}, {"Notice", int16_t{3}}, {"Tmethod", "Straight"},
-                         {"StSet", int16_t{1}}, {"PySet", int16_t{1}}, {"RPSet", int16_t{1}}, {"DropSet", int16_t{0}}});
+    setExercise(kBench, {{"MaxW", 50.0},
+                         {"Growth", 95.0},
+                         {"Notice", int16_t{3}},
+                         {"Tmethod", "Straight"},
+                         {"StSet", int16_t{1}},
+                         {"PySet", int16_t{1}},
+                         {"RPSet", int16_t{1}},
+                         {"DropSet", int16_t{0}}});
 
     // The stall starts the new cycle; offered again, the row is written lowered.
     db::Recordset partQuery = offered("q49", kBench);
@@ -237,5 +246,5 @@ TEST_F(SelectionWriterTest, AStallNotOnTheLastRowIsNotUsedToday)
     EXPECT_EQ(run.gExerciseCount, 0);
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction
