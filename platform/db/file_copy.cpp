@@ -54,17 +54,17 @@ public:
         : file_(file), handle_(file, SQLITE_OPEN_READWRITE)
     {
         if (sqlite3_exec(handle_.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail(handle_.error());
+            fail();
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(handle_.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK)
-            fail(handle_.error());
+            fail();
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
         if (sqlite3_step(raw) != SQLITE_ROW)
-            fail(handle_.error());
+            fail();
         const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         const std::string verdict = first ? first : "";
         if (verdict != "ok")
-            throw DbError("'" + file_.string() + "' is damaged (" + verdict + "), so it is not copied.");
+            damaged(verdict);
     }
     ~CheckedSource() { sqlite3_exec(handle_.get(), "COMMIT", nullptr, nullptr, nullptr); }
     CheckedSource(const CheckedSource&) = delete;
@@ -73,9 +73,17 @@ public:
     sqlite3* get() const { return handle_.get(); }
 
 private:
-    [[noreturn]] void fail(const std::string& why) const
+    // A page so broken that the check itself stops on it is damage too.
+    [[noreturn]] void fail() const
     {
-        throw DbError("Cannot copy '" + file_.string() + "': " + why + ".");
+        const int code = sqlite3_errcode(handle_.get());
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            damaged(handle_.error());
+        throw DbError("Cannot copy '" + file_.string() + "': " + handle_.error() + ".");
+    }
+    [[noreturn]] void damaged(const std::string& verdict) const
+    {
+        throw DbError("'" + file_.string() + "' is damaged (" + verdict + "), so it is not copied.");
     }
 
     fs::path file_;
