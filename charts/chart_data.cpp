@@ -82,10 +82,8 @@ AxisBounds flooredBounds(Range r, float room) {
 // The common walk of the date charts: the driving table's rows from the
 // first, paired by position with the second series, while the row is dated
 // no later than the table's last row and both series have a row.
-DateChartData walkDateChart(const std::vector<TableRow>& driving,
-                            const std::vector<std::optional<double>>& first,
-                            const std::vector<std::optional<double>>& second, AxisBounds y,
-                            AxisBounds y2) {
+DateChartData walkDateChart(const std::vector<TableRow>& driving, const std::vector<std::optional<double>>& first,
+                            const std::vector<std::optional<double>>& second, AxisBounds y, AxisBounds y2) {
   DateChartData chart;
   chart.rowCount = int(driving.size());
   chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
@@ -124,8 +122,8 @@ void syncBodySizeFromCondition(db::Database& database) {
   }
 }
 
-std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table,
-                                           std::string_view firstField, std::string_view secondField) {
+std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table, std::string_view firstField,
+                                           std::string_view secondField) {
   const std::vector<TableRow> rows = readRows(database, table, {firstField, secondField});
   if (rows.empty()) return std::nullopt;
   const auto first = column(rows, 0);
@@ -148,8 +146,7 @@ std::optional<DateChartData> caloriePairChartData(db::Database& database, std::s
   const auto first = column(bodySize, 0);
   const auto calories = column(eaten, 0);
   const Range c = rangeOf(calories);
-  return walkDateChart(bodySize, first, calories, flooredBounds(rangeOf(first), 2),
-                       boundsAround(c.low, c.high, 2));
+  return walkDateChart(bodySize, first, calories, flooredBounds(rangeOf(first), 2), boundsAround(c.low, c.high, 2));
 }
 
 std::optional<DateChartData> calorieComparisonData(db::Database& database) {
@@ -161,8 +158,7 @@ std::optional<DateChartData> calorieComparisonData(db::Database& database) {
   const Range a = rangeOf(first);
   const Range b = rangeOf(second);
   const Range common{std::min(a.low, b.low), std::max(a.high, b.high)};
-  return walkDateChart(directed, first, second, flooredBounds(common, 100),
-                       boundsAround(common.low, common.high, 100));
+  return walkDateChart(directed, first, second, flooredBounds(common, 100), boundsAround(common.low, common.high, 100));
 }
 
 int wholePercent(double share) {

@@ -28,7 +28,6 @@ class Database;
 
 namespace zuv::charts {
 
-
 struct AxisBounds {
   double minimum = 0;
   double maximum = 0;
@@ -48,7 +47,7 @@ struct DateChartRow {
 // second on the right one. The chart holds rowCount categories; rows lists
 // those the walk filled, from the first, and may be shorter.
 struct DateChartData {
-  ui::ChartType kind = ui::ChartType::Line; // a bar for a single row, else a line
+  ui::ChartType kind = ui::ChartType::Line;  // a bar for a single row, else a line
   int rowCount = 0;
   AxisBounds y;
   AxisBounds y2;
@@ -79,8 +78,8 @@ std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
 
 // Two fields of one table ("3" or "33") against each other. Nothing when
 // the table is empty.
-std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table,
-                                           std::string_view firstField, std::string_view secondField);
+std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table, std::string_view firstField,
+                                           std::string_view secondField);
 
 // A body-size field ("33" Weight or Waist) beside the calories eaten ("19"
 // Tcal). Nothing when either table is empty.
@@ -99,7 +98,7 @@ struct NutrientShareRow {
   std::string label;
 };
 struct NutrientShareData {
-  ui::ChartType kind = ui::ChartType::Line; // a bar for a single row, else a line
+  ui::ChartType kind = ui::ChartType::Line;  // a bar for a single row, else a line
   int rowCount = 0;
   std::vector<NutrientShareRow> rows;
 };
@@ -114,10 +113,21 @@ struct MuscleColumn {
   std::string_view label;
 };
 inline constexpr std::array<MuscleColumn, 15> kMuscleColumns{{
-    {"Neck", "Neck"},         {"Traps", "Traps"},     {"DeltF", "Delts"},   {"Pecs", "Pec"},
-    {"Lat", "Lats"},          {"Abs", "Abs"},         {"Obliques", "Obliques"}, {"Biceps", "Biceps"},
-    {"Triceps", "Triceps"},   {"Erectors", "Erectors"}, {"Glut", "Glutes"},   {"Quads", "Quads"},
-    {"Hams", "Hams"},         {"Adds", "Adds"},       {"Calf", "Calf"},
+    {"Neck", "Neck"},
+    {"Traps", "Traps"},
+    {"DeltF", "Delts"},
+    {"Pecs", "Pec"},
+    {"Lat", "Lats"},
+    {"Abs", "Abs"},
+    {"Obliques", "Obliques"},
+    {"Biceps", "Biceps"},
+    {"Triceps", "Triceps"},
+    {"Erectors", "Erectors"},
+    {"Glut", "Glutes"},
+    {"Quads", "Quads"},
+    {"Hams", "Hams"},
+    {"Adds", "Adds"},
+    {"Calf", "Calf"},
 }};
 
 // Training days from the muscle-hit table ("25", whose first row is a seed

@@ -35,7 +35,8 @@ QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, 
 }  // namespace
 
 QString cannotDrawMessage(const std::exception& e) {
-  return QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") + QString::fromStdString(e.what());
+  return QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") +
+         QString::fromStdString(e.what());
 }
 
 void endWithLauncher(ui::Services& services) {
@@ -85,8 +86,7 @@ void ChartWindow::noData(const QString& message, EmptyRule rule) {
 void ChartWindow::fixBorder() {
   // A fixed border with a close box only: no maximise, no minimise.
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setFixedSize(sub->sizeHint());
     sub->show();  // new flags hide a window
   }

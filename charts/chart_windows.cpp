@@ -33,7 +33,8 @@ frmStatsWEandFat::frmStatsWEandFat()
     : DateChartWindow(
           {"Weight and Fat-tratio", 5010, 4020, "Weight", "Fat-Ratio", kClose, true, pairOf33("Weight", "FatRatio")}) {}
 frmStatsWEandBi::frmStatsWEandBi()
-    : DateChartWindow({"Weight and Biceps", 4980, 4005, "Weight", "Biceps", kClose, true, pairOf33("Weight", "Biceps")}) {}
+    : DateChartWindow(
+          {"Weight and Biceps", 4980, 4005, "Weight", "Biceps", kClose, true, pairOf33("Weight", "Biceps")}) {}
 frmStatsWEandThigh::frmStatsWEandThigh()
     : DateChartWindow({"Weight and Thigh", 5070, 4095, "Weight", "Thigh", kClose, true, pairOf33("Weight", "Thigh")}) {}
 frmStatsWAandCH::frmStatsWAandCH()
@@ -114,8 +115,7 @@ MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, M
 
 void MonthlyChartWindow::onLoad() {
   std::optional<db::Database> database = openWorkingCopy();
-  const std::optional<std::array<int, 15>> days =
-      database ? monthlyMuscleDays(*database, count_) : std::nullopt;
+  const std::optional<std::array<int, 15>> days = database ? monthlyMuscleDays(*database, count_) : std::nullopt;
   if (!days) {
     services().messages.inform(kNoMonthlyDataMessage);
     endWithLauncher(services());

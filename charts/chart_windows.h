@@ -8,7 +8,7 @@
 
 namespace zuv::charts {
 
-#define ZUV_DATE_CHART_WINDOW(name)   \
+#define ZUV_DATE_CHART_WINDOW(name)     \
   class name : public DateChartWindow { \
    public:                              \
     name();                             \

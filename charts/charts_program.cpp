@@ -33,7 +33,9 @@ ChartsProgram::ChartsProgram(ui::Services services, sys::SettingsStore& settings
   connect(&host_, &ui::ScreenHost::screenLoaded, this, [this](const QString& name) {
     // After the main window's load, whose first chart draws on the event
     // loop before this runs.
-    if (name == "frmStatsMain") QMetaObject::invokeMethod(this, [this] { refuseSecondCopy(); }, Qt::QueuedConnection);
+    if (name == "frmStatsMain")
+      QMetaObject::invokeMethod(
+          this, [this] { refuseSecondCopy(); }, Qt::QueuedConnection);
   });
 }
 

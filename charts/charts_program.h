@@ -12,7 +12,8 @@
 
 namespace zuv::charts {
 
-inline const QString kSecondCopyMessage = QStringLiteral("\u65e2\u306b\u958b\u304b\u308c\u3066\u3044\u307e\u3059\u3002");
+inline const QString kSecondCopyMessage =
+    QStringLiteral("\u65e2\u306b\u958b\u304b\u308c\u3066\u3044\u307e\u3059\u3002");
 
 void defineChartsScreens(ui::ScreenHost& host, sys::SettingsStore& settings);
 

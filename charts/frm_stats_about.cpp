@@ -14,7 +14,8 @@
 namespace zuv::charts {
 
 frmStatsAbout::frmStatsAbout()
-    : timer1_(new ui::ScreenTimer(kShowMs, [this] { openMainWindow(); }, this)) {
+    : timer1_(new ui::ScreenTimer(
+          kShowMs, [this] { openMainWindow(); }, this)) {
   // A fixed frame without a title bar or task-bar button.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
   setWindowModality(Qt::ApplicationModal);
@@ -34,8 +35,8 @@ frmStatsAbout::frmStatsAbout()
   auto* forZuv = ui::named(new QLabel("for ZUV", this), "lblVersion");
   forZuv->setFont(ui::screenFont("Times New Roman", 12, false, true));
   forZuv->setGeometry(ui::twipsRect(2040, 600, 1500, 360));
-  auto* description = ui::named(
-      new QLabel("This software shows statistics of accumulated data through the ZUV.", this), "lblDescription");
+  auto* description = ui::named(new QLabel("This software shows statistics of accumulated data through the ZUV.", this),
+                                "lblDescription");
   description->setWordWrap(true);
   description->setGeometry(ui::twipsRect(240, 1020, 3435, 480));
   auto* line = ui::named(new QFrame(this), "Line1");

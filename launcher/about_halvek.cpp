@@ -4,13 +4,13 @@
 #include "launcher/day_state.h"
 #include "launcher/gauge_values.h"
 #include "launcher/launcher_window.h"
-#include "trainer/frame/settings_rows.h"
 #include "launcher/strength_gauge.h"
 #include "launcher/suite_programs.h"
 #include "platform/system/clock.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,9 +91,9 @@ AboutHalvek::AboutHalvek() {
 
   // Buttons 1 to 4 in a column at the right; 0 and 5 side by side at the
   // bottom centre. Only 0 and 5 are on until the day state says otherwise.
-  const QRect places[6] = {
-      twipsRect(4080, 6000, 600, 600), twipsRect(7860, 1380, 1800, 600), twipsRect(8100, 2520, 550, 550),
-      twipsRect(8880, 2520, 550, 550), twipsRect(7860, 3660, 1800, 600), twipsRect(5160, 6000, 600, 600)};
+  const QRect places[6] = {twipsRect(4080, 6000, 600, 600),  twipsRect(7860, 1380, 1800, 600),
+                           twipsRect(8100, 2520, 550, 550),  twipsRect(8880, 2520, 550, 550),
+                           twipsRect(7860, 3660, 1800, 600), twipsRect(5160, 6000, 600, 600)};
   for (int i = 0; i < 6; ++i) {
     auto* button = ui::named(new QPushButton(this), "cmdJump", i);
     button->setGeometry(places[i]);
@@ -114,11 +114,14 @@ AboutHalvek::AboutHalvek() {
   }
   control<QPushButton>("cmdJump", kNutritionButton)->setToolTip("Nutrition");
 
-  timer1_ = new ui::ScreenTimer(5, [this] { sweepUp(); }, this);
+  timer1_ = new ui::ScreenTimer(
+      5, [this] { sweepUp(); }, this);
   timer1_->setObjectName("Timer1");
-  timer2_ = new ui::ScreenTimer(5, [this] { sweepDown(); }, this);
+  timer2_ = new ui::ScreenTimer(
+      5, [this] { sweepDown(); }, this);
   timer2_->setObjectName("Timer2");
-  timer3_ = new ui::ScreenTimer(500, [this] { runGuarded(services(), [this] { showStrengthGauges(); }); }, this);
+  timer3_ = new ui::ScreenTimer(
+      500, [this] { runGuarded(services(), [this] { showStrengthGauges(); }); }, this);
   timer3_->setObjectName("Timer3");
   menu->raise();
 }

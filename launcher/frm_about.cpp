@@ -57,8 +57,6 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
   ui::Screen::keyPressEvent(event);
 }
 
-void frmAbout::startSysInfo() {
-  services().messages.inform(QString::fromUtf8("現時点ではｼｽﾃﾑ情報を使用できません"));
-}
+void frmAbout::startSysInfo() { services().messages.inform(QString::fromUtf8("現時点ではｼｽﾃﾑ情報を使用できません")); }
 
 }  // namespace zuv::launcher

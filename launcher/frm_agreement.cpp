@@ -2,10 +2,10 @@
 #include "launcher/frm_agreement.h"
 
 #include "launcher/launcher_window.h"
-#include "trainer/frame/settings_rows.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "launcher/frm_measure.h"
 
 #include "launcher/launcher_window.h"
-#include "trainer/frame/settings_rows.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +77,7 @@ void frmMeasure::onLoad() {
 void frmMeasure::onUnload() {
   // Each unit depends only on whether the metric option of its frame is chosen.
   trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
-                          control<QRadioButton>("o5")->isChecked()});
+                                   control<QRadioButton>("o5")->isChecked()});
   database_.reset();
 }
 

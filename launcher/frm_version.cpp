@@ -33,8 +33,8 @@ frmVersion::frmVersion() {
     auto* icon = new QLabel(this);
     icon->setPixmap(picture);
     icon->setGeometry(twipsRect(left, top, 420, 420));
-    auto* caption = ui::named(new QLabel(QString::fromUtf8(row.caption.data(), row.caption.size()), this),
-                              "Label1", row.index);
+    auto* caption =
+        ui::named(new QLabel(QString::fromUtf8(row.caption.data(), row.caption.size()), this), "Label1", row.index);
     caption->setWordWrap(true);
     caption->setGeometry(twipsRect(left + 480, top, 2000, 480));
     auto* version = ui::named(new QLabel("1.0.1", this), "lblVersion", row.index);

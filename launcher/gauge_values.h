@@ -14,7 +14,7 @@ namespace zuv::launcher {
 
 inline constexpr std::string_view kBenchColumn = "Bench Press(standard)";
 inline constexpr std::string_view kSquatColumn = "Squat";
-inline constexpr int kLastTick = 40;          // ticks 0 .. 40
+inline constexpr int kLastTick = 40;            // ticks 0 .. 40
 inline constexpr double kValuePerTick = 5.625;  // tick 40 is 225
 
 // The newest cell of the column that is neither "0" nor empty, walking back

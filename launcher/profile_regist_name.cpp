@@ -2,13 +2,13 @@
 #include "launcher/profile_regist_name.h"
 
 #include "launcher/launcher_window.h"
-#include "trainer/frame/settings_rows.h"
 #include "platform/system/clock.h"
-#include "trainer/common/entry_boxes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/entry_boxes.h"
+#include "trainer/frame/settings_rows.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -74,8 +74,7 @@ ProfileRegistName::ProfileRegistName() {
   makeBlack(this);
   using ui::twipsRect;
 
-  auto* instruction =
-      ui::named(new QLabel("Please enter all information below.", this), "lblInstruction");
+  auto* instruction = ui::named(new QLabel("Please enter all information below.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
   instruction->setStyleSheet("background-color: grey; color: white;");
   instruction->setGeometry(twipsRect(0, 0, 8895, 400));
@@ -227,7 +226,8 @@ void ProfileRegistName::forward() {
 }
 
 void ProfileRegistName::exitLauncher() {
-  control<QLineEdit>("txtName")->setText(QString::fromUtf8(trainer::kNoProfileName.data(), trainer::kNoProfileName.size()));
+  control<QLineEdit>("txtName")->setText(
+      QString::fromUtf8(trainer::kNoProfileName.data(), trainer::kNoProfileName.size()));
   ui::Services& services = this->services();
   host().unload(this);
   services.end.end();

@@ -33,10 +33,10 @@ PalmDatabaseHeader trainingTable()
     db.creator = {'z', 'u', 'v', 'P'};
     for (int i = 0; i < kRecords; ++i) {
         std::string data = std::to_string(i + 1) + '\0';
-        for (const std::string &field : {std::to_string(i + 1), std::string("Bench Press"), std::string("Straight"),
-                                         std::string("Pecs"), std::to_string(40 + i % 60), std::string("kg"),
-                                         std::string("2004/05/06"), std::to_string(i % 12), std::string("8"),
-                                         std::string("")})
+        for (const std::string& field :
+             {std::to_string(i + 1), std::string("Bench Press"), std::string("Straight"), std::string("Pecs"),
+              std::to_string(40 + i % 60), std::string("kg"), std::string("2004/05/06"), std::to_string(i % 12),
+              std::string("8"), std::string("")})
             data += field + '\0';
         db.records.push_back({0x40, data});
     }
@@ -56,24 +56,24 @@ public:
     ~Files() { fs::remove_all(m_dir); }
     std::string pdb() const { return (m_dir / "train.pdb").string(); }
     std::string text() const { return (m_dir / "train.txt").string(); }
-    std::string out(const char *name) const { return (m_dir / name).string(); }
+    std::string out(const char* name) const { return (m_dir / name).string(); }
 
 private:
     fs::path m_dir;
 };
 
-const Files &files()
+const Files& files()
 {
     static const Files instance;
     return instance;
 }
 
-int convert(const std::vector<std::string> &args)
+int convert(const std::vector<std::string>& args)
 {
     return runConverter(args, {stdin, stdout, stderr});
 }
 
-void BM_DbtextPdbToText(benchmark::State &state)
+void BM_DbtextPdbToText(benchmark::State& state)
 {
     const std::vector<std::string> args{"-r", files().pdb(), files().out("out.txt")};
     for (auto _ : state) {
@@ -84,7 +84,7 @@ void BM_DbtextPdbToText(benchmark::State &state)
 }
 BENCHMARK(BM_DbtextPdbToText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DbtextTextToPdb(benchmark::State &state)
+void BM_DbtextTextToPdb(benchmark::State& state)
 {
     const std::vector<std::string> args{"-w", files().out("out.pdb"), files().text()};
     for (auto _ : state) {
@@ -96,7 +96,7 @@ void BM_DbtextTextToPdb(benchmark::State &state)
 BENCHMARK(BM_DbtextTextToPdb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The peer's own clock: the time of Palm::PDB's Load, without perl's start.
-void BM_PalmPdbLoad(benchmark::State &state)
+void BM_PalmPdbLoad(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto run = zuv::handheld::test::runProgram({"perl", ZUV_PALM_PDB_LOAD, files().pdb()});

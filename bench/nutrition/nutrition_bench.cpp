@@ -32,7 +32,8 @@ public:
 // the file system to flush the database's journal.
 enum class Storage { Memory = 0, Disk = 1 };
 
-std::filesystem::path scratchFolder(Storage storage) {
+std::filesystem::path scratchFolder(Storage storage)
+{
     const std::filesystem::path memory = "/dev/shm";
     const std::filesystem::path base = storage == Storage::Memory && std::filesystem::is_directory(memory)
                                            ? memory
@@ -43,7 +44,8 @@ std::filesystem::path scratchFolder(Storage storage) {
 // Copies of the shipped database with ten years of daily rows, made once.
 class HistoryDatabases {
 public:
-    HistoryDatabases() {
+    HistoryDatabases()
+    {
         for (Storage storage : {Storage::Memory, Storage::Disk}) {
             std::filesystem::create_directories(scratchFolder(storage));
         }
@@ -55,12 +57,12 @@ public:
             fillHistory(database);
         }
         const auto diskFile = scratchFolder(Storage::Disk) / "123.mdb";
-        std::filesystem::copy_file(memoryFile, diskFile,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(memoryFile, diskFile, std::filesystem::copy_options::overwrite_existing);
         memory_ = std::make_unique<db::Database>(db::Database::open(memoryFile));
         disk_ = std::make_unique<db::Database>(db::Database::open(diskFile));
     }
-    ~HistoryDatabases() {
+    ~HistoryDatabases()
+    {
         memory_.reset();
         disk_.reset();
         for (Storage storage : {Storage::Memory, Storage::Disk}) {
@@ -72,13 +74,14 @@ public:
     db::Database& on(Storage storage) { return storage == Storage::Memory ? *memory_ : *disk_; }
 
 private:
-    static void fillHistory(db::Database& db) {
+    static void fillHistory(db::Database& db)
+    {
         db::Recordset intake = db.openRecordset("3");
         db::Recordset direction = db.openRecordset("18");
         db::Recordset feedback = db.openRecordset("19");
-        static const char* const kMealFields[] = {
-            "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "P1", "P2", "P3", "P4",
-            "P5", "P6", "P7", "P8", "f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8"};
+        static const char* const kMealFields[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8",
+                                                  "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
+                                                  "f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8"};
         for (int day = kHistoryDays; day >= 0; --day) {
             const basic::Date date = kToday - day;
             intake.addNew();
@@ -115,26 +118,29 @@ private:
     std::unique_ptr<db::Database> disk_;
 };
 
-db::Database& historyOn(const benchmark::State& state) {
+db::Database& historyOn(const benchmark::State& state)
+{
     static HistoryDatabases databases;
     return databases.on(static_cast<Storage>(state.range(0)));
 }
 
-void BM_WholeNutritionDirection(benchmark::State& state) {
+void BM_WholeNutritionDirection(benchmark::State& state)
+{
     db::Database& db = historyOn(state);
     AlwaysNo prompts;
     MealFlags flags;
     for (auto _ : state) {
         NutritionTables tables(db);
-        const DirectionResult result = computeNutritionDirection(
-            tables, {DietGoal::MuscleAndLoseFat, true, kToday}, flags, prompts);
+        const DirectionResult result =
+            computeNutritionDirection(tables, {DietGoal::MuscleAndLoseFat, true, kToday}, flags, prompts);
         fillMealRows(tables);
         benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_WholeNutritionDirection)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-double readFields(const db::Recordset& rs, std::initializer_list<const char*> fields) {
+double readFields(const db::Recordset& rs, std::initializer_list<const char*> fields)
+{
     double sum = 0;
     for (const char* field : fields) {
         const basic::Variant value = rs.field(field);
@@ -144,7 +150,8 @@ double readFields(const db::Recordset& rs, std::initializer_list<const char*> fi
 }
 
 // Opens the same tables and reads each row the direction needs once.
-void BM_ReadNeededRowsOnce(benchmark::State& state) {
+void BM_ReadNeededRowsOnce(benchmark::State& state)
+{
     db::Database& db = historyOn(state);
     for (auto _ : state) {
         NutritionTables tables(db);
@@ -166,9 +173,8 @@ void BM_ReadNeededRowsOnce(benchmark::State& state) {
         sum += readFields(tables.condition, {"Weight", "Waist"});
         tables.direction.moveLast();
         sum += readFields(tables.direction,
-                          {"Date", "Mtime", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8",
-                           "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "f1", "f2",
-                           "f3", "f4", "F5", "F6", "F7", "F8", "Tcal"});
+                          {"Date", "Mtime", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "P1", "P2", "P3",  "P4",
+                           "P5",   "P6",    "P7", "P8", "f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8", "Tcal"});
         tables.handheld.moveLast();
         sum += readFields(tables.handheld, {"Tcal", "Mtime"});
         for (tables.meals.moveFirst(); !tables.meals.eof(); tables.meals.moveNext()) {

@@ -69,8 +69,8 @@ void fillHistory(const std::filesystem::path& file, basic::Date firstDay)
         insertGroups("26", day, [](int d, int group) { return static_cast<double>((d * group) % 3 == 0); });
         const std::string condition = "INSERT INTO \"3\"(\"Date\",\"Temp\",\"Pulse\",\"s1\",\"s2\",\"SleepTime\","
                                       "\"SleepDegree\",\"Weight\",\"Waist\") VALUES(" +
-                                      std::to_string(firstDay.serial + day) + "," +
-                                      (day % 2 ? "36.5" : "36.7") + ",70,0,0,7,1,70,80)";
+                                      std::to_string(firstDay.serial + day) + "," + (day % 2 ? "36.5" : "36.7") +
+                                      ",70,0,0,7,1,70,80)";
         sqlite3_exec(handle, condition.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
@@ -106,7 +106,7 @@ void BM_ReadHistoryTablesOnce(benchmark::State& state)
                 for (const std::string& field : fields)
                     benchmark::DoNotOptimize(recordset.field(field));
         }
-        if (rows != 4 * kDays)  // the seed of "25" is its first day
+        if (rows != 4 * kDays) // the seed of "25" is its first day
             state.SkipWithError("unexpected history size");
     }
 }
@@ -130,7 +130,7 @@ void BM_RecoveryStepsAndConditionGate(benchmark::State& state)
 }
 BENCHMARK(BM_RecoveryStepsAndConditionGate)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction
 
 BENCHMARK_MAIN();

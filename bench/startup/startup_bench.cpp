@@ -33,8 +33,7 @@ bool runOnce(const char* argument) {
   std::string seen;
   char buffer[64];
   ssize_t n = 0;
-  while (failed == 0 && seen.find("shown") == std::string::npos &&
-         (n = read(out[0], buffer, sizeof buffer)) > 0) {
+  while (failed == 0 && seen.find("shown") == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0) {
     seen.append(buffer, std::size_t(n));
   }
   close(out[0]);

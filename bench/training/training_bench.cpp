@@ -67,7 +67,8 @@ private:
         for (int part = 1; part <= 61; ++part)
             parts += ", \"m" + std::to_string(part) + "\" SMALLINT DEFAULT 0";
         db.execute(R"(CREATE TABLE "15" ("ID" SMALLINT, "Tname" TEXT, "WMeasure" TEXT, "MiniWmeasure" DOUBLE,
-          "MaxW" DOUBLE, "Tool" TEXT, "Tmethod" TEXT)" + parts + ")");
+          "MaxW" DOUBLE, "Tool" TEXT, "Tmethod" TEXT)" +
+                   parts + ")");
         db.execute(R"(CREATE TABLE "md" ("StWt" TEXT, "StRest" TEXT, "PyWt1" TEXT, "PyWt2" TEXT, "PyWt3" TEXT,
           "PyRest1" TEXT, "RPWt" TEXT, "RPRest" TEXT, "DropWt1" TEXT, "DropWt2" TEXT, "DropWt3" TEXT,
           "DropRest" TEXT))");
@@ -95,9 +96,9 @@ private:
         db::Recordset setMethods = db.openRecordset("md");
         setMethods.addNew();
         const std::pair<const char*, const char*> defaults[] = {
-            {"StWt", "70"},  {"StRest", "180"}, {"PyWt1", "60"},   {"PyWt2", "70"},   {"PyWt3", "80"},
-            {"PyRest1", "180"}, {"RPWt", "80"}, {"RPRest", "20"}, {"DropWt1", "80"}, {"DropWt2", "60"},
-            {"DropWt3", "40"}, {"DropRest", "5"}};
+            {"StWt", "70"},    {"StRest", "180"},  {"PyWt1", "60"},   {"PyWt2", "70"},
+            {"PyWt3", "80"},   {"PyRest1", "180"}, {"RPWt", "80"},    {"RPRest", "20"},
+            {"DropWt1", "80"}, {"DropWt2", "60"},  {"DropWt3", "40"}, {"DropRest", "5"}};
         for (const auto& [field, value] : defaults)
             setMethods.setField(field, Variant(value));
         setMethods.update();
@@ -136,8 +137,7 @@ void PrescribeGymWorkList(benchmark::State& state)
     CountedNotices notices;
     for (auto _ : state) {
         const training::RepetitionTable table = training::readRepetitionTable(repetitions);
-        training::prescribeGymSets(workList, catalogue, setMethods, table, training::PrescribingScreen::Other,
-                                   notices);
+        training::prescribeGymSets(workList, catalogue, setMethods, table, training::PrescribingScreen::Other, notices);
     }
     workList.moveLast();
     if (notices.notPrescribed > 0 || workList.field("Snum").toDouble() != 3)
@@ -155,7 +155,7 @@ void ReadRowsItNeeds(benchmark::State& state)
     db::Recordset catalogue = bench.db().openRecordset("15");
     db::Recordset setMethods = bench.db().openRecordset("md");
     db::Recordset repetitions = bench.db().openRecordset("14");
-    const char* methodFields[] = {"StWt", "StRest", "PyWt1", "PyWt2", "PyWt3", "PyRest1",
+    const char* methodFields[] = {"StWt", "StRest", "PyWt1",   "PyWt2",   "PyWt3",   "PyRest1",
                                   "RPWt", "RPRest", "DropWt1", "DropWt2", "DropWt3", "DropRest"};
     for (auto _ : state) {
         double sum = 0;

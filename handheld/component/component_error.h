@@ -10,21 +10,22 @@
 namespace zuv::handheld {
 
 enum class ErrorNumber : int {
-    Overflow = 6,            // more rows than a Palm database holds
-    BadFileName = 52,        // a name that is not a plain file name
-    FileNotFound = 53,       // the converter, or a file it should have written
-    FileAccess = 75,         // the exchange file cannot be written
-    BadFileFormat = 321,     // the converter could not read a file, or its text is malformed
-    DatabaseFailure = 3000,  // the database file or table could not be read or written
-    NoCurrentRecord = 3021,  // an empty table
-    DuplicateField = 3191,   // a field name given twice
-    ItemNotFound = 3265,     // a field that is not there
+    Overflow = 6,           // more rows than a Palm database holds
+    BadFileName = 52,       // a name that is not a plain file name
+    FileNotFound = 53,      // the converter, or a file it should have written
+    FileAccess = 75,        // the exchange file cannot be written
+    BadFileFormat = 321,    // the converter could not read a file, or its text is malformed
+    DatabaseFailure = 3000, // the database file or table could not be read or written
+    NoCurrentRecord = 3021, // an empty table
+    DuplicateField = 3191,  // a field name given twice
+    ItemNotFound = 3265,    // a field that is not there
 };
 
 class ComponentError : public std::runtime_error {
 public:
-    ComponentError(ErrorNumber number, const std::string &description)
-        : std::runtime_error(description), m_number(number) {}
+    ComponentError(ErrorNumber number, const std::string& description)
+        : std::runtime_error(description), m_number(number)
+    {}
     ErrorNumber number() const { return m_number; }
 
 private:

@@ -17,8 +17,8 @@
 
 #include <QByteArrayView>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 
 #include <fstream>
@@ -34,15 +34,14 @@ namespace {
 // The busy pointer while the component works; a window-less host has none.
 class BusyPointer {
 public:
-    BusyPointer()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    BusyPointer() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
     {
         if (m_shown)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     ~BusyPointer() { restore(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
 
     // Back to the normal pointer before a box is shown.
     void restore()
@@ -65,8 +64,8 @@ public:
         std::error_code ec;
         fs::remove(m_file, ec);
     }
-    RemovedAtEnd(const RemovedAtEnd &) = delete;
-    RemovedAtEnd &operator=(const RemovedAtEnd &) = delete;
+    RemovedAtEnd(const RemovedAtEnd&) = delete;
+    RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
 
 private:
     fs::path m_file;
@@ -82,12 +81,12 @@ fs::path exchangeFolder()
 {
     try {
         return fs::absolute(sys::ensureWorkFolder());
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         throw ComponentError(ErrorNumber::FileAccess, e.what());
     }
 }
 
-void writeExchangeFile(const fs::path &file, const std::string &text)
+void writeExchangeFile(const fs::path& file, const std::string& text)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -96,7 +95,7 @@ void writeExchangeFile(const fs::path &file, const std::string &text)
         throw ComponentError(ErrorNumber::FileAccess, "The exchange file " + file.string() + " cannot be written.");
 }
 
-std::optional<std::string> readWholeFile(const fs::path &file)
+std::optional<std::string> readWholeFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -109,14 +108,14 @@ std::optional<std::string> readWholeFile(const fs::path &file)
 
 // A file the converter finished: at least the header and the gap after
 // the (possibly empty) record list. A failed run leaves 0 bytes.
-bool isWrittenPdb(const fs::path &file)
+bool isWrittenPdb(const fs::path& file)
 {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     return !ec && size >= kPdbHeaderSize + 2;
 }
 
-std::string describeFailedRun(const sys::RunOutcome &run)
+std::string describeFailedRun(const sys::RunOutcome& run)
 {
     if (!run.ended())
         return run.message;
@@ -125,17 +124,15 @@ std::string describeFailedRun(const sys::RunOutcome &run)
 }
 
 // One box for every failure: the number, a line break, the sentence.
-void showError(ui::MessageBoxes &messages, ErrorNumber number, const std::string &description)
+void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string& description)
 {
     messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description));
 }
 
 } // namespace
 
-PalmDB::PalmDB(ui::MessageBoxes &messages, fs::path converter)
-    : m_messages(messages), m_converter(std::move(converter))
-{
-}
+PalmDB::PalmDB(ui::MessageBoxes& messages, fs::path converter) : m_messages(messages), m_converter(std::move(converter))
+{}
 
 fs::path PalmDB::converterPath() const
 {
@@ -147,13 +144,13 @@ fs::path PalmDB::converterPath() const
 
 bool PalmDB::Createdb()
 {
-    const std::pair<const std::string *, const char *> required[] = {
+    const std::pair<const std::string*, const char*> required[] = {
         {&m_dataBaseName, "No Database selected"},
         {&m_tableName, "No Database Table selected"},
         {&m_creatorId, "No Creator Has been selected"},
         {&m_palmDbName, "No Palm Database name selected"},
     };
-    for (const auto &[value, message] : required) {
+    for (const auto& [value, message] : required) {
         if (value->empty()) {
             m_messages.inform(QString::fromUtf8(message));
             return false;
@@ -164,8 +161,8 @@ bool PalmDB::Createdb()
     try {
         // The name becomes a file name in the work folder, never a path, and
         // must reach the converter exactly as it is (so it is UTF-8 text).
-        if (m_palmDbName.find_first_of(std::string("/\0", 2)) != std::string::npos
-            || !QByteArrayView(m_palmDbName).isValidUtf8())
+        if (m_palmDbName.find_first_of(std::string("/\0", 2)) != std::string::npos ||
+            !QByteArrayView(m_palmDbName).isValidUtf8())
             throw ComponentError(ErrorNumber::BadFileName, "\"" + m_palmDbName + "\" is not a file name.");
         const fs::path folder = exchangeFolder();
         const fs::path pdb = folder / (m_palmDbName + ".pdb");
@@ -194,13 +191,13 @@ bool PalmDB::Createdb()
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
         return true;
-    } catch (const ComponentError &e) {
+    } catch (const ComponentError& e) {
         busy.restore();
         showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError &e) {
+    } catch (const db::DbError& e) {
         busy.restore();
         showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         busy.restore();
         showError(m_messages, ErrorNumber::FileAccess, e.what());
     }
@@ -226,7 +223,8 @@ bool PalmDB::WriteToAccess()
     try {
         const fs::path pdb = m_palmDbName.empty() ? fs::path() : fs::absolute(fs::path(m_palmDbName));
         if (!pdb.has_filename() || m_palmDbName.find('\0') != std::string::npos)
-            throw ComponentError(ErrorNumber::BadFileName, "\"" + m_palmDbName + "\" does not name a Palm database file.");
+            throw ComponentError(ErrorNumber::BadFileName,
+                                 "\"" + m_palmDbName + "\" does not name a Palm database file.");
         const fs::path exchange = exchangeFolder() / (pdb.filename().string() + ".tmp");
         // A text left from before is never taken for this run's.
         std::error_code ec;
@@ -245,21 +243,22 @@ bool PalmDB::WriteToAccess()
         PalmDatabaseHeader palm;
         try {
             palm = readText(*text, [](std::string_view) {});
-        } catch (const TextParseError &e) {
-            throw ComponentError(ErrorNumber::BadFileFormat, "The text of " + pdb.string() + " cannot be read: "
-                                                                 + e.what() + " in line " + std::to_string(e.line()) + ".");
+        } catch (const TextParseError& e) {
+            throw ComponentError(ErrorNumber::BadFileFormat, "The text of " + pdb.string() +
+                                                                 " cannot be read: " + e.what() + " in line " +
+                                                                 std::to_string(e.line()) + ".");
         }
         auto database = db::Database::open(m_dataBaseName);
         storeImportedTable(database, importedTable(palm), letEventsRun);
         letEventsRun();
         return true;
-    } catch (const ComponentError &e) {
+    } catch (const ComponentError& e) {
         busy.restore();
         showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError &e) {
+    } catch (const db::DbError& e) {
         busy.restore();
         showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         busy.restore();
         showError(m_messages, ErrorNumber::FileAccess, e.what());
     }

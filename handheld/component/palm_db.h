@@ -27,24 +27,24 @@ class ZUV_HANDHELDDB_EXPORT PalmDB {
 public:
     // `converter` is the dbtext program; when empty, the "dbtext" of the
     // installation folder (the current folder at the time of a run).
-    explicit PalmDB(ui::MessageBoxes &messages, std::filesystem::path converter = {});
+    explicit PalmDB(ui::MessageBoxes& messages, std::filesystem::path converter = {});
 
     // The properties hold what is set; setting one checks nothing.
     // Creator ID of the written Palm database, at most 4 characters.
-    const std::string &CreatorID() const { return m_creatorId; }
+    const std::string& CreatorID() const { return m_creatorId; }
     void setCreatorID(std::string value) { m_creatorId = std::move(value); }
     // The database file to export from, or to make "PalmTemp" in.
-    const std::string &DataBaseName() const { return m_dataBaseName; }
+    const std::string& DataBaseName() const { return m_dataBaseName; }
     void setDataBaseName(std::string value) { m_dataBaseName = std::move(value); }
     // The table to export.
-    const std::string &TableName() const { return m_tableName; }
+    const std::string& TableName() const { return m_tableName; }
     void setTableName(std::string value) { m_tableName = std::move(value); }
     // Export: the base name of the Palm database file written to the work
     // folder (at most 27 characters). Import: the path of the file to read.
-    const std::string &PalmDBName() const { return m_palmDbName; }
+    const std::string& PalmDBName() const { return m_palmDbName; }
     void setPalmDBName(std::string value) { m_palmDbName = std::move(value); }
     // The field whose value leads every record; empty: the line number.
-    const std::string &KeyFieldName() const { return m_keyFieldName; }
+    const std::string& KeyFieldName() const { return m_keyFieldName; }
     void setKeyFieldName(std::string value) { m_keyFieldName = std::move(value); }
 
     // Exports TableName of DataBaseName as PalmDBName + ".pdb" in the work
@@ -60,7 +60,7 @@ public:
 private:
     std::filesystem::path converterPath() const;
 
-    ui::MessageBoxes &m_messages;
+    ui::MessageBoxes& m_messages;
     std::filesystem::path m_converter;
     std::string m_creatorId;
     std::string m_dataBaseName;

@@ -20,7 +20,7 @@ const char kElementMarker[] = "\\x00";
 // A quote or backslash would end the string or start an escape, and a line
 // end or other control byte cannot stand inside a string line: those are
 // escaped, every other byte goes as it is.
-void appendEscaped(std::string &out, std::string_view bytes)
+void appendEscaped(std::string& out, std::string_view bytes)
 {
     static const char hex[] = "0123456789abcdef";
     for (char c : bytes) {
@@ -37,19 +37,19 @@ void appendEscaped(std::string &out, std::string_view bytes)
     }
 }
 
-void appendQuoted(std::string &out, std::string_view bytes)
+void appendQuoted(std::string& out, std::string_view bytes)
 {
     out += '"';
     appendEscaped(out, bytes);
     out += '"';
 }
 
-void appendRecord(std::string &out, const std::string &key, const std::vector<std::string> &elements)
+void appendRecord(std::string& out, const std::string& key, const std::vector<std::string>& elements)
 {
     out += "0x40; \"";
     appendEscaped(out, key);
     out += kElementMarker;
-    for (const std::string &element : elements) {
+    for (const std::string& element : elements) {
         appendEscaped(out, element);
         out += kElementMarker;
     }
@@ -60,7 +60,7 @@ void appendRecord(std::string &out, const std::string &key, const std::vector<st
 std::string lowerAscii(std::string_view text)
 {
     std::string lower(text);
-    for (char &c : lower)
+    for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
@@ -89,14 +89,16 @@ std::optional<std::vector<std::string>> elementsOf(std::string_view data)
 
 } // namespace
 
-std::string tableText(db::Recordset &table, const TableTextHeader &header)
+std::string tableText(db::Recordset& table, const TableTextHeader& header)
 {
     const std::size_t rowCount = static_cast<std::size_t>(table.recordCount());
     if (rowCount == 0)
-        throw ComponentError(ErrorNumber::NoCurrentRecord, "The table \"" + table.name() + "\" holds no rows to write.");
+        throw ComponentError(ErrorNumber::NoCurrentRecord,
+                             "The table \"" + table.name() + "\" holds no rows to write.");
     if (rowCount > kMaxExportRows)
-        throw ComponentError(ErrorNumber::Overflow, "The table \"" + table.name() + "\" holds more rows than a Palm database can keep ("
-                                                        + std::to_string(kMaxExportRows) + ").");
+        throw ComponentError(ErrorNumber::Overflow, "The table \"" + table.name() +
+                                                        "\" holds more rows than a Palm database can keep (" +
+                                                        std::to_string(kMaxExportRows) + ").");
     if (!header.keyField.empty() && !table.hasField(header.keyField))
         throw ComponentError(ErrorNumber::ItemNotFound,
                              "The table \"" + table.name() + "\" has no field \"" + header.keyField + "\".");
@@ -128,7 +130,7 @@ std::string tableText(db::Recordset &table, const TableTextHeader &header)
     return text;
 }
 
-ImportedTable importedTable(const PalmDatabaseHeader &db)
+ImportedTable importedTable(const PalmDatabaseHeader& db)
 {
     ImportedTable table;
     bool namesRead = false;
@@ -138,7 +140,7 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
             continue;
         if (!namesRead) {
             std::vector<std::string> seen;
-            for (const std::string &name : *elements) {
+            for (const std::string& name : *elements) {
                 if (name.empty())
                     throw ComponentError(ErrorNumber::BadFileFormat,
                                          "Record " + std::to_string(i) + " names a field without a name.");
@@ -154,10 +156,10 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
             continue;
         }
         if (elements->size() > table.fieldNames.size())
-            throw ComponentError(ErrorNumber::ItemNotFound, "Record " + std::to_string(i) + " holds "
-                                                                + std::to_string(elements->size()) + " values for "
-                                                                + std::to_string(table.fieldNames.size()) + " fields.");
-        for (std::string &value : *elements) {
+            throw ComponentError(ErrorNumber::ItemNotFound, "Record " + std::to_string(i) + " holds " +
+                                                                std::to_string(elements->size()) + " values for " +
+                                                                std::to_string(table.fieldNames.size()) + " fields.");
+        for (std::string& value : *elements) {
             if (value.empty())
                 value = " ";
         }
@@ -168,19 +170,19 @@ ImportedTable importedTable(const PalmDatabaseHeader &db)
     return table;
 }
 
-void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile)
+void storeImportedTable(db::Database& database, const ImportedTable& imported, const std::function<void()>& meanwhile)
 {
     static const char table[] = "PalmTemp";
     db::Transaction whole(database);
     if (database.tableExists(table))
         database.deleteTable(table);
     std::vector<db::FieldDef> fields;
-    for (const std::string &name : imported.fieldNames)
+    for (const std::string& name : imported.fieldNames)
         fields.push_back({name, db::FieldType::Text});
     database.createTable(table, fields);
     auto rows = database.openRecordset(table);
     std::size_t count = 0;
-    for (const auto &row : imported.rows) {
+    for (const auto& row : imported.rows) {
         rows.addNew();
         for (std::size_t k = 0; k < row.size(); ++k)
             rows.setField(fields[k].name, basic::Variant(row[k]));

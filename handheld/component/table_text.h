@@ -21,10 +21,10 @@ namespace zuv::handheld {
 inline constexpr std::size_t kMaxExportRows = 65534;
 
 struct TableTextHeader {
-    std::string palmName;   // the file's base name; the database is named palmName + ".pdb"
+    std::string palmName; // the file's base name; the database is named palmName + ".pdb"
     std::string creatorId;
-    std::string keyField;   // empty: records are keyed by their line number from 1
-    std::string stamp;      // "yyyy-mm-dd hh:mm:ss", the creation, modification and backup date
+    std::string keyField; // empty: records are keyed by their line number from 1
+    std::string stamp;    // "yyyy-mm-dd hh:mm:ss", the creation, modification and backup date
 };
 
 // The text form of every row of `table`, from its first row, in the plain
@@ -34,7 +34,7 @@ struct TableTextHeader {
 // escaped, so every value reaches the handheld as it is stored. Throws
 // ComponentError for an empty table, a key field the table lacks, or more
 // rows than a Palm database holds; nothing is returned then.
-std::string tableText(db::Recordset &table, const TableTextHeader &header);
+std::string tableText(db::Recordset& table, const TableTextHeader& header);
 
 // A table read back from a converted Palm database.
 struct ImportedTable {
@@ -51,11 +51,11 @@ struct ImportedTable {
 // marker is not kept. Throws ComponentError when there is no names record,
 // a name is empty or given twice (letter case ignored, as field names
 // are), or a row has more values than there are names.
-ImportedTable importedTable(const PalmDatabaseHeader &db);
+ImportedTable importedTable(const PalmDatabaseHeader& db);
 
 // Replaces the table "PalmTemp" of the database with the imported one, a
 // text field per name, in one transaction: on failure the table is left as
 // it was. `meanwhile` runs now and then, so a window stays drawn.
-void storeImportedTable(db::Database &database, const ImportedTable &imported, const std::function<void()> &meanwhile);
+void storeImportedTable(db::Database& database, const ImportedTable& imported, const std::function<void()>& meanwhile);
 
 } // namespace zuv::handheld

@@ -21,17 +21,17 @@ struct UsageExit {
 };
 
 struct FileCloser {
-    void operator()(std::FILE *f) const { std::fclose(f); }
+    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-void writeLine(std::FILE *stream, std::string_view line)
+void writeLine(std::FILE* stream, std::string_view line)
 {
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fputs("\r\n", stream);
 }
 
-void printUsage(std::FILE *out, const UsageExit &exit)
+void printUsage(std::FILE* out, const UsageExit& exit)
 {
     writeLine(out, exit.message + exit.argument);
     writeLine(out, "Usage: dbtext -r|w file.pdb [file]");
@@ -41,10 +41,10 @@ void printUsage(std::FILE *out, const UsageExit &exit)
     std::fflush(out);
 }
 
-void printParseError(std::FILE *out, const TextParseError &e)
+void printParseError(std::FILE* out, const TextParseError& e)
 {
     // The token is printed as a C string would be: up to a zero byte.
-    const std::string &token = e.tokenText();
+    const std::string& token = e.tokenText();
     const std::string shown = token.substr(0, token.find('\0'));
     writeLine(out, std::string(e.what()) + " in line " + std::to_string(e.line()) + ": " + shown);
     writeLine(out, "...Good Bye");
@@ -53,15 +53,16 @@ void printParseError(std::FILE *out, const TextParseError &e)
 
 // Whether both paths name one existing file: converting a file onto itself
 // would empty the input before it is read.
-bool sameFile(const std::string &a, const std::string &b)
+bool sameFile(const std::string& a, const std::string& b)
 {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
 
 // Reads an open stream to its end; false on a read error (a folder, say).
-bool readAll(std::FILE *stream, std::string &into)
+bool readAll(std::FILE* stream, std::string& into)
 {
     struct stat info {};
     if (::fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode))
@@ -75,28 +76,28 @@ bool readAll(std::FILE *stream, std::string &into)
 
 // A write is only done once it has reached the file: a full disk or a
 // closed pipe is a failure, not a quiet half-written file.
-void finishWrite(std::FILE *stream, std::string_view bytes, const std::string &name)
+void finishWrite(std::FILE* stream, std::string_view bytes, const std::string& name)
 {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (!written || std::fflush(stream) != 0)
         throw UsageExit{"Can not open for writing ", name};
 }
 
-WarningSink warningsTo(std::FILE *err)
+WarningSink warningsTo(std::FILE* err)
 {
     return [err](std::string_view line) { writeLine(err, line); };
 }
 
-void pdbToText(const std::vector<std::string> &args, ConverterStreams io)
+void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
 {
-    const std::string &pdbPath = args[1];
+    const std::string& pdbPath = args[1];
     FileHandle pdb(std::fopen(pdbPath.c_str(), "rb"));
     struct stat info {};
     if (!pdb || (::fstat(fileno(pdb.get()), &info) == 0 && S_ISDIR(info.st_mode)))
         throw UsageExit{"Can not open ", pdbPath};
 
     FileHandle textFile;
-    std::FILE *text = io.out;
+    std::FILE* text = io.out;
     std::string textName = "stdout";
     if (args.size() > 2) {
         textName = args[2];
@@ -116,16 +117,16 @@ void pdbToText(const std::vector<std::string> &args, ConverterStreams io)
 
     try {
         finishWrite(text, writeText(readPdb(bytes, warningsTo(io.err))), textName);
-    } catch (const PdbFormatError &e) {
+    } catch (const PdbFormatError& e) {
         throw UsageExit{e.what(), ""};
     }
     if (textFile && std::fclose(textFile.release()) != 0)
         throw UsageExit{"Can not open for writing ", textName};
 }
 
-void textToPdb(const std::vector<std::string> &args, ConverterStreams io)
+void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
 {
-    const std::string &pdbPath = args[1];
+    const std::string& pdbPath = args[1];
     if (args.size() > 2 && sameFile(pdbPath, args[2]))
         throw UsageExit{"Can not open for writing ", pdbPath};
     FileHandle pdb(std::fopen(pdbPath.c_str(), "wb"));
@@ -133,7 +134,7 @@ void textToPdb(const std::vector<std::string> &args, ConverterStreams io)
         throw UsageExit{"Can not open for writing ", pdbPath};
 
     FileHandle textFile;
-    std::FILE *text = io.in;
+    std::FILE* text = io.in;
     std::string textName = "stdin";
     if (args.size() > 2) {
         textName = args[2];
@@ -153,12 +154,12 @@ void textToPdb(const std::vector<std::string> &args, ConverterStreams io)
 
 } // namespace
 
-int runConverter(const std::vector<std::string> &args, ConverterStreams io)
+int runConverter(const std::vector<std::string>& args, ConverterStreams io)
 {
     try {
         if (args.size() < 2)
             throw UsageExit{"Flag and PDB-File name required", ""};
-        const std::string &flag = args[0];
+        const std::string& flag = args[0];
         const char direction = flag.size() > 1 && flag[0] == '-' ? flag[1] : '\0';
         if (direction == 'r' || direction == 'R')
             pdbToText(args, io);
@@ -167,13 +168,13 @@ int runConverter(const std::vector<std::string> &args, ConverterStreams io)
         else
             throw UsageExit{"Unknown Flag: ", flag};
         return kConverted;
-    } catch (const UsageExit &exit) {
+    } catch (const UsageExit& exit) {
         printUsage(io.out, exit);
         return kUsageExit;
-    } catch (const TextParseError &e) {
+    } catch (const TextParseError& e) {
         printParseError(io.out, e);
         return kParseErrorExit;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         printUsage(io.out, {"Out of Memory", ""});
         return kUsageExit;
     }

@@ -13,12 +13,12 @@ namespace zuv::handheld {
 enum ConverterExit { kConverted = 0, kUsageExit = 1, kParseErrorExit = 2 };
 
 struct ConverterStreams {
-    std::FILE *in;  // the text when no text file is named (-w)
-    std::FILE *out; // the text when no text file is named (-r); usage and parse errors
-    std::FILE *err; // warnings
+    std::FILE* in;  // the text when no text file is named (-w)
+    std::FILE* out; // the text when no text file is named (-r); usage and parse errors
+    std::FILE* err; // warnings
 };
 
 // `args` are the arguments after the program name.
-int runConverter(const std::vector<std::string> &args, ConverterStreams io);
+int runConverter(const std::vector<std::string>& args, ConverterStreams io);
 
 } // namespace zuv::handheld

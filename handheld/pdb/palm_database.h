@@ -18,7 +18,7 @@ struct PalmRecordEntry {
     std::uint8_t attributes = 0;
     std::string data; // raw bytes, zero bytes included
 
-    bool operator==(const PalmRecordEntry &) const = default;
+    bool operator==(const PalmRecordEntry&) const = default;
 };
 
 struct PalmDatabaseHeader {
@@ -41,7 +41,7 @@ struct PalmDatabaseHeader {
     std::vector<PalmRecordEntry> records; // at most 65535: the count is 16 bits
 
     std::string_view nameText() const;
-    bool operator==(const PalmDatabaseHeader &) const = default;
+    bool operator==(const PalmDatabaseHeader&) const = default;
 };
 
 // Receives warning lines (without their line end); conversion goes on.
@@ -56,11 +56,12 @@ public:
 // The first thing in a text form that does not fit its grammar.
 class TextParseError : public std::runtime_error {
 public:
-    TextParseError(const std::string &message, int line, std::string tokenText)
-        : std::runtime_error(message), m_line(line), m_tokenText(std::move(tokenText)) {}
+    TextParseError(const std::string& message, int line, std::string tokenText)
+        : std::runtime_error(message), m_line(line), m_tokenText(std::move(tokenText))
+    {}
     int line() const { return m_line; }
     // The offending token as it stood in the text, or "<EOF>".
-    const std::string &tokenText() const { return m_tokenText; }
+    const std::string& tokenText() const { return m_tokenText; }
 
 private:
     int m_line;

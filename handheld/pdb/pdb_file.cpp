@@ -31,7 +31,8 @@ public:
         return value;
     }
 
-    template <std::size_t N> std::array<char, N> takeBytes()
+    template <std::size_t N>
+    std::array<char, N> takeBytes()
     {
         std::array<char, N> out{};
         std::copy_n(m_bytes.data() + m_pos, N, out.begin());
@@ -46,7 +47,7 @@ private:
     std::size_t m_pos = 0;
 };
 
-void putInt(std::string &out, std::size_t count, std::uint32_t value)
+void putInt(std::string& out, std::size_t count, std::uint32_t value)
 {
     for (std::size_t i = count; i-- > 0;)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -54,21 +55,20 @@ void putInt(std::string &out, std::size_t count, std::uint32_t value)
 
 // The handheld counts from 1904, so its dates have the top bit set and read
 // as negative here; they cannot be shown as dates from 1970.
-std::int32_t checkedDate(std::uint32_t raw, const char *label, const WarningSink &warn)
+std::int32_t checkedDate(std::uint32_t raw, const char* label, const WarningSink& warn)
 {
     const auto value = static_cast<std::int32_t>(raw);
     if (value >= 0)
         return value;
     char line[96];
-    std::snprintf(line, sizeof line, "PDB Header %s out of range 0x%lx", label,
-                  static_cast<unsigned long>(raw));
+    std::snprintf(line, sizeof line, "PDB Header %s out of range 0x%lx", label, static_cast<unsigned long>(raw));
     warn(line);
     return 0;
 }
 
 } // namespace
 
-PalmDatabaseHeader readPdb(std::string_view file, const WarningSink &warn)
+PalmDatabaseHeader readPdb(std::string_view file, const WarningSink& warn)
 {
     if (file.size() <= kPdbHeaderSize)
         throw PdbFormatError("Not a pdb file...");
@@ -113,8 +113,7 @@ PalmDatabaseHeader readPdb(std::string_view file, const WarningSink &warn)
         const std::size_t offset = in.take(4);
         const auto attributes = static_cast<std::uint8_t>(in.take(1));
         in.take(3); // the unique ID is not carried
-        if (offset >= file.size() || offset < dataStart ||
-            (!offsets.empty() && offset < offsets.back()))
+        if (offset >= file.size() || offset < dataStart || (!offsets.empty() && offset < offsets.back()))
             throw PdbFormatError(kOutOfRange);
         offsets.push_back(offset);
         db.records.push_back({attributes, {}});
@@ -127,13 +126,13 @@ PalmDatabaseHeader readPdb(std::string_view file, const WarningSink &warn)
     return db;
 }
 
-std::string writePdb(const PalmDatabaseHeader &db)
+std::string writePdb(const PalmDatabaseHeader& db)
 {
     const std::size_t count = db.records.size();
     if (count > 0xffff)
         throw std::length_error("a Palm database holds at most 65535 records");
     std::size_t total = kPdbHeaderSize + kPdbRecordEntrySize * count + 2;
-    for (const auto &record : db.records)
+    for (const auto& record : db.records)
         total += record.data.size();
 
     std::string out;
@@ -154,14 +153,14 @@ std::string writePdb(const PalmDatabaseHeader &db)
     putInt(out, 2, static_cast<std::uint32_t>(count));
 
     std::uint32_t offset = static_cast<std::uint32_t>(kPdbHeaderSize + kPdbRecordEntrySize * count + 2);
-    for (const auto &record : db.records) {
+    for (const auto& record : db.records) {
         putInt(out, 4, offset);
         putInt(out, 1, record.attributes);
         putInt(out, 3, 0);
         offset += static_cast<std::uint32_t>(record.data.size());
     }
     putInt(out, 2, 0);
-    for (const auto &record : db.records)
+    for (const auto& record : db.records)
         out += record.data;
     return out;
 }

@@ -16,7 +16,7 @@ namespace {
 
 const char kEol[] = "\r\n";
 
-void appendFormat(std::string &out, const char *format, auto... args)
+void appendFormat(std::string& out, const char* format, auto... args)
 {
     char buffer[128];
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
@@ -26,7 +26,7 @@ void appendFormat(std::string &out, const char *format, auto... args)
 // Header strings keep their bytes as they are; only the three bytes that
 // would end the string or turn into an escape on reading are escaped, so
 // that any name, type and creator read back unchanged.
-void appendHeaderString(std::string &out, std::string_view bytes)
+void appendHeaderString(std::string& out, std::string_view bytes)
 {
     out += '"';
     for (char c : bytes) {
@@ -42,7 +42,7 @@ void appendHeaderString(std::string &out, std::string_view bytes)
     out += '"';
 }
 
-void appendRecordData(std::string &out, std::string_view bytes)
+void appendRecordData(std::string& out, std::string_view bytes)
 {
     static const char hex[] = "0123456789abcdef";
     for (char c : bytes) {
@@ -63,7 +63,7 @@ class TextParser {
 public:
     explicit TextParser(std::string_view text) : m_scanner(text) {}
 
-    PalmDatabaseHeader parse(const WarningSink &warn)
+    PalmDatabaseHeader parse(const WarningSink& warn)
     {
         PalmDatabaseHeader db;
         const std::size_t count = parseHeader(db);
@@ -89,7 +89,7 @@ public:
 
 private:
     // Fills the header fields and returns the record count.
-    std::size_t parseHeader(PalmDatabaseHeader &db)
+    std::size_t parseHeader(PalmDatabaseHeader& db)
     {
         const std::string name = expectString("Name of PDB expected");
         if (name.size() >= db.name.size())
@@ -123,7 +123,8 @@ private:
         return count;
     }
 
-    template <std::size_t N> static void copyUpToZero(const std::string &bytes, std::array<char, N> &field)
+    template <std::size_t N>
+    static void copyUpToZero(const std::string& bytes, std::array<char, N>& field)
     {
         field.fill('\0');
         std::copy(bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0'), field.begin());
@@ -131,13 +132,13 @@ private:
 
     void advance() { m_token = m_scanner.next(); }
 
-    [[noreturn]] static void error(const char *message, const Token &token)
+    [[noreturn]] static void error(const char* message, const Token& token)
     {
         throw TextParseError(message, token.line,
                              token.kind == TokenKind::End ? std::string("<EOF>") : std::string(token.text));
     }
 
-    void expect(TokenKind kind, const char *message)
+    void expect(TokenKind kind, const char* message)
     {
         advance();
         if (m_token.kind != kind)
@@ -146,13 +147,13 @@ private:
 
     void expectSeparator() { expect(TokenKind::Separator, "';' expected"); }
 
-    std::uint32_t expectNumber(const char *message)
+    std::uint32_t expectNumber(const char* message)
     {
         expect(TokenKind::Number, message);
         return static_cast<std::uint32_t>(m_token.value);
     }
 
-    std::string expectString(const char *message)
+    std::string expectString(const char* message)
     {
         expect(TokenKind::String, message);
         return std::move(m_token.bytes);
@@ -160,7 +161,7 @@ private:
 
     // A date, then its time of day; a sum that 32 bits of seconds cannot hold
     // is refused as a date error rather than stored wrapped.
-    std::int32_t expectDateTime(const char *dateMessage, const char *timeMessage)
+    std::int32_t expectDateTime(const char* dateMessage, const char* timeMessage)
     {
         expect(TokenKind::Date, dateMessage);
         const Token date = m_token;
@@ -208,10 +209,10 @@ std::int64_t localClockTime(std::int64_t year, std::int64_t month, std::int64_t 
     return tm.tm_wday == -1 ? kNoTime : static_cast<std::int64_t>(t);
 }
 
-std::string writeText(const PalmDatabaseHeader &db)
+std::string writeText(const PalmDatabaseHeader& db)
 {
     std::size_t dataSize = 0;
-    for (const auto &record : db.records)
+    for (const auto& record : db.records)
         dataSize += record.data.size();
 
     std::string out;
@@ -247,7 +248,7 @@ std::string writeText(const PalmDatabaseHeader &db)
     appendFormat(out, "%d;\r\n", static_cast<int>(db.records.size()));
 
     int index = 0;
-    for (const auto &record : db.records) {
+    for (const auto& record : db.records) {
         appendFormat(out, "# Record %3d Size=%ld: Attribute; Data;\r\n0x%lx; \"", index++,
                      static_cast<long>(record.data.size()), static_cast<unsigned long>(record.attributes));
         appendRecordData(out, record.data);
@@ -257,7 +258,7 @@ std::string writeText(const PalmDatabaseHeader &db)
     return out;
 }
 
-PalmDatabaseHeader readText(std::string_view text, const WarningSink &warn)
+PalmDatabaseHeader readText(std::string_view text, const WarningSink& warn)
 {
     return TextParser(text).parse(warn);
 }

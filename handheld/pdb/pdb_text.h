@@ -13,11 +13,11 @@
 namespace zuv::handheld {
 
 // The whole text form of `db`, every line ended by CR LF.
-std::string writeText(const PalmDatabaseHeader &db);
+std::string writeText(const PalmDatabaseHeader& db);
 
 // Parses a text form. Throws TextParseError at the first token that does not
 // fit; text after the last record is reported to `warn` and ignored.
-PalmDatabaseHeader readText(std::string_view text, const WarningSink &warn);
+PalmDatabaseHeader readText(std::string_view text, const WarningSink& warn);
 
 // A date as local time, "2004-05-06 12:30:00".
 std::string formatLocalTime(std::int32_t seconds);

@@ -10,7 +10,10 @@ namespace zuv::handheld {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -64,8 +67,8 @@ std::size_t TextScanner::matchHex(std::size_t pos) const
 // Year of four digits starting 10, 19, 20 or 29, then -month-day.
 std::size_t TextScanner::matchDate(std::size_t pos) const
 {
-    if (!(at(pos, '1') || at(pos, '2')) || !(at(pos + 1, '0') || at(pos + 1, '9')) ||
-        !digitAt(pos + 2) || !digitAt(pos + 3) || !at(pos + 4, '-'))
+    if (!(at(pos, '1') || at(pos, '2')) || !(at(pos + 1, '0') || at(pos + 1, '9')) || !digitAt(pos + 2) ||
+        !digitAt(pos + 3) || !at(pos + 4, '-'))
         return 0;
     const std::size_t month = digitRun(pos + 5);
     if (month == 0 || !at(pos + 5 + month, '-'))
@@ -108,7 +111,7 @@ std::size_t TextScanner::matchString(std::size_t pos) const
     return 0;
 }
 
-void TextScanner::fail(const char *message, std::string_view text) const
+void TextScanner::fail(const char* message, std::string_view text) const
 {
     throw TextParseError(message, m_line, std::string(text));
 }

@@ -50,7 +50,7 @@ private:
     Token dateToken(std::size_t length);
     Token timeToken(std::size_t length);
     Token stringToken(std::size_t length);
-    [[noreturn]] void fail(const char *message, std::string_view text) const;
+    [[noreturn]] void fail(const char* message, std::string_view text) const;
 
     std::string_view m_input;
     std::size_t m_pos = 0;

@@ -31,12 +31,21 @@ std::string numberText(double value, int digits)
     return result;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
 
 int16_t CInt(double value)
 {
@@ -61,18 +70,33 @@ float CSng(double value)
     return static_cast<float>(value);
 }
 
-int16_t CInt(const Variant& value) { return CInt(value.toDouble()); }
-int32_t CLng(const Variant& value) { return CLng(value.toDouble()); }
+int16_t CInt(const Variant& value)
+{
+    return CInt(value.toDouble());
+}
+int32_t CLng(const Variant& value)
+{
+    return CLng(value.toDouble());
+}
 float CSng(const Variant& value)
 {
     if (value.type() == VarType::Single)
         return static_cast<float>(value.toDouble());
     return CSng(value.toDouble());
 }
-double CDbl(const Variant& value) { return value.toDouble(); }
+double CDbl(const Variant& value)
+{
+    return value.toDouble();
+}
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value)
+{
+    return std::floor(value);
+}
+double Fix(double value)
+{
+    return std::trunc(value);
+}
 
 double ValOrZero(std::string_view text)
 {
@@ -144,10 +168,22 @@ std::string Str(float value)
     return text.front() == '-' ? text : " " + text;
 }
 
-std::string Str(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
+std::string Str(int value)
+{
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
 
-std::string ShortestNumberText(double value) { return numberText(value, 15); }
-std::string ShortestNumberText(float value) { return numberText(value, 7); }
-std::string ShortestNumberText(int value) { return std::to_string(value); }
+std::string ShortestNumberText(double value)
+{
+    return numberText(value, 15);
+}
+std::string ShortestNumberText(float value)
+{
+    return numberText(value, 7);
+}
+std::string ShortestNumberText(int value)
+{
+    return std::to_string(value);
+}
 
 } // namespace zuv::basic

@@ -15,11 +15,11 @@ class Variant;
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
 
-int16_t CInt(double value);             // throws OverflowError outside -32768..32767
-int16_t CInt(const Variant& value);     // also TypeMismatchError, InvalidUseOfNullError
-int32_t CLng(double value);             // throws OverflowError outside the 32-bit range
+int16_t CInt(double value);         // throws OverflowError outside -32768..32767
+int16_t CInt(const Variant& value); // also TypeMismatchError, InvalidUseOfNullError
+int32_t CLng(double value);         // throws OverflowError outside the 32-bit range
 int32_t CLng(const Variant& value);
-float CSng(double value);               // nearest float; OverflowError beyond float range
+float CSng(double value); // nearest float; OverflowError beyond float range
 float CSng(const Variant& value);
 double CDbl(const Variant& value);
 

@@ -42,7 +42,10 @@ Civil civilFromDays(int64_t z)
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-Civil civil(Date date) { return civilFromDays(date.serial + kSerialEpoch); }
+Civil civil(Date date)
+{
+    return civilFromDays(date.serial + kSerialEpoch);
+}
 
 int daysInMonth(int year, int month)
 {
@@ -98,9 +101,18 @@ Date DateSerial(int year, int month, int day)
     return Date{static_cast<int32_t>(serial)};
 }
 
-int Year(Date date) { return civil(date).year; }
-int Month(Date date) { return civil(date).month; }
-int Day(Date date) { return civil(date).day; }
+int Year(Date date)
+{
+    return civil(date).year;
+}
+int Month(Date date)
+{
+    return civil(date).month;
+}
+int Day(Date date)
+{
+    return civil(date).day;
+}
 
 int Weekday(Date date)
 {

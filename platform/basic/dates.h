@@ -23,9 +23,18 @@ struct Date {
 };
 
 // Day arithmetic.
-constexpr Date operator+(Date date, int32_t days) { return Date{date.serial + days}; }
-constexpr Date operator-(Date date, int32_t days) { return Date{date.serial - days}; }
-constexpr int32_t operator-(Date later, Date earlier) { return later.serial - earlier.serial; }
+constexpr Date operator+(Date date, int32_t days)
+{
+    return Date{date.serial + days};
+}
+constexpr Date operator-(Date date, int32_t days)
+{
+    return Date{date.serial - days};
+}
+constexpr int32_t operator-(Date later, Date earlier)
+{
+    return later.serial - earlier.serial;
+}
 
 // The date of year/month/day where month and day carry over into the next
 // (or previous) month and year: DateSerial(1970, 2, 31) is 1970-03-03,

@@ -39,10 +39,14 @@ Operand operand(const Variant& v)
 int rank(VarType t)
 {
     switch (t) {
-    case VarType::Integer: return 0;
-    case VarType::Long: return 1;
-    case VarType::Single: return 2;
-    default: return 3;
+    case VarType::Integer:
+        return 0;
+    case VarType::Long:
+        return 1;
+    case VarType::Single:
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -79,7 +83,10 @@ Variant fit(double value, VarType type)
     }
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 int compareText(std::string_view a, std::string_view b, CompareMode mode)
 {
@@ -198,14 +205,22 @@ std::optional<Date> Variant::optionalDate() const
 double Variant::toDouble() const
 {
     switch (type()) {
-    case VarType::Empty: return 0;
-    case VarType::Null: throw InvalidUseOfNullError();
-    case VarType::Integer: return std::get<int16_t>(value_);
-    case VarType::Long: return std::get<int32_t>(value_);
-    case VarType::Single: return std::get<float>(value_);
-    case VarType::Double: return std::get<double>(value_);
-    case VarType::Date: return std::get<Date>(value_).serial;
-    case VarType::Boolean: return std::get<bool>(value_) ? -1 : 0;
+    case VarType::Empty:
+        return 0;
+    case VarType::Null:
+        throw InvalidUseOfNullError();
+    case VarType::Integer:
+        return std::get<int16_t>(value_);
+    case VarType::Long:
+        return std::get<int32_t>(value_);
+    case VarType::Single:
+        return std::get<float>(value_);
+    case VarType::Double:
+        return std::get<double>(value_);
+    case VarType::Date:
+        return std::get<Date>(value_).serial;
+    case VarType::Boolean:
+        return std::get<bool>(value_) ? -1 : 0;
     case VarType::String:
         if (auto number = ParseNumber(std::get<std::string>(value_)))
             return *number;
@@ -250,21 +265,35 @@ Date Variant::toDate() const
     }
 }
 
-int16_t Variant::toInteger() const { return CInt(toDouble()); }
-int32_t Variant::toLong() const { return CLng(toDouble()); }
+int16_t Variant::toInteger() const
+{
+    return CInt(toDouble());
+}
+int32_t Variant::toLong() const
+{
+    return CLng(toDouble());
+}
 
 std::string Variant::toString() const
 {
     switch (type()) {
     case VarType::Empty:
-    case VarType::Null: return {};
-    case VarType::Integer: return std::to_string(std::get<int16_t>(value_));
-    case VarType::Long: return std::to_string(std::get<int32_t>(value_));
-    case VarType::Single: return ShortestNumberText(std::get<float>(value_));
-    case VarType::Double: return ShortestNumberText(std::get<double>(value_));
-    case VarType::Date: return ShortDateText(std::get<Date>(value_));
-    case VarType::Boolean: return std::get<bool>(value_) ? "True" : "False";
-    case VarType::String: return std::get<std::string>(value_);
+    case VarType::Null:
+        return {};
+    case VarType::Integer:
+        return std::to_string(std::get<int16_t>(value_));
+    case VarType::Long:
+        return std::to_string(std::get<int32_t>(value_));
+    case VarType::Single:
+        return ShortestNumberText(std::get<float>(value_));
+    case VarType::Double:
+        return ShortestNumberText(std::get<double>(value_));
+    case VarType::Date:
+        return ShortDateText(std::get<Date>(value_));
+    case VarType::Boolean:
+        return std::get<bool>(value_) ? "True" : "False";
+    case VarType::String:
+        return std::get<std::string>(value_);
     }
     return {};
 }
@@ -310,9 +339,9 @@ Variant operator/(const Variant& a, const Variant& b)
     const Operand x = operand(a), y = operand(b);
     if (y.value == 0)
         throw DivisionByZeroError();
-    const bool single = (x.type == VarType::Single || y.type == VarType::Single)
-        && rank(x.type) <= rank(VarType::Single) && rank(y.type) <= rank(VarType::Single)
-        && x.type != VarType::Long && y.type != VarType::Long;
+    const bool single = (x.type == VarType::Single || y.type == VarType::Single) &&
+                        rank(x.type) <= rank(VarType::Single) && rank(y.type) <= rank(VarType::Single) &&
+                        x.type != VarType::Long && y.type != VarType::Long;
     return fit(x.value / y.value, single ? VarType::Single : VarType::Double);
 }
 
@@ -369,7 +398,8 @@ Variant Concat(const Variant& a, const Variant& b)
 
 std::ostream& operator<<(std::ostream& out, const Variant& value)
 {
-    static constexpr const char* names[] = {"Empty", "Null", "Integer", "Long", "Single", "Double", "Date", "String", "Boolean"};
+    static constexpr const char* names[] = {"Empty",  "Null", "Integer", "Long",   "Single",
+                                            "Double", "Date", "String",  "Boolean"};
     out << names[static_cast<int>(value.type())];
     if (value.isText())
         return out << "(\"" << value.toString() << "\")";

@@ -6,8 +6,8 @@
 // Date, "/" never yields a whole-number type.
 #pragma once
 
-#include "errors.h"
 #include "dates.h"
+#include "errors.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -36,7 +36,12 @@ public:
     Variant(const char* value) : value_(std::string(value)) {}
     Variant(bool value) : value_(value) {}
 
-    static Variant null() { Variant v; v.value_ = NullTag{}; return v; }
+    static Variant null()
+    {
+        Variant v;
+        v.value_ = NullTag{};
+        return v;
+    }
     static Variant empty() { return Variant(); }
 
     VarType type() const { return static_cast<VarType>(value_.index()); }
@@ -50,8 +55,8 @@ public:
     // Conversions. Null throws InvalidUseOfNullError; a text that is not a
     // number (or a date) throws TypeMismatchError. Empty is 0 / "".
     double toDouble() const;
-    bool toBool() const;    // any non-zero number is True; "True"/"False" texts
-    Date toDate() const;    // a number is a serial; a text is read by ParseDateText
+    bool toBool() const;       // any non-zero number is True; "True"/"False" texts
+    Date toDate() const;       // a number is a serial; a text is read by ParseDateText
     int16_t toInteger() const; // CInt of the value
     int32_t toLong() const;    // CLng of the value
 
@@ -91,9 +96,9 @@ Variant operator-(const Variant& a, const Variant& b);
 Variant operator*(const Variant& a, const Variant& b);
 Variant operator/(const Variant& a, const Variant& b); // DivisionByZeroError on 0
 Variant operator-(const Variant& a);
-Variant IntDiv(const Variant& a, const Variant& b);   // the "\" operator
+Variant IntDiv(const Variant& a, const Variant& b); // the "\" operator
 Variant Mod(const Variant& a, const Variant& b);
-Variant Concat(const Variant& a, const Variant& b);   // the "&" operator: Null counts as ""
+Variant Concat(const Variant& a, const Variant& b); // the "&" operator: Null counts as ""
 
 // Compares two values the way a comparison operator of the runtime does:
 // numbers (and dates) by value, texts as texts (case ignored in Text mode), a

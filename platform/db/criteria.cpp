@@ -43,8 +43,14 @@ struct Token {
     size_t position = 0;
 };
 
-bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool isNameChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+bool isNameStart(unsigned char c)
+{
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isNameChar(unsigned char c)
+{
+    return std::isalnum(c) || c == '_' || c >= 0x80;
+}
 
 std::string upper(std::string_view s)
 {
@@ -104,7 +110,8 @@ public:
             token.kind = TokenKind::Date;
             token.value = basic::Variant(*date);
             pos_ = close + 1;
-        } else if (std::isdigit(c) || (c == '.' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
+        } else if (std::isdigit(c) ||
+                   (c == '.' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
             const size_t start = pos_;
             while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
                 ++pos_;
@@ -160,8 +167,8 @@ public:
 
     [[noreturn]] void fail(const std::string& what, size_t position) const
     {
-        throw DbError("Syntax error in criteria \"" + std::string(text_) + "\": " + what + " at character "
-                      + std::to_string(position) + ".");
+        throw DbError("Syntax error in criteria \"" + std::string(text_) + "\": " + what + " at character " +
+                      std::to_string(position) + ".");
     }
 
 private:
@@ -258,8 +265,8 @@ private:
         auto left = parseOperand();
         if (token_.kind == TokenKind::Operator) {
             static constexpr std::pair<const char*, CompareOp> ops[] = {
-                {"=", CompareOp::Equal}, {"<>", CompareOp::NotEqual}, {"<", CompareOp::Less},
-                {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}};
+                {"=", CompareOp::Equal},      {"<>", CompareOp::NotEqual}, {"<", CompareOp::Less},
+                {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater},   {">=", CompareOp::GreaterEqual}};
             auto n = node(NodeKind::Compare);
             bool known = false;
             for (const auto& [text, op] : ops) {
@@ -330,14 +337,16 @@ private:
             if (token_.kind != TokenKind::Number)
                 lexer_.fail("a number is missing after '-'", token_.position);
             n->literal = basic::Variant(-token_.value.toDouble());
-        } else if (token_.kind == TokenKind::Text || token_.kind == TokenKind::Number || token_.kind == TokenKind::Date) {
+        } else if (token_.kind == TokenKind::Text || token_.kind == TokenKind::Number ||
+                   token_.kind == TokenKind::Date) {
             n->literal = token_.value;
         } else if (isKeyword("TRUE") || isKeyword("FALSE")) {
             n->literal = basic::Variant(token_.text == "TRUE");
         } else if (isKeyword("NULL")) {
             n->literal = basic::Variant::null();
         } else {
-            lexer_.fail(token_.kind == TokenKind::End ? "a value is missing at the end" : "a field name or value expected",
+            lexer_.fail(token_.kind == TokenKind::End ? "a value is missing at the end"
+                                                      : "a field name or value expected",
                         token_.position);
         }
         advance();
@@ -491,12 +500,24 @@ private:
             return Tri::Unknown;
         bool result = false;
         switch (n.op) {
-        case CompareOp::Equal: result = *order == 0; break;
-        case CompareOp::NotEqual: result = *order != 0; break;
-        case CompareOp::Less: result = *order < 0; break;
-        case CompareOp::LessEqual: result = *order <= 0; break;
-        case CompareOp::Greater: result = *order > 0; break;
-        case CompareOp::GreaterEqual: result = *order >= 0; break;
+        case CompareOp::Equal:
+            result = *order == 0;
+            break;
+        case CompareOp::NotEqual:
+            result = *order != 0;
+            break;
+        case CompareOp::Less:
+            result = *order < 0;
+            break;
+        case CompareOp::LessEqual:
+            result = *order <= 0;
+            break;
+        case CompareOp::Greater:
+            result = *order > 0;
+            break;
+        case CompareOp::GreaterEqual:
+            result = *order >= 0;
+            break;
         }
         return result ? Tri::True : Tri::False;
     }
@@ -532,8 +553,7 @@ void bindNames(CriteriaNode* n, const std::function<std::optional<int>(std::stri
 
 Criteria::Criteria(std::string text, std::unique_ptr<detail::CriteriaNode> root)
     : text_(std::move(text)), root_(std::move(root))
-{
-}
+{}
 
 Criteria::Criteria(Criteria&&) noexcept = default;
 Criteria& Criteria::operator=(Criteria&&) noexcept = default;

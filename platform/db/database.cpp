@@ -7,11 +7,18 @@
 
 namespace zuv::db {
 
-Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection))
+{}
 
-Database Database::open(const std::filesystem::path& file) { return Database(detail::Connection::open(file)); }
+Database Database::open(const std::filesystem::path& file)
+{
+    return Database(detail::Connection::open(file));
+}
 
-const std::filesystem::path& Database::path() const { return connection_->path(); }
+const std::filesystem::path& Database::path() const
+{
+    return connection_->path();
+}
 
 bool Database::tableExists(std::string_view name) const
 {
@@ -41,7 +48,8 @@ void Database::createTable(std::string_view name, const std::vector<FieldDef>& f
         throw DbError("Table '" + std::string(name) + "' needs at least one field.");
     std::string sql = "CREATE TABLE " + detail::quoteIdentifier(name) + " (";
     for (size_t i = 0; i < fields.size(); ++i)
-        sql += (i ? ", " : "") + detail::quoteIdentifier(fields[i].name) + " " + std::string(declaredTypeName(fields[i].type));
+        sql += (i ? ", " : "") + detail::quoteIdentifier(fields[i].name) + " " +
+               std::string(declaredTypeName(fields[i].type));
     sql += ")";
     connection_->execute(sql);
     connection_->schemaChanged();
@@ -63,8 +71,8 @@ void Database::createField(std::string_view table, const FieldDef& field)
         throw DbError("Cannot find the table '" + std::string(table) + "'.");
     if (connection_->source(object->first)->column(field.name))
         throw DbError("Field '" + field.name + "' already exists in table '" + object->first + "'.");
-    connection_->execute("ALTER TABLE " + detail::quoteIdentifier(object->first) + " ADD COLUMN "
-                         + detail::quoteIdentifier(field.name) + " " + std::string(declaredTypeName(field.type)));
+    connection_->execute("ALTER TABLE " + detail::quoteIdentifier(object->first) + " ADD COLUMN " +
+                         detail::quoteIdentifier(field.name) + " " + std::string(declaredTypeName(field.type)));
     connection_->schemaChanged();
 }
 

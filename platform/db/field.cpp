@@ -10,17 +10,28 @@ namespace zuv::db {
 std::string_view declaredTypeName(FieldType type)
 {
     switch (type) {
-    case FieldType::Boolean: return "BOOLEAN";
-    case FieldType::Byte: return "BYTE";
-    case FieldType::Integer: return "SMALLINT";
-    case FieldType::Long: return "LONG";
-    case FieldType::Currency: return "CURRENCY";
-    case FieldType::Single: return "SINGLE";
-    case FieldType::Double: return "DOUBLE";
-    case FieldType::Date: return "DATETIME";
-    case FieldType::Text: return "TEXT";
-    case FieldType::Memo: return "MEMO";
-    case FieldType::Binary: return "BLOB";
+    case FieldType::Boolean:
+        return "BOOLEAN";
+    case FieldType::Byte:
+        return "BYTE";
+    case FieldType::Integer:
+        return "SMALLINT";
+    case FieldType::Long:
+        return "LONG";
+    case FieldType::Currency:
+        return "CURRENCY";
+    case FieldType::Single:
+        return "SINGLE";
+    case FieldType::Double:
+        return "DOUBLE";
+    case FieldType::Date:
+        return "DATETIME";
+    case FieldType::Text:
+        return "TEXT";
+    case FieldType::Memo:
+        return "MEMO";
+    case FieldType::Binary:
+        return "BLOB";
     }
     return "TEXT";
 }

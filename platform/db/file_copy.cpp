@@ -50,8 +50,7 @@ private:
 // writer that died is rolled back rather than read around.
 class CheckedSource {
 public:
-    explicit CheckedSource(const fs::path& file)
-        : file_(file), handle_(file, SQLITE_OPEN_READWRITE)
+    explicit CheckedSource(const fs::path& file) : file_(file), handle_(file, SQLITE_OPEN_READWRITE)
     {
         if (sqlite3_exec(handle_.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();

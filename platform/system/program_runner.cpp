@@ -16,9 +16,7 @@ namespace {
 // How long one wait lasts before the caller's events get their turn.
 constexpr int kWaitSliceMs = 10;
 
-QString pathText(const fs::path& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
+QString pathText(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
 }  // namespace
 
 RunOutcome runProgramAndWait(const fs::path& program, const std::vector<std::string>& arguments,
@@ -45,8 +43,8 @@ RunOutcome runProgramAndWait(const fs::path& program, const std::vector<std::str
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted()) {
-    outcome.message = "The program " + program.string() + " could not be started: " +
-                      process.errorString().toStdString();
+    outcome.message =
+        "The program " + program.string() + " could not be started: " + process.errorString().toStdString();
     return outcome;
   }
 

@@ -15,9 +15,9 @@ namespace zuv::sys {
 struct RunOutcome {
   enum class Status { Ended, NotStarted, Crashed, TimedOut };
   Status status = Status::NotStarted;
-  int exitCode = -1;  // the program's exit code when it ended
-  std::string output; // what it wrote on its standard output and error streams
-  std::string message; // why it did not end normally
+  int exitCode = -1;    // the program's exit code when it ended
+  std::string output;   // what it wrote on its standard output and error streams
+  std::string message;  // why it did not end normally
 
   bool ended() const { return status == Status::Ended; }
   // Ended with exit code 0.

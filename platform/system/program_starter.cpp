@@ -24,8 +24,7 @@ bool endsWithExe(std::string_view name) {
 }
 }  // namespace
 
-StartOutcome ProgramStarter::start(std::string_view fileName,
-                                   const std::vector<std::string>& arguments) {
+StartOutcome ProgramStarter::start(std::string_view fileName, const std::vector<std::string>& arguments) {
   std::error_code ec;
   const fs::path here = fs::current_path(ec);
   if (ec) return {false, "The installation folder cannot be read: " + ec.message()};
@@ -34,8 +33,8 @@ StartOutcome ProgramStarter::start(std::string_view fileName,
 
 fs::path resolveProgram(const fs::path& folder, std::string_view fileName) {
   if (endsWithExe(fileName)) fileName.remove_suffix(4);
-  if (fileName.empty() || fileName == "." || fileName == ".." ||
-      fileName.find('/') != std::string_view::npos || fileName.find('\0') != std::string_view::npos) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||
+      fileName.find('\0') != std::string_view::npos) {
     return {};
   }
   return fs::absolute(folder / fs::path(std::string(fileName)));

@@ -8,19 +8,17 @@ QString keyOf(const QString& section, const QString& key) { return section + '/'
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& programTitle)
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("ZUV"), programTitle)) {}
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZUV"),
+                                            programTitle)) {}
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
-    : settings_(std::make_unique<QSettings>(QString::fromStdString(file.string()),
-                                            QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(QString::fromStdString(file.string()), QSettings::IniFormat)) {}
 
 void SettingsStore::write(const QString& section, const QString& key, const QString& value) {
   settings_->setValue(keyOf(section, key), value);
 }
 
-QString SettingsStore::read(const QString& section, const QString& key,
-                            const QString& fallback) const {
+QString SettingsStore::read(const QString& section, const QString& key, const QString& fallback) const {
   return settings_->value(keyOf(section, key), fallback).toString();
 }
 

@@ -8,8 +8,8 @@ namespace zuv::sys {
 
 namespace {
 std::uint32_t wordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
-         std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24;
+  return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 | std::uint32_t(bytes[offset + 2]) << 16 |
+         std::uint32_t(bytes[offset + 3]) << 24;
 }
 }  // namespace
 
@@ -43,8 +43,6 @@ std::optional<FileVersion> readFileVersion(const std::filesystem::path& file) {
       {reinterpret_cast<const std::uint8_t*>(all.constData()), static_cast<std::size_t>(all.size())});
 }
 
-FileVersion suiteVersion() {
-  return {ZUV_VERSION_MAJOR, ZUV_VERSION_MINOR, ZUV_VERSION_BUILD, ZUV_VERSION_PATCH};
-}
+FileVersion suiteVersion() { return {ZUV_VERSION_MAJOR, ZUV_VERSION_MINOR, ZUV_VERSION_BUILD, ZUV_VERSION_PATCH}; }
 
 }  // namespace zuv::sys

@@ -33,13 +33,19 @@ using VersionBlock = std::array<std::uint8_t, kVersionBlockSize>;
 constexpr VersionBlock encodeVersionBlock(FileVersion v) {
   const std::uint32_t ms = std::uint32_t(v.major) << 16 | v.minor;
   const std::uint32_t ls = std::uint32_t(v.build) << 16 | v.revision;
-  const std::uint32_t words[13] = {
-      kVersionBlockSignature, kVersionBlockLayout, ms, ls, ms, ls,
-      0x3Fu,        // flags mask
-      0u,           // flags: a plain release
-      0x00040004u,  // system: 32-bit desktop, as the version screen expects
-      1u,           // file type: application
-      0u, 0u, 0u};  // subtype, date
+  const std::uint32_t words[13] = {kVersionBlockSignature,
+                                   kVersionBlockLayout,
+                                   ms,
+                                   ls,
+                                   ms,
+                                   ls,
+                                   0x3Fu,        // flags mask
+                                   0u,           // flags: a plain release
+                                   0x00040004u,  // system: 32-bit desktop, as the version screen expects
+                                   1u,           // file type: application
+                                   0u,
+                                   0u,
+                                   0u};  // subtype, date
   VersionBlock block{};
   for (std::size_t i = 0; i < 13; ++i) {
     for (std::size_t b = 0; b < 4; ++b) {

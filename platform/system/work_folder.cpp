@@ -36,13 +36,12 @@ fs::path ensureWorkFolder() {
   }
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder)) {
-    throw std::runtime_error("The work folder " + folder.string() + " cannot be made: " +
-                             (ec ? ec.message() : std::string("not a folder")));
+    throw std::runtime_error("The work folder " + folder.string() +
+                             " cannot be made: " + (ec ? ec.message() : std::string("not a folder")));
   }
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
   if (ec) {
-    throw std::runtime_error("The work folder " + folder.string() +
-                             " cannot be made private: " + ec.message());
+    throw std::runtime_error("The work folder " + folder.string() + " cannot be made private: " + ec.message());
   }
   return folder;
 }

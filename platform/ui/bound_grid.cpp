@@ -22,9 +22,9 @@ void BoundGrid::open(db::Database& database, const std::string& recordSource) {
 
 void BoundGrid::setReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  setEditTriggers(readOnly_ ? QAbstractItemView::NoEditTriggers : QAbstractItemView::DoubleClicked |
-                                                                        QAbstractItemView::EditKeyPressed |
-                                                                        QAbstractItemView::AnyKeyPressed);
+  setEditTriggers(readOnly_ ? QAbstractItemView::NoEditTriggers
+                            : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
 }
 
 void BoundGrid::refresh() {

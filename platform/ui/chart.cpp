@@ -101,9 +101,8 @@ void Chart::setColumnCount(int columns) {
 
 void Chart::checkCell(int row, int column) const {
   if (row < 1 || row > rowCount() || column < 1 || column > columns_) {
-    throw std::out_of_range("Chart cell " + std::to_string(row) + "," + std::to_string(column) +
-                            " is outside " + std::to_string(rowCount()) + " rows and " +
-                            std::to_string(columns_) + " columns");
+    throw std::out_of_range("Chart cell " + std::to_string(row) + "," + std::to_string(column) + " is outside " +
+                            std::to_string(rowCount()) + " rows and " + std::to_string(columns_) + " columns");
   }
 }
 

@@ -34,8 +34,10 @@ bool isNumeric(db::FieldType type) {
     case db::FieldType::Long:
     case db::FieldType::Currency:
     case db::FieldType::Single:
-    case db::FieldType::Double: return true;
-    default: return false;
+    case db::FieldType::Double:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -202,8 +204,12 @@ bool DataControl::moveBy(DataAction action) {
   if (!validateAndSave(action)) return false;
   if (rs.recordCount() == 0) return false;
   switch (action) {
-    case DataAction::MoveFirst: rs.moveFirst(); break;
-    case DataAction::MoveLast: rs.moveLast(); break;
+    case DataAction::MoveFirst:
+      rs.moveFirst();
+      break;
+    case DataAction::MoveLast:
+      rs.moveLast();
+      break;
     case DataAction::MoveNext:
       rs.moveNext();
       if (rs.eof()) rs.moveLast();
@@ -212,7 +218,8 @@ bool DataControl::moveBy(DataAction action) {
       rs.movePrevious();
       if (rs.bof()) rs.moveFirst();
       break;
-    default: break;
+    default:
+      break;
   }
   showCurrentRow();
   return true;

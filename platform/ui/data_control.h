@@ -27,8 +27,18 @@ namespace zuv::ui {
 class Label;
 
 // The kinds of action the validate event names, numbered as before.
-enum class DataAction { MoveFirst = 1, MovePrevious = 2, MoveNext = 3, MoveLast = 4, AddNew = 5,
-                        Update = 6, Delete = 7, Find = 8, Close = 10, Unload = 11 };
+enum class DataAction {
+  MoveFirst = 1,
+  MovePrevious = 2,
+  MoveNext = 3,
+  MoveLast = 4,
+  AddNew = 5,
+  Update = 6,
+  Delete = 7,
+  Find = 8,
+  Close = 10,
+  Unload = 11
+};
 
 struct Validation {
   DataAction action;

@@ -12,10 +12,9 @@ const QString kJapanese = QStringLiteral("Noto Sans CJK JP");
 
 const QStringList& japaneseFamilies() {
   static const QStringList families = {
-      QStringLiteral("MS UI Gothic"), QStringLiteral("MS Gothic"), QStringLiteral("MS PGothic"),
-      QStringLiteral("MS Mincho"), QStringLiteral("MS PMincho"),
-      QString::fromUtf8("ＭＳ ゴシック"), QString::fromUtf8("ＭＳ Ｐゴシック"),
-      QString::fromUtf8("ＭＳ 明朝"), QString::fromUtf8("ＭＳ Ｐ明朝")};
+      QStringLiteral("MS UI Gothic"),       QStringLiteral("MS Gothic"),    QStringLiteral("MS PGothic"),
+      QStringLiteral("MS Mincho"),          QStringLiteral("MS PMincho"),   QString::fromUtf8("ＭＳ ゴシック"),
+      QString::fromUtf8("ＭＳ Ｐゴシック"), QString::fromUtf8("ＭＳ 明朝"), QString::fromUtf8("ＭＳ Ｐ明朝")};
   return families;
 }
 }  // namespace
@@ -39,8 +38,8 @@ QFont screenFont(const QString& oldFamily, double points, bool bold, bool italic
 }
 
 void installFontMapping() {
-  for (const QString& old : {QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
-                             QStringLiteral("MS Sans Serif")}) {
+  for (const QString& old :
+       {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
     QFont::insertSubstitutions(old, {mappedFamily(old), kJapanese});
   }
   for (const QString& old : japaneseFamilies()) QFont::insertSubstitution(old, kJapanese);

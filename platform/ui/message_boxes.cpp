@@ -16,17 +16,20 @@
 namespace zuv::ui {
 
 namespace {
-QString titleOr(const QString& title) {
-  return title.isEmpty() ? QApplication::applicationDisplayName() : title;
-}
+QString titleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
 
 QMessageBox::Icon qtIcon(BoxIcon icon) {
   switch (icon) {
-    case BoxIcon::Information: return QMessageBox::Information;
-    case BoxIcon::Exclamation: return QMessageBox::Warning;
-    case BoxIcon::Critical: return QMessageBox::Critical;
-    case BoxIcon::Question: return QMessageBox::Question;
-    case BoxIcon::None: break;
+    case BoxIcon::Information:
+      return QMessageBox::Information;
+    case BoxIcon::Exclamation:
+      return QMessageBox::Warning;
+    case BoxIcon::Critical:
+      return QMessageBox::Critical;
+    case BoxIcon::Question:
+      return QMessageBox::Question;
+    case BoxIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -74,8 +77,7 @@ YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& h
 void YesNoBox::showHelp() {
   // The old help files are not shipped; the box names the topic the
   // question refers to, and the question stays open.
-  QMessageBox::information(this, windowTitle(),
-                           tr("Help: %1, topic %2").arg(topic_.file).arg(topic_.context));
+  QMessageBox::information(this, windowTitle(), tr("Help: %1, topic %2").arg(topic_.file).arg(topic_.context));
 }
 
 void ScriptedMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {

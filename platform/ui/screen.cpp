@@ -1,6 +1,6 @@
 // Screens and the frame screen.
-#include "platform/ui/frame_screen.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/frame_screen.h"
 #include "platform/ui/screen_host.h"
 
 namespace zuv::ui {
@@ -17,10 +17,7 @@ ScreenHost& Screen::host() const {
 Services& Screen::services() const { return host().services(); }
 
 FrameScreen::FrameScreen(QWidget* parent)
-    : Screen(parent),
-      workArea_(new QMdiArea),
-      topEdge_(new QVBoxLayout),
-      leftEdge_(new QHBoxLayout) {
+    : Screen(parent), workArea_(new QMdiArea), topEdge_(new QVBoxLayout), leftEdge_(new QHBoxLayout) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);

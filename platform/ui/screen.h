@@ -42,8 +42,7 @@ class Screen : public QWidget {
   T* control(const QString& name) const {
     T* found = findChild<T*>(name);
     if (found == nullptr) {
-      throw std::logic_error("Screen " + screenName().toStdString() + " has no control " +
-                             name.toStdString());
+      throw std::logic_error("Screen " + screenName().toStdString() + " has no control " + name.toStdString());
     }
     return found;
   }
@@ -51,9 +50,7 @@ class Screen : public QWidget {
   T* control(const QString& name, int index) const {
     return control<T>(arrayName(name, index));
   }
-  static QString arrayName(const QString& name, int index) {
-    return name + '(' + QString::number(index) + ')';
-  }
+  static QString arrayName(const QString& name, int index) { return name + '(' + QString::number(index) + ')'; }
 
   // Valid inside onUnload.
   UnloadReason unloadReason() const { return unloadReason_; }

@@ -51,9 +51,9 @@ PrintResult DialogScreenPrinter::print(QWidget& screen) {
     const QString suggested =
         QDir(folder).filePath(QStringLiteral("ZUV sheet ") +
                               sys::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf"));
-    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                      QStringLiteral("Save the sheet as a PDF file"), suggested,
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save the sheet as a PDF file"),
+                                     suggested, QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty()) return PrintResult::Cancelled;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);

@@ -2,8 +2,8 @@
 // the main window and its first chart, the second copy, the End menu, the
 // saved position, and what the chart windows do with empty and one-row
 // tables.
-#include "charts/chart_window.h"
 #include "charts/charts_program.h"
+#include "charts/chart_window.h"
 #include "charts/frm_stats_about.h"
 #include "platform/system/single_instance.h"
 #include "platform/ui/chart.h"
@@ -202,8 +202,8 @@ TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   addWeeks();
   for (int day = 1; day <= 3; ++day) {
     addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
-    addRow("19", {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5},
-                  {"Fratio", 0.2}});
+    addRow("19",
+           {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
   }
   addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
   openMainWindow();

@@ -108,7 +108,10 @@ std::string lower(std::string text)
     return text;
 }
 
-double number(const Cell& cell) { return cell ? std::stod(*cell) : -1e300; }
+double number(const Cell& cell)
+{
+    return cell ? std::stod(*cell) : -1e300;
+}
 
 // The muscle groups in their fixed order with the part queries of each
 // group's parts in serving order (place: query / part) and the availability
@@ -129,8 +132,9 @@ const std::vector<Group> kGroups = {
     {"Pecs", {{"q49", 23}, {"q5", 24}, {"q47", 27}, {"q4", 28}, {"q48", 25}, {"q51", 26}}, "q46"},
     {"Biceps", {{"q38", 14}, {"q37", 15}, {"q31", 13}}, "q36"},
     {"Triceps", {{"q34", 17}, {"q33", 16}, {"q35", 18}}, "q32"},
-    {"Forearm", {{"q85", 4}, {"q87", 5}, {"q26", 6}, {"q67", 7}, {"q69", 8}, {"q59", 9}, {"q27", 10},
-                  {"q44", 11}, {"q16", 12}}, "q41"},
+    {"Forearm",
+     {{"q85", 4}, {"q87", 5}, {"q26", 6}, {"q67", 7}, {"q69", 8}, {"q59", 9}, {"q27", 10}, {"q44", 11}, {"q16", 12}},
+     "q41"},
     {"Abs", {{"q82", 31}, {"q81", 32}}, "q8"},
     {"Obliques", {{"q74", 29}, {"q18", 30}}, "q71"},
     {"Glut", {{"q57", 59}, {"q62", 60}, {"q3", 61}}, "q9"},
@@ -140,12 +144,15 @@ const std::vector<Group> kGroups = {
     {"Calf", {{"q89", 54}, {"q88", 55}, {"q14", 56}}, "q1"},
     {"FCalf", {{"q42", 57}, {"q66", 58}}, "q15"},
 };
-const std::vector<std::string> kPartQueryFields = {"ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure",
-                                                   "Tmethod", "Growth", "Notice", "Prime"};
+const std::vector<std::string> kPartQueryFields = {"ID",      "Tname",  "WMeasure", "MaxW", "MiniWmeasure",
+                                                   "Tmethod", "Growth", "Notice",   "Prime"};
 // Wrist movements need a load in the hand; they have gym exercises only.
 const std::set<int> kPartsWithoutFloorly = {4, 5, 10, 11, 12};
 
-bool isFloorly(const std::string& name) { return name.rfind("(FL)", 0) == 0; }
+bool isFloorly(const std::string& name)
+{
+    return name.rfind("(FL)", 0) == 0;
+}
 
 struct Exercise {
     int id = 0;
@@ -393,8 +400,8 @@ TEST_F(Catalogue, MainLiftsLeadTheirParts)
 {
     Db db(scratch_);
     const std::vector<std::pair<std::string, std::string>> leaders = {
-        {"q49", "Bench Press(standard)"}, {"q54", "Squat"}, {"q55", "Romanian Deadlift"},
-        {"q24", "Overhead Press"}, {"q39", "Deadlift"}, {"q43", "Barbell Shrug"}};
+        {"q49", "Bench Press(standard)"}, {"q54", "Squat"},    {"q55", "Romanian Deadlift"},
+        {"q24", "Overhead Press"},        {"q39", "Deadlift"}, {"q43", "Barbell Shrug"}};
     for (const auto& [query, name] : leaders) {
         const Result result = db.query("SELECT \"Tname\" FROM \"" + query + "\"");
         ASSERT_FALSE(result.rows.empty()) << query;
@@ -459,8 +466,8 @@ TEST_F(Catalogue, PartOrderServesEveryGroupsPartsInItsOwnOrder)
     for (const Group& group : kGroups) {
         SCOPED_TRACE(group.word);
         const std::string first = "m" + std::to_string(group.parts[0].second);
-        const auto start = std::find_if(order.rows.begin(), order.rows.end(),
-                                        [&](const Row& row) { return row[0] == Cell(first); });
+        const auto start =
+            std::find_if(order.rows.begin(), order.rows.end(), [&](const Row& row) { return row[0] == Cell(first); });
         ASSERT_NE(start, order.rows.end());
         const auto& rows = byGroup[*(*start)[1]];
         ASSERT_EQ(rows.size(), group.parts.size());
@@ -481,8 +488,8 @@ TEST_F(Catalogue, MuscleOrdersHoldEveryGroupOnceWithItsNumber)
         ASSERT_EQ(result.rows.size(), kGroups.size());
         std::set<std::string> seen;
         for (const Row& row : result.rows) {
-            const auto group = std::find_if(kGroups.begin(), kGroups.end(),
-                                            [&](const Group& g) { return Cell(g.word) == row[0]; });
+            const auto group =
+                std::find_if(kGroups.begin(), kGroups.end(), [&](const Group& g) { return Cell(g.word) == row[0]; });
             ASSERT_NE(group, kGroups.end()) << row[0].value_or("(null)");
             EXPECT_EQ(number(row[1]), group - kGroups.begin() + 1) << group->word;
             EXPECT_TRUE(seen.insert(group->word).second);
@@ -579,8 +586,8 @@ protected:
         auto& taken = day.taken;
         std::set<std::string> written;
         for (const Row& order : db.query(R"(SELECT "Mname" FROM "q65")").rows) {
-            const auto group = std::find_if(kGroups.begin(), kGroups.end(),
-                                            [&](const Group& g) { return Cell(g.word) == order[0]; });
+            const auto group =
+                std::find_if(kGroups.begin(), kGroups.end(), [&](const Group& g) { return Cell(g.word) == order[0]; });
             int pecsCount = 0;
             for (const auto& [query, part] : group->parts) {
                 for (const Row& row : db.query("SELECT \"Tname\" FROM \"" + query + "\"").rows) {

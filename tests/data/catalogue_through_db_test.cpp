@@ -75,8 +75,9 @@ TEST_F(CatalogueThroughDb, SelectionFindsEveryGroupInTheOrdersAndTheSelectedMusc
     auto optimized = db.openRecordset("q64");
     auto balanced = db.openRecordset("q65");
     auto selected = db.openRecordset("q84");
-    const char* words[] = {"Neck", "Traps", "DeltF", "DeltR", "Lat", "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
-                           "Forearm", "Abs", "Obliques", "Glut", "Quads", "Hams", "Adds", "Calf", "FCalf"};
+    const char* words[] = {"Neck",  "Traps",  "DeltF",   "DeltR",   "Lat",  "Backs",    "Erectors",
+                           "Pecs",  "Biceps", "Triceps", "Forearm", "Abs",  "Obliques", "Glut",
+                           "Quads", "Hams",   "Adds",    "Calf",    "FCalf"};
     int id = 0;
     for (const char* word : words) {
         ++id;

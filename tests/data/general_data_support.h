@@ -90,8 +90,7 @@ public:
 
     bool has(const std::string& type, const std::string& name) const
     {
-        return !rows("SELECT 1 FROM sqlite_master WHERE type = '" + type + "' AND name = '" + name + "'")
-                    .empty();
+        return !rows("SELECT 1 FROM sqlite_master WHERE type = '" + type + "' AND name = '" + name + "'").empty();
     }
 
     void execute(const std::string& sql)
@@ -125,8 +124,8 @@ inline bool isZero(const Cell& cell)
 inline const std::vector<std::string>& muscleGroups()
 {
     static const std::vector<std::string> groups = {
-        "Neck", "Traps", "DeltF", "DeltR", "Lat", "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
-        "Forearm", "Abs", "Obliques", "Glut", "Quads", "Hams", "Adds", "Calf", "FCalf"};
+        "Neck",    "Traps", "DeltF",    "DeltR", "Lat",   "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
+        "Forearm", "Abs",   "Obliques", "Glut",  "Quads", "Hams",  "Adds",     "Calf", "FCalf"};
     return groups;
 }
 

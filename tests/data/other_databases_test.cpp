@@ -15,9 +15,9 @@ TEST(MusclePictureTable, OneRowPerPickerNameWithPicturesThatShip)
     ShippedDatabase out(stagedFile("out.mdb"));
     std::vector<std::string> names;
     const auto rows = out.rows("SELECT \"name\", \"pic\", \"picWhite\", \"ID\" FROM \"pict\"", &names);
-    const std::vector<std::string> expected = {
-        "Neck", "Traps", "Delts", "Lats", "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
-        "Forearm", "Abs", "Obliques", "Gluts", "Quads", "Hamstrings", "Adductors", "Calf", "Frontal Calf"};
+    const std::vector<std::string> expected = {"Neck",  "Traps",  "Delts",      "Lats",      "Backs", "Erectors",
+                                               "Pecs",  "Biceps", "Triceps",    "Forearm",   "Abs",   "Obliques",
+                                               "Gluts", "Quads",  "Hamstrings", "Adductors", "Calf",  "Frontal Calf"};
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][0], expected[i]);

@@ -91,8 +91,7 @@ TEST_F(RepetitionTable, WorkedEstimatesHoldOnTheShippedRows)
         double estimate;
     };
     for (const Case& c : {Case{100, 1, 100 / 0.99}, Case{90, 3, 90 / 0.93}, Case{87, 5, 100}, Case{0, 4, 0}})
-        EXPECT_NEAR(c.weight / (estimateRow(c.reps).ratio / 100.0), c.estimate, 1e-9)
-            << c.weight << " x " << c.reps;
+        EXPECT_NEAR(c.weight / (estimateRow(c.reps).ratio / 100.0), c.estimate, 1e-9) << c.weight << " x " << c.reps;
 }
 
 } // namespace

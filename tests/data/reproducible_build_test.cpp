@@ -52,8 +52,7 @@ std::string bytesOf(const std::filesystem::path& file)
 
 TEST(DatabaseRebuild, TwoBuildsOfEachDatabaseAreIdentical)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zuv-rebuild-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("zuv-rebuild-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const char* db : {"temp", "out", "ml", "str"}) {
         const auto sql = scripts(db);

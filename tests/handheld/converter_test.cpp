@@ -15,41 +15,40 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string usageText(const std::string &firstLine)
+std::string usageText(const std::string& firstLine)
 {
     return firstLine + "\r\n"
-           "Usage: dbtext -r|w file.pdb [file]\r\n"
-           "  -r: read file.pdb and convert to stdout or file\r\n"
-           "  -w: write file.pdb and convert from stdin or file\r\n"
-           "@(#) dbtext Version 1.2.4 06.02.2000\r\n";
+                       "Usage: dbtext -r|w file.pdb [file]\r\n"
+                       "  -r: read file.pdb and convert to stdout or file\r\n"
+                       "  -w: write file.pdb and convert from stdin or file\r\n"
+                       "@(#) dbtext Version 1.2.4 06.02.2000\r\n";
 }
 
 class Converter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-                ("dbtext-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() / ("dbtext-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string path(const std::string &name) const { return (m_dir / name).string(); }
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    void put(const std::string &name, const std::string &bytes) const
+    void put(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
 
-    std::string get(const std::string &name) const
+    std::string get(const std::string& name) const
     {
         std::ifstream in(path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    static ProgramResult dbtext(std::vector<std::string> args, const std::string &input = {})
+    static ProgramResult dbtext(std::vector<std::string> args, const std::string& input = {})
     {
         args.insert(args.begin(), ZUV_DBTEXT);
         return runProgram(args, input);
@@ -66,15 +65,12 @@ TEST_F(Converter, UsageAndUnknownFlags)
         std::vector<std::string> args;
         std::string firstLine;
     } cases[] = {
-        {{}, "Flag and PDB-File name required"},
-        {{"-r"}, "Flag and PDB-File name required"},
-        {{"r", "x.pdb"}, "Unknown Flag: r"},
-        {{"-x", "x.pdb"}, "Unknown Flag: -x"},
-        {{"-", "x.pdb"}, "Unknown Flag: -"},
-        {{"--r", "x.pdb"}, "Unknown Flag: --r"},
+        {{}, "Flag and PDB-File name required"}, {{"-r"}, "Flag and PDB-File name required"},
+        {{"r", "x.pdb"}, "Unknown Flag: r"},     {{"-x", "x.pdb"}, "Unknown Flag: -x"},
+        {{"-", "x.pdb"}, "Unknown Flag: -"},     {{"--r", "x.pdb"}, "Unknown Flag: --r"},
         {{"", "x.pdb"}, "Unknown Flag: "},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
         const ProgramResult run = dbtext(c.args);
         EXPECT_EQ(run.exitCode, 1);
@@ -86,7 +82,7 @@ TEST_F(Converter, UsageAndUnknownFlags)
 TEST_F(Converter, BothDirectionsWithAnyFlagSpelling)
 {
     put("train.pdb", fixturePdb());
-    for (const char *flag : {"-r", "-R", "-read"}) {
+    for (const char* flag : {"-r", "-R", "-read"}) {
         SCOPED_TRACE(flag);
         const ProgramResult toStdout = dbtext({flag, path("train.pdb")});
         EXPECT_EQ(toStdout.exitCode, 0);
@@ -99,7 +95,7 @@ TEST_F(Converter, BothDirectionsWithAnyFlagSpelling)
         EXPECT_EQ(get("train.txt"), kFixtureText);
     }
     put("plain.txt", kFixturePlainText);
-    for (const char *flag : {"-w", "-W", "-write"}) {
+    for (const char* flag : {"-w", "-W", "-write"}) {
         SCOPED_TRACE(flag);
         const ProgramResult fromStdin = dbtext({flag, path("stdin.pdb")}, kFixtureText);
         EXPECT_EQ(fromStdin.exitCode, 0);
@@ -148,8 +144,8 @@ TEST_F(Converter, BadDatabaseFilesEndWithTheUsageExit)
     appendBigEndian(pastTheEnd, 4, 88);
     appendBigEndian(pastTheEnd, 4, 0);
     pastTheEnd += "\0\0"s;
-    for (const auto &[file, message] : {std::pair{shortFile, "Not a pdb file..."},
-                                        std::pair{pastTheEnd, "pdb record offset out of range"}}) {
+    for (const auto& [file, message] :
+         {std::pair{shortFile, "Not a pdb file..."}, std::pair{pastTheEnd, "pdb record offset out of range"}}) {
         SCOPED_TRACE(message);
         put("bad.pdb", file);
         put("out.txt", "old text");
@@ -188,8 +184,7 @@ TEST_F(Converter, WarningsGoToTheErrorStreamAndTheRunSucceeds)
     EXPECT_EQ(run.err, "PDB Header Creation Date out of range 0xbca0e158\r\n"
                        "PDB Header Modification Date out of range 0xbca0e158\r\n"
                        "PDB Header Last Backup Date out of range 0xbca0e158\r\n");
-    EXPECT_NE(run.out.find("1970-01-01 00:00:00; 1970-01-01 00:00:00; 1970-01-01 00:00:00; 1;\r\n"),
-              std::string::npos);
+    EXPECT_NE(run.out.find("1970-01-01 00:00:00; 1970-01-01 00:00:00; 1970-01-01 00:00:00; 1;\r\n"), std::string::npos);
 
     run = dbtext({"-w", path("x.pdb")}, kFixtureText + "\r\n0x40; \"extra\";\r\n");
     EXPECT_EQ(run.exitCode, 0);

@@ -34,7 +34,7 @@ struct PeerDatabase {
     std::vector<PeerRecord> records;
 };
 
-std::string hex(const std::string &bytes)
+std::string hex(const std::string& bytes)
 {
     static const char digits[] = "0123456789abcdef";
     std::string out;
@@ -46,20 +46,20 @@ std::string hex(const std::string &bytes)
 }
 
 // The peer script's description of a database; also its input for writing.
-std::string describe(const PeerDatabase &db)
+std::string describe(const PeerDatabase& db)
 {
     std::string out = "name " + hex(db.name) + "\nattributes " + std::to_string(db.attributes) + "\nversion " +
-                      std::to_string(db.version) + "\nmodnum " + std::to_string(db.modnum) + "\ntype " +
-                      hex(db.type) + "\ncreator " + hex(db.creator) + "\n";
-    for (const auto &r : db.records)
+                      std::to_string(db.version) + "\nmodnum " + std::to_string(db.modnum) + "\ntype " + hex(db.type) +
+                      "\ncreator " + hex(db.creator) + "\n";
+    for (const auto& r : db.records)
         out += "record " + std::to_string(r.attributes) + " " + hex(r.data) + "\n";
     return out;
 }
 
 // Escapes every byte, so the text reaches dbtext whatever the data holds.
-std::string textForm(const PeerDatabase &db)
+std::string textForm(const PeerDatabase& db)
 {
-    const auto quoted = [](const std::string &bytes) {
+    const auto quoted = [](const std::string& bytes) {
         std::string out = "\"";
         for (char c : bytes) {
             char escape[5];
@@ -72,7 +72,7 @@ std::string textForm(const PeerDatabase &db)
                       ";\r\n2004-05-06 12:30:00; 2004-05-06 12:30:00; 2004-05-06 12:30:00; " +
                       std::to_string(db.modnum) + ";\r\n" + quoted(db.type) + "; " + quoted(db.creator) + ";\r\n" +
                       std::to_string(db.records.size()) + ";\r\n";
-    for (const auto &r : db.records)
+    for (const auto& r : db.records)
         out += std::to_string(r.attributes) + "; " + quoted(r.data) + ";\r\n";
     return out;
 }
@@ -86,7 +86,7 @@ PeerDatabase sampleDatabase(int recordCount, unsigned seed)
     PeerDatabase db{"train.pdb", 0x0008 | 0x0040 | 0x8000, 3, 12345, "data", "zuvP", {}};
     for (int i = 0; i < recordCount; ++i) {
         std::string data(random() % 40 + 1, '\0');
-        for (char &c : data)
+        for (char& c : data)
             c = static_cast<char>(random() % 256);
         db.records.push_back({attributes[i % 7], data});
     }
@@ -106,9 +106,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string path(const std::string &name) const { return (m_dir / name).string(); }
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    static ProgramResult peer(const std::string &command, const std::string &file, const std::string &input = {})
+    static ProgramResult peer(const std::string& command, const std::string& file, const std::string& input = {})
     {
         return runProgram({"perl", ZUV_PEER_SCRIPT, command, file}, input);
     }

@@ -14,9 +14,12 @@ using namespace std::string_literals;
 namespace {
 
 std::vector<std::string> warnings;
-void collect(std::string_view line) { warnings.emplace_back(line); }
+void collect(std::string_view line)
+{
+    warnings.emplace_back(line);
+}
 
-PalmDatabaseHeader read(const std::string &file)
+PalmDatabaseHeader read(const std::string& file)
 {
     warnings.clear();
     return readPdb(file, collect);
@@ -24,7 +27,7 @@ PalmDatabaseHeader read(const std::string &file)
 
 // A file whose record list holds the given offsets (attribute 0, no gap
 // bytes of its own), followed by `tail` as its data.
-std::string fileWithOffsets(const std::vector<std::uint32_t> &offsets, const std::string &tail)
+std::string fileWithOffsets(const std::vector<std::uint32_t>& offsets, const std::string& tail)
 {
     std::string out = pdbHeader("x", kFixtureDate, static_cast<std::uint16_t>(offsets.size()));
     for (auto offset : offsets) {
@@ -64,7 +67,7 @@ TEST(PdbFile, RefusesFilesItCannotReadWithinTheirBounds)
     std::string unnamed = fileWithOffsets({}, "zz");
     std::fill_n(unnamed.begin(), 32, 'N');
     const struct {
-        const char *what;
+        const char* what;
         std::string file;
         std::string message;
     } cases[] = {
@@ -79,12 +82,12 @@ TEST(PdbFile, RefusesFilesItCannotReadWithinTheirBounds)
         {"count far beyond the file", pdbHeader("x", kFixtureDate, 0xffff) + "ab", outOfRange},
         {"name without a terminating zero", unnamed, outOfRange},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         try {
             read(c.file);
             ADD_FAILURE() << "accepted";
-        } catch (const PdbFormatError &e) {
+        } catch (const PdbFormatError& e) {
             EXPECT_EQ(e.what(), c.message);
         }
     }

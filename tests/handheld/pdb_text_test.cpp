@@ -17,25 +17,30 @@ using namespace std::string_literals;
 namespace {
 
 std::vector<std::string> warnings;
-void collect(std::string_view line) { warnings.emplace_back(line); }
+void collect(std::string_view line)
+{
+    warnings.emplace_back(line);
+}
 
-PalmDatabaseHeader parse(const std::string &text)
+PalmDatabaseHeader parse(const std::string& text)
 {
     warnings.clear();
     return readText(text, collect);
 }
 
 // A header around the given attribute and record count, then `records`.
-std::string withHeader(const std::string &attribute, const std::string &count, const std::string &records)
+std::string withHeader(const std::string& attribute, const std::string& count, const std::string& records)
 {
-    return "\"n\"; " + attribute + "; 0;\n2004-05-06 12:30:00; 2004-05-06 12:30:00; 2004-05-06 12:30:00; 1;\n"
-           "\"data\"; \"zuvP\";\n" + count + ";\n" + records;
+    return "\"n\"; " + attribute +
+           "; 0;\n2004-05-06 12:30:00; 2004-05-06 12:30:00; 2004-05-06 12:30:00; 1;\n"
+           "\"data\"; \"zuvP\";\n" +
+           count + ";\n" + records;
 }
 
 // Runs a test body in another time zone and restores the tests' UTC.
 class LocalTimeZone {
 public:
-    explicit LocalTimeZone(const char *zone)
+    explicit LocalTimeZone(const char* zone)
     {
         setenv("TZ", zone, 1);
         tzset();
@@ -85,7 +90,8 @@ TEST(PdbText, EveryMessageNamesItsLineAndToken)
     } cases[] = {
         {"", "Name of PDB expected", 1, "<EOF>"},
         {"0x40; \"1\\x00\";\r\n", "Name of PDB expected", 1, "0x40"},
-        {"\"" + std::string(32, 'N') + "\";", "Name too long, maximum 31 characters", 1, "\"" + std::string(32, 'N') + "\""},
+        {"\"" + std::string(32, 'N') + "\";", "Name too long, maximum 31 characters", 1,
+         "\"" + std::string(32, 'N') + "\""},
         {"\"n\" 8;", "';' expected", 1, "8"},
         {"\"n\"; ;", "Attribute for PDB expected", 1, ";"},
         {"\"n\"; 8; \"0\";", "Version for PDB expected", 1, "\"0\""},
@@ -129,12 +135,12 @@ TEST(PdbText, EveryMessageNamesItsLineAndToken)
         {header + "2004-99999999999999999999-01 00:00:00;", "Creation Date Format Error", 2,
          "2004-99999999999999999999-01"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
             parse(c.text);
             ADD_FAILURE() << "accepted";
-        } catch (const TextParseError &e) {
+        } catch (const TextParseError& e) {
             EXPECT_EQ(e.what(), c.message);
             EXPECT_EQ(e.line(), c.line);
             EXPECT_EQ(e.tokenText(), c.token);
@@ -145,8 +151,8 @@ TEST(PdbText, EveryMessageNamesItsLineAndToken)
 TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
 {
     const struct {
-        const char *attribute;
-        const char *recordAttribute;
+        const char* attribute;
+        const char* recordAttribute;
         std::uint16_t headerValue;
         std::uint8_t recordValue;
     } cases[] = {
@@ -155,13 +161,12 @@ TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
         {"09", "0089", 0, 0},
         {"0x1F", "0xa", 0x1f, 0x0a},
         {"0x18008", "0x140", 0x8008, 0x40},
-        {"4294967304", "4294967297", 8, 1},     // beyond 32 bits: kept modulo 2^32
+        {"4294967304", "4294967297", 8, 1},          // beyond 32 bits: kept modulo 2^32
         {"99999999999999999999999", "0", 0xffff, 0}, // 0xf67fffff modulo 2^32
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);
-        const PalmDatabaseHeader db =
-            parse(withHeader(c.attribute, "1", std::string(c.recordAttribute) + "; \"a\";"));
+        const PalmDatabaseHeader db = parse(withHeader(c.attribute, "1", std::string(c.recordAttribute) + "; \"a\";"));
         EXPECT_EQ(db.attributes, c.headerValue);
         EXPECT_EQ(db.records.at(0).attributes, c.recordValue);
     }
@@ -182,7 +187,7 @@ TEST(PdbText, StringsDecodeEveryEscapeAndKeepRawBytes)
         {std::string("tab\tcr\rhigh\x80\xffzero\0end", 22), std::string("tab\tcr\rhigh\x80\xffzero\0end", 22)},
         {"", ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         EXPECT_EQ(parse(withHeader("8", "1", "0; \"" + c.written + "\";")).records.at(0).data, c.bytes);
     }
@@ -241,7 +246,7 @@ TEST(PdbText, DatesAreLocalTime)
         EXPECT_EQ(formatLocalTime(db.lastBackupDate), "2004-03-28 12:30:00");
     }
     // Month and day beyond their range roll over.
-    const auto dateOf = [](const std::string &date) {
+    const auto dateOf = [](const std::string& date) {
         return parse("\"n\"; 8; 0; " + date + " 00:00:00; " + date + " 00:00:00; " + date +
                      " 00:00:00; 1; \"data\"; \"zuvP\"; 0;")
             .creationDate;

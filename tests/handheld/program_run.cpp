@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
+extern char** environ;
 
 namespace zuv::handheld::test {
 
-ProgramResult runProgram(const std::vector<std::string> &argv, const std::string &input)
+ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& input)
 {
     std::signal(SIGPIPE, SIG_IGN); // a child that stops reading must not end the test
     int in[2], out[2], err[2];
@@ -29,9 +29,9 @@ ProgramResult runProgram(const std::vector<std::string> &argv, const std::string
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
 
-    std::vector<char *> args;
-    for (const auto &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
@@ -60,7 +60,7 @@ ProgramResult runProgram(const std::vector<std::string> &argv, const std::string
             break;
         char buffer[65536];
         for (int i = 0; i < 2; ++i) {
-            int &fd = i == 0 ? outFd : errFd;
+            int& fd = i == 0 ? outFd : errFd;
             if (fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
                 const ssize_t n = read(fd, buffer, sizeof buffer);
                 if (n > 0) {

@@ -14,6 +14,6 @@ struct ProgramResult {
     std::string err;
 };
 
-ProgramResult runProgram(const std::vector<std::string> &argv, const std::string &input = {});
+ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& input = {});
 
 } // namespace zuv::handheld::test

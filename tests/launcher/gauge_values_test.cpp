@@ -14,10 +14,11 @@ TEST(GaugeValues, ValueAndTickOfAResult) {
     double value;
     int tick;
   } cases[] = {
-      {"60/Straight", false, 60, 10},  {"80/Pyramid", false, 80, 14}, {"62.5/Straight", false, 62, 11},
-      {"90/Straight", true, 200, 35},  {"45/Straight", false, 45, 8}, {"300/Drop", false, 300, 40},
-      {"225", false, 225, 40},         {"End", false, 0, 0},          {"-5/Straight", false, -5, 0},
-      {"40000/Straight", true, 89200, 40},
+      {"60/Straight", false, 60, 10},   {"80/Pyramid", false, 80, 14},
+      {"62.5/Straight", false, 62, 11}, {"90/Straight", true, 200, 35},
+      {"45/Straight", false, 45, 8},    {"300/Drop", false, 300, 40},
+      {"225", false, 225, 40},          {"End", false, 0, 0},
+      {"-5/Straight", false, -5, 0},    {"40000/Straight", true, 89200, 40},
   };
   for (const Case& c : cases) {
     const double value = gaugeValue(c.result, c.pounds);

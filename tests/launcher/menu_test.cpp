@@ -53,8 +53,11 @@ TEST_F(Menu, EachButtonStartsItsProgramAndEndsTheLauncher) {
     int index;
     const char* program;
     const char* routeWord;
-  } cases[] = {{0, "lastsheets.exe", ""}, {2, "trainer.exe", "GoTR"}, {3, "nutriguide.exe", "GoNU"},
-               {4, "trainer.exe", ""},    {5, "charts.exe", ""}};
+  } cases[] = {{0, "lastsheets.exe", ""},
+               {2, "trainer.exe", "GoTR"},
+               {3, "nutriguide.exe", "GoNU"},
+               {4, "trainer.exe", ""},
+               {5, "charts.exe", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     ui::ScriptedServices services;

@@ -48,7 +48,12 @@ TEST(ProfileEntriesValid, EachRequiredEntryAtItsLimits) {
       {"fat ratio 80", [](ProfileEntries& e) { e.fatRatio = "80"; }, false},
       {"intake 700", [](ProfileEntries& e) { e.intake = "700"; }, false},
       {"intake 701", [](ProfileEntries& e) { e.intake = "701"; }, true},
-      {"intake not known", [](ProfileEntries& e) { e.intake = "0000"; e.intakeNotKnown = true; }, true},
+      {"intake not known",
+       [](ProfileEntries& e) {
+         e.intake = "0000";
+         e.intakeNotKnown = true;
+       },
+       true},
   };
   for (const ValidityCase& c : cases) {
     ProfileEntries e = validEntries();

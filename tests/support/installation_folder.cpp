@@ -18,8 +18,8 @@ std::filesystem::path freshFolder()
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = base / ("zuv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
-                                 + std::to_string(random() % 100000));
+        auto candidate = base / ("zuv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                                 std::to_string(random() % 100000));
         if (std::filesystem::create_directory(candidate))
             return candidate;
     }
@@ -28,8 +28,7 @@ std::filesystem::path freshFolder()
 
 } // namespace
 
-InstallationFolder::InstallationFolder()
-    : path_(freshFolder())
+InstallationFolder::InstallationFolder() : path_(freshFolder())
 {
     const std::filesystem::path stage = ZUV_STAGE_DIR;
     // Half-built databases (".part") are the data build's, not shipped content.

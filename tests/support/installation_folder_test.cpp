@@ -19,7 +19,8 @@ TEST(InstallationFolder, HoldsThePrivateCopyOfTheShippedDatabasesAndGoesAway)
         EXPECT_EQ(std::filesystem::file_size(first.file("temp.mdb")),
                   std::filesystem::file_size(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb"));
         std::ofstream(first.file("temp.mdb"), std::ios::trunc) << "changed by a test";
-        EXPECT_NE(std::filesystem::file_size(second.file("temp.mdb")), std::filesystem::file_size(first.file("temp.mdb")));
+        EXPECT_NE(std::filesystem::file_size(second.file("temp.mdb")),
+                  std::filesystem::file_size(first.file("temp.mdb")));
     }
     EXPECT_FALSE(std::filesystem::exists(kept));
 }

@@ -25,7 +25,7 @@ class QPushButton;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::analysis {
 
@@ -73,7 +73,7 @@ private:
     QButtonGroup* oDMode_;
     QButtonGroup* oRMode_;
     QCheckBox* chkTOff_;
-    std::array<QLabel*, 20> labels_{};  // Label2(1..19); 0 unused
+    std::array<QLabel*, 20> labels_{}; // Label2(1..19); 0 unused
     QLabel* imgRecovery_;
     QLabel* lblAnalysis_;
     QProgressBar* progressBar1_;
@@ -82,4 +82,4 @@ private:
     trainer::ScrollingInstructionLine* timer4_;
 };
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

@@ -13,4 +13,4 @@ void RegisterAnalysisScreens(trainer::ScreenRegistry& registry)
                  [](trainer::RunState& run) { return std::make_unique<analysis>(run); });
 }
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

@@ -9,4 +9,4 @@ namespace zuv::analysis {
 
 void RegisterAnalysisScreens(trainer::ScreenRegistry& registry);
 
-}  // namespace zuv::analysis
+} // namespace zuv::analysis

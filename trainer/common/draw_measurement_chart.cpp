@@ -31,8 +31,8 @@ void DrawMeasurementChart(ui::Chart& chart, const MeasurementChart& history)
     // The plot takes the chart's height less the room of the date labels
     // and the margins; a division's label needs its own line of that.
     const int plotHeight = std::max(0, chart.height() - kChartFrameHeight);
-    for (const auto& [axis, scale] : {std::pair{ui::ChartAxis::Y, history.primary},
-                                      std::pair{ui::ChartAxis::Y2, history.secondary}}) {
+    for (const auto& [axis, scale] :
+         {std::pair{ui::ChartAxis::Y, history.primary}, std::pair{ui::ChartAxis::Y2, history.secondary}}) {
         chart.setMinimum(axis, scale.minimum);
         chart.setMaximum(axis, scale.maximum);
         chart.setMajorDivision(axis, ReadableDivisions(scale.majorDivision, plotHeight));

@@ -5,7 +5,10 @@ namespace zuv::common {
 
 namespace {
 
-bool isDigit(char16_t key) { return key >= u'0' && key <= u'9'; }
+bool isDigit(char16_t key)
+{
+    return key >= u'0' && key <= u'9';
+}
 
 char16_t digitsOnly(char16_t key)
 {

@@ -16,16 +16,16 @@ inline constexpr char16_t kPoint = 46;
 inline constexpr char16_t kDroppedKey = 0;
 
 enum class KeyFilterVariant {
-    Digits,                          // digits and Backspace; Enter does nothing
-    DigitsEnterToNext,               // Enter moves on and is dropped
-    DigitsEnterToNextLetThrough,     // Enter moves on and reaches the box
-    DigitsEnterWhenFilled,           // Enter moves on only from a box with text
-    DecimalEnterToNext,              // one point, never first; Enter moves on, dropped
-    DecimalEnterToNextLetThrough,    // as above, Enter reaches the box
-    Decimal,                         // one point, never first; Enter dropped
-    DigitsOneToNineAndPoint,         // no 0; any number of points
-    DigitsAndPoint,                  // any number of points
-    NameEnterToNext,                 // every key; Enter moves on
+    Digits,                       // digits and Backspace; Enter does nothing
+    DigitsEnterToNext,            // Enter moves on and is dropped
+    DigitsEnterToNextLetThrough,  // Enter moves on and reaches the box
+    DigitsEnterWhenFilled,        // Enter moves on only from a box with text
+    DecimalEnterToNext,           // one point, never first; Enter moves on, dropped
+    DecimalEnterToNextLetThrough, // as above, Enter reaches the box
+    Decimal,                      // one point, never first; Enter dropped
+    DigitsOneToNineAndPoint,      // no 0; any number of points
+    DigitsAndPoint,               // any number of points
+    NameEnterToNext,              // every key; Enter moves on
 };
 
 struct KeyOutcome {

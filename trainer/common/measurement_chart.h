@@ -24,10 +24,10 @@ struct ValueAxisScale {
 
 // How a value axis follows the values it carries.
 struct ValueAxisRule {
-    double margin = 1;              // room below the smallest and above the largest value
-    bool truncate = true;           // bounds truncated toward zero to whole numbers
-    bool raiseLowToTen = true;      // a smallest value of 10 or less counts as 10
-    std::optional<int> divisions;   // fixed; without it, the span rounded
+    double margin = 1;            // room below the smallest and above the largest value
+    bool truncate = true;         // bounds truncated toward zero to whole numbers
+    bool raiseLowToTen = true;    // a smallest value of 10 or less counts as 10
+    std::optional<int> divisions; // fixed; without it, the span rounded
 };
 
 // The axis for values from smallest to largest. The raise to 10 keeps an
@@ -55,13 +55,13 @@ struct ChartPoint {
 
 struct MeasurementChart {
     ChartAction action = ChartAction::Hide;
-    bool makeVisible = true;     // false: drawing leaves the chart's visibility alone
-    int rowCount = 0;            // bar chart for one row, line chart otherwise
+    bool makeVisible = true; // false: drawing leaves the chart's visibility alone
+    int rowCount = 0;        // bar chart for one row, line chart otherwise
     int seriesCount = 1;
     bool lastSeriesOnSecondaryAxis = false;
     ValueAxisScale primary;
     ValueAxisScale secondary;
-    int divisionsPerLabel = 1;   // and per tick
+    int divisionsPerLabel = 1;      // and per tick
     std::vector<ChartPoint> points; // rows 1.. in order; fewer than rowCount leaves the rest empty
 };
 

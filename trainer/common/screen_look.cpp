@@ -92,10 +92,9 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     // line is grey so the black screen keeps its calm. Captions are white,
     // so the indicators are drawn white on black: a chosen option or a
     // ticked box is filled.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-        "QLabel, QCheckBox, QRadioButton { color: white; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }") +
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
+                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }") +
                          kWhiteIndicatorsStyle);
     return frame;
 }
@@ -155,9 +154,9 @@ void GoToScreen(ui::Screen& from, const QString& next)
     try {
         host.unload(&from);
     } catch (const std::exception& e) {
-        host.services().messages.inform(
-            QStringLiteral("Today's entries on this screen could not be saved.\n\n") + QString::fromUtf8(e.what()),
-            {}, ui::BoxIcon::Critical);
+        host.services().messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
+                                            QString::fromUtf8(e.what()),
+                                        {}, ui::BoxIcon::Critical);
     }
     try {
         host.load(next);

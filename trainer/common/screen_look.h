@@ -31,12 +31,12 @@ inline const QColor kWaistOrange(255, 128, 0);
 
 // Option and check indicators drawn white on black, for buttons whose
 // captions are white: a chosen option or a ticked box is filled white.
-inline const QString kWhiteIndicatorsStyle = QStringLiteral(
-    "QRadioButton::indicator, QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white;"
-    " background: black; }"
-    "QRadioButton::indicator { border-radius: 5px; }"
-    "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: white; }"
-    "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }");
+inline const QString kWhiteIndicatorsStyle =
+    QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white;"
+                   " background: black; }"
+                   "QRadioButton::indicator { border-radius: 5px; }"
+                   "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: white; }"
+                   "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }");
 
 // Names of the intake screens and of the screen after them.
 inline const QString kBasicConditionScreen = QStringLiteral("GetMedicalData");

@@ -13,7 +13,7 @@ namespace zuv::direction {
 std::string logNumberText(double value)
 {
     if (value == 0)
-        value = 0;  // a negative zero is written as zero
+        value = 0; // a negative zero is written as zero
     char buffer[40];
     // %.15G switches to the exponent form exactly where the log does (from 15
     // integer digits up and below 0.0001) and writes it as "1E+18", "1E-05".
@@ -79,8 +79,7 @@ std::optional<std::string> logValueText(const LogValue& value)
 SteadyLogPacing::SteadyLogPacing(std::chrono::microseconds beforeEntry, std::chrono::microseconds afterChange,
                                  std::chrono::microseconds budget)
     : m_beforeEntry(beforeEntry), m_afterChange(afterChange), m_budget(budget)
-{
-}
+{}
 
 void SteadyLogPacing::pause(std::chrono::microseconds length)
 {
@@ -92,9 +91,15 @@ void SteadyLogPacing::pause(std::chrono::microseconds length)
     m_paused += step;
 }
 
-void SteadyLogPacing::pauseBeforeEntry() { pause(m_beforeEntry); }
+void SteadyLogPacing::pauseBeforeEntry()
+{
+    pause(m_beforeEntry);
+}
 
-void SteadyLogPacing::pauseAfterTextChange() { pause(m_afterChange); }
+void SteadyLogPacing::pauseAfterTextChange()
+{
+    pause(m_afterChange);
+}
 
 namespace {
 
@@ -108,7 +113,7 @@ std::size_t characterCount(const std::string& text)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 AnalysisLog::AnalysisLog(std::int16_t& progressCount, LogPacing& pacing, AnalysisLogView* view)
     : m_progressCount(progressCount), m_pacing(pacing), m_view(view)
@@ -153,4 +158,4 @@ void AnalysisLog::textChanged()
     m_pacing.pauseAfterTextChange();
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

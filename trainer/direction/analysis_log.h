@@ -112,4 +112,4 @@ private:
     int m_progressPosition = 0;
 };
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -11,8 +11,7 @@ constexpr std::string_view kScoreItem = "Border condition ";
 constexpr std::string_view kCheckItem = "Border CHECK";
 constexpr std::string_view kCheckValue = "No Consideration";
 
-constexpr std::string_view kHighTemperatureMessage =
-    "Your body temp. is more than 5% highr than your average so far.";
+constexpr std::string_view kHighTemperatureMessage = "Your body temp. is more than 5% highr than your average so far.";
 constexpr std::string_view kHighPulseMessage = "Your pulse is more than 30% higher than your average so far.";
 constexpr std::string_view kNoTrainingMessage =
     "You shoul not train today according to your condition. ZUV does not make direction for training today.";
@@ -52,7 +51,7 @@ std::int64_t floorDivide(std::int64_t sum, int count)
     return quotient;
 }
 
-}  // namespace
+} // namespace
 
 bool ConditionHistory::takeOlderRow(const ConditionRow& row)
 {
@@ -65,9 +64,15 @@ bool ConditionHistory::takeOlderRow(const ConditionRow& row)
     return true;
 }
 
-std::int64_t ConditionHistory::meanPulse() const { return floorDivide(m_pulseSum, m_rows); }
+std::int64_t ConditionHistory::meanPulse() const
+{
+    return floorDivide(m_pulseSum, m_rows);
+}
 
-std::int64_t ConditionHistory::meanTemperature() const { return floorDivide(m_temperatureSum, m_rows); }
+std::int64_t ConditionHistory::meanTemperature() const
+{
+    return floorDivide(m_temperatureSum, m_rows);
+}
 
 int symptomPoints(int symptomNumber)
 {
@@ -91,8 +96,8 @@ std::int16_t feverBandScore(std::optional<double> temperature, std::int16_t scor
     return score;
 }
 
-ConditionJudgement judgeBodyCondition(const ConditionRow& today, const ConditionHistory& history,
-                                      std::int16_t score, AnalysisLog& log, ConditionMessages& messages)
+ConditionJudgement judgeBodyCondition(const ConditionRow& today, const ConditionHistory& history, std::int16_t score,
+                                      AnalysisLog& log, ConditionMessages& messages)
 {
     score = feverBandScore(today.temp, score);
     log.log(kScoreItem, static_cast<double>(score));
@@ -140,4 +145,4 @@ ConditionJudgement judgeBodyCondition(const ConditionRow& today, const Condition
     return judgement;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -23,7 +23,7 @@ namespace zuv::direction {
 struct ConditionRow {
     std::optional<double> temp;
     std::optional<double> pulse;
-    std::array<std::optional<double>, 18> symptoms{};  // s1..s18
+    std::array<std::optional<double>, 18> symptoms{}; // s1..s18
     std::optional<double> sleepTime;
     std::optional<double> sleepDegree;
 };
@@ -71,8 +71,8 @@ inline constexpr std::int16_t kHighestTrainingScore = 12;
 
 struct ConditionJudgement {
     std::int16_t score = 0;
-    std::string result;                 // "NG", "G" or "VG", for `MedicalResult`
-    std::optional<int> exerciseCap;     // nothing on an "NG" day: the run's cap stays
+    std::string result;             // "NG", "G" or "VG", for `MedicalResult`
+    std::optional<int> exerciseCap; // nothing on an "NG" day: the run's cap stays
 };
 
 // The points a ticked symptom s1..s18 adds (s6 counts nothing).
@@ -86,7 +86,7 @@ std::int16_t feverBandScore(std::optional<double> temperature, std::int16_t scor
 // `score` is the run's starting score. Writes the gate's 20 or 21 log lines
 // and shows its messages. The average rules need five rows; with fewer, or
 // none (a day's row without a temperature), they simply do not apply.
-ConditionJudgement judgeBodyCondition(const ConditionRow& today, const ConditionHistory& history,
-                                      std::int16_t score, AnalysisLog& log, ConditionMessages& messages);
+ConditionJudgement judgeBodyCondition(const ConditionRow& today, const ConditionHistory& history, std::int16_t score,
+                                      AnalysisLog& log, ConditionMessages& messages);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -9,8 +9,8 @@ namespace zuv::direction {
 namespace {
 
 constexpr std::array<std::string_view, kMuscleGroupCount> kFieldWords = {
-    "Neck", "Traps", "DeltF", "DeltR", "Lat", "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
-    "Forearm", "Abs", "Obliques", "Glut", "Quads", "Hams", "Adds", "Calf", "FCalf"};
+    "Neck",    "Traps", "DeltF",    "DeltR", "Lat",   "Backs", "Erectors", "Pecs", "Biceps", "Triceps",
+    "Forearm", "Abs",   "Obliques", "Glut",  "Quads", "Hams",  "Adds",     "Calf", "FCalf"};
 
 struct PartRange {
     int first;
@@ -20,18 +20,21 @@ struct PartRange {
 
 // The catalogue numbers its parts group by group in this order.
 constexpr std::array<PartRange, kMuscleGroupCount> kPartRanges = {{
-    {1, 1, MuscleGroup::Traps},      {2, 3, MuscleGroup::Neck},     {4, 12, MuscleGroup::Forearm},
-    {13, 15, MuscleGroup::Biceps},   {16, 18, MuscleGroup::Triceps}, {19, 20, MuscleGroup::DeltF},
-    {21, 22, MuscleGroup::DeltR},    {23, 28, MuscleGroup::Pecs},   {29, 30, MuscleGroup::Obliques},
-    {31, 32, MuscleGroup::Abs},      {33, 33, MuscleGroup::Lat},    {34, 34, MuscleGroup::Erectors},
-    {35, 38, MuscleGroup::Backs},    {39, 44, MuscleGroup::Quads},  {45, 47, MuscleGroup::Hams},
-    {48, 53, MuscleGroup::Adds},     {54, 56, MuscleGroup::Calf},   {57, 58, MuscleGroup::FCalf},
+    {1, 1, MuscleGroup::Traps},    {2, 3, MuscleGroup::Neck},      {4, 12, MuscleGroup::Forearm},
+    {13, 15, MuscleGroup::Biceps}, {16, 18, MuscleGroup::Triceps}, {19, 20, MuscleGroup::DeltF},
+    {21, 22, MuscleGroup::DeltR},  {23, 28, MuscleGroup::Pecs},    {29, 30, MuscleGroup::Obliques},
+    {31, 32, MuscleGroup::Abs},    {33, 33, MuscleGroup::Lat},     {34, 34, MuscleGroup::Erectors},
+    {35, 38, MuscleGroup::Backs},  {39, 44, MuscleGroup::Quads},   {45, 47, MuscleGroup::Hams},
+    {48, 53, MuscleGroup::Adds},   {54, 56, MuscleGroup::Calf},    {57, 58, MuscleGroup::FCalf},
     {59, 61, MuscleGroup::Glut},
 }};
 
-}  // namespace
+} // namespace
 
-std::string_view fieldWord(MuscleGroup group) { return kFieldWords[groupIndex(group)]; }
+std::string_view fieldWord(MuscleGroup group)
+{
+    return kFieldWords[groupIndex(group)];
+}
 
 std::optional<MuscleGroup> groupFromFieldWord(std::string_view word)
 {
@@ -67,8 +70,14 @@ PerGroup<int> groupHitTally(const std::array<std::int16_t, kMusclePartCount>& pa
     return tally;
 }
 
-bool isFloorlyExercise(std::string_view exerciseName) { return exerciseName.starts_with(kFloorlyPrefix); }
+bool isFloorlyExercise(std::string_view exerciseName)
+{
+    return exerciseName.starts_with(kFloorlyPrefix);
+}
 
-double cappedWorkingLoad(double maxW) { return maxW > kWorkingLoadCeiling ? kWorkingLoadCeiling : maxW; }
+double cappedWorkingLoad(double maxW)
+{
+    return maxW > kWorkingLoadCeiling ? kWorkingLoadCeiling : maxW;
+}
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

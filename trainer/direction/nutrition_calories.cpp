@@ -23,14 +23,26 @@ constexpr double kKcalPerGramFat = 9;
 // The shares every direction starts from while nothing better is known.
 constexpr NutrientShares kDefaultShares{0.2F, 0.6F, 0.2F};
 
-bool isMale(const std::string& sex) { return sex == "Male"; }
-bool weighsInPounds(const std::string& weightUnit) { return weightUnit == "ounce"; }
+bool isMale(const std::string& sex)
+{
+    return sex == "Male";
+}
+bool weighsInPounds(const std::string& weightUnit)
+{
+    return weightUnit == "ounce";
+}
 
 // Stores a double-precision result in a share or the calories.
-float single(double value) { return static_cast<float>(value); }
+float single(double value)
+{
+    return static_cast<float>(value);
+}
 
 // Int(x + 0.5): the nearest whole gram, halves rounded up.
-int16_t wholeGrams(double grams) { return static_cast<int16_t>(std::floor(grams + 0.5)); }
+int16_t wholeGrams(double grams)
+{
+    return static_cast<int16_t>(std::floor(grams + 0.5));
+}
 
 // How a training day's trend moves the shares.
 enum class ShareShift {
@@ -44,7 +56,7 @@ enum class ShareShift {
 struct TrendRule {
     WaistTrend waist;
     WeightTrend weight;
-    WeightLossSize size; // NotALoss: the rule holds for either size
+    WeightLossSize size;                // NotALoss: the rule holds for either size
     std::array<double, 3> factorByGoal; // 1 leaves the calories exactly as they are
     ShareShift shift;
 };
@@ -55,20 +67,16 @@ constexpr std::array<TrendRule, 11> kTrendRules{{
     {WaistTrend::Down, WeightTrend::Down, WeightLossSize::Large, {1.2, 1.1, 1.05}, ShareShift::None},
     {WaistTrend::Down, WeightTrend::Down, WeightLossSize::Small, {1.05, 1.1, 1}, ShareShift::None},
     {WaistTrend::Stay, WeightTrend::Up, WeightLossSize::NotALoss, {1, 1, 0.9}, ShareShift::None},
-    {WaistTrend::Stay, WeightTrend::Stay, WeightLossSize::NotALoss, {1, 1, 0.9},
-     ShareShift::MoreProtein},
-    {WaistTrend::Stay, WeightTrend::Down, WeightLossSize::Large, {1.2, 1.1, 1},
-     ShareShift::LessProtein},
-    {WaistTrend::Stay, WeightTrend::Down, WeightLossSize::Small, {1, 1, 1},
-     ShareShift::MoreProteinAndCarbo},
+    {WaistTrend::Stay, WeightTrend::Stay, WeightLossSize::NotALoss, {1, 1, 0.9}, ShareShift::MoreProtein},
+    {WaistTrend::Stay, WeightTrend::Down, WeightLossSize::Large, {1.2, 1.1, 1}, ShareShift::LessProtein},
+    {WaistTrend::Stay, WeightTrend::Down, WeightLossSize::Small, {1, 1, 1}, ShareShift::MoreProteinAndCarbo},
     {WaistTrend::Up, WeightTrend::Up, WeightLossSize::NotALoss, {0.9, 0.9, 0.9}, ShareShift::None},
-    {WaistTrend::Up, WeightTrend::Stay, WeightLossSize::NotALoss, {0.9, 0.9, 0.9},
-     ShareShift::MoreProtein},
-    {WaistTrend::Up, WeightTrend::Down, WeightLossSize::NotALoss, {1, 1, 1},
-     ShareShift::MoreProteinUnlessHigh},
+    {WaistTrend::Up, WeightTrend::Stay, WeightLossSize::NotALoss, {0.9, 0.9, 0.9}, ShareShift::MoreProtein},
+    {WaistTrend::Up, WeightTrend::Down, WeightLossSize::NotALoss, {1, 1, 1}, ShareShift::MoreProteinUnlessHigh},
 }};
 
-const TrendRule* findTrendRule(const BodyTrend& trend) {
+const TrendRule* findTrendRule(const BodyTrend& trend)
+{
     for (const TrendRule& rule : kTrendRules) {
         if (rule.waist == trend.waist && rule.weight == trend.weight &&
             (rule.size == WeightLossSize::NotALoss || rule.size == trend.lossSize)) {
@@ -78,12 +86,14 @@ const TrendRule* findTrendRule(const BodyTrend& trend) {
     return nullptr;
 }
 
-void shiftShares(NutrientShares& shares, double proteinDelta, double carbohydrateDelta) {
+void shiftShares(NutrientShares& shares, double proteinDelta, double carbohydrateDelta)
+{
     shares.protein = single(shares.protein + proteinDelta);
     shares.carbohydrate = single(shares.carbohydrate + carbohydrateDelta);
 }
 
-void applyShareShift(NutrientShares& shares, ShareShift shift) {
+void applyShareShift(NutrientShares& shares, ShareShift shift)
+{
     switch (shift) {
     case ShareShift::None:
         break;
@@ -106,7 +116,8 @@ void applyShareShift(NutrientShares& shares, ShareShift shift) {
     }
 }
 
-double noTrainingFactor(DietGoal goal) {
+double noTrainingFactor(DietGoal goal)
+{
     switch (goal) {
     case DietGoal::GainWeight:
         return 0.8;
@@ -118,13 +129,15 @@ double noTrainingFactor(DietGoal goal) {
     return 1.0;
 }
 
-void raiseToLowest(float& calories, const NutritionLimits& limits) {
+void raiseToLowest(float& calories, const NutritionLimits& limits)
+{
     if (calories < limits.lowestCalories) {
         calories = limits.lowestCalories;
     }
 }
 
-int16_t baseCaloriesFor(int16_t age, const std::string& sex, int16_t activityLevel) {
+int16_t baseCaloriesFor(int16_t age, const std::string& sex, int16_t activityLevel)
+{
     // Columns: sedentary, active, any other level.
     static constexpr int16_t kMaleYoung[] = {2500, 2900, 3300};
     static constexpr int16_t kMale[] = {2300, 2700, 3100};
@@ -140,12 +153,13 @@ int16_t baseCaloriesFor(int16_t age, const std::string& sex, int16_t activityLev
 
 } // namespace
 
-int16_t ageInYears(int32_t birthDay, int32_t today) {
+int16_t ageInYears(int32_t birthDay, int32_t today)
+{
     return static_cast<int16_t>(std::floor(static_cast<double>(today - birthDay) / 365));
 }
 
-float leanBodyMass(float weight, float fatRatio, const std::string& sex,
-                   const std::string& weightUnit) {
+float leanBodyMass(float weight, float fatRatio, const std::string& sex, const std::string& weightUnit)
+{
     float bodyFat = fatRatio;
     if (bodyFat == 0) {
         bodyFat = isMale(sex) ? 18 : 28;
@@ -157,8 +171,9 @@ float leanBodyMass(float weight, float fatRatio, const std::string& sex,
     return lean;
 }
 
-float computeBaseCalories(int16_t age, const std::string& sex, int16_t activityLevel,
-                          float leanBodyMassKg, double statedCalories) {
+float computeBaseCalories(int16_t age, const std::string& sex, int16_t activityLevel, float leanBodyMassKg,
+                          double statedCalories)
+{
     // The factor is 1 at 60 kg lean mass and moves by 0.02 per kilogram.
     const double base = baseCaloriesFor(age, sex, activityLevel);
     float calories = single(base * ((leanBodyMassKg - 1.0) * 0.02 - 0.18));
@@ -168,9 +183,9 @@ float computeBaseCalories(int16_t age, const std::string& sex, int16_t activityL
     return calories;
 }
 
-BodyTrend classifyBodyTrend(const BodyMeasure& directionDay,
-                            const std::optional<BodyMeasure>& dayBefore,
-                            int16_t wholeCalories, const std::string& weightUnit) {
+BodyTrend classifyBodyTrend(const BodyMeasure& directionDay, const std::optional<BodyMeasure>& dayBefore,
+                            int16_t wholeCalories, const std::string& weightUnit)
+{
     BodyTrend trend;
     if (!dayBefore) {
         return trend;
@@ -191,8 +206,7 @@ BodyTrend classifyBodyTrend(const BodyMeasure& directionDay,
             lossKg = single(lossKg * trainer::kKilogramsPerPound);
         }
         const float lossGrams = lossKg * 1000.0F;
-        trend.lossSize =
-            lossGrams > wholeCalories / 7.2 ? WeightLossSize::Large : WeightLossSize::Small;
+        trend.lossSize = lossGrams > wholeCalories / 7.2 ? WeightLossSize::Large : WeightLossSize::Small;
     }
     return trend;
 }
@@ -219,14 +233,15 @@ void clampShare(float& share, double low, double high, float& other1, float& oth
 
 } // namespace
 
-void clampNutrientShares(NutrientShares& s) {
+void clampNutrientShares(NutrientShares& s)
+{
     clampShare(s.protein, 0.1, 0.7, s.carbohydrate, s.fat);
     clampShare(s.carbohydrate, 0.1, 0.8, s.protein, s.fat);
     clampShare(s.fat, 0.05, 0.5, s.protein, s.carbohydrate);
 }
 
-void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend& trend,
-                        DietGoal goal) {
+void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend& trend, DietGoal goal)
+{
     const TrendRule* rule = findTrendRule(trend);
     if (rule == nullptr) {
         return;
@@ -235,7 +250,8 @@ void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend
     applyShareShift(shares, rule->shift);
 }
 
-DayTotals computeDayTotals(const DayInputs& in) {
+DayTotals computeDayTotals(const DayInputs& in)
+{
     DayTotals out;
     const NutritionLimits& limits = in.limits;
     const Profile& profile = in.profile;
@@ -244,10 +260,8 @@ DayTotals computeDayTotals(const DayInputs& in) {
 
     float calories = 0;
     if (!in.hasEarlierDirection || !in.lastFeedback) {
-        const float lean =
-            leanBodyMass(in.directionDay.weight, profile.fatRatio, profile.sex, profile.weightUnit);
-        calories = computeBaseCalories(profile.age, profile.sex, profile.activityLevel, lean,
-                                       profile.statedCalories);
+        const float lean = leanBodyMass(in.directionDay.weight, profile.fatRatio, profile.sex, profile.weightUnit);
+        calories = computeBaseCalories(profile.age, profile.sex, profile.activityLevel, lean, profile.statedCalories);
     } else {
         calories = in.lastFeedback->calories;
     }
@@ -260,8 +274,8 @@ DayTotals computeDayTotals(const DayInputs& in) {
     if (!(std::fabs(sum - 1) <= 0.1)) {
         shares = kDefaultShares;
     }
-    const auto wholeCalories = static_cast<int16_t>(
-        std::clamp(std::nearbyint(static_cast<double>(calories)), -32768.0, 32767.0));
+    const auto wholeCalories =
+        static_cast<int16_t>(std::clamp(std::nearbyint(static_cast<double>(calories)), -32768.0, 32767.0));
 
     out.trend = classifyBodyTrend(in.directionDay, in.dayBefore, wholeCalories, profile.weightUnit);
     if (in.trainingDay) {
@@ -281,25 +295,21 @@ DayTotals computeDayTotals(const DayInputs& in) {
         calories = limits.highestCalories;
     }
     const int32_t proteinCap = int32_t{limits.highestProteinPerMeal} * in.mealCount;
-    if (std::floor(calories * static_cast<double>(shares.protein) /
-                       kKcalPerGramProteinOrCarbohydrate +
-                   0.5) > proteinCap) {
-        shares.protein =
-            single((limits.highestProteinPerMeal - 0.5) * 4 / calories * in.mealCount);
+    if (std::floor(calories * static_cast<double>(shares.protein) / kKcalPerGramProteinOrCarbohydrate + 0.5) >
+        proteinCap) {
+        shares.protein = single((limits.highestProteinPerMeal - 0.5) * 4 / calories * in.mealCount);
     }
     // Trend shifts are not clamped again, so carbohydrate and protein can
     // together pass the whole day; no share may then go below nothing.
     shares.protein = std::max(shares.protein, 0.0F);
     shares.carbohydrate = std::max(shares.carbohydrate, 0.0F);
-    shares.fat = std::max(single(1 - (static_cast<double>(shares.carbohydrate) + shares.protein)),
-                          0.0F);
+    shares.fat = std::max(single(1 - (static_cast<double>(shares.carbohydrate) + shares.protein)), 0.0F);
 
     out.calories = calories;
     out.shares = shares;
-    out.grams.protein =
-        wholeGrams(calories * static_cast<double>(shares.protein) / kKcalPerGramProteinOrCarbohydrate);
-    out.grams.carbohydrate = wholeGrams(calories * static_cast<double>(shares.carbohydrate) /
-                                        kKcalPerGramProteinOrCarbohydrate);
+    out.grams.protein = wholeGrams(calories * static_cast<double>(shares.protein) / kKcalPerGramProteinOrCarbohydrate);
+    out.grams.carbohydrate =
+        wholeGrams(calories * static_cast<double>(shares.carbohydrate) / kKcalPerGramProteinOrCarbohydrate);
     out.grams.fat = wholeGrams(calories * static_cast<double>(shares.fat) / kKcalPerGramFat);
     return out;
 }

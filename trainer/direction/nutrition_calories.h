@@ -44,12 +44,12 @@ struct IntakeFeedback {
 
 // What the settings row tells about the user's body and habits.
 struct Profile {
-    float fatRatio = 0;           // body-fat percent, 0 when not known
-    std::string sex;              // "Male" or anything else
-    std::string weightUnit;       // "ounce" means pounds, anything else kilograms
-    int16_t age = 0;              // whole years
-    int16_t activityLevel = 0;    // 1 sedentary, 2 active, other values the third column
-    double statedCalories = 0;    // usual daily intake, used only above 999
+    float fatRatio = 0;        // body-fat percent, 0 when not known
+    std::string sex;           // "Male" or anything else
+    std::string weightUnit;    // "ounce" means pounds, anything else kilograms
+    int16_t age = 0;           // whole years
+    int16_t activityLevel = 0; // 1 sedentary, 2 active, other values the third column
+    double statedCalories = 0; // usual daily intake, used only above 999
 };
 
 // Weight (user's unit) and waist of one intake day.
@@ -74,11 +74,11 @@ struct DayInputs {
     bool trainingDay = false;
     int16_t mealCount = 0;
     NutritionLimits limits;
-    bool hasEarlierDirection = false;          // "18" holds a row
+    bool hasEarlierDirection = false;           // "18" holds a row
     std::optional<IntakeFeedback> lastFeedback; // last row of "19", if any
     Profile profile;
-    BodyMeasure directionDay;                 // last row of "3"
-    std::optional<BodyMeasure> dayBefore;     // the row before it, if any
+    BodyMeasure directionDay;             // last row of "3"
+    std::optional<BodyMeasure> dayBefore; // the row before it, if any
 };
 
 // Whole grams of the three nutrients.
@@ -99,26 +99,23 @@ struct DayTotals {
 int16_t ageInYears(int32_t birthDay, int32_t today);
 
 // Lean body mass in kilograms; pounds are turned into kilograms here.
-float leanBodyMass(float weight, float fatRatio, const std::string& sex,
-                   const std::string& weightUnit);
+float leanBodyMass(float weight, float fatRatio, const std::string& sex, const std::string& weightUnit);
 
 // Base calories from sex, age, activity and lean mass, or the stated intake
 // when the user gave one above 999 kcal.
-float computeBaseCalories(int16_t age, const std::string& sex, int16_t activityLevel,
-                          float leanBodyMassKg, double statedCalories);
+float computeBaseCalories(int16_t age, const std::string& sex, int16_t activityLevel, float leanBodyMassKg,
+                          double statedCalories);
 
 // Trend of waist and weight between the direction day and the day before.
 // The size of a weight loss is judged in kilograms against the day's calories.
-BodyTrend classifyBodyTrend(const BodyMeasure& directionDay,
-                            const std::optional<BodyMeasure>& dayBefore,
+BodyTrend classifyBodyTrend(const BodyMeasure& directionDay, const std::optional<BodyMeasure>& dayBefore,
                             int16_t wholeCalories, const std::string& weightUnit);
 
 // Holds each share within its limits, one fixed pass of six checks.
 void clampNutrientShares(NutrientShares& shares);
 
 // Adapts calories and shares to the trend and the goal on a training day.
-void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend& trend,
-                        DietGoal goal);
+void applyTrainingTrend(float& calories, NutrientShares& shares, const BodyTrend& trend, DietGoal goal);
 
 // The whole calculation: start value, limits, trend and goal, caps, grams.
 DayTotals computeDayTotals(const DayInputs& in);

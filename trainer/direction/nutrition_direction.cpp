@@ -25,46 +25,47 @@ namespace {
 // Field names per meal, meal 1 first. The day's row spells fat of meals 1
 // to 4 with a small f; the handheld row spells carbohydrate and fat with
 // capitals. Names match without regard to case, but we keep each table's own.
-constexpr std::array<const char*, kMostMeals> kCarbohydrate{"c1", "c2", "c3", "c4",
-                                                            "c5", "c6", "c7", "c8"};
-constexpr std::array<const char*, kMostMeals> kProtein{"P1", "P2", "P3", "P4",
-                                                       "P5", "P6", "P7", "P8"};
-constexpr std::array<const char*, kMostMeals> kFat{"f1", "f2", "f3", "f4",
-                                                   "F5", "F6", "F7", "F8"};
-constexpr std::array<const char*, kMostMeals> kHandheldCarbohydrate{"C1", "C2", "C3", "C4",
-                                                                    "C5", "C6", "C7", "C8"};
-constexpr std::array<const char*, kMostMeals> kHandheldFat{"F1", "F2", "F3", "F4",
-                                                           "F5", "F6", "F7", "F8"};
+constexpr std::array<const char*, kMostMeals> kCarbohydrate{"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8"};
+constexpr std::array<const char*, kMostMeals> kProtein{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+constexpr std::array<const char*, kMostMeals> kFat{"f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8"};
+constexpr std::array<const char*, kMostMeals> kHandheldCarbohydrate{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
+constexpr std::array<const char*, kMostMeals> kHandheldFat{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"};
 
-float storedSingle(const Variant& value) { return value.isNull() ? 0.0F : basic::CSng(value); }
+float storedSingle(const Variant& value)
+{
+    return value.isNull() ? 0.0F : basic::CSng(value);
+}
 
-bool sameValue(const Variant& a, const Variant& b) {
+bool sameValue(const Variant& a, const Variant& b)
+{
     const std::optional<int> order = basic::Compare(a, b);
     return order && *order == 0;
 }
 
-NutritionLimits readLimits(db::Recordset& bounds) {
+NutritionLimits readLimits(db::Recordset& bounds)
+{
     bounds.moveLast();
-    return {basic::CInt(bounds.field("MiniC")), basic::CInt(bounds.field("maxc")),
-            basic::CInt(bounds.field("MaxP"))};
+    return {basic::CInt(bounds.field("MiniC")), basic::CInt(bounds.field("maxc")), basic::CInt(bounds.field("MaxP"))};
 }
 
-std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback) {
+std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback)
+{
     if (feedback.recordCount() == 0) {
         return std::nullopt;
     }
     feedback.moveLast();
     return IntakeFeedback{basic::CSng(feedback.field("Tcal")),
-                          {basic::CSng(feedback.field("Pratio")),
-                           basic::CSng(feedback.field("Cratio")),
+                          {basic::CSng(feedback.field("Pratio")), basic::CSng(feedback.field("Cratio")),
                            basic::CSng(feedback.field("Fratio"))}};
 }
 
-BodyMeasure readBody(const db::Recordset& condition) {
+BodyMeasure readBody(const db::Recordset& condition)
+{
     return {basic::CSng(condition.field("Weight")), basic::CSng(condition.field("Waist"))};
 }
 
-Profile readProfile(db::Recordset& settings, basic::Date today) {
+Profile readProfile(db::Recordset& settings, basic::Date today)
+{
     settings.moveLast();
     Profile profile;
     profile.fatRatio = storedSingle(settings.field("FatRatio"));
@@ -78,7 +79,8 @@ Profile readProfile(db::Recordset& settings, basic::Date today) {
 }
 
 // Finds the day's row of "18" or appends one carrying only the date.
-void findOrAppendDayRow(db::Recordset& direction, const Variant& directionDate) {
+void findOrAppendDayRow(db::Recordset& direction, const Variant& directionDate)
+{
     bool append = direction.recordCount() == 0;
     if (!append) {
         direction.moveLast();
@@ -94,7 +96,8 @@ void findOrAppendDayRow(db::Recordset& direction, const Variant& directionDate) 
 
 // Writes the day's meals; the fields of meals above the count keep what the
 // row held.
-void storeDayRow(db::Recordset& direction, const MealPlan& plan) {
+void storeDayRow(db::Recordset& direction, const MealPlan& plan)
+{
     direction.moveLast();
     direction.edit();
     direction.setField("Mtime", plan.mealCount);
@@ -112,7 +115,8 @@ void storeDayRow(db::Recordset& direction, const MealPlan& plan) {
 }
 
 // Mirrors the stored day's row into the single row of "181".
-void copyToHandheld(db::Recordset& direction, db::Recordset& handheld) {
+void copyToHandheld(db::Recordset& direction, db::Recordset& handheld)
+{
     if (handheld.recordCount() == 0) {
         handheld.addNew();
         handheld.update();
@@ -136,7 +140,8 @@ void copyToHandheld(db::Recordset& direction, db::Recordset& handheld) {
 }
 
 // Stores one meal more a day at once, as the user has just accepted it.
-void storeRaisedMealCount(NutritionTables& tables, int16_t raisedMealCount) {
+void storeRaisedMealCount(NutritionTables& tables, int16_t raisedMealCount)
+{
     tables.settings.moveLast();
     tables.settings.edit();
     tables.settings.setField("MFreq", raisedMealCount);
@@ -151,24 +156,21 @@ void storeRaisedMealCount(NutritionTables& tables, int16_t raisedMealCount) {
 } // namespace
 
 NutritionTables::NutritionTables(db::Database& database)
-    : settings(database.openRecordset("27")),
-      condition(database.openRecordset("3")),
-      feedback(database.openRecordset("19")),
-      direction(database.openRecordset("18")),
-      handheld(database.openRecordset("181")),
-      muscleSettings(database.openRecordset("21")),
-      bounds(database.openRecordset("bound")),
-      meals(database.openRecordset("12")) {}
+    : settings(database.openRecordset("27")), condition(database.openRecordset("3")),
+      feedback(database.openRecordset("19")), direction(database.openRecordset("18")),
+      handheld(database.openRecordset("181")), muscleSettings(database.openRecordset("21")),
+      bounds(database.openRecordset("bound")), meals(database.openRecordset("12"))
+{}
 
-DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices,
-                                          MealFlags& flags, NutritionPrompts& prompts) {
+DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices, MealFlags& flags,
+                                          NutritionPrompts& prompts)
+{
     tables.settings.moveLast();
     const int16_t mealCount = tables.settings.field("MFreq").optionalWhole().value_or(0);
     tables.muscleSettings.moveFirst();
     const Variant moreMeals = tables.muscleSettings.field("Glut");
     flags.moreMealsPossible = moreMeals.isNull() || moreMeals.toDouble() != 0;
-    const int16_t trainingMeal =
-        tables.muscleSettings.field("FCalf").optionalWhole().value_or(0);
+    const int16_t trainingMeal = tables.muscleSettings.field("FCalf").optionalWhole().value_or(0);
 
     if (!isValidMealCount(mealCount)) {
         prompts.showInformation(mealCountOutOfRange(mealCount));
@@ -197,16 +199,16 @@ DirectionResult computeNutritionDirection(NutritionTables& tables, const Directi
     const DayTotals totals = computeDayTotals(in);
 
     findOrAppendDayRow(tables.direction, directionDate);
-    const MealPlan plan = splitDayOverMeals(
-        totals.grams, mealCount, trainingMeal, in.limits.highestProteinPerMeal,
-        flags.moreMealsPossible, [&](int16_t raisedMealCount) {
-            if (!prompts.askYesNo(moreMealsQuestion(raisedMealCount), kMoreMealsTitle)) {
-                return false;
-            }
-            storeRaisedMealCount(tables, raisedMealCount);
-            flags.mealScheduleRedo = true;
-            return true;
-        });
+    const MealPlan plan =
+        splitDayOverMeals(totals.grams, mealCount, trainingMeal, in.limits.highestProteinPerMeal,
+                          flags.moreMealsPossible, [&](int16_t raisedMealCount) {
+                              if (!prompts.askYesNo(moreMealsQuestion(raisedMealCount), kMoreMealsTitle)) {
+                                  return false;
+                              }
+                              storeRaisedMealCount(tables, raisedMealCount);
+                              flags.mealScheduleRedo = true;
+                              return true;
+                          });
     storeDayRow(tables.direction, plan);
     copyToHandheld(tables.direction, tables.handheld);
 
@@ -217,11 +219,11 @@ DirectionResult computeNutritionDirection(NutritionTables& tables, const Directi
     return DirectionResult::Stored;
 }
 
-void fillMealRows(NutritionTables& tables) {
+void fillMealRows(NutritionTables& tables)
+{
     db::Recordset& direction = tables.direction;
     direction.moveLast();
-    const auto filled =
-        static_cast<size_t>(filledMealRows(direction.field("Mtime").optionalWhole()));
+    const auto filled = static_cast<size_t>(filledMealRows(direction.field("Mtime").optionalWhole()));
 
     // Each row is written once: the day's meals with their calories, the
     // rows above them with no grams and their calories as they were.
@@ -240,8 +242,7 @@ void fillMealRows(NutritionTables& tables) {
             meals.setField("Protein", protein);
             meals.setField("Carbo", carbohydrate);
             meals.setField("Fat", fat);
-            meals.setField("Tcal", Variant(int16_t{4}) * protein +
-                                       Variant(int16_t{4}) * carbohydrate +
+            meals.setField("Tcal", Variant(int16_t{4}) * protein + Variant(int16_t{4}) * carbohydrate +
                                        Variant(int16_t{9}) * fat);
         } else {
             meals.setField("Protein", none);

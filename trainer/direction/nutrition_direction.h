@@ -50,9 +50,9 @@ struct MealFlags {
 };
 
 enum class DirectionResult {
-    Stored,                // the day's direction is stored; fill the meal rows
+    Stored,                 // the day's direction is stored; fill the meal rows
     MealScheduleToSetAgain, // stored with more meals; open the meal-schedule screen
-    NotMade,               // a meal setting is out of range; nothing was written
+    NotMade,                // a meal setting is out of range; nothing was written
 };
 
 // Makes the day's nutrition direction for the direction date (the date of
@@ -62,8 +62,8 @@ enum class DirectionResult {
 // schedule has to be set again. With meals a day outside 3..8 or a training
 // meal beyond them it tells the user which setting is wrong and writes
 // nothing.
-DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices,
-                                          MealFlags& flags, NutritionPrompts& prompts);
+DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices, MealFlags& flags,
+                                          NutritionPrompts& prompts);
 
 // Copies the meals of the last nutrition row onto the meal rows, each with
 // its calories; rows above the day's meal count get no grams.

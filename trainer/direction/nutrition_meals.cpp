@@ -13,7 +13,8 @@ namespace zuv::nutrition {
 
 namespace {
 
-constexpr std::array<double, kMostMeals> each(double fraction, int16_t meals) {
+constexpr std::array<double, kMostMeals> each(double fraction, int16_t meals)
+{
     std::array<double, kMostMeals> all{};
     for (int16_t meal = 0; meal < meals; ++meal) {
         all[static_cast<size_t>(meal)] = fraction;
@@ -24,7 +25,8 @@ constexpr std::array<double, kMostMeals> each(double fraction, int16_t meals) {
 using Row = std::array<double, kMostMeals>;
 
 // Indexed by [mealCount - 3][trainingMeal - 1].
-const std::array<std::array<MealFractions, kMostMeals>, 6>& fractionTable() {
+const std::array<std::array<MealFractions, kMostMeals>, 6>& fractionTable()
+{
     static const std::array<std::array<MealFractions, kMostMeals>, 6> table = [] {
         std::array<std::array<MealFractions, kMostMeals>, 6> t{};
         auto set = [&t](int16_t meals, int16_t training, Row carbohydrate, Row protein, Row fat) {
@@ -76,36 +78,39 @@ const std::array<std::array<MealFractions, kMostMeals>, 6>& fractionTable() {
     return table;
 }
 
-int16_t mealGrams(int16_t total, double fraction) {
+int16_t mealGrams(int16_t total, double fraction)
+{
     return static_cast<int16_t>(std::floor(total * fraction + 0.5));
 }
 
 } // namespace
 
-bool isValidMealCount(int16_t mealCount) {
+bool isValidMealCount(int16_t mealCount)
+{
     return mealCount >= kFewestMeals && mealCount <= kMostMeals;
 }
 
-bool isValidTrainingMeal(int16_t trainingMeal, int16_t mealCount) {
+bool isValidTrainingMeal(int16_t trainingMeal, int16_t mealCount)
+{
     return trainingMeal >= 1 && trainingMeal <= mealCount;
 }
 
-const MealFractions& mealFractions(int16_t mealCount, int16_t trainingMeal) {
+const MealFractions& mealFractions(int16_t mealCount, int16_t trainingMeal)
+{
     if (!isValidMealCount(mealCount) || !isValidTrainingMeal(trainingMeal, mealCount)) {
         throw std::out_of_range("no meal fractions for this meal count and training meal");
     }
-    return fractionTable()[static_cast<size_t>(mealCount - kFewestMeals)]
-                          [static_cast<size_t>(trainingMeal - 1)];
+    return fractionTable()[static_cast<size_t>(mealCount - kFewestMeals)][static_cast<size_t>(trainingMeal - 1)];
 }
 
-MealPlan splitMeals(const NutrientGrams& totals, int16_t mealCount, int16_t trainingMeal) {
+MealPlan splitMeals(const NutrientGrams& totals, int16_t mealCount, int16_t trainingMeal)
+{
     const MealFractions& fractions = mealFractions(mealCount, trainingMeal);
     MealPlan plan;
     plan.mealCount = mealCount;
     for (size_t meal = 0; meal < static_cast<size_t>(mealCount); ++meal) {
         MealGrams grams{mealGrams(totals.carbohydrate, fractions.carbohydrate[meal]),
-                        mealGrams(totals.protein, fractions.protein[meal]),
-                        mealGrams(totals.fat, fractions.fat[meal])};
+                        mealGrams(totals.protein, fractions.protein[meal]), mealGrams(totals.fat, fractions.fat[meal])};
         plan.calories += 4 * (grams.carbohydrate + grams.protein) + 9 * grams.fat;
         plan.meals.push_back(grams);
     }
@@ -114,17 +119,18 @@ MealPlan splitMeals(const NutrientGrams& totals, int16_t mealCount, int16_t trai
 
 MealPlan splitDayOverMeals(const NutrientGrams& totals, int16_t mealCount, int16_t trainingMeal,
                            int16_t highestProteinPerMeal, bool moreMealsPossible,
-                           const OfferOneMealMore& offerOneMealMore) {
+                           const OfferOneMealMore& offerOneMealMore)
+{
     MealPlan plan = splitMeals(totals, mealCount, trainingMeal);
-    while (plan.mealCount < kMostMeals && moreMealsPossible &&
-           plan.meals.back().protein > highestProteinPerMeal &&
+    while (plan.mealCount < kMostMeals && moreMealsPossible && plan.meals.back().protein > highestProteinPerMeal &&
            offerOneMealMore(static_cast<int16_t>(plan.mealCount + 1))) {
         plan = splitMeals(totals, static_cast<int16_t>(plan.mealCount + 1), trainingMeal);
     }
     return plan;
 }
 
-int16_t filledMealRows(std::optional<int16_t> storedMealCount) {
+int16_t filledMealRows(std::optional<int16_t> storedMealCount)
+{
     int16_t rows = 3;
     if (!storedMealCount) {
         return rows;
@@ -140,7 +146,8 @@ int16_t filledMealRows(std::optional<int16_t> storedMealCount) {
     return rows;
 }
 
-double mealCalories(double protein, double carbohydrate, double fat) {
+double mealCalories(double protein, double carbohydrate, double fat)
+{
     return 4 * protein + 4 * carbohydrate + 9 * fat;
 }
 

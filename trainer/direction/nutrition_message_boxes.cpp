@@ -5,17 +5,20 @@ namespace zuv::nutrition {
 
 namespace {
 
-QString text(std::string_view utf8) {
+QString text(std::string_view utf8)
+{
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 } // namespace
 
-bool MessageBoxPrompts::askYesNo(std::string_view prompt, std::string_view title) {
+bool MessageBoxPrompts::askYesNo(std::string_view prompt, std::string_view title)
+{
     return boxes_.askYesNo(text(prompt), text(title), ui::HelpTopic{"DEMO.HLP", 1000});
 }
 
-void MessageBoxPrompts::showInformation(std::string_view message) {
+void MessageBoxPrompts::showInformation(std::string_view message)
+{
     boxes_.inform(text(message));
 }
 

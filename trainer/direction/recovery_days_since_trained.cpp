@@ -11,9 +11,10 @@ constexpr double kTrainedTally = 2;
 // The seed row's tally; the walk ends on it.
 constexpr double kSeedTally = -1;
 
-}  // namespace
+} // namespace
 
-DaysSinceTrainedWalk::DaysSinceTrainedWalk(DaySerial today) : m_today(today) {}
+DaysSinceTrainedWalk::DaysSinceTrainedWalk(DaySerial today) : m_today(today)
+{}
 
 bool DaysSinceTrainedWalk::takeOlderRow(const HitTallyRow& row)
 {
@@ -55,4 +56,4 @@ void logDaysSinceTrained(const PerGroup<std::int32_t>& days, AnalysisLog& log)
         log.log(fieldWord(group), static_cast<double>(days[groupIndex(group)]));
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

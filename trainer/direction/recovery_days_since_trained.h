@@ -24,11 +24,10 @@ inline constexpr std::int32_t kNeverTrained = -1;
 
 // The order in which the recovery steps work through the groups and log them.
 inline constexpr std::array<MuscleGroup, kMuscleGroupCount> kRecoveryGroupOrder = {
-    MuscleGroup::Traps, MuscleGroup::Neck, MuscleGroup::Forearm, MuscleGroup::Triceps,
-    MuscleGroup::Biceps, MuscleGroup::DeltF, MuscleGroup::DeltR, MuscleGroup::Pecs,
-    MuscleGroup::Obliques, MuscleGroup::Abs, MuscleGroup::Backs, MuscleGroup::Lat,
-    MuscleGroup::Erectors, MuscleGroup::Quads, MuscleGroup::Hams, MuscleGroup::Adds,
-    MuscleGroup::Calf, MuscleGroup::FCalf, MuscleGroup::Glut};
+    MuscleGroup::Traps, MuscleGroup::Neck,  MuscleGroup::Forearm,  MuscleGroup::Triceps,  MuscleGroup::Biceps,
+    MuscleGroup::DeltF, MuscleGroup::DeltR, MuscleGroup::Pecs,     MuscleGroup::Obliques, MuscleGroup::Abs,
+    MuscleGroup::Backs, MuscleGroup::Lat,   MuscleGroup::Erectors, MuscleGroup::Quads,    MuscleGroup::Hams,
+    MuscleGroup::Adds,  MuscleGroup::Calf,  MuscleGroup::FCalf,    MuscleGroup::Glut};
 
 // One row of the muscle-hit table "25"; a tally may be without a value.
 struct HitTallyRow {
@@ -61,4 +60,4 @@ PerGroup<std::int32_t> daysSinceTrained(std::span<const HitTallyRow> rowsOldestF
 // The step's nineteen log lines: each group's field word with its days.
 void logDaysSinceTrained(const PerGroup<std::int32_t>& days, AnalysisLog& log);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

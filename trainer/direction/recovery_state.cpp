@@ -11,11 +11,23 @@ namespace {
 // long enough for the pain alone to decide.
 constexpr double kLastJudgedDay = 8;
 
-bool lessOrEqual(std::optional<double> a, std::optional<double> b) { return a && b && *a <= *b; }
-bool less(std::optional<double> a, std::optional<double> b) { return a && b && *a < *b; }
-bool equals(std::optional<double> a, double b) { return a && *a == b; }
+bool lessOrEqual(std::optional<double> a, std::optional<double> b)
+{
+    return a && b && *a <= *b;
+}
+bool less(std::optional<double> a, std::optional<double> b)
+{
+    return a && b && *a < *b;
+}
+bool equals(std::optional<double> a, double b)
+{
+    return a && *a == b;
+}
 
-RecoveryDecision decided(RecoveryCode code, PaletteColour colour) { return {code, colour}; }
+RecoveryDecision decided(RecoveryCode code, PaletteColour colour)
+{
+    return {code, colour};
+}
 
 // Rule for a group between its recovery days and day 8: the pain decides.
 RecoveryDecision byPain(std::optional<double> pain)
@@ -33,27 +45,37 @@ RecoveryDecision byPain(std::optional<double> pain)
     return {};
 }
 
-constexpr int kLabelsOfGroup[kMuscleGroupCount][2] = {
-    {19, 0}, {9, 0},  {2, 0},  {18, 0}, {12, 10}, {10, 0}, {13, 0}, {1, 0},  {3, 0},  {11, 0},
-    {6, 0},  {4, 0},  {5, 0},  {14, 0}, {7, 0},   {16, 0}, {15, 0}, {17, 0}, {8, 0}};
+constexpr int kLabelsOfGroup[kMuscleGroupCount][2] = {{19, 0}, {9, 0},  {2, 0},  {18, 0}, {12, 10}, {10, 0}, {13, 0},
+                                                      {1, 0},  {3, 0},  {11, 0}, {6, 0},  {4, 0},   {5, 0},  {14, 0},
+                                                      {7, 0},  {16, 0}, {15, 0}, {17, 0}, {8, 0}};
 
-}  // namespace
+} // namespace
 
 std::uint32_t rgbValue(PaletteColour colour)
 {
     switch (colour) {
-    case PaletteColour::Black: return 0x000000;
-    case PaletteColour::Grey: return 0x808080;
-    case PaletteColour::LightBlue: return 0x0000FF;
-    case PaletteColour::LightCyan: return 0x00FFFF;
-    case PaletteColour::LightRed: return 0xFF0000;
-    case PaletteColour::LightYellow: return 0xFFFF00;
-    case PaletteColour::BrightWhite: return 0xFFFFFF;
+    case PaletteColour::Black:
+        return 0x000000;
+    case PaletteColour::Grey:
+        return 0x808080;
+    case PaletteColour::LightBlue:
+        return 0x0000FF;
+    case PaletteColour::LightCyan:
+        return 0x00FFFF;
+    case PaletteColour::LightRed:
+        return 0xFF0000;
+    case PaletteColour::LightYellow:
+        return 0xFFFF00;
+    case PaletteColour::BrightWhite:
+        return 0xFFFFFF;
     }
     return 0;
 }
 
-bool isRecovered(std::optional<RecoveryCode> code) { return !code || *code <= kLastRecoveredCode; }
+bool isRecovered(std::optional<RecoveryCode> code)
+{
+    return !code || *code <= kLastRecoveredCode;
+}
 
 RecoveryDecision decideRecoveryState(std::optional<double> days, std::optional<double> recoveryDays,
                                      std::optional<double> pain)
@@ -96,4 +118,4 @@ RecoveryCodes computeRecoveryStates(const RecoveryInputs& inputs, const Recovery
     return codes;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -51,8 +51,7 @@ struct RecoveryDecision {
 // Any input may be without a value; a comparison with a missing value is false.
 // A group trained on the direction date itself while it needs recovery days is
 // "too early" (code 5), like any day before its recovery days have passed.
-RecoveryDecision decideRecoveryState(std::optional<double> daysSinceTrained,
-                                     std::optional<double> recoveryDays,
+RecoveryDecision decideRecoveryState(std::optional<double> daysSinceTrained, std::optional<double> recoveryDays,
                                      std::optional<double> painDegree);
 
 // The body-map labels (`Label2` indexes) a group paints, in painting order.
@@ -69,9 +68,9 @@ public:
 };
 
 struct RecoveryInputs {
-    PerGroup<std::optional<double>> daysSinceTrained{};  // last row of "24"
-    PerGroup<std::optional<double>> recoveryDays{};      // row before the last of "21"
-    PerGroup<std::optional<double>> painDegree{};        // last row of "26"
+    PerGroup<std::optional<double>> daysSinceTrained{}; // last row of "24"
+    PerGroup<std::optional<double>> recoveryDays{};     // row before the last of "21"
+    PerGroup<std::optional<double>> painDegree{};       // last row of "26"
 };
 
 using RecoveryCodes = PerGroup<std::optional<RecoveryCode>>;
@@ -83,4 +82,4 @@ using RecoveryCodes = PerGroup<std::optional<RecoveryCode>>;
 RecoveryCodes computeRecoveryStates(const RecoveryInputs& inputs, const RecoveryCodes& earlierCodes,
                                     RecoveryLabelPainter& painter, AnalysisLog& log);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -19,4 +19,4 @@ private:
     ui::MessageBoxes& m_boxes;
 };
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -18,15 +18,15 @@ namespace zuv::direction {
 // One part a picker serves: its stored part query and its part column.
 struct PartPlace {
     std::string_view query;
-    int part;  // 1..61, the column m<part>
+    int part; // 1..61, the column m<part>
 };
 
 struct MusclePicker {
     MuscleGroup group;
-    std::string_view muscleName;    // the name the work list shows and the writer counts by
-    std::span<const PartPlace> places;  // place k of the part order serves places[k - 1]
-    bool emptyFirstPartEnds = false;    // an empty query at place 1 ends the picker
-    bool chestRules = false;            // at most two exercises; see pickMuscleExercises
+    std::string_view muscleName;       // the name the work list shows and the writer counts by
+    std::span<const PartPlace> places; // place k of the part order serves places[k - 1]
+    bool emptyFirstPartEnds = false;   // an empty query at place 1 ends the picker
+    bool chestRules = false;           // at most two exercises; see pickMuscleExercises
 
     // Whether an empty query at place `place` (1-based) ends the picker
     // rather than serving the next place at once.
@@ -44,4 +44,4 @@ const MusclePicker& musclePicker(MuscleGroup group);
 // order serves nothing.
 void pickMuscleExercises(SelectionContext& context, MuscleGroup group);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -13,9 +13,12 @@ namespace zuv::direction {
 
 namespace {
 
-float atLeastStep(double load, double step) { return basic::CSng(load < step ? step : load); }
+float atLeastStep(double load, double step)
+{
+    return basic::CSng(load < step ? step : load);
+}
 
-}  // namespace
+} // namespace
 
 float raisedLoad(StoredLoad load, bool floorly)
 {
@@ -24,7 +27,10 @@ float raisedLoad(StoredLoad load, bool floorly)
     return atLeastStep(load.maxW + (load.maxW / 100) * (load.weightStep / 2), load.weightStep);
 }
 
-float repeatedLoad(StoredLoad load, bool) { return atLeastStep(load.maxW, load.weightStep); }
+float repeatedLoad(StoredLoad load, bool)
+{
+    return atLeastStep(load.maxW, load.weightStep);
+}
 
 float keptLoad(StoredLoad load, bool floorly)
 {
@@ -85,4 +91,4 @@ std::int16_t exerciseSlots(std::string_view muscleName)
     return 2;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -51,4 +51,4 @@ std::string directionCell(float load, std::string_view setMethod);
 // chosen for: the four large groups one, every other name two.
 std::int16_t exerciseSlots(std::string_view muscleName);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -15,9 +15,15 @@ namespace zuv::direction {
 
 namespace {
 
-std::string partColumn(int part) { return "m" + std::to_string(part); }
+std::string partColumn(int part)
+{
+    return "m" + std::to_string(part);
+}
 
-bool countsInLoads(int part) { return part != kPectoralListOnlyPart; }
+bool countsInLoads(int part)
+{
+    return part != kPectoralListOnlyPart;
+}
 
 int storedWhole(const basic::Variant& value)
 {
@@ -43,7 +49,7 @@ bool walkToExercise(db::Recordset& catalogue, std::string_view name, OnRowReache
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void resetPartLoads(db::Recordset& partLoads)
 {
@@ -71,7 +77,10 @@ void addPartLoads(db::Recordset& catalogue, db::Recordset& partLoads, std::strin
     partLoads.update();
 }
 
-int partLoad(const db::Recordset& partLoads, int part) { return storedWhole(partLoads.field(partColumn(part))); }
+int partLoad(const db::Recordset& partLoads, int part)
+{
+    return storedWhole(partLoads.field(partColumn(part)));
+}
 
 bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view groupWord, AnalysisLog& log)
 {
@@ -89,12 +98,10 @@ bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view group
     return false;
 }
 
-bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, std::string_view name,
-                     AnalysisLog& log)
+bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, std::string_view name, AnalysisLog& log)
 {
-    const bool found = walkToExercise(catalogue, name, [&](const basic::Variant& reached) {
-        log.log(name, logValueOf(reached));
-    });
+    const bool found =
+        walkToExercise(catalogue, name, [&](const basic::Variant& reached) { log.log(name, logValueOf(reached)); });
     if (!found)
         return true;
     log.log("matched", logValueOf(catalogue.field("Tname")));
@@ -113,4 +120,4 @@ bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, s
     return true;
 }
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -35,12 +35,11 @@ int partLoad(const db::Recordset& partLoads, int part);
 // each row it passes, then "matched"; logs the first recovering group it
 // loads with "NotSuit". Leaves the catalogue on the exercise's row. A name the
 // catalogue does not hold is suitable and logs no "matched" line.
-bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, std::string_view name,
-                     AnalysisLog& log);
+bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, std::string_view name, AnalysisLog& log);
 
 // Whether the exercise on the catalogue's current row loads any part of the
 // group named by the stored field word `groupWord`; logs (word, "NotSuit")
 // when it does. A word that names no group loads nothing.
 bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view groupWord, AnalysisLog& log);
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -13,19 +13,19 @@ struct SelectionTables {
     // `working` is the day's working copy, `pictures` the picture database out.mdb.
     SelectionTables(db::Database& working, db::Database& pictures);
 
-    db::Database& database;          // the day's working copy, for the stored queries
-    db::Recordset condition;         // "3", the day's intake; its last row is the direction day
-    db::Recordset workList;          // "11", the day's work list
-    db::Recordset handheldWorkList;  // "111", the work list for the handheld
-    db::Recordset catalogue;         // "15", the exercise catalogue
-    db::Recordset directionDays;     // "16", one row per direction day
-    db::Recordset recoverySummary;   // "22", one row per muscle group
-    db::Recordset settings;          // "27", the settings row
-    db::Recordset partLoads;         // "28", the day's load per muscle part
-    db::Recordset selectedMuscles;   // "q84", the muscle groups the user trains
-    db::Recordset partOrder;         // "qOrder", the parts of each group in serving order
-    db::Recordset musclePictures;    // out.mdb "pict", one row per muscle name
-    db::Recordset exerciseTexts;     // out.mdb "15", pictures of each exercise
+    db::Database& database;         // the day's working copy, for the stored queries
+    db::Recordset condition;        // "3", the day's intake; its last row is the direction day
+    db::Recordset workList;         // "11", the day's work list
+    db::Recordset handheldWorkList; // "111", the work list for the handheld
+    db::Recordset catalogue;        // "15", the exercise catalogue
+    db::Recordset directionDays;    // "16", one row per direction day
+    db::Recordset recoverySummary;  // "22", one row per muscle group
+    db::Recordset settings;         // "27", the settings row
+    db::Recordset partLoads;        // "28", the day's load per muscle part
+    db::Recordset selectedMuscles;  // "q84", the muscle groups the user trains
+    db::Recordset partOrder;        // "qOrder", the parts of each group in serving order
+    db::Recordset musclePictures;   // out.mdb "pict", one row per muscle name
+    db::Recordset exerciseTexts;    // out.mdb "15", pictures of each exercise
 };
 
-}  // namespace zuv::direction
+} // namespace zuv::direction

@@ -52,14 +52,17 @@ RouteDecision DecideRoute(const RouteFacts& facts, basic::Date today, int16_t fl
     const basic::Date d19 = facts.lastNutritionFeedback;
     if (today == d18 && d18 == d19 && facts.feedbackComplete) {
         return {DayRoute::AlreadyCompleted,
-                "The direction and feedback process has been completed already for today.", {}, false};
+                "The direction and feedback process has been completed already for today.",
+                {},
+                false};
     }
     if (d18 != d19 || !facts.feedbackComplete) {
         RouteDecision pending{DayRoute::FeedbackPending,
                               today == d18 ? "Please enter your actual activity record today."
                                            : "Before starting generating today's direction, please enter "
                                              "your previous activity record.",
-                              {}, false};
+                              {},
+                              false};
         if (facts.lastDayWithoutTraining)
             pending.nextScreen = kNutritionFeedbackScreen;
         else

@@ -32,8 +32,8 @@ struct RouteFacts {
 
 struct RouteDecision {
     DayRoute route = DayRoute::NewDirection;
-    std::string message;    // the OK box shown before the route is taken
-    std::string nextScreen; // the screen to load; empty when the program ends
+    std::string message;          // the OK box shown before the route is taken
+    std::string nextScreen;       // the screen to load; empty when the program ends
     bool showIntakePanel = false; // the main window's intake panel goes up first
 };
 

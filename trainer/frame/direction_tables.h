@@ -15,13 +15,13 @@
 namespace zuv::db {
 class Database;
 class Recordset;
-}
+} // namespace zuv::db
 
 namespace zuv::trainer {
 
 // Marker words of the tables.
-inline constexpr std::string_view kHistoryStart = "End";      // seed cells of "17"
-inline constexpr std::string_view kNotDone = "0";             // "17": exercise not done
+inline constexpr std::string_view kHistoryStart = "End"; // seed cells of "17"
+inline constexpr std::string_view kNotDone = "0";        // "17": exercise not done
 
 // --- Cells of "16" and "17" -------------------------------------------------
 

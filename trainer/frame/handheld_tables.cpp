@@ -12,20 +12,21 @@ using db::FieldType;
 
 std::vector<db::FieldDef> HandheldWorkoutFields()
 {
-    return {{"ID", FieldType::Integer},      {"ExNum", FieldType::Integer},  {"TName", FieldType::Text},
-            {"TMethod", FieldType::Text},    {"S1", FieldType::Single},      {"S2", FieldType::Single},
-            {"S3", FieldType::Single},       {"R1", FieldType::Integer},     {"R2", FieldType::Integer},
-            {"R3", FieldType::Integer},      {"Sin1", FieldType::Single},    {"Sin2", FieldType::Single},
-            {"Sin3", FieldType::Single},     {"Rin1", FieldType::Integer},   {"Rin2", FieldType::Integer},
-            {"Rin3", FieldType::Integer},    {"TargetPart", FieldType::Text}, {"Tbetween", FieldType::Integer},
-            {"MeasureW", FieldType::Text},   {"Date", FieldType::Text}};
+    return {{"ID", FieldType::Integer},    {"ExNum", FieldType::Integer},   {"TName", FieldType::Text},
+            {"TMethod", FieldType::Text},  {"S1", FieldType::Single},       {"S2", FieldType::Single},
+            {"S3", FieldType::Single},     {"R1", FieldType::Integer},      {"R2", FieldType::Integer},
+            {"R3", FieldType::Integer},    {"Sin1", FieldType::Single},     {"Sin2", FieldType::Single},
+            {"Sin3", FieldType::Single},   {"Rin1", FieldType::Integer},    {"Rin2", FieldType::Integer},
+            {"Rin3", FieldType::Integer},  {"TargetPart", FieldType::Text}, {"Tbetween", FieldType::Integer},
+            {"MeasureW", FieldType::Text}, {"Date", FieldType::Text}};
 }
 
 std::vector<db::FieldDef> HandheldNutritionFields()
 {
-    std::vector<db::FieldDef> fields{
-        {"ID", FieldType::Integer}, {"Date", FieldType::Date}, {"Tcal", FieldType::Integer},
-        {"Mtime", FieldType::Integer}};
+    std::vector<db::FieldDef> fields{{"ID", FieldType::Integer},
+                                     {"Date", FieldType::Date},
+                                     {"Tcal", FieldType::Integer},
+                                     {"Mtime", FieldType::Integer}};
     // Meal by meal: protein, carbohydrate, fat; first the direction, then
     // what the handheld's user entered.
     for (const std::string suffix : {"", "in"}) {
@@ -46,12 +47,10 @@ void CreateHandheldTables(db::Database& db, std::string_view backupFolder)
     // An existing table makes the creation fail; it is left as it is.
     try {
         db.createTable("111", HandheldWorkoutFields());
-    } catch (const db::DbError&) {
-    }
+    } catch (const db::DbError&) {}
     try {
         db.createTable("181", HandheldNutritionFields());
-    } catch (const db::DbError&) {
-    }
+    } catch (const db::DbError&) {}
 }
 
 } // namespace zuv::trainer

@@ -19,7 +19,8 @@ void RotateInstructionLine(frmParent& window)
 }
 
 ScrollingInstructionLine::ScrollingInstructionLine(ui::Screen& owner, const QString& timerName)
-    : QObject(&owner), owner_(owner), timer_(kInstructionScrollMs, [this] { tick(); }, this)
+    : QObject(&owner), owner_(owner), timer_(
+                                          kInstructionScrollMs, [this] { tick(); }, this)
 {
     timer_.setObjectName(timerName);
 }

@@ -25,10 +25,14 @@ const QColor kStepYellow(255, 255, 0);
 const char* panelName(Panel which)
 {
     switch (which) {
-    case Panel::Frame1: return "Frame1";
-    case Panel::Picture1: return "Picture1";
-    case Panel::Picture2: return "Picture2";
-    case Panel::Picture3: return "Picture3";
+    case Panel::Frame1:
+        return "Frame1";
+    case Panel::Picture1:
+        return "Picture1";
+    case Panel::Picture2:
+        return "Picture2";
+    case Panel::Picture3:
+        return "Picture3";
     }
     return "";
 }
@@ -52,8 +56,7 @@ QString text(std::string_view s)
 
 } // namespace
 
-frmParent::frmParent(ToolbarHandler toolbarHandler)
-    : toolbarHandler_(std::move(toolbarHandler))
+frmParent::frmParent(ToolbarHandler toolbarHandler) : toolbarHandler_(std::move(toolbarHandler))
 {
     setWindowTitle(QStringLiteral("ZUV GYM"));
     workArea()->setBackground(QBrush(Qt::black));
@@ -71,10 +74,15 @@ frmParent::frmParent(ToolbarHandler toolbarHandler)
 
     QFrame* picture1 = buildPanel("Picture1", 2565);
     addHeading(picture1, 2, QStringLiteral("Settings"));
-    const std::pair<int, const char*> settings[] = {
-        {0, "Weight for basic exercise"}, {1, "Gym Equipment"}, {4, "Set Methodology"},
-        {10, "Edit Exercise"},            {5, "Set Recovery"},  {2, "Select muscle"},
-        {3, "Set muscle priority"},       {7, "Set Nutrition"}, {6, "Meal Schedule"}};
+    const std::pair<int, const char*> settings[] = {{0, "Weight for basic exercise"},
+                                                    {1, "Gym Equipment"},
+                                                    {4, "Set Methodology"},
+                                                    {10, "Edit Exercise"},
+                                                    {5, "Set Recovery"},
+                                                    {2, "Select muscle"},
+                                                    {3, "Set muscle priority"},
+                                                    {7, "Set Nutrition"},
+                                                    {6, "Meal Schedule"}};
     for (const auto& [index, caption] : settings)
         addStepLabel(picture1, "lblConfigMenu", index, QString::fromUtf8(caption));
 
@@ -103,8 +111,9 @@ QToolBar* frmParent::buildToolbar()
     auto* toolbar = ui::named(new QToolBar, "Toolbar1");
     toolbar->setFixedHeight(ui::twipsToPixels(855));
     toolbar->setMovable(false);
-    const std::pair<ToolbarButton, const char*> buttons[] = {
-        {ToolbarButton::Print, "Print"}, {ToolbarButton::ZuvToPalm, "ZUV to Palm"}, {ToolbarButton::PalmToZuv, "Palm to ZUV"}};
+    const std::pair<ToolbarButton, const char*> buttons[] = {{ToolbarButton::Print, "Print"},
+                                                             {ToolbarButton::ZuvToPalm, "ZUV to Palm"},
+                                                             {ToolbarButton::PalmToZuv, "Palm to ZUV"}};
     for (const auto& [which, caption] : buttons) {
         auto* button = ui::named(new QToolButton, "Toolbar1Button", static_cast<int>(which));
         button->setText(QString::fromUtf8(caption));
@@ -175,13 +184,34 @@ frmParent* frmParent::of(const ui::Screen& screen)
     return qobject_cast<frmParent*>(screen.host().frame());
 }
 
-QString frmParent::screenNumber() const { return txtScreen_->text(); }
-void frmParent::setScreenNumber(const QString& number) { txtScreen_->setText(number); }
-QString frmParent::instruction() const { return txtInstruction_->text(); }
-void frmParent::setInstruction(const QString& text) { txtInstruction_->setText(text); }
-QString frmParent::direction() const { return txtDirection_->text(); }
-QString frmParent::sheetKind() const { return label1_->text(); }
-void frmParent::setSheetKind(const QString& kind) { label1_->setText(kind); }
+QString frmParent::screenNumber() const
+{
+    return txtScreen_->text();
+}
+void frmParent::setScreenNumber(const QString& number)
+{
+    txtScreen_->setText(number);
+}
+QString frmParent::instruction() const
+{
+    return txtInstruction_->text();
+}
+void frmParent::setInstruction(const QString& text)
+{
+    txtInstruction_->setText(text);
+}
+QString frmParent::direction() const
+{
+    return txtDirection_->text();
+}
+QString frmParent::sheetKind() const
+{
+    return label1_->text();
+}
+void frmParent::setSheetKind(const QString& kind)
+{
+    label1_->setText(kind);
+}
 
 QFrame* frmParent::panel(Panel which) const
 {
@@ -282,8 +312,9 @@ void frmParent::onUnload()
     // before "Back" is written; nothing copies the working copy back, so
     // the day is dropped.
     txtDirection_->setText(QStringLiteral("Back"));
-    services().messages.inform(QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
-                                              "You need to re-start the program to enter the record today once again."));
+    services().messages.inform(
+        QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
+                       "You need to re-start the program to enter the record today once again."));
     services().end.end();
 }
 

@@ -26,7 +26,8 @@ struct RunState {
     // The folder the database names are relative to: the installation
     // folder, which is the program's current folder.
     explicit RunState(std::filesystem::path folder = std::filesystem::current_path())
-        : installationFolder(std::move(folder)) {}
+        : installationFolder(std::move(folder))
+    {}
 
     std::filesystem::path installationFolder;
 
@@ -42,13 +43,13 @@ struct RunState {
     std::string gPalmDesktopFolder;  // longer than 40 characters: not set
     int16_t gWeightInPounds = 0;
     int16_t gLengthInInches = 0;
-    int16_t gFloorlyMode = 0;        // 0 gym, 1 Floorly
+    int16_t gFloorlyMode = 0; // 0 gym, 1 Floorly
 
     // The day's direction run.
     int16_t gMaxExercises = 0;
     int16_t gExerciseCount = 0;
     int16_t gChangeSpeed = 0;
-    int16_t gHandheldRowId = 0;      // never reset within a run
+    int16_t gHandheldRowId = 0; // never reset within a run
     int16_t gProgressCount = 0;
     int16_t gMoreMealsPossible = 0;
     int16_t gMealScheduleRedo = 0;

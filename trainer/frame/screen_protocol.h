@@ -29,7 +29,7 @@ struct ScreenProtocol {
     std::vector<StepLabelRef> white;
     std::vector<ToolbarButton> enable;
     std::vector<ToolbarButton> disable;
-    std::string_view sheetKind;            // "TR" or "NU"; empty leaves Label1 alone
+    std::string_view sheetKind; // "TR" or "NU"; empty leaves Label1 alone
     std::vector<StepLabelRef> whiteOnUnload;
 };
 

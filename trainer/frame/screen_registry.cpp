@@ -21,8 +21,7 @@ void ScreenRegistry::defineIn(ui::ScreenHost& host, RunState& run) const
             handler(frame, run, caption);
         };
     }
-    host.defineFrame(QString::fromUtf8(kMainWindowName),
-                     [toolbar] { return std::make_unique<frmParent>(toolbar); });
+    host.defineFrame(QString::fromUtf8(kMainWindowName), [toolbar] { return std::make_unique<frmParent>(toolbar); });
     for (const QString& name : DayScreenNames()) {
         if (!contains(name)) {
             host.define(name, ui::Placement::InFrame, [name] { return std::make_unique<PlaceholderScreen>(name); });

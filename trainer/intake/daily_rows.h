@@ -32,8 +32,7 @@ bool LastRowIsDated(db::Recordset& table, basic::Date day);
 
 // Makes the row of `day` the last and current row, appending it when the
 // last row is of another day or the table is empty.
-void MoveToDayRow(db::Recordset& table, basic::Date day,
-                  const std::vector<std::string_view>& leftEmpty = {});
+void MoveToDayRow(db::Recordset& table, basic::Date day, const std::vector<std::string_view>& leftEmpty = {});
 
 // The day's row, with the fields set by setFields written and saved.
 void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void(db::Recordset&)>& setFields,

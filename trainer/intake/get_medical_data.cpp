@@ -9,12 +9,12 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/draw_measurement_chart.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/common/wave_sound.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/intake/pictograms.h"
 
 #include <QCheckBox>
@@ -31,9 +31,9 @@ namespace zuv::intake {
 namespace {
 
 constexpr const char* kSymptomCaptions[18] = {
-    "headache", "sore throat", "sneeze", "cough", " nasal inflammation", "feel a chill",
-    "dull", "diarrhea", "constipation", "gas ", "stomachache", "pain in  the abdomen",
-    "no appetite", "no sex drive", "irritated", "hotheaded", "depression", "dizziness"};
+    "headache",    "sore throat",  "sneeze",       "cough",     " nasal inflammation", "feel a chill",
+    "dull",        "diarrhea",     "constipation", "gas ",      "stomachache",         "pain in  the abdomen",
+    "no appetite", "no sex drive", "irritated",    "hotheaded", "depression",          "dizziness"};
 
 const QString kPulseAdvice = QStringLiteral(
     "Generally, your pulse per minutes is getting lower (slightly) if you are doing good training. If you can "
@@ -42,12 +42,12 @@ const QString kPulseAdvice = QStringLiteral(
 
 } // namespace
 
-GetMedicalData::GetMedicalData(trainer::RunState& run)
-    : run_(run)
+GetMedicalData::GetMedicalData(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 8025, 8460);
 
-    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Basic Condition"), 15.75), 240, 120, 4200, 480);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Basic Condition"), 15.75), 240, 120, 4200,
+                       480);
 
     f3_ = common::MakeFrame(this, "f3", QStringLiteral("Body temp.(C)"));
     common::PlaceTwips(f3_, 240, 660, 2700, 1000);
@@ -86,7 +86,8 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     auto* symptoms = common::MakeFrame(this, "Frame1", QStringLiteral("Symptom"));
     common::PlaceTwips(symptoms, 240, 2880, 7545, 1890);
     for (int i = 0; i < 18; ++i) {
-        QCheckBox* box = common::MakeCheckBox(symptoms, QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(kSymptomCaptions[i]));
+        QCheckBox* box =
+            common::MakeCheckBox(symptoms, QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(kSymptomCaptions[i]));
         box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 10));
         common::PlaceTwips(box, 180 + (i / 6) * 2460, 360 + (i % 6) * 245, 2400, 245);
         symptoms_[std::size_t(i)] = box;
@@ -114,7 +115,9 @@ GetMedicalData::GetMedicalData(trainer::RunState& run)
     common::PlaceTwips(cmdNext_, 6015, 7395, 1770, 885);
     cmdNext_->setEnabled(false);
 
-    timer1_ = ui::named(new ui::ScreenTimer(1000, [this] { pulseTick(); }, this), "Timer1");
+    timer1_ = ui::named(new ui::ScreenTimer(
+                            1000, [this] { pulseTick(); }, this),
+                        "Timer1");
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 
     common::InstallDigitKeyFilter(txtPTemp_, common::KeyFilterVariant::DecimalEnterToNext, txtPulse_);
@@ -151,8 +154,10 @@ void GetMedicalData::onLoad()
     f3_->setTitle(celsius ? QStringLiteral("Body temp.(C)") : QStringLiteral("Body temp.(F)"));
     lblEg3_->setText(celsius ? QStringLiteral("ex.36.2") : QStringLiteral("ex. 96.8"));
 
-    common::WriteInstruction(*this, QStringLiteral("Please enter body temperature and pulse and check symptom(only if you "
-                                           "have).") + QString(10, QChar(' ')));
+    common::WriteInstruction(*this,
+                             QStringLiteral("Please enter body temperature and pulse and check symptom(only if you "
+                                            "have).") +
+                                 QString(10, QChar(' ')));
     timer4_->start();
 
     if (LastRowIsDated(*condition_, sys::today())) {

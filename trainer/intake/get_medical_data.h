@@ -25,7 +25,7 @@ class Chart;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::intake {
 

@@ -7,10 +7,10 @@
 #include "platform/ui/fonts.h"
 #include "trainer/common/draw_measurement_chart.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/intake/intake_rules.h"
 
 #include <QGroupBox>
@@ -36,12 +36,12 @@ QLineEdit* makeLegend(QWidget* parent, const char* name, const QString& text, co
 
 } // namespace
 
-GetObjectiveData::GetObjectiveData(trainer::RunState& run)
-    : run_(run)
+GetObjectiveData::GetObjectiveData(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 8805, 8775);
     setWindowTitle(QStringLiteral("OBJECTIVE CONDITION"));
-    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight and Waist"), 15.75), 240, 120, 4800, 480);
+    common::PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight and Waist"), 15.75), 240, 120, 4800,
+                       480);
 
     auto* f1 = common::MakeFrame(this, "f1", QStringLiteral("Weight"));
     common::PlaceTwips(f1, 240, 720, 3990, 1110);
@@ -83,7 +83,8 @@ GetObjectiveData::GetObjectiveData(trainer::RunState& run)
         ui::onChange(box, [this] { RefreshWeightForward(); });
     }
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
-    connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, common::kBasicConditionScreen); });
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { common::GoToScreen(*this, common::kBasicConditionScreen); });
 }
 
 void GetObjectiveData::onLoad()
@@ -94,8 +95,10 @@ void GetObjectiveData::onLoad()
     settings_.emplace(database_->openRecordset("27"));
     bodySize_.emplace(database_->openRecordset("33"));
 
-    common::WriteInstruction(*this, QStringLiteral("Please measure weight and waist and then input the data, and then click "
-                                           "[Forward].") + QString(7, QChar(' ')));
+    common::WriteInstruction(*this,
+                             QStringLiteral("Please measure weight and waist and then input the data, and then click "
+                                            "[Forward].") +
+                                 QString(7, QChar(' ')));
     lblMeasure0_->setText(run_.gWeightInPounds != 0 ? QStringLiteral("pounds") : QStringLiteral("kg"));
     lblMeasure1_->setText(run_.gLengthInInches != 0 ? QStringLiteral("inches") : QStringLiteral("cm"));
 

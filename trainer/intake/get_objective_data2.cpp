@@ -8,11 +8,11 @@
 #include "platform/ui/picture_view.h"
 #include "trainer/common/draw_measurement_chart.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
-#include "trainer/common/screen_look.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,8 +40,7 @@ const UnitCaptions kCaptions[3][2] = {
 
 } // namespace
 
-GetObjectiveData2::GetObjectiveData2(trainer::RunState& run)
-    : run_(run)
+GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 8805, 8775);
     common::PlaceTwips(common::MakeTitle(this, "lblTitle(0)", QStringLiteral("Body Size"), 15.75), 240, 120, 2800, 480);
@@ -125,7 +124,7 @@ void GetObjectiveData2::onLoad()
 
     cmdNext_->setEnabled(false);
     common::WriteInstruction(*this, QStringLiteral("Please input all data, and then click [Forward>>].") +
-                                QString(23, QChar(' ')));
+                                        QString(23, QChar(' ')));
     timer4_->start();
 
     const int unit = run_.gLengthInInches == 0 ? 0 : 1;
@@ -167,9 +166,10 @@ void GetObjectiveData2::save()
             return;
     }
     auto number = [](const SizeBox& size) { return BoxNumber(size.box->text().toStdString()); };
-    const basic::Variant weight = condition_->recordCount() > 0
-                                      ? (condition_->moveLast(), basic::Variant(condition_->field("Weight").optionalNumber().value_or(0)))
-                                      : basic::Variant(0.0);
+    const basic::Variant weight =
+        condition_->recordCount() > 0
+            ? (condition_->moveLast(), basic::Variant(condition_->field("Weight").optionalNumber().value_or(0)))
+            : basic::Variant(0.0);
     WriteDayRow(*bodySize_, sys::today(), [&](db::Recordset& row) {
         row.setField("Chest", number(sizes_[0]));
         row.setField("Biceps", number(sizes_[1]));
@@ -204,8 +204,8 @@ std::optional<BodySizeBox> GetObjectiveData2::CheckBodySizeRanges()
         return BodySizeBox::Chest;
     settings_->moveFirst();
     auto number = [](const SizeBox& size) { return BoxNumber(size.box->text().toStdString()); };
-    return FirstBodySizeOutOfRange(settings_->field("LMeasure"), {number(sizes_[0]), number(sizes_[1]),
-                                                                 number(sizes_[2]), number(sizes_[3])});
+    return FirstBodySizeOutOfRange(settings_->field("LMeasure"),
+                                   {number(sizes_[0]), number(sizes_[1]), number(sizes_[2]), number(sizes_[3])});
 }
 
 void GetObjectiveData2::DrawMeasurementChart(const SizeBox& size)

@@ -19,11 +19,11 @@ class QPushButton;
 namespace zuv::ui {
 class Chart;
 class PictureView;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::intake {
 

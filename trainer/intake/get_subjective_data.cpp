@@ -3,10 +3,10 @@
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/intake/daily_rows.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/intake/muscle_groups.h"
 #include "trainer/intake/pain_records.h"
 
@@ -30,12 +30,12 @@ struct BodyMapLabel {
 
 // Each label sits on its muscle in the body map: front view left, back view right.
 constexpr BodyMapLabel kBodyMap[] = {
-    {1, "pecs", 2025, 2640},       {2, "delts", 2865, 2070},       {3, "biceps", 795, 2400},
-    {4, "abs", 1815, 3570},        {5, "obliques", 2370, 3870},    {6, "forearm", 4170, 3735},
-    {7, "quads", 2385, 5085},      {8, "frontal calf", 2355, 7335}, {9, "traps", 5715, 2040},
-    {10, "back", 5235, 2445},      {11, "triceps", 6825, 2865},    {12, "lats", 6120, 3150},
-    {13, "erectors", 5730, 3900},  {14, "gluts", 5955, 4635},      {15, "adductors", 1320, 5655},
-    {16, "hamstrings", 6300, 5730}, {17, "calf", 6450, 7305},      {18, "delt(rear)", 5415, 450},
+    {1, "pecs", 2025, 2640},        {2, "delts", 2865, 2070},        {3, "biceps", 795, 2400},
+    {4, "abs", 1815, 3570},         {5, "obliques", 2370, 3870},     {6, "forearm", 4170, 3735},
+    {7, "quads", 2385, 5085},       {8, "frontal calf", 2355, 7335}, {9, "traps", 5715, 2040},
+    {10, "back", 5235, 2445},       {11, "triceps", 6825, 2865},     {12, "lats", 6120, 3150},
+    {13, "erectors", 5730, 3900},   {14, "gluts", 5955, 4635},       {15, "adductors", 1320, 5655},
+    {16, "hamstrings", 6300, 5730}, {17, "calf", 6450, 7305},        {18, "delt(rear)", 5415, 450},
     {19, "neck", 2025, 1845},
 };
 
@@ -48,12 +48,18 @@ struct DegreeOption {
     int swatchTop;
 };
 constexpr DegreeOption kDegreeOptions[6] = {
-    {"o1", "Label1", "pain without movement", 270, 270}, {"o2", "labelss", "pain when you move", 540, 525},
-    {"o3", "Label3", "pain when touched", 795, 795},     {"o4", "Label4", "muscle irritation", 1050, 1050},
-    {"o5", "Label5", "tension", 1305, 1305},             {"o6", "Label6", "none", 1545, 1560},
+    {"o1", "Label1", "pain without movement", 270, 270},
+    {"o2", "labelss", "pain when you move", 540, 525},
+    {"o3", "Label3", "pain when touched", 795, 795},
+    {"o4", "Label4", "muscle irritation", 1050, 1050},
+    {"o5", "Label5", "tension", 1305, 1305},
+    {"o6", "Label6", "none", 1545, 1560},
 };
 
-int degreeOfOption(int option) { return kMaxPainDegree - option; }
+int degreeOfOption(int option)
+{
+    return kMaxPainDegree - option;
+}
 
 void setLabelBack(QLabel* label, const QColor& colour)
 {
@@ -66,8 +72,7 @@ void setLabelBack(QLabel* label, const QColor& colour)
 
 } // namespace
 
-GetSubjectiveData::GetSubjectiveData(trainer::RunState& run)
-    : run_(run)
+GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 10320, 9375, 9);
     setWindowTitle(QStringLiteral("SUBJECTIVE CONDITION (MUSCULAR PAIN)"));
@@ -84,8 +89,8 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run)
 
     const QColor windowColour = QPalette().color(QPalette::Base);
     for (const BodyMapLabel& entry : kBodyMap) {
-        auto* label = ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"),
-                                entry.index);
+        auto* label =
+            ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
         label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14.25));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -153,7 +158,7 @@ void GetSubjectiveData::onLoad()
     condition_.emplace(database_->openRecordset("3"));
 
     common::WriteInstruction(*this, QStringLiteral("Please point the muscle you have pain and select its degree.") +
-                                QString(16, QChar(' ')));
+                                        QString(16, QChar(' ')));
     timer4_->start();
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 254, 254));

@@ -20,7 +20,7 @@ class QRadioButton;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::intake {
 

@@ -81,8 +81,8 @@ MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, Co
     chart.action = ChartAction::Draw;
     chart.rowCount = measured;
     chart.seriesCount = 1;
-    const ValueAxisRule rule = field == ConditionField::Temp ? ValueAxisRule{1, true, true, 10}
-                                                             : ValueAxisRule{1, false, true, std::nullopt};
+    const ValueAxisRule rule =
+        field == ConditionField::Temp ? ValueAxisRule{1, true, true, 10} : ValueAxisRule{1, false, true, std::nullopt};
     chart.primary = common::ValueAxisFor(range.smallest, range.largest, rule);
     chart.secondary = chart.primary;
     chart.divisionsPerLabel = common::CategoryDivisions(measured);
@@ -159,14 +159,16 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
 std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition)
 {
     return readDays<ConditionDay>(condition, [](db::Recordset& t) {
-        return ConditionDay{dateOf(t), t.field("Temp").optionalNumber().value_or(0), t.field("Pulse").optionalNumber().value_or(0)};
+        return ConditionDay{dateOf(t), t.field("Temp").optionalNumber().value_or(0),
+                            t.field("Pulse").optionalNumber().value_or(0)};
     });
 }
 
 std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition)
 {
     return readDays<WeightWaistDay>(condition, [](db::Recordset& t) {
-        return WeightWaistDay{dateOf(t), t.field("Weight").optionalNumber().value_or(0), t.field("Waist").optionalNumber().value_or(0)};
+        return WeightWaistDay{dateOf(t), t.field("Weight").optionalNumber().value_or(0),
+                              t.field("Waist").optionalNumber().value_or(0)};
     });
 }
 

@@ -13,11 +13,17 @@ bool isExactly(const basic::Variant& value, std::string_view word)
     return text != nullptr && *text == word;
 }
 
-bool within(double value, double low, double high) { return value >= low && value <= high; }
+bool within(double value, double low, double high)
+{
+    return value >= low && value <= high;
+}
 
 } // namespace
 
-double BoxNumber(std::string_view text) { return basic::Val(text); }
+double BoxNumber(std::string_view text)
+{
+    return basic::Val(text);
+}
 
 bool IsWeightInRange(const basic::Variant& wMeasure, double weight)
 {

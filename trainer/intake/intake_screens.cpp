@@ -1,12 +1,12 @@
 // Registration of the intake screens.
 #include "trainer/intake/intake_screens.h"
 
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/intake/get_medical_data.h"
 #include "trainer/intake/get_objective_data.h"
 #include "trainer/intake/get_objective_data2.h"
 #include "trainer/intake/get_subjective_data.h"
-#include "trainer/common/screen_look.h"
 
 namespace zuv::intake {
 

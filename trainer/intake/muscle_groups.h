@@ -10,11 +10,11 @@
 namespace zuv::intake {
 
 struct MuscleGroup {
-    int id;                            // 1..19, the order every list keeps
-    std::string_view fieldWord;        // the column of "26" ("Hams")
-    std::string_view painCaption;      // the body-map label's caption ("hamstrings")
-    std::string_view japaneseCaption;  // the label's Japanese caption; empty for none
-    int labelIndex;                    // Label2(i) on the body map
+    int id;                           // 1..19, the order every list keeps
+    std::string_view fieldWord;       // the column of "26" ("Hams")
+    std::string_view painCaption;     // the body-map label's caption ("hamstrings")
+    std::string_view japaneseCaption; // the label's Japanese caption; empty for none
+    int labelIndex;                   // Label2(i) on the body map
 };
 
 const std::array<MuscleGroup, 19>& MuscleGroups();

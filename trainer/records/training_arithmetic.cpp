@@ -51,15 +51,15 @@ std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float 
 
 std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step)
 {
-    if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(base) || !std::isfinite(ratio)
-        || !std::isfinite(oneRepMax))
+    if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(base) || !std::isfinite(ratio) ||
+        !std::isfinite(oneRepMax))
         return std::nullopt;
 
     const double stepD = step;
     // Products and quotients in double from single inputs: 0.7f lies just
     // below 0.7, so 70 % of 100 kg on a 1 kg step stays below 70 and gives 69.
-    const float target = static_cast<float>(
-        std::trunc(static_cast<double>(oneRepMax) * static_cast<double>(ratio) / stepD) * stepD);
+    const float target =
+        static_cast<float>(std::trunc(static_cast<double>(oneRepMax) * static_cast<double>(ratio) / stepD) * stepD);
     if (!std::isfinite(target))
         return std::nullopt;
     const auto gridWeight = [&](double k) { return static_cast<float>(k * stepD + static_cast<double>(base)); };

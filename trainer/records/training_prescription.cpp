@@ -63,8 +63,8 @@ std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReaso
 {
     switch (reason) {
     case NotPrescribedReason::InvalidWeightStep:
-        return "The weight step of \"" + exercise
-               + "\" is not above 0, so its sets cannot be worked out. Please correct the weight step of this exercise.";
+        return "The weight step of \"" + exercise +
+               "\" is not above 0, so its sets cannot be worked out. Please correct the weight step of this exercise.";
     case NotPrescribedReason::InvalidPlannedLoad:
         return "The planned load of \"" + exercise + "\" is not above 0, so its sets cannot be worked out.";
     case NotPrescribedReason::NotInCatalogue:
@@ -122,9 +122,8 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 }
 
 std::vector<GymRowPrescription> prescribeGymList(const std::vector<GymWorkRow>& list, const ApparatusByName& catalogue,
-                                                 const SetMethodParameters& methods,
-                                                 const RepetitionTable& repetitions, PrescribingScreen screen,
-                                                 PrescriptionNotices& notices)
+                                                 const SetMethodParameters& methods, const RepetitionTable& repetitions,
+                                                 PrescribingScreen screen, PrescriptionNotices& notices)
 {
     std::vector<GymRowPrescription> prescriptions;
     int count = 0;

@@ -110,9 +110,8 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 // cannot be prescribed are reported; the guided workout is told the count of
 // rows walked, the "NoTrain" row included.
 std::vector<GymRowPrescription> prescribeGymList(const std::vector<GymWorkRow>& list, const ApparatusByName& catalogue,
-                                                 const SetMethodParameters& methods,
-                                                 const RepetitionTable& repetitions, PrescribingScreen screen,
-                                                 PrescriptionNotices& notices);
+                                                 const SetMethodParameters& methods, const RepetitionTable& repetitions,
+                                                 PrescribingScreen screen, PrescriptionNotices& notices);
 
 // What the Floorly prescription reads of a work row.
 struct FloorlyWorkRow {

@@ -13,7 +13,6 @@ namespace zuv::training {
 
 namespace {
 
-
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
 {

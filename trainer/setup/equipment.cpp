@@ -15,8 +15,8 @@ std::string WithoutLeadingBlanks(const basic::Variant& value)
 {
     if (value.isNullOrEmpty())
         return {};
-    std::string text = value.type() == basic::VarType::String ? value.toString()
-                                                               : basic::ShortestNumberText(value.toDouble());
+    std::string text =
+        value.type() == basic::VarType::String ? value.toString() : basic::ShortestNumberText(value.toDouble());
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
     return text;
 }

@@ -6,9 +6,9 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/setup/equipment.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -21,8 +21,7 @@ namespace zuv::setup {
 
 using common::PlaceTwips;
 
-frmAUTO::frmAUTO(trainer::RunState& run)
-    : run_(run)
+frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 9000, 5400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
@@ -87,7 +86,10 @@ void frmAUTO::onLoad()
     }
 }
 
-void frmAUTO::onUnload() { database_.reset(); }
+void frmAUTO::onUnload()
+{
+    database_.reset();
+}
 
 void frmAUTO::showRow()
 {

@@ -14,7 +14,7 @@ class QPushButton;
 namespace zuv::ui {
 class DataControl;
 class Label;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 }

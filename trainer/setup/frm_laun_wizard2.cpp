@@ -6,9 +6,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/setup/wizard_screens.h"
 
 #include <QButtonGroup>
@@ -53,8 +53,7 @@ bool WithDatabase(ui::Screen& screen, const std::filesystem::path& path, F&& wor
 
 } // namespace
 
-frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
-    : run_(run)
+frmLaunWizard2::frmLaunWizard2(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 9600, 6600);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
@@ -79,8 +78,8 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run)
         trainingMeal->addButton(option2_[i], i);
         connect(option2_[i], &QRadioButton::clicked, this, [this, i] { tickTrainingMeal(i); });
     }
-    auto* question = ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this),
-                               "Label4", 0);
+    auto* question =
+        ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this), "Label4", 0);
     PlaceTwips(question, 240, 3180, 6000, 330);
     auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended that "
                                                        "you should take a meal within 30 minutes after the "
@@ -142,7 +141,8 @@ void frmLaunWizard2::onLoad()
     cmdNext_->setEnabled(false);
 }
 
-void frmLaunWizard2::onUnload() {}
+void frmLaunWizard2::onUnload()
+{}
 
 void frmLaunWizard2::pickHour(int k)
 {

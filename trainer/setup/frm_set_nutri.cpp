@@ -6,9 +6,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/setup/nutrition_limits.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -26,7 +26,10 @@ using common::PlaceTwips;
 
 namespace {
 
-double BoxValue(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
+double BoxValue(const QLineEdit* box)
+{
+    return basic::Val(box->text().toStdString());
+}
 
 QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& caption, int top)
 {
@@ -42,8 +45,7 @@ QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& c
 
 } // namespace
 
-frmSetNutri::frmSetNutri(trainer::RunState& run)
-    : run_(run)
+frmSetNutri::frmSetNutri(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 9600, 7800);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
@@ -79,8 +81,8 @@ frmSetNutri::frmSetNutri(trainer::RunState& run)
     PlaceTwips(frame2_, 240, 3960, 9100, 1500);
     auto* meals = new QButtonGroup(this);
     for (int n = 3; n <= 8; ++n) {
-        auto* option = ui::named(new QRadioButton(n == 3 ? QStringLiteral("3times") : QString::number(n), frame2_),
-                                 "Option2", n);
+        auto* option =
+            ui::named(new QRadioButton(n == 3 ? QStringLiteral("3times") : QString::number(n), frame2_), "Option2", n);
         PlaceTwips(option, 180 + (n - 3) * 1200, 360, 1100, 330);
         meals->addButton(option, n);
         option2_[std::size_t(n)] = option;

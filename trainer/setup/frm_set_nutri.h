@@ -17,7 +17,7 @@ class QRadioButton;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::setup {
 

@@ -6,9 +6,9 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -39,12 +39,14 @@ const QString kExplanation = QStringLiteral(
     "times a month and there is no improvement, the frequency of exercise for pecs too high. Please change it to "
     "4 or 5 and see how it is going. Default value is all 3(days) for all muscle part.");
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
-frmSetRecovery::frmSetRecovery(trainer::RunState& run)
-    : run_(run)
+frmSetRecovery::frmSetRecovery(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 13200, 9960);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
@@ -71,8 +73,7 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run)
         QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         box->setToolTip(Text(b.tooltip));
-        box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450),
-                         label->height() + 2);
+        box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450), label->height() + 2);
         box->raise();
         common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint);
         common::SelectAllOnFocus(box);
@@ -112,7 +113,8 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
 void frmSetRecovery::onLoad()
 {
     common::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
-                                                   "necessary.") + QString(20, QChar(' ')));
+                                                   "necessary.") +
+                                        QString(20, QChar(' ')));
     timer4_->start();
     try {
         db::Database db = db::Database::open(SetupDatabasePath(run_));

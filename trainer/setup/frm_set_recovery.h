@@ -14,7 +14,7 @@ class QLineEdit;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::setup {
 

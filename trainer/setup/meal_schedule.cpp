@@ -13,8 +13,8 @@ namespace zuv::setup {
 
 namespace {
 
-constexpr std::string_view kMealHourFields[kMaxMeals] = {"Neck", "Traps",    "DeltF", "DeltR",
-                                                        "Lat",  "Backs", "Erectors", "Pecs"};
+constexpr std::string_view kMealHourFields[kMaxMeals] = {"Neck", "Traps", "DeltF",    "DeltR",
+                                                         "Lat",  "Backs", "Erectors", "Pecs"};
 
 std::vector<int> HourRange(int from, int to)
 {
@@ -24,8 +24,7 @@ std::vector<int> HourRange(int from, int to)
     return hours;
 }
 
-void EditRow(db::Database& db, std::string_view table, bool last, std::string_view field,
-             const basic::Variant& value)
+void EditRow(db::Database& db, std::string_view table, bool last, std::string_view field, const basic::Variant& value)
 {
     db::Recordset rows = db.openRecordset(table);
     if (rows.recordCount() == 0)
@@ -56,11 +55,23 @@ int MealHourGap(int mealsPerDay)
     return 2;
 }
 
-std::vector<int> FirstMealHours() { return HourRange(3, 11); }
-std::vector<int> LaterMealHours() { return HourRange(5, kLatestMealHour); }
-std::vector<int> HoursAfter(int pickedHour, int gap) { return HourRange(pickedHour + gap, kLatestMealHour); }
+std::vector<int> FirstMealHours()
+{
+    return HourRange(3, 11);
+}
+std::vector<int> LaterMealHours()
+{
+    return HourRange(5, kLatestMealHour);
+}
+std::vector<int> HoursAfter(int pickedHour, int gap)
+{
+    return HourRange(pickedHour + gap, kLatestMealHour);
+}
 
-std::string_view MealHourField(int k) { return kMealHourFields[std::clamp(k, 0, kMaxMeals - 1)]; }
+std::string_view MealHourField(int k)
+{
+    return kMealHourFields[std::clamp(k, 0, kMaxMeals - 1)];
+}
 
 bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
                             bool trainingMealChosen)
@@ -70,8 +81,17 @@ bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>
     return std::all_of(hours.begin(), hours.begin() + mealsPerDay, [](const auto& h) { return h.has_value(); });
 }
 
-void StoreMealHour(db::Database& db, int k, int hour) { EditRow(db, "21", false, MealHourField(k), double(hour)); }
-void StoreTrainingMeal(db::Database& db, int meal) { EditRow(db, "21", false, "FCalf", double(meal)); }
-void StoreScheduleMarker(db::Database& db) { EditRow(db, "21", true, "Calf", 19.0); }
+void StoreMealHour(db::Database& db, int k, int hour)
+{
+    EditRow(db, "21", false, MealHourField(k), double(hour));
+}
+void StoreTrainingMeal(db::Database& db, int meal)
+{
+    EditRow(db, "21", false, "FCalf", double(meal));
+}
+void StoreScheduleMarker(db::Database& db)
+{
+    EditRow(db, "21", true, "Calf", 19.0);
+}
 
 } // namespace zuv::setup

@@ -14,9 +14,9 @@ class Database;
 namespace zuv::setup {
 
 struct RecoveryBox {
-    int index;                 // txtMname(index); there is no box 1
-    std::string_view caption;  // its label
-    std::string_view field;    // read at load, written at unload
+    int index;                  // txtMname(index); there is no box 1
+    std::string_view caption;   // its label
+    std::string_view field;     // read at load, written at unload
     std::string_view alsoField; // written at unload as well ("DeltR"), or empty
     std::string_view tooltip;
     std::string_view generalStudy;

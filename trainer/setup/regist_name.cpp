@@ -6,9 +6,9 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/common/screen_look.h"
 #include "trainer/setup/start_weights.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -25,12 +25,11 @@ const QString kPrompt =
     QStringLiteral("Please enter 10RM (maximum weight you can repeat 10 times) for below exercises.");
 }
 
-RegistName::RegistName(trainer::RunState& run)
-    : run_(run)
+RegistName::RegistName(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 8400, 5400);
-    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight for basic exercise"), 15.75), 240, 120,
-               6000, 480);
+    PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight for basic exercise"), 15.75), 240, 120, 6000,
+               480);
     auto* label1 = ui::named(new QLabel(kPrompt, this), "Label1");
     label1->setWordWrap(true);
     PlaceTwips(label1, 240, 720, 7900, 600);

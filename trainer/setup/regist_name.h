@@ -12,7 +12,7 @@ class QPushButton;
 namespace zuv::trainer {
 struct RunState;
 class ScrollingInstructionLine;
-}
+} // namespace zuv::trainer
 
 namespace zuv::setup {
 

@@ -56,8 +56,7 @@ float StartBase(std::string_view boxText, bool pounds)
     return basic::CSng(base);
 }
 
-basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step,
-                              bool floorly)
+basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step, bool floorly)
 {
     if (floorly)
         return basic::Variant(10.0);

@@ -22,8 +22,7 @@ float StartBase(std::string_view boxText, bool pounds);
 // exercise, else the base times the exercise's factor over the 10RM ratio,
 // cut to two decimals and at least the weight step. A factor without a
 // value gives no value.
-basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step,
-                              bool floorly);
+basic::Variant StartMaxWeight(float base, const basic::Variant& wtimes, double tenRepRatio, double step, bool floorly);
 
 // Writes units, weight step and start weight into every row of "15" (the
 // "End" row included). The ratio comes from the last row of "14" with ten

@@ -9,13 +9,25 @@
 
 namespace zuv::setup {
 
-std::filesystem::path SetupDatabasePath(const trainer::RunState& run) { return run.file(trainer::kMasterDatabase); }
+std::filesystem::path SetupDatabasePath(const trainer::RunState& run)
+{
+    return run.file(trainer::kMasterDatabase);
+}
 
-ScreenSeat ScreenSeat::InMainWindow(trainer::RunState& run) { return {SetupDatabasePath(run), &run}; }
+ScreenSeat ScreenSeat::InMainWindow(trainer::RunState& run)
+{
+    return {SetupDatabasePath(run), &run};
+}
 
-ScreenSeat ScreenSeat::Alone(std::filesystem::path database) { return {std::move(database), nullptr}; }
+ScreenSeat ScreenSeat::Alone(std::filesystem::path database)
+{
+    return {std::move(database), nullptr};
+}
 
-bool ScreenSeat::returnsToAnalysis() const { return run_ != nullptr && run_->gReturnToAnalysis == 1; }
+bool ScreenSeat::returnsToAnalysis() const
+{
+    return run_ != nullptr && run_->gReturnToAnalysis == 1;
+}
 
 QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
 {

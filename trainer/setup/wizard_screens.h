@@ -50,8 +50,7 @@ public:
     trainer::RunState* run() const { return run_; }
 
 private:
-    ScreenSeat(std::filesystem::path database, trainer::RunState* run)
-        : database_(std::move(database)), run_(run) {}
+    ScreenSeat(std::filesystem::path database, trainer::RunState* run) : database_(std::move(database)), run_(run) {}
 
     std::filesystem::path database_;
     trainer::RunState* run_;

@@ -26,11 +26,11 @@ struct SetPlace {
 } // namespace
 
 frmPrint::frmPrint(trainer::RunState& run)
-    : TrainingSheet(run, kGymPageCaptions,
-                    QStringLiteral("Please write weight and reps you could actually do today."))
+    : TrainingSheet(run, kGymPageCaptions, QStringLiteral("Please write weight and reps you could actually do today."))
 {
-    auto* warmUp = MakeLabel(this, QStringLiteral("Label8(0)"),
-                             QStringLiteral("Please do warmup-set with 50% weight of the first set for 10 Reps."), 9.75);
+    auto* warmUp =
+        MakeLabel(this, QStringLiteral("Label8(0)"),
+                  QStringLiteral("Please do warmup-set with 50% weight of the first set for 10 Reps."), 9.75);
     SetTextColour(warmUp, kSheetRed);
     PlaceTwips(warmUp, 5925, 1605, 5300, 300);
 }
@@ -62,9 +62,8 @@ void frmPrint::buildFrame(QFrame* frame, int i)
         }
     }
 
-    const SetPlace sets[] = {{2 * i, "S1", "R1", 510, 450},
-                             {2 * i + 1, "S2", "R2", 1590, 1440},
-                             {8 + i, "S3", "R3", 2760, 2460}};
+    const SetPlace sets[] = {
+        {2 * i, "S1", "R1", 510, 450}, {2 * i + 1, "S2", "R2", 1590, 1440}, {8 + i, "S3", "R3", 2760, 2460}};
     for (int k = 0; k < 3; ++k) {
         const SetPlace& s = sets[k];
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Set %1").arg(k + 1), 9), 7515,

@@ -7,8 +7,8 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
-#include "trainer/sheets/frm_print.h"
 #include "trainer/sheets/food_list.h"
+#include "trainer/sheets/frm_print.h"
 #include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/meal_table.h"
 #include "trainer/sheets/nutrition_feedback.h"
@@ -32,8 +32,7 @@ const char* const kFoodFields[5] = {"Name", "Unit", "Protein", "Carbo", "Fat"};
 
 } // namespace
 
-frmPrint3::frmPrint3(trainer::RunState& run)
-    : run_(run)
+frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
 {
     SetUpSheet(*this, 11490, 16000);
     cmdBack_ = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("Training"), 11.25);
@@ -69,9 +68,8 @@ frmPrint3::frmPrint3(trainer::RunState& run)
 
     dbGrid1_ = new QTableWidget(0, 5, this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    dbGrid1_->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Protein"), QStringLiteral("Carbo."),
-         QStringLiteral("Fat")});
+    dbGrid1_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Protein"),
+                                         QStringLiteral("Carbo."), QStringLiteral("Fat")});
     dbGrid1_->verticalHeader()->hide();
     dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1_->setFocusPolicy(Qt::NoFocus);
@@ -82,8 +80,7 @@ frmPrint3::frmPrint3(trainer::RunState& run)
     PlaceTwips(MakeLabel(this, QStringLiteral("Label4(1)"),
                          QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true),
                300, 14850, 7000, 330);
-    PlaceTwips(MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("zuv.example"), 9), 8415, 15165, 2700,
-               250);
+    PlaceTwips(MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("zuv.example"), 9), 8415, 15165, 2700, 250);
 
     connect(cmdEnd_, &QPushButton::clicked, this, [this] { done(); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { backToTraining(); });

@@ -39,8 +39,7 @@ QLineEdit* makeEntryBox(QWidget* page, const char* name, int meal, int row)
 
 } // namespace
 
-frmPrint4::frmPrint4(trainer::RunState& run)
-    : run_(run)
+frmPrint4::frmPrint4(trainer::RunState& run) : run_(run)
 {
     SetUpSheet(*this, 11490, 16000);
     cmdBack_ = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("Training"), 11.25);

@@ -14,8 +14,7 @@ namespace zuv::sheets {
 
 frmPrintFloorly::frmPrintFloorly(trainer::RunState& run)
     : TrainingSheet(run, kFloorlyPageCaptions, QStringLiteral("Please write reps you could actually do today."))
-{
-}
+{}
 
 void frmPrintFloorly::buildFrame(QFrame* frame, int i)
 {
@@ -37,8 +36,8 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
     frame->findChild<ui::Chart*>(arrayName("MSChart1", i))
         ->setToolTip(QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     if (i == 0) {
-        for (const auto& [caption, left, top] : {std::tuple{QStringLiteral("Target Pert"), 2295, 620},
-                                                 std::tuple{QStringLiteral("Reps"), 8900, 0}}) {
+        for (const auto& [caption, left, top] :
+             {std::tuple{QStringLiteral("Target Pert"), 2295, 620}, std::tuple{QStringLiteral("Reps"), 8900, 0}}) {
             QLabel* heading = MakeLabel(frame, QStringLiteral("Label5"), caption, 9.75);
             QFont underlined = heading->font();
             underlined.setUnderline(true);
@@ -54,7 +53,8 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
         QString name;
         int top;
     };
-    const Place sets[] = {{firstSet, arrayName("lblReps", i), 300}, {QStringLiteral("2nd Set"), arrayName("lblReps2", i), 1800}};
+    const Place sets[] = {{firstSet, arrayName("lblReps", i), 300},
+                          {QStringLiteral("2nd Set"), arrayName("lblReps2", i), 1800}};
     for (const Place& s : sets) {
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), s.caption, 12), 7700, s.top + 60, 1100, 300);
         auto* reps = MakeLabel(frame, s.name, {}, 14.25, true);

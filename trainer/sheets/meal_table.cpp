@@ -42,9 +42,9 @@ MealTable BuildMealTable(QWidget* page, int boxHeight)
     const char* const rows[3] = {"Protein", "Carbo.", "Fat"};
     const int rowTops[3] = {2565, 3555, 4560};
     for (int r = 0; r < 3; ++r)
-        PlaceTwips(MakeLabel(page, ui::Screen::arrayName(QStringLiteral("Label1"), 8 + r), QString::fromUtf8(rows[r]),
-                             15.75),
-                   330, rowTops[r], 1050, 400);
+        PlaceTwips(
+            MakeLabel(page, ui::Screen::arrayName(QStringLiteral("Label1"), 8 + r), QString::fromUtf8(rows[r]), 15.75),
+            330, rowTops[r], 1050, 400);
 
     auto* frame = MakeBox(page, QStringLiteral("Shape2"), Qt::black, 2);
     PlaceTwips(frame, 1380, 2415, 9435, 3105);
@@ -66,8 +66,8 @@ MealTable BuildMealTable(QWidget* page, int boxHeight)
     }
     PlaceTwips(MakeLabel(page, QStringLiteral("Label2"), QStringLiteral("measure unit"), 12, true), 7335, 5565, 1600,
                330);
-    PlaceTwips(MakeLabel(page, QStringLiteral("lblMeasure"), QStringLiteral("Gram (g)"), 21.75, true), 9075, 5520,
-               1900, 500);
+    PlaceTwips(MakeLabel(page, QStringLiteral("lblMeasure"), QStringLiteral("Gram (g)"), 21.75, true), 9075, 5520, 1900,
+               500);
     return table;
 }
 

@@ -10,10 +10,10 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zuv::sheets {
 
@@ -44,8 +44,7 @@ QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const 
     return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold,
-                  bool italic)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold, bool italic)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);

@@ -41,8 +41,7 @@ QString GymNoGraphText(int i)
 }
 
 TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& captions, const QString& writeInLine)
-    : run_(run)
-    , captions_(captions)
+    : run_(run), captions_(captions)
 {
     SetUpSheet(*this, 11490, 16000);
 
@@ -82,9 +81,11 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
     }
     AddSheetFooter(this, 14730);
 
-    timer1_ = new ui::ScreenTimer(1, [this] { fillPage(1); }, this);
+    timer1_ = new ui::ScreenTimer(
+        1, [this] { fillPage(1); }, this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer2_ = new ui::ScreenTimer(1, [this] { fillPage(2); }, this);
+    timer2_ = new ui::ScreenTimer(
+        1, [this] { fillPage(2); }, this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { pageButtonClicked(); });
@@ -109,7 +110,8 @@ void TrainingSheet::onLoad()
         cmdNext_->setText(q(captions_.single));
         cmdNext_->hide();
     }
-    lblTitle_->setText(kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    lblTitle_->setText(kTitle +
+                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     WriteInstruction(*this, kInstruction);
     prescribe(*database_);
@@ -157,8 +159,8 @@ void TrainingSheet::fillPage(int page)
         charts_[std::size_t(i)]->hide();
         noGraph_[std::size_t(i)]->show();
         frames_[std::size_t(i)]->show();
-        const std::string exercise = workList.field("Tname").isNull() ? std::string()
-                                                                       : workList.field("Tname").toString();
+        const std::string exercise =
+            workList.field("Tname").isNull() ? std::string() : workList.field("Tname").toString();
         if (!exercise.empty() && exercise != training::kNoTrainName && anyHistory)
             drawChart(i, exercise, history);
     }

@@ -19,7 +19,7 @@ class QPushButton;
 namespace zuv::ui {
 class Chart;
 class ScreenTimer;
-}
+} // namespace zuv::ui
 namespace zuv::trainer {
 struct RunState;
 }

@@ -33,13 +33,13 @@ using zuv::handheld::writePdb;
 
 namespace {
 
-std::string readFile(const fs::path &file)
+std::string readFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-PalmDatabaseHeader readPdbFile(const fs::path &file)
+PalmDatabaseHeader readPdbFile(const fs::path& file)
 {
     return readPdb(readFile(file), [](std::string_view) {});
 }
@@ -74,10 +74,10 @@ protected:
         auto table = Database::open(m_database).openRecordset("111");
         const struct {
             int16_t id;
-            const char *name;
+            const char* name;
             float s1;
         } rows[] = {{3, "Squat", 62.5f}, {5, "Bench \"Press\"", 40.25f}};
-        for (const auto &row : rows) {
+        for (const auto& row : rows) {
             table.addNew();
             table.setField("ID", Variant(row.id));
             table.setField("ExNum", Variant(int16_t{1}));
@@ -95,7 +95,7 @@ protected:
     {
         std::vector<fs::path> files;
         std::error_code ec;
-        for (const auto &entry : fs::directory_iterator(m_workFolder, ec))
+        for (const auto& entry : fs::directory_iterator(m_workFolder, ec))
             files.push_back(entry.path().filename());
         return files;
     }
@@ -110,10 +110,10 @@ protected:
 };
 
 // The record bytes of the export: key, then each element ended by a zero byte.
-std::string record(const std::vector<std::string> &pieces)
+std::string record(const std::vector<std::string>& pieces)
 {
     std::string data;
-    for (const std::string &piece : pieces)
+    for (const std::string& piece : pieces)
         data += piece + '\0';
     return data;
 }
@@ -146,8 +146,10 @@ TEST_F(PalmDBTest, ExportWritesTheTableAsAPdbForTheHandheld)
     // Null fields as empty elements, Singles in their shortest text.
     const std::vector<std::string> expected = {
         record(namesRecord),
-        record({"3", "3", "1", "Squat", "Straight", "62.5", "", "", "10", "", "", "", "", "", "", "", "", "", "", "kg(kilogram)", "2026/03/05"}),
-        record({"5", "5", "1", "Bench \"Press\"", "Straight", "40.25", "", "", "10", "", "", "", "", "", "", "", "", "", "", "kg(kilogram)", "2026/03/05"}),
+        record({"3", "3", "1", "Squat", "Straight", "62.5", "", "", "10",           "",          "",
+                "",  "",  "",  "",      "",         "",     "", "", "kg(kilogram)", "2026/03/05"}),
+        record({"5", "5", "1", "Bench \"Press\"", "Straight",  "40.25", "", "", "10", "", "", "", "", "", "", "",
+                "",  "",  "",  "kg(kilogram)",    "2026/03/05"}),
     };
     ASSERT_EQ(pdb.records.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -170,7 +172,9 @@ TEST_F(PalmDBTest, ExportWritesDatesInTheShortDateForm)
     ASSERT_TRUE(palm.Createdb());
     const auto pdb = readPdbFile(m_workFolder / "nutri.pdb");
     ASSERT_EQ(pdb.records.size(), 2u);
-    EXPECT_EQ(pdb.records[1].data.substr(0, 19), "2\0\0" "2026/03/05\0" "2400\0"s);
+    EXPECT_EQ(pdb.records[1].data.substr(0, 19), "2\0\0"
+                                                 "2026/03/05\0"
+                                                 "2400\0"s);
 }
 
 TEST_F(PalmDBTest, ExportedTableComesBackAsPalmTempUnderNamesWithBlanksAndQuotes)
@@ -178,9 +182,10 @@ TEST_F(PalmDBTest, ExportedTableComesBackAsPalmTempUnderNamesWithBlanksAndQuotes
     // A table and a file whose names a shell or SQL text would split.
     const std::string tableName = "my \"odd\" table; DROP TABLE \"15\"";
     auto database = Database::open(m_database);
-    database.createTable(tableName, {{"Set \"1\"", FieldType::Single}, {"Rin 1", FieldType::Integer}, {"Who", FieldType::Text}});
+    database.createTable(tableName,
+                         {{"Set \"1\"", FieldType::Single}, {"Rin 1", FieldType::Integer}, {"Who", FieldType::Text}});
     auto table = database.openRecordset(tableName);
-    for (const auto &[weight, who] : {std::pair{60.5f, "a\\tb"}, std::pair{0.45f, "x \"y\" z"}}) {
+    for (const auto& [weight, who] : {std::pair{60.5f, "a\\tb"}, std::pair{0.45f, "x \"y\" z"}}) {
         table.addNew();
         table.setField("Set \"1\"", Variant(weight));
         table.setField("Who", Variant(who));
@@ -203,7 +208,8 @@ TEST_F(PalmDBTest, ExportedTableComesBackAsPalmTempUnderNamesWithBlanksAndQuotes
     EXPECT_EQ(database.fieldNames("PalmTemp"), (std::vector<std::string>{"Set \"1\"", "Rin 1", "Who"}));
     auto palmTemp = database.openRecordset("PalmTemp");
     ASSERT_EQ(palmTemp.recordCount(), 2);
-    for (const auto &expected : {std::vector<std::string>{"60.5", " ", "a\\tb"}, std::vector<std::string>{".45", " ", "x \"y\" z"}}) {
+    for (const auto& expected :
+         {std::vector<std::string>{"60.5", " ", "a\\tb"}, std::vector<std::string>{".45", " ", "x \"y\" z"}}) {
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(palmTemp.fieldType(palmTemp.fieldNames()[k]), FieldType::Text);
             EXPECT_EQ(palmTemp.fieldAt(k), Variant(expected[k]));
@@ -255,15 +261,15 @@ TEST_F(PalmDBTest, EmptyPropertiesStopBeforeAnythingIsOpened)
 {
     const struct {
         void (PalmDB::*clear)(std::string);
-        const char *exportMessage;
-        const char *importMessage; // the import needs only two of them
+        const char* exportMessage;
+        const char* importMessage; // the import needs only two of them
     } cases[] = {
         {&PalmDB::setDataBaseName, "No Database selected", "No Database selected"},
         {&PalmDB::setTableName, "No Database Table selected", nullptr},
         {&PalmDB::setCreatorID, "No Creator Has been selected", nullptr},
         {&PalmDB::setPalmDBName, "No Palm Database name selected", "No Palm Database name selected"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         m_boxes = {};
         auto palm = component("/nonexistent/dbtext");
         (palm.*c.clear)("");
@@ -292,24 +298,26 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
     auto palm = component();
     ASSERT_TRUE(palm.Createdb());
     const struct {
-        const char *what;
+        const char* what;
         fs::path converter;
-        const char *creator;
-        const char *palmName;
-        const char *table;
+        const char* creator;
+        const char* palmName;
+        const char* table;
         QString box;
     } cases[] = {
-        {"converter refuses the creator", ZUV_DBTEXT, "zuvPP", "train", "111", "There was a problem writing the pdb file."},
+        {"converter refuses the creator", ZUV_DBTEXT, "zuvPP", "train", "111",
+         "There was a problem writing the pdb file."},
         {"name too long for the converter", ZUV_DBTEXT, "zuvP", "train456789012345678901234567", "111",
          "There was a problem writing the pdb file."},
-        {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111", "There was a problem writing the pdb file."},
+        {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111",
+         "There was a problem writing the pdb file."},
         {"converter missing", "/nonexistent/dbtext", "zuvP", "train", "111", "Error: 53\n"},
         {"empty table", ZUV_DBTEXT, "zuvP", "train", "181", "Error: 3021\n"},
         {"no such table", ZUV_DBTEXT, "zuvP", "train", "999", "Error: 3000\n"},
         {"a path, not a name", ZUV_DBTEXT, "zuvP", "../train", "111", "Error: 52\n"},
         {"a name that is no UTF-8 text", ZUV_DBTEXT, "zuvP", "tr\xe4in", "111", "Error: 52\n"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         m_boxes = {};
         auto failing = component(c.converter);
         failing.setCreatorID(c.creator);
@@ -330,7 +338,7 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
     const fs::path notPdb = fs::path(m_work.path().toStdString()) / "train.pdb";
     std::ofstream(notPdb) << "not a Palm database";
     const struct {
-        const char *what;
+        const char* what;
         fs::path converter;
         fs::path file;
         QString box;
@@ -341,7 +349,7 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
         {"converter ends well but writes nothing", "/bin/true", notPdb, "Error: 53\nThe converter left no text"},
         {"converter missing", "/nonexistent/dbtext", notPdb, "Error: 53\n"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         m_boxes = {};
         auto palm = component(c.converter);
         palm.setPalmDBName(c.file.string());
@@ -361,11 +369,11 @@ public:
     std::vector<bool> busyAtBox;
 
 protected:
-    void showInform(const QString &, const QString &, zuv::ui::BoxIcon) override
+    void showInform(const QString&, const QString&, zuv::ui::BoxIcon) override
     {
         busyAtBox.push_back(QGuiApplication::overrideCursor() != nullptr);
     }
-    bool showYesNo(const QString &, const QString &, const zuv::ui::HelpTopic &) override { return false; }
+    bool showYesNo(const QString&, const QString&, const zuv::ui::HelpTopic&) override { return false; }
 };
 
 } // namespace
@@ -374,7 +382,7 @@ TEST_F(PalmDBTest, TheBusyPointerIsGoneBeforeEveryBoxAndAfterEveryRun)
 {
     int argc = 1;
     char name[] = "test";
-    char *argv[] = {name, nullptr};
+    char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     fillTrainingTable();
     PointerCheckingBoxes boxes;
@@ -383,11 +391,11 @@ TEST_F(PalmDBTest, TheBusyPointerIsGoneBeforeEveryBoxAndAfterEveryRun)
     palm.setDataBaseName(m_database.string());
     palm.setTableName("111");
     palm.setPalmDBName("train");
-    EXPECT_TRUE(palm.Createdb());   // the success box
+    EXPECT_TRUE(palm.Createdb()); // the success box
     palm.setCreatorID("zuvPP");
-    EXPECT_FALSE(palm.Createdb());  // the problem box
+    EXPECT_FALSE(palm.Createdb()); // the problem box
     palm.setTableName("999");
-    EXPECT_FALSE(palm.Createdb());  // an error box
+    EXPECT_FALSE(palm.Createdb()); // an error box
     palm.setPalmDBName((m_workFolder / "missing.pdb").string());
     EXPECT_FALSE(palm.CreateTable()); // an error box of the import
     EXPECT_EQ(boxes.busyAtBox, std::vector<bool>(4, false));

@@ -33,7 +33,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         const std::string file = m_dir.filePath("fixture.mdb").toStdString();
-        sqlite3 *handle = nullptr;
+        sqlite3* handle = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
         sqlite3_exec(handle, "CREATE TABLE seed(x); DROP TABLE seed;", nullptr, nullptr, nullptr);
         sqlite3_close(handle);
@@ -61,7 +61,7 @@ protected:
         table.update();
     }
 
-    static constexpr const char *kTable = "my \"odd\" table";
+    static constexpr const char* kTable = "my \"odd\" table";
     QTemporaryDir m_dir;
     std::optional<Database> m_db;
 };
@@ -81,13 +81,13 @@ TEST_F(TableTextTest, WritesTheNamesRecordAndOneRecordPerRowKeyedAsAsked)
     const std::string row1 = "\\x007\\x00Bench Press\\x0062.5\\x002026/03/05\\x00\\x00\";\r\n";
     const std::string row2 = "\\x009\\x00\\x00.45\\x00\\x00a\\\"b\\\\c\\x09d\\x00\";\r\n";
     const struct {
-        const char *keyField;
-        const char *keys[3];
+        const char* keyField;
+        const char* keys[3];
     } cases[] = {{"ID", {"7", "7", "9"}}, {"", {"1", "2", "3"}}, {"id", {"7", "7", "9"}}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         auto table = m_db->openRecordset(kTable);
-        const std::string expected = header + "0x40; \"" + c.keys[0] + names + "0x40; \"" + c.keys[1] + row1
-                                     + "0x40; \"" + c.keys[2] + row2;
+        const std::string expected =
+            header + "0x40; \"" + c.keys[0] + names + "0x40; \"" + c.keys[1] + row1 + "0x40; \"" + c.keys[2] + row2;
         EXPECT_EQ(tableText(table, {"train", "zuvP", c.keyField, "2026-03-05 10:00:00"}), expected) << c.keyField;
     }
 }
@@ -98,7 +98,7 @@ TEST_F(TableTextTest, RefusesATableItCannotWriteWhole)
     try {
         tableText(empty, {"train", "zuvP", "ID", "2026-03-05 10:00:00"});
         FAIL() << "an empty table was written";
-    } catch (const ComponentError &e) {
+    } catch (const ComponentError& e) {
         EXPECT_EQ(e.number(), ErrorNumber::NoCurrentRecord);
     }
     addRows();
@@ -106,7 +106,7 @@ TEST_F(TableTextTest, RefusesATableItCannotWriteWhole)
     try {
         tableText(table, {"train", "zuvP", "Key", "2026-03-05 10:00:00"});
         FAIL() << "a missing key field was written";
-    } catch (const ComponentError &e) {
+    } catch (const ComponentError& e) {
         EXPECT_EQ(e.number(), ErrorNumber::ItemNotFound);
     }
 }
@@ -116,7 +116,7 @@ namespace {
 PalmDatabaseHeader palmWithRecords(std::vector<std::string> records)
 {
     PalmDatabaseHeader db;
-    for (auto &data : records)
+    for (auto& data : records)
         db.records.push_back({0x40, std::move(data)});
     return db;
 }
@@ -126,17 +126,24 @@ PalmDatabaseHeader palmWithRecords(std::vector<std::string> records)
 TEST(ImportedTable, TakesNamesFromTheFirstMarkedRecordAndOneRowPerLaterOne)
 {
     const auto table = importedTable(palmWithRecords({
-        "no marker: passed over"s,
-        "0\0ID\0Sin1\0Rin 1 \"x\"\0"s,
-        "1\0" "1\0\0" "12\0"s,        // an empty value is one blank
+        "no marker: passed over"s, "0\0ID\0Sin1\0Rin 1 \"x\"\0"s,
+        "1\0"
+        "1\0\0"
+        "12\0"s, // an empty value is one blank
         "also without a marker"s,
-        "2\0" "2\0"s,                 // a shorter row
-        "3\0" "3\0" "60\0" "\xb5\0"s, // bytes kept as they are
-        "4\0" "4\0" "70"s,            // the last value without its marker
+        "2\0"
+        "2\0"s, // a shorter row
+        "3\0"
+        "3\0"
+        "60\0"
+        "\xb5\0"s, // bytes kept as they are
+        "4\0"
+        "4\0"
+        "70"s, // the last value without its marker
     }));
     EXPECT_EQ(table.fieldNames, (std::vector<std::string>{"ID", "Sin1", "Rin 1 \"x\""}));
-    EXPECT_EQ(table.rows, (std::vector<std::vector<std::string>>{
-                              {"1", " ", "12"}, {"2"}, {"3", "60", "\xb5"}, {"4", "70"}}));
+    EXPECT_EQ(table.rows,
+              (std::vector<std::vector<std::string>>{{"1", " ", "12"}, {"2"}, {"3", "60", "\xb5"}, {"4", "70"}}));
 
     const auto namesOnly = importedTable(palmWithRecords({"1\0ID\0Date\0"s}));
     EXPECT_EQ(namesOnly.fieldNames.size(), 2u);
@@ -149,17 +156,19 @@ TEST(ImportedTable, RefusesRecordsThatCannotMakeATable)
         std::vector<std::string> records;
         ErrorNumber number;
     } cases[] = {
-        {{"plain"s}, ErrorNumber::BadFileFormat},                            // no names record
-        {{"0\0"s}, ErrorNumber::BadFileFormat},                              // no names in it
-        {{"0\0ID\0\0Date\0"s}, ErrorNumber::BadFileFormat},                  // an empty name
-        {{"0\0ID\0Date\0id\0"s}, ErrorNumber::DuplicateField},               // letter case ignored
-        {{"0\0ID\0Date\0"s, "1\0" "1\0x\0extra\0"s}, ErrorNumber::ItemNotFound}, // more values than fields
+        {{"plain"s}, ErrorNumber::BadFileFormat},              // no names record
+        {{"0\0"s}, ErrorNumber::BadFileFormat},                // no names in it
+        {{"0\0ID\0\0Date\0"s}, ErrorNumber::BadFileFormat},    // an empty name
+        {{"0\0ID\0Date\0id\0"s}, ErrorNumber::DuplicateField}, // letter case ignored
+        {{"0\0ID\0Date\0"s, "1\0"
+                            "1\0x\0extra\0"s},
+         ErrorNumber::ItemNotFound}, // more values than fields
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         try {
             importedTable(palmWithRecords(c.records));
             ADD_FAILURE() << "accepted " << c.records[0];
-        } catch (const ComponentError &e) {
+        } catch (const ComponentError& e) {
             EXPECT_EQ(e.number(), c.number) << e.what();
         }
     }

@@ -14,14 +14,14 @@ using namespace zuv::handheld::fuzz;
 
 namespace {
 
-std::size_t replay(const char *folder, int (*target)(const std::uint8_t *, std::size_t))
+std::size_t replay(const char* folder, int (*target)(const std::uint8_t*, std::size_t))
 {
     std::size_t count = 0;
-    for (const auto &entry : fs::directory_iterator(fs::path(ZUV_FUZZ_CORPUS) / folder)) {
+    for (const auto& entry : fs::directory_iterator(fs::path(ZUV_FUZZ_CORPUS) / folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         SCOPED_TRACE(entry.path().string());
-        EXPECT_EQ(target(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), 0);
+        EXPECT_EQ(target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
         ++count;
     }
     return count;

@@ -7,7 +7,7 @@
 
 namespace zuv::handheld::fuzz {
 
-void require(bool holds, const char *what)
+void require(bool holds, const char* what)
 {
     if (!holds) {
         std::fprintf(stderr, "property failed: %s\n", what);

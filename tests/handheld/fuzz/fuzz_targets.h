@@ -8,11 +8,11 @@
 
 namespace zuv::handheld::fuzz {
 
-int fuzzPdbReader(const std::uint8_t *data, std::size_t size);
-int fuzzTextParser(const std::uint8_t *data, std::size_t size);
+int fuzzPdbReader(const std::uint8_t* data, std::size_t size);
+int fuzzTextParser(const std::uint8_t* data, std::size_t size);
 
 // Stops the run where a property that must hold for every input does not.
-void require(bool holds, const char *what);
+void require(bool holds, const char* what);
 
 // Dates are compared exactly only when the text form is written in UTC.
 void useUtc();

@@ -12,16 +12,17 @@ namespace zuv::handheld::fuzz {
 
 namespace {
 
-void ignoreWarning(std::string_view) {}
+void ignoreWarning(std::string_view)
+{}
 
 // What the text form keeps of a database read from a file: header numbers
 // shown only in comments come back as 0, type and creator end at a zero byte.
 PalmDatabaseHeader asCarriedByText(PalmDatabaseHeader db)
 {
     db.appInfoOffset = db.sortInfoOffset = db.uniqueIdSeed = db.nextRecordListId = 0;
-    for (auto *field : {&db.type, &db.creator}) {
+    for (auto* field : {&db.type, &db.creator}) {
         bool ended = false;
-        for (char &c : *field) {
+        for (char& c : *field) {
             ended = ended || c == '\0';
             if (ended)
                 c = '\0';
@@ -35,14 +36,14 @@ PalmDatabaseHeader asCarriedByText(PalmDatabaseHeader db)
 
 } // namespace
 
-int fuzzPdbReader(const std::uint8_t *data, std::size_t size)
+int fuzzPdbReader(const std::uint8_t* data, std::size_t size)
 {
     useUtc();
-    const std::string_view file(reinterpret_cast<const char *>(data), size);
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
     PalmDatabaseHeader db;
     try {
         db = readPdb(file, ignoreWarning);
-    } catch (const PdbFormatError &) {
+    } catch (const PdbFormatError&) {
         return 0;
     }
     const PalmDatabaseHeader expected = asCarriedByText(db);
@@ -54,7 +55,7 @@ int fuzzPdbReader(const std::uint8_t *data, std::size_t size)
         const PalmDatabaseHeader again = readPdb(writePdb(fromText), ignoreWarning);
         require(!lastEmpty, "a file ending in an empty record is refused");
         require(again == expected, "a written file reads back the same");
-    } catch (const PdbFormatError &) {
+    } catch (const PdbFormatError&) {
         require(lastEmpty, "a written file is accepted unless its last record is empty");
     }
     return 0;
@@ -63,7 +64,7 @@ int fuzzPdbReader(const std::uint8_t *data, std::size_t size)
 } // namespace zuv::handheld::fuzz
 
 #ifdef ZUV_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     return zuv::handheld::fuzz::fuzzPdbReader(data, size);
 }

@@ -14,9 +14,18 @@ TEST(Conversions, CIntAndCLngRoundHalfToEven)
         double in;
         int expected;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-             {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768.5, -32768}, {72.0, 72}}) {
+    for (const Case& c : std::initializer_list<Case>{{0.5, 0},
+                                                     {1.5, 2},
+                                                     {2.5, 2},
+                                                     {3.5, 4},
+                                                     {-0.5, 0},
+                                                     {-1.5, -2},
+                                                     {-2.5, -2},
+                                                     {2.4999, 2},
+                                                     {2.5001, 3},
+                                                     {32767.4, 32767},
+                                                     {-32768.5, -32768},
+                                                     {72.0, 72}}) {
         EXPECT_EQ(CInt(c.in), c.expected) << c.in;
         EXPECT_EQ(CLng(c.in), c.expected) << c.in;
     }
@@ -69,10 +78,25 @@ TEST(Conversions, ValReadsTheLeadingNumber)
         const char* text;
         double expected;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"", 0}, {"abc", 0}, {"1 0", 10}, {"72.", 72}, {"12.5.3", 12.5}, {"  62.5kg", 62.5},
-             {"-3", -3}, {"+4", 4}, {"- 3", -3}, {".5", 0.5}, {"1E3", 1000}, {"2d2", 200},
-             {"1e", 1}, {"1e+", 1}, {"\t7\n", 7}, {"3 .5", 3.5}, {".", 0}, {"-", 0}, {"0030", 30}}) {
+    for (const Case& c : std::initializer_list<Case>{{"", 0},
+                                                     {"abc", 0},
+                                                     {"1 0", 10},
+                                                     {"72.", 72},
+                                                     {"12.5.3", 12.5},
+                                                     {"  62.5kg", 62.5},
+                                                     {"-3", -3},
+                                                     {"+4", 4},
+                                                     {"- 3", -3},
+                                                     {".5", 0.5},
+                                                     {"1E3", 1000},
+                                                     {"2d2", 200},
+                                                     {"1e", 1},
+                                                     {"1e+", 1},
+                                                     {"\t7\n", 7},
+                                                     {"3 .5", 3.5},
+                                                     {".", 0},
+                                                     {"-", 0},
+                                                     {"0030", 30}}) {
         EXPECT_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
     }
 }
@@ -83,11 +107,20 @@ TEST(Conversions, StrHasASignPlaceAndNoLeadingZero)
         double in;
         const char* expected;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {0, " 0"}, {0.5, " .5"}, {62.5, " 62.5"}, {100, " 100"}, {1e18, " 1E+18"},
-             {-0.5, "-.5"}, {-62.5, "-62.5"}, {0.0001, " .0001"}, {0.00001, " 1E-05"},
-             {123456789012345.0, " 123456789012345"}, {1e15, " 1E+15"}, {1.0 / 3, " .333333333333333"},
-             {2.0 / 3, " .666666666666667"}, {1.5e-7, " 1.5E-07"}}) {
+    for (const Case& c : std::initializer_list<Case>{{0, " 0"},
+                                                     {0.5, " .5"},
+                                                     {62.5, " 62.5"},
+                                                     {100, " 100"},
+                                                     {1e18, " 1E+18"},
+                                                     {-0.5, "-.5"},
+                                                     {-62.5, "-62.5"},
+                                                     {0.0001, " .0001"},
+                                                     {0.00001, " 1E-05"},
+                                                     {123456789012345.0, " 123456789012345"},
+                                                     {1e15, " 1E+15"},
+                                                     {1.0 / 3, " .333333333333333"},
+                                                     {2.0 / 3, " .666666666666667"},
+                                                     {1.5e-7, " 1.5E-07"}}) {
         EXPECT_EQ(Str(c.in), c.expected) << c.in;
     }
     EXPECT_EQ(Str(0.1f), " .1");
@@ -103,9 +136,15 @@ TEST(Conversions, ShortestNumberTextHasNoSignPlaceNoTrailingZeros)
         double in;
         const char* expected;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {0.45, ".45"}, {2, "2"}, {0, "0"}, {-0.5, "-.5"}, {72.5, "72.5"}, {0.1 + 0.2, ".3"},
-             {1.10, "1.1"}, {1234.5678, "1234.5678"}, {1.0 / 3, ".333333333333333"}}) {
+    for (const Case& c : std::initializer_list<Case>{{0.45, ".45"},
+                                                     {2, "2"},
+                                                     {0, "0"},
+                                                     {-0.5, "-.5"},
+                                                     {72.5, "72.5"},
+                                                     {0.1 + 0.2, ".3"},
+                                                     {1.10, "1.1"},
+                                                     {1234.5678, "1234.5678"},
+                                                     {1.0 / 3, ".333333333333333"}}) {
         EXPECT_EQ(ShortestNumberText(c.in), c.expected) << c.in;
     }
     EXPECT_EQ(ShortestNumberText(0.45f), ".45");

@@ -29,24 +29,24 @@ TEST(Variant, ArithmeticPromotesTypes)
         Variant expected;
     };
     const Variant i(int16_t(30000)), l(int32_t(100)), s(1.5f), d(2.25);
-    for (const Case& c : std::initializer_list<Case>{
-             {i + Variant(int16_t(2)), Variant(int16_t(30002))},
-             {i + i, Variant(int32_t(60000))},                        // Integer widens to Long
-             {Variant(int32_t(2147483647)) + l, Variant(2147483747.0)}, // Long widens to Double
-             {l + s, Variant(101.5)},                                 // Long with Single is Double
-             {Variant(int16_t(2)) * s, Variant(3.0f)},
-             {s + d, Variant(3.75)},
-             {Variant(int16_t(7)) / Variant(int16_t(2)), Variant(3.5)},
-             {s / Variant(int16_t(3)), Variant(0.5f)},
-             {IntDiv(Variant(int16_t(7)), Variant(int16_t(2))), Variant(int16_t(3))},
-             {IntDiv(Variant(-7.5), Variant(int16_t(2))), Variant(int32_t(-4))}, // -8 \ 2
-             {Mod(Variant(int16_t(-7)), Variant(int16_t(3))), Variant(int16_t(-1))},
-             {Variant("2") + Variant(int16_t(3)), Variant(5.0)},
-             {Variant("ab") + Variant("cd"), Variant("abcd")},
-             {Variant() + Variant(), Variant(int16_t(0))},
-             {Variant(true) + Variant(int16_t(1)), Variant(int16_t(0))},
-             {-Variant(int16_t(-32768)), Variant(int32_t(32768))},
-             {Concat(Variant(int16_t(5)), Variant(0.5)), Variant("5.5")}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{i + Variant(int16_t(2)), Variant(int16_t(30002))},
+                                     {i + i, Variant(int32_t(60000))}, // Integer widens to Long
+                                     {Variant(int32_t(2147483647)) + l, Variant(2147483747.0)}, // Long widens to Double
+                                     {l + s, Variant(101.5)}, // Long with Single is Double
+                                     {Variant(int16_t(2)) * s, Variant(3.0f)},
+                                     {s + d, Variant(3.75)},
+                                     {Variant(int16_t(7)) / Variant(int16_t(2)), Variant(3.5)},
+                                     {s / Variant(int16_t(3)), Variant(0.5f)},
+                                     {IntDiv(Variant(int16_t(7)), Variant(int16_t(2))), Variant(int16_t(3))},
+                                     {IntDiv(Variant(-7.5), Variant(int16_t(2))), Variant(int32_t(-4))}, // -8 \ 2
+                                     {Mod(Variant(int16_t(-7)), Variant(int16_t(3))), Variant(int16_t(-1))},
+                                     {Variant("2") + Variant(int16_t(3)), Variant(5.0)},
+                                     {Variant("ab") + Variant("cd"), Variant("abcd")},
+                                     {Variant() + Variant(), Variant(int16_t(0))},
+                                     {Variant(true) + Variant(int16_t(1)), Variant(int16_t(0))},
+                                     {-Variant(int16_t(-32768)), Variant(int32_t(32768))},
+                                     {Concat(Variant(int16_t(5)), Variant(0.5)), Variant("5.5")}}) {
         EXPECT_EQ(c.result, c.expected) << c.expected.toString();
         EXPECT_EQ(c.result.type(), c.expected.type()) << c.expected.toString();
     }
@@ -70,10 +70,15 @@ TEST(Variant, DefaultTexts)
         Variant value;
         const char* text;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {Variant(), ""}, {Variant(int16_t(-3)), "-3"}, {Variant(int32_t(70000)), "70000"},
-             {Variant(0.45), ".45"}, {Variant(62.4f), "62.4"}, {Variant(DateSerial(2026, 3, 5)), "2026/03/05"},
-             {Variant(true), "True"}, {Variant(false), "False"}, {Variant("Squat"), "Squat"}}) {
+    for (const Case& c : std::initializer_list<Case>{{Variant(), ""},
+                                                     {Variant(int16_t(-3)), "-3"},
+                                                     {Variant(int32_t(70000)), "70000"},
+                                                     {Variant(0.45), ".45"},
+                                                     {Variant(62.4f), "62.4"},
+                                                     {Variant(DateSerial(2026, 3, 5)), "2026/03/05"},
+                                                     {Variant(true), "True"},
+                                                     {Variant(false), "False"},
+                                                     {Variant("Squat"), "Squat"}}) {
         EXPECT_EQ(c.value.toString(), c.text);
     }
 }
@@ -113,9 +118,14 @@ TEST(VariantNumberOrZero, ReadsStoredValuesAsAmounts)
         Variant value;
         double number;
     } cases[] = {
-        {Variant(), 0},           {Variant::null(), 0},          {Variant(std::string("72.5 kg")), 72.5},
-        {Variant(std::string("")), 0}, {Variant(std::string("abc")), 0}, {Variant(int16_t{12}), 12},
-        {Variant(0.45f), static_cast<double>(0.45f)}, {Variant(true), -1},
+        {Variant(), 0},
+        {Variant::null(), 0},
+        {Variant(std::string("72.5 kg")), 72.5},
+        {Variant(std::string("")), 0},
+        {Variant(std::string("abc")), 0},
+        {Variant(int16_t{12}), 12},
+        {Variant(0.45f), static_cast<double>(0.45f)},
+        {Variant(true), -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value.numberOrZero(), c.number) << c.value;

@@ -29,9 +29,9 @@ bool evaluate(const std::string& text)
     Criteria criteria = Criteria::parse(text);
     criteria.bind([](std::string_view name) -> std::optional<int> {
         for (size_t i = 0; i < kRow.size(); ++i) {
-            if (kRow[i].first.size() == name.size()
-                && std::equal(name.begin(), name.end(), kRow[i].first.begin(),
-                              [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            if (kRow[i].first.size() == name.size() &&
+                std::equal(name.begin(), name.end(), kRow[i].first.begin(),
+                           [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
                 return static_cast<int>(i);
         }
         return std::nullopt;
@@ -47,48 +47,47 @@ TEST(Criteria, EvaluatesOverARow)
         const char* text;
         bool expected;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"Tname = 'Farmer''s Walk'", true},
-             {"tname = 'FARMER''S WALK'", true}, // names and texts ignore case
-             {"Tname = \"farmer's walk\"", true},
-             {"Tname = 'Farmer'", false},
-             {"Tname <> 'Squat'", true},
-             {"ID = 5", true},
-             {"ID = 5.0", true},
-             {"ID >= 6", false},
-             {"ID < -1", false},
-             {"[Bench Press(standard)] = '62.5/straight'", true},
-             {"MaxW = 62.5", true},
-             {"MaxW > 62.4 AND MaxW < 62.6", true},
-             {"Recent > #2026/12/01#", true},
-             {"Recent > # 12/01/26#", true},
-             {"Recent > #12/05/2026#", false},
-             {"Recent = #2026-12-05#", true},
-             {"Mname = 'Neck' ", true},
-             {"Can = True", true},
-             {"Can", true},
-             {"NOT Can", false},
-             {"ID = 1 OR Tname LIKE 'farm*'", true},
-             {"Tname LIKE '*walk'", true},
-             {"Tname NOT LIKE '?armer*'", false},
-             {"Tname LIKE 'F[a-c]rmer*'", true},
-             {"ID = 5 AND (Tname = 'x' OR NOT ID = 4)", true},
-             {"Notice IS NULL", true},
-             {"Notice IS NOT NULL", false},
-             {"Notice = 'x'", false},     // a comparison with Null is not met
-             {"NOT Notice = 'x'", false}, // nor is its negation
-             {"Notice = 'x' OR ID = 5", true},
-             {"[15].[Tname] = 'farmer''s walk'", true}}) {
+    for (const Case& c : std::initializer_list<Case>{{"Tname = 'Farmer''s Walk'", true},
+                                                     {"tname = 'FARMER''S WALK'", true}, // names and texts ignore case
+                                                     {"Tname = \"farmer's walk\"", true},
+                                                     {"Tname = 'Farmer'", false},
+                                                     {"Tname <> 'Squat'", true},
+                                                     {"ID = 5", true},
+                                                     {"ID = 5.0", true},
+                                                     {"ID >= 6", false},
+                                                     {"ID < -1", false},
+                                                     {"[Bench Press(standard)] = '62.5/straight'", true},
+                                                     {"MaxW = 62.5", true},
+                                                     {"MaxW > 62.4 AND MaxW < 62.6", true},
+                                                     {"Recent > #2026/12/01#", true},
+                                                     {"Recent > # 12/01/26#", true},
+                                                     {"Recent > #12/05/2026#", false},
+                                                     {"Recent = #2026-12-05#", true},
+                                                     {"Mname = 'Neck' ", true},
+                                                     {"Can = True", true},
+                                                     {"Can", true},
+                                                     {"NOT Can", false},
+                                                     {"ID = 1 OR Tname LIKE 'farm*'", true},
+                                                     {"Tname LIKE '*walk'", true},
+                                                     {"Tname NOT LIKE '?armer*'", false},
+                                                     {"Tname LIKE 'F[a-c]rmer*'", true},
+                                                     {"ID = 5 AND (Tname = 'x' OR NOT ID = 4)", true},
+                                                     {"Notice IS NULL", true},
+                                                     {"Notice IS NOT NULL", false},
+                                                     {"Notice = 'x'", false},     // a comparison with Null is not met
+                                                     {"NOT Notice = 'x'", false}, // nor is its negation
+                                                     {"Notice = 'x' OR ID = 5", true},
+                                                     {"[15].[Tname] = 'farmer''s walk'", true}}) {
         EXPECT_EQ(evaluate(c.text), c.expected) << c.text;
     }
 }
 
 TEST(Criteria, MalformedCriteriaAreClearErrors)
 {
-    for (const char* text : {"", "   ", "Tname =", "Tname = 'abc", "[Bench Press(standard) > 0", "ID = = 5",
-                             "(ID = 5", "ID = 5)", "Recent > #2026/13/45#", "Recent > #2026/12/01", "ID = 5 AND",
-                             "ID 5", "Tname = 'x'; DROP TABLE t", "ID = 12abc", "ID = -'x'", "[] = 1",
-                             "Tname IS 'x'", "ID ! 5", "Tname NOT = 'x'"}) {
+    for (const char* text :
+         {"", "   ", "Tname =", "Tname = 'abc", "[Bench Press(standard) > 0", "ID = = 5", "(ID = 5", "ID = 5)",
+          "Recent > #2026/13/45#", "Recent > #2026/12/01", "ID = 5 AND", "ID 5", "Tname = 'x'; DROP TABLE t",
+          "ID = 12abc", "ID = -'x'", "[] = 1", "Tname IS 'x'", "ID ! 5", "Tname NOT = 'x'"}) {
         try {
             evaluate(text);
             ADD_FAILURE() << "accepted: " << text;

@@ -48,7 +48,8 @@ TEST(Database, CreatesAndDeletesTablesAndAddsFields)
 
     db.createTable("PalmTemp", {{"Field1", FieldType::Text}, {"n", FieldType::Integer}, {"d", FieldType::Date}});
     EXPECT_THROW(db.createTable("palmtemp", {{"x", FieldType::Text}}), DbError);
-    EXPECT_EQ(scratch.value("SELECT group_concat(type, ',') FROM pragma_table_info('PalmTemp')"), "TEXT,SMALLINT,DATETIME");
+    EXPECT_EQ(scratch.value("SELECT group_concat(type, ',') FROM pragma_table_info('PalmTemp')"),
+              "TEXT,SMALLINT,DATETIME");
     Recordset palm = db.openRecordset("PalmTemp");
     palm.addNew();
     palm.setField("n", Variant(1.5));

@@ -74,9 +74,8 @@ TEST_F(ProgramRunner, KeepsTheCallersEventsRunningWhileItWaits) {
   // The probe waits for the stop file, which only an event of ours makes.
   const fs::path ready = folder_ / "ready", stop = folder_ / "stop";
   QTimer::singleShot(50, [&] { std::ofstream(stop) << "stop"; });
-  const auto outcome =
-      runProgramAndWait(ZUV_SYSTEM_PROBE, {"hold-lock", "runner-test", ready.string(), stop.string()},
-                        std::chrono::seconds(10));
+  const auto outcome = runProgramAndWait(ZUV_SYSTEM_PROBE, {"hold-lock", "runner-test", ready.string(), stop.string()},
+                                         std::chrono::seconds(10));
   ASSERT_TRUE(outcome) << outcome.message;
   EXPECT_TRUE(fs::exists(ready));
 }

@@ -60,8 +60,7 @@ TEST(ScriptedProgramStarter, RecordsEachStartWithItsArguments) {
   EXPECT_EQ(starter.starts()[0].fileName, "launcher.exe");
   EXPECT_TRUE(starter.starts()[0].arguments.empty());
   EXPECT_EQ(starter.starts()[1].folder, fs::path("/palm"));
-  EXPECT_EQ(starter.starts()[1].arguments,
-            (std::vector<std::string>{"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
+  EXPECT_EQ(starter.starts()[1].arguments, (std::vector<std::string>{"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
 }
 
 TEST(ResolveProgram, DropsTheOldExtensionAndStaysInTheFolder) {

@@ -62,8 +62,7 @@ TEST_F(SecondCopy, ASecondCopyLearnsItIsSecondUntilTheFirstEnds) {
 
 TEST_F(SecondCopy, ALockLeftByADeadCopyIsTakenOver) {
   QProcess crashed;
-  crashed.start(ZUV_SYSTEM_PROBE,
-                {"abandon-lock", "trainer", QString::fromStdString(file("ready").string())});
+  crashed.start(ZUV_SYSTEM_PROBE, {"abandon-lock", "trainer", QString::fromStdString(file("ready").string())});
   ASSERT_TRUE(crashed.waitForFinished(10000));
   ASSERT_EQ(waitFor(file("ready")), "first");
   ASSERT_TRUE(fs::exists(work_ / "trainer.lock"));
@@ -89,9 +88,9 @@ TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
   elsewhere.insert("ZUV_WORK_DIR", QString::fromStdString(file("other-work").string()));
   elsewhere.insert("XDG_RUNTIME_DIR", QString::fromStdString(file("other-runtime").string()));
   first.setProcessEnvironment(elsewhere);
-  first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
-                                 QString::fromStdString(file("stop").string()),
-                                 QString::fromStdString(installation.string())});
+  first.start(ZUV_SYSTEM_PROBE,
+              {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
+               QString::fromStdString(file("stop").string()), QString::fromStdString(installation.string())});
   ASSERT_TRUE(first.waitForStarted());
   ASSERT_EQ(waitFor(file("ready")), "first");
 

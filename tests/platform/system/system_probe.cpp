@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   }
   if ((mode == "hold-lock" && (argc == 5 || argc == 6)) || (mode == "abandon-lock" && argc == 4)) {
     const QString name = QString::fromLocal8Bit(argv[2]);
-    zuv::sys::SingleInstance instance = argc == 6 ? zuv::sys::SingleInstance(name, argv[5])
-                                                  : zuv::sys::SingleInstance(name);
+    zuv::sys::SingleInstance instance =
+        argc == 6 ? zuv::sys::SingleInstance(name, argv[5]) : zuv::sys::SingleInstance(name);
     const bool second = instance.isSecondCopy();
     writeFile(argv[3], second ? "second" : "first");
     if (mode == "abandon-lock") std::_Exit(0);

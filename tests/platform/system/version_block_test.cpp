@@ -22,8 +22,8 @@ void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 TEST(VersionBlock, HasTheFixedLayout) {
   const auto block = zuv::sys::encodeVersionBlock({2, 1, 0, 7});
   const std::vector<std::uint8_t> head(block.begin(), block.begin() + 16);
-  EXPECT_EQ(head, (std::vector<std::uint8_t>{0xBD, 0x04, 0xEF, 0xFE, 0x00, 0x00, 0x01, 0x00,
-                                             0x01, 0x00, 0x02, 0x00, 0x07, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(head, (std::vector<std::uint8_t>{0xBD, 0x04, 0xEF, 0xFE, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00,
+                                             0x07, 0x00, 0x00, 0x00}));
 }
 
 TEST(VersionBlock, IsFoundAnywhereInAFile) {

@@ -72,8 +72,7 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   EXPECT_EQ(left->tickCount(), 6);
   EXPECT_EQ(right->min(), 76);
   EXPECT_EQ(right->max(), 83);
-  EXPECT_EQ(chart.shownRowLabels(),
-            (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
+  EXPECT_EQ(chart.shownRowLabels(), (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
   auto* categories = qobject_cast<QCategoryAxis*>(chart.qtChart()->axes(Qt::Horizontal).value(0));
   ASSERT_NE(categories, nullptr);
   EXPECT_EQ(categories->count(), 4);  // a boundary, tick and label on every second row

@@ -1,9 +1,9 @@
 // The data control over a real database file: bound entries are written back
 // when the cursor moves and when the screen unloads, after the validate event
 // had its say.
+#include "platform/ui/data_control.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/data_control.h"
 #include "platform/ui/screen_host.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +71,9 @@ TEST_F(DataControlTest, WritesChangedEntriesWhenTheCursorMoves) {
   data.moveNext();  // at the last row it stays there
   EXPECT_EQ(note.text(), "c");
   EXPECT_EQ(weights(), (std::vector<double>{70, 72.5, 72}));
-  EXPECT_EQ(validated, (std::vector<std::pair<DataAction, bool>>{
-                           {DataAction::MoveNext, false}, {DataAction::MoveNext, true}, {DataAction::MoveNext, false}}));
+  EXPECT_EQ(validated,
+            (std::vector<std::pair<DataAction, bool>>{
+                {DataAction::MoveNext, false}, {DataAction::MoveNext, true}, {DataAction::MoveNext, false}}));
 }
 
 TEST_F(DataControlTest, TheValidateHandlerCancelsOrDropsAndBadEntriesAreRefused) {

@@ -25,8 +25,8 @@ TEST(ScriptedMessageBoxes, AnswersFromTheQueueAndKeepsEveryText) {
   EXPECT_FALSE(boxes.askYesNo("Really?"));
   boxes.inform(QString::fromUtf8("既に開かれています。"), {}, BoxIcon::Exclamation);
 
-  EXPECT_EQ(boxes.texts(), (std::vector<QString>{"Data have not been made yet.", "Is this right?",
-                                                 "Really?", QString::fromUtf8("既に開かれています。")}));
+  EXPECT_EQ(boxes.texts(), (std::vector<QString>{"Data have not been made yet.", "Is this right?", "Really?",
+                                                 QString::fromUtf8("既に開かれています。")}));
   const auto& shown = boxes.shown();
   EXPECT_EQ(shown[1].kind, ScriptedMessageBoxes::Shown::Kind::YesNo);
   EXPECT_EQ(shown[1].icon, BoxIcon::Question);

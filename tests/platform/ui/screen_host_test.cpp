@@ -122,9 +122,9 @@ TEST_F(ScreenHostTest, ClosingTheFrameUnloadsChildrenNewestFirstThenTheFrame) {
   host_.load("AboutHalvek");  // a window of its own stays
 
   host_.frame()->close();
-  EXPECT_EQ(day_.events.mid(4), (QStringList{"unload GetObjectiveData (frame closing)",
-                                             "unload GetMedicalData (frame closing)",
-                                             "unload frame, children left 0"}));
+  EXPECT_EQ(day_.events.mid(4),
+            (QStringList{"unload GetObjectiveData (frame closing)", "unload GetMedicalData (frame closing)",
+                         "unload frame, children left 0"}));
   // The children saved: "Back" was written only after them.
   EXPECT_EQ(day_.saved["GetMedicalData"], "36.6");
   EXPECT_EQ(day_.saved["GetObjectiveData"], "80");

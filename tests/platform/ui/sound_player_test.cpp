@@ -40,11 +40,11 @@ TEST(WaveFile, ReadsTheFormatAndSamples) {
   } cases[] = {
       {"16-bit mono", riff(chunk("fmt ", fmt(1, 1, 22050, 16)) + chunk("data", samples)), QAudioFormat::Int16, 1, 400},
       {"8-bit stereo after an odd chunk",
-       riff(chunk("LIST", "abc") + chunk("fmt ", fmt(1, 2, 11025, 8)) + chunk("data", samples)),
-       QAudioFormat::UInt8, 2, 400},
+       riff(chunk("LIST", "abc") + chunk("fmt ", fmt(1, 2, 11025, 8)) + chunk("data", samples)), QAudioFormat::UInt8, 2,
+       400},
       {"extensible float",
-       riff(chunk("fmt ", fmt(0xFFFE, 1, 44100, 32) + le(22, 2) + le(32, 2) + le(4, 4) + le(3, 2) +
-                              QByteArray(14, '\0')) +
+       riff(chunk("fmt ",
+                  fmt(0xFFFE, 1, 44100, 32) + le(22, 2) + le(32, 2) + le(4, 4) + le(3, 2) + QByteArray(14, '\0')) +
             chunk("data", samples)),
        QAudioFormat::Float, 1, 400},
       // The data chunk claims more than the file holds: whole frames of what is there.

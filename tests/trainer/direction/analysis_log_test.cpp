@@ -60,8 +60,7 @@ TEST(AnalysisLogTest, AppendsItemTwoBlanksValueAndSeparator)
     recorder.log.log("Border condition ", 10.0);
     recorder.log.log("Border CHECK", std::string("No Consideration"));
     recorder.log.log("Empty", std::string());
-    EXPECT_EQ(recorder.log.text(),
-              "Traps  -1: Border condition    10: Border CHECK  No Consideration: Empty  : ");
+    EXPECT_EQ(recorder.log.text(), "Traps  -1: Border condition    10: Border CHECK  No Consideration: Empty  : ");
 }
 
 TEST(AnalysisLogTest, AValueWithoutContentAddsNoEntryButCountsAStep)
@@ -97,7 +96,7 @@ TEST(AnalysisLogTest, CountsCharactersNotBytesAgainstTheLimit)
     test::LogRecorder recorder;
     std::string item;
     for (int i = 0; i < 294; ++i)
-        item += "\xC3\xA9";  // é: two bytes, one character
+        item += "\xC3\xA9"; // é: two bytes, one character
     recorder.log.log(item, std::string("VG"));
     recorder.log.log("Neck", std::string("VG"));
     EXPECT_TRUE(recorder.log.text().ends_with("Neck  VG: "));
@@ -144,15 +143,15 @@ TEST(AnalysisLogTest, PacesEachEntryAndEachChangeOfTheText)
     } pacing;
     std::int16_t count = 0;
     AnalysisLog log(count, pacing);
-    log.log(std::string(300, 'x'), 1.0);  // one change
-    log.log("Neck", LogValue());          // no entry, no change
-    log.log("Neck", 1.0);                 // cleared, then appended: two changes
+    log.log(std::string(300, 'x'), 1.0); // one change
+    log.log("Neck", LogValue());         // no entry, no change
+    log.log("Neck", 1.0);                // cleared, then appended: two changes
     EXPECT_EQ(pacing.entries, 3);
     EXPECT_EQ(pacing.changes, 3);
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction
 
 namespace zuv::direction {
 namespace {

@@ -77,7 +77,7 @@ TEST(ConditionGateTest, FeverBandsInCelsiusAndFahrenheit)
         int score;
     } cases[] = {
         {37.19, 0}, {37.2, 10}, {37.6, 10}, {37.61, 20}, {49.9, 20},
-        {50, 0}, {98.6, 0}, {98.9, 10}, {99.7, 10}, {99.8, 20},
+        {50, 0},    {98.6, 0},  {98.9, 10}, {99.7, 10},  {99.8, 20},
     };
     for (const auto& c : cases)
         EXPECT_EQ(feverBandScore(c.temperature, 0), c.score) << c.temperature;
@@ -162,8 +162,8 @@ TEST(ConditionGateTest, TodayWithoutTemperatureJudgesWithoutAverages)
     // A day's row appended after midnight has no temperature: nothing to
     // average, so the average rules do not apply and nothing divides by zero.
     for (const std::optional<double> temperature : {std::optional<double>(0), std::optional<double>()}) {
-        const std::vector<ConditionRow> rows = {day(36.5), day(36.5), day(36.5), day(36.5), day(36.5),
-                                                withSymptoms(day(temperature, 0), {1, 7})};
+        const std::vector<ConditionRow> rows = {day(36.5), day(36.5), day(36.5),
+                                                day(36.5), day(36.5), withSymptoms(day(temperature, 0), {1, 7})};
         EXPECT_EQ(walkBack(rows).rowsTaken(), 0);
         const GateRun run = judge(rows);
         EXPECT_EQ(run.judgement.score, 6);
@@ -229,8 +229,7 @@ TEST(ConditionGateTest, LogsTheScoreAfterEverySymptomAndEndsWithTheCheckLine)
 
 TEST(ConditionGateTest, ReducedAndCancelledDaysTellTheUser)
 {
-    EXPECT_EQ(judge({withSymptoms(day(36.5), {12, 18})}).messages,
-              (std::vector<std::string>{kReduced, kObjection}));
+    EXPECT_EQ(judge({withSymptoms(day(36.5), {12, 18})}).messages, (std::vector<std::string>{kReduced, kObjection}));
     EXPECT_EQ(judge({withSymptoms(day(36.5), {12, 18, 9})}).messages,
               (std::vector<std::string>{kCancelled, kObjection}));
     EXPECT_TRUE(judge({day(36.5)}).messages.empty());
@@ -253,5 +252,5 @@ TEST(ConditionGateTest, ShortSleepAddsTwoPoints)
     }
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

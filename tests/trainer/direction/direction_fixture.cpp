@@ -44,9 +44,12 @@ std::vector<db::FieldDef> groupFields(db::FieldType type, bool dated)
     return fields;
 }
 
-}  // namespace
+} // namespace
 
-basic::Date seedDate() { return basic::DateSerial(1969, 5, 16); }
+basic::Date seedDate()
+{
+    return basic::DateSerial(1969, 5, 16);
+}
 
 DirectionFixture::DirectionFixture()
     : m_folder(freshFolder()), m_file(emptyDatabaseFile(m_folder)), m_database(db::Database::open(m_file))
@@ -66,10 +69,9 @@ DirectionFixture::DirectionFixture()
     m_database.createTable("15", {{"ID", T::Integer}, {"Tname", T::Text}, {"MaxW", T::Double}});
     m_database.createTable("16", {{"Date", T::Date}, {"Squat", T::Text}});
     m_database.createTable("21", groupFields(T::Double, false));
-    m_database.createTable("22", {{"Mname", T::Text},
-                                  {"TimeAfterHit", T::Double},
-                                  {"PainDegree", T::Double},
-                                  {"RecoveryRate", T::Integer}});
+    m_database.createTable(
+        "22",
+        {{"Mname", T::Text}, {"TimeAfterHit", T::Double}, {"PainDegree", T::Double}, {"RecoveryRate", T::Integer}});
     m_database.createTable("23", groupFields(T::Integer, true));
     m_database.createTable("24", groupFields(T::Long, true));
     m_database.createTable("25", groupFields(T::Long, true));
@@ -129,6 +131,9 @@ void DirectionFixture::addShippedRows(double recoveryDays)
     }
 }
 
-int DirectionFixture::rowCount(std::string_view table) { return m_database.openRecordset(table).recordCount(); }
+int DirectionFixture::rowCount(std::string_view table)
+{
+    return m_database.openRecordset(table).recordCount();
+}
 
-}  // namespace zuv::direction::test
+} // namespace zuv::direction::test

@@ -31,8 +31,7 @@ public:
     // A row of a table keyed by the muscle-group field words; groups not
     // listed get `others` (nothing leaves them without a value).
     void addGroupRow(std::string_view table, std::optional<basic::Date> date,
-                     std::initializer_list<std::pair<MuscleGroup, double>> values,
-                     std::optional<double> others = 0.0);
+                     std::initializer_list<std::pair<MuscleGroup, double>> values, std::optional<double> others = 0.0);
     // The shipped rows: the seed of "25", three rows of "21" with `recoveryDays`
     // in the row before the last, the nineteen named rows of "22".
     void addShippedRows(double recoveryDays = 2);
@@ -48,4 +47,4 @@ private:
 // 1969-05-16, the date of the seed row of "25".
 basic::Date seedDate();
 
-}  // namespace zuv::direction::test
+} // namespace zuv::direction::test

@@ -23,10 +23,9 @@ TEST(ExerciseCatalogueTest, EveryPartBelongsToItsGroup)
         int part;
         std::optional<MuscleGroup> group;
     } cases[] = {
-        {1, MuscleGroup::Traps}, {3, MuscleGroup::Neck},      {12, MuscleGroup::Forearm},
-        {15, MuscleGroup::Biceps}, {28, MuscleGroup::Pecs},   {33, MuscleGroup::Lat},
-        {34, MuscleGroup::Erectors}, {38, MuscleGroup::Backs}, {58, MuscleGroup::FCalf},
-        {61, MuscleGroup::Glut}, {0, std::nullopt},           {62, std::nullopt},
+        {1, MuscleGroup::Traps},  {3, MuscleGroup::Neck},  {12, MuscleGroup::Forearm},  {15, MuscleGroup::Biceps},
+        {28, MuscleGroup::Pecs},  {33, MuscleGroup::Lat},  {34, MuscleGroup::Erectors}, {38, MuscleGroup::Backs},
+        {58, MuscleGroup::FCalf}, {61, MuscleGroup::Glut}, {0, std::nullopt},           {62, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupOfPart(c.part), c.group) << c.part;
@@ -35,12 +34,12 @@ TEST(ExerciseCatalogueTest, EveryPartBelongsToItsGroup)
 TEST(ExerciseCatalogueTest, HitTallyAddsOneAndFourOncePerGroup)
 {
     std::array<std::int16_t, kMusclePartCount> parts{};
-    parts[13 - 1] = 1;  // biceps works along ...
-    parts[14 - 1] = 4;  // ... and is a prime mover
+    parts[13 - 1] = 1; // biceps works along ...
+    parts[14 - 1] = 4; // ... and is a prime mover
     parts[15 - 1] = 4;
-    parts[39 - 1] = 1;  // quads along, twice
+    parts[39 - 1] = 1; // quads along, twice
     parts[40 - 1] = 1;
-    parts[28 - 1] = 4;  // the pectoral list's own part does not count
+    parts[28 - 1] = 4; // the pectoral list's own part does not count
     const PerGroup<int> tally = groupHitTally(parts);
     EXPECT_EQ(tally[groupIndex(MuscleGroup::Biceps)], 5);
     EXPECT_EQ(tally[groupIndex(MuscleGroup::Quads)], 1);
@@ -59,5 +58,5 @@ TEST(ExerciseCatalogueTest, FloorlyNamesAndWorkingLoadCeiling)
     EXPECT_EQ(cappedWorkingLoad(12.5), 12.5);
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

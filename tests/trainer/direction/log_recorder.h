@@ -31,4 +31,4 @@ private:
     std::string m_shown;
 };
 
-}  // namespace zuv::direction::test
+} // namespace zuv::direction::test

@@ -11,7 +11,8 @@ namespace {
 // A man of 30 with 60 kg lean mass (80 kg at 25 % fat), active, four meals,
 // limits 1000..5000 kcal and 50 g protein a meal, on a no-training day whose
 // goal keeps the calories (factor 1), with no earlier intake day.
-DayInputs plainDay() {
+DayInputs plainDay()
+{
     DayInputs in;
     in.goal = DietGoal::LoseWeight;
     in.trainingDay = false;
@@ -23,11 +24,13 @@ DayInputs plainDay() {
     return in;
 }
 
-IntakeFeedback feedback(float calories, float protein, float carbohydrate, float fat) {
+IntakeFeedback feedback(float calories, float protein, float carbohydrate, float fat)
+{
     return {calories, {protein, carbohydrate, fat}};
 }
 
-TEST(NutritionBaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
+TEST(NutritionBaseCalories, TableBySexAgeAndActivityAt60KgLeanMass)
+{
     struct Case {
         const char* sex;
         int16_t age;
@@ -35,10 +38,9 @@ TEST(NutritionBaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
         float expected;
     };
     const Case cases[] = {
-        {"Male", 22, 1, 2500},   {"Male", 22, 2, 2900},   {"Male", 22, 3, 3300},
-        {"Male", 23, 1, 2300},   {"Male", 23, 2, 2700},   {"Male", 23, 0, 3100},
-        {"Female", 22, 1, 1700}, {"Female", 22, 2, 2100}, {"Female", 22, 3, 2500},
-        {"Female", 23, 1, 1600}, {"male", 23, 2, 2000},   {"", 40, 7, 2400},
+        {"Male", 22, 1, 2500},   {"Male", 22, 2, 2900},   {"Male", 22, 3, 3300},   {"Male", 23, 1, 2300},
+        {"Male", 23, 2, 2700},   {"Male", 23, 0, 3100},   {"Female", 22, 1, 1700}, {"Female", 22, 2, 2100},
+        {"Female", 22, 3, 2500}, {"Female", 23, 1, 1600}, {"male", 23, 2, 2000},   {"", 40, 7, 2400},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(computeBaseCalories(c.age, c.sex, c.activity, 60, 0), c.expected)
@@ -46,13 +48,15 @@ TEST(NutritionBaseCalories, TableBySexAgeAndActivityAt60KgLeanMass) {
     }
 }
 
-TEST(NutritionBaseCalories, LeanMassFactorAndStatedIntake) {
+TEST(NutritionBaseCalories, LeanMassFactorAndStatedIntake)
+{
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 60, 999), 2700.0F);
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 50, 0), 2160.0F);
     EXPECT_EQ(computeBaseCalories(23, "Male", 2, 50, 1000), 1000.0F);
 }
 
-TEST(NutritionBaseCalories, LeanBodyMassByFatRatioSexAndUnit) {
+TEST(NutritionBaseCalories, LeanBodyMassByFatRatioSexAndUnit)
+{
     EXPECT_FLOAT_EQ(leanBodyMass(200, 20, "Male", "ounce"), 72);
     EXPECT_FLOAT_EQ(leanBodyMass(80, 25, "Female", "g"), 60);
     EXPECT_FLOAT_EQ(leanBodyMass(100, 0, "Male", "g"), 82);
@@ -62,20 +66,22 @@ TEST(NutritionBaseCalories, LeanBodyMassByFatRatioSexAndUnit) {
     EXPECT_FLOAT_EQ(leanBodyMass(200, 20, "Male", "Ounce"), 160);
 }
 
-TEST(NutritionBaseCalories, AgeCountsWholeYearsOf365Days) {
+TEST(NutritionBaseCalories, AgeCountsWholeYearsOf365Days)
+{
     EXPECT_EQ(ageInYears(1000, 1000 + 365 * 23), 23);
     EXPECT_EQ(ageInYears(1000, 1000 + 365 * 23 - 1), 22);
 }
 
-TEST(NutritionShareClamp, OneFixedPassOfSixChecks) {
+TEST(NutritionShareClamp, OneFixedPassOfSixChecks)
+{
     struct Case {
         NutrientShares in;
         NutrientShares expected;
     };
     const Case cases[] = {
-        {{0.8F, 0.15F, 0.05F}, {0.7F, 0.2F, 0.1F}},   // protein too high, nothing else
+        {{0.8F, 0.15F, 0.05F}, {0.7F, 0.2F, 0.1F}},     // protein too high, nothing else
         {{0.05F, 0.55F, 0.4F}, {0.1F, 0.525F, 0.375F}}, // protein too low
-        {{0.2F, 0.9F, -0.1F}, {0.2F, 0.75F, 0.05F}},  // carbohydrate too high, then fat too low
+        {{0.2F, 0.9F, -0.1F}, {0.2F, 0.75F, 0.05F}},    // carbohydrate too high, then fat too low
         {{0.45F, 0.05F, 0.5F}, {0.425F, 0.1F, 0.475F}}, // carbohydrate too low
         // A later check moves protein above its upper limit again.
         {{0.7F, 0.1F, 0.8F}, {0.85F, 0.25F, 0.5F}},
@@ -90,25 +96,25 @@ TEST(NutritionShareClamp, OneFixedPassOfSixChecks) {
     }
 }
 
-TEST(NutritionBodyTrend, SingleDayHasNoTrend) {
+TEST(NutritionBodyTrend, SingleDayHasNoTrend)
+{
     const BodyTrend trend = classifyBodyTrend({70, 80}, std::nullopt, 2000, "g");
     EXPECT_EQ(trend.waist, WaistTrend::NoEarlierDay);
     EXPECT_EQ(trend.weight, WeightTrend::NoEarlierDay);
     EXPECT_EQ(trend.lossSize, WeightLossSize::NotALoss);
 }
 
-TEST(NutritionBodyTrend, DirectionsOfWaistAndWeight) {
+TEST(NutritionBodyTrend, DirectionsOfWaistAndWeight)
+{
     EXPECT_EQ(classifyBodyTrend({70, 81}, BodyMeasure{70, 80}, 2000, "g").waist, WaistTrend::Up);
     EXPECT_EQ(classifyBodyTrend({70, 80}, BodyMeasure{70, 80}, 2000, "g").waist, WaistTrend::Stay);
-    EXPECT_EQ(classifyBodyTrend({70, 79.9F}, BodyMeasure{70, 80}, 2000, "g").waist,
-              WaistTrend::Down);
-    EXPECT_EQ(classifyBodyTrend({70.1F, 80}, BodyMeasure{70, 80}, 2000, "g").weight,
-              WeightTrend::Up);
-    EXPECT_EQ(classifyBodyTrend({70, 80}, BodyMeasure{70, 80}, 2000, "g").weight,
-              WeightTrend::Stay);
+    EXPECT_EQ(classifyBodyTrend({70, 79.9F}, BodyMeasure{70, 80}, 2000, "g").waist, WaistTrend::Down);
+    EXPECT_EQ(classifyBodyTrend({70.1F, 80}, BodyMeasure{70, 80}, 2000, "g").weight, WeightTrend::Up);
+    EXPECT_EQ(classifyBodyTrend({70, 80}, BodyMeasure{70, 80}, 2000, "g").weight, WeightTrend::Stay);
 }
 
-TEST(NutritionBodyTrend, SizeOfALossIsJudgedInKilograms) {
+TEST(NutritionBodyTrend, SizeOfALossIsJudgedInKilograms)
+{
     struct Case {
         float earlier;
         float last;
@@ -130,7 +136,8 @@ TEST(NutritionBodyTrend, SizeOfALossIsJudgedInKilograms) {
     }
 }
 
-TEST(NutritionTrainingTrend, FactorByGoalAndShareShifts) {
+TEST(NutritionTrainingTrend, FactorByGoalAndShareShifts)
+{
     struct Case {
         BodyTrend trend;
         double factors[3];
@@ -168,7 +175,8 @@ TEST(NutritionTrainingTrend, FactorByGoalAndShareShifts) {
     }
 }
 
-TEST(NutritionTrainingTrend, WaistUpWeightDownLowersAHighProteinShare) {
+TEST(NutritionTrainingTrend, WaistUpWeightDownLowersAHighProteinShare)
+{
     const BodyTrend trend{WaistTrend::Up, WeightTrend::Down, WeightLossSize::Small};
     float calories = 2000;
     NutrientShares atLimit{0.6F, 0.3F, 0.1F};
@@ -182,7 +190,8 @@ TEST(NutritionTrainingTrend, WaistUpWeightDownLowersAHighProteinShare) {
     EXPECT_FLOAT_EQ(high.carbohydrate, 0.27F);
 }
 
-TEST(NutritionDayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback) {
+TEST(NutritionDayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback)
+{
     DayInputs in = plainDay();
     const DayTotals totals = computeDayTotals(in);
     EXPECT_FLOAT_EQ(totals.calories, 2700);
@@ -194,7 +203,8 @@ TEST(NutritionDayTotals, StartsFromBaseCaloriesAndDefaultSharesWithoutFeedback) 
     EXPECT_EQ(totals.grams.fat, 60);
 }
 
-TEST(NutritionDayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares) {
+TEST(NutritionDayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares)
+{
     DayInputs in = plainDay();
     in.hasEarlierDirection = false;
     in.trainingDay = true; // a single intake day: no trend, calories kept
@@ -206,7 +216,8 @@ TEST(NutritionDayTotals, FirstDirectionTakesBaseCaloriesButFeedbackShares) {
     EXPECT_FLOAT_EQ(totals.shares.carbohydrate, 0.5F);
 }
 
-TEST(NutritionDayTotals, StartCaloriesAreRaisedToTheLowest) {
+TEST(NutritionDayTotals, StartCaloriesAreRaisedToTheLowest)
+{
     DayInputs in = plainDay();
     in.lastFeedback = feedback(1000, 0.2F, 0.6F, 0.2F);
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
@@ -214,7 +225,8 @@ TEST(NutritionDayTotals, StartCaloriesAreRaisedToTheLowest) {
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
 }
 
-TEST(NutritionDayTotals, SharesFarFromAWholeFallBackToDefaults) {
+TEST(NutritionDayTotals, SharesFarFromAWholeFallBackToDefaults)
+{
     DayInputs in = plainDay();
     in.lastFeedback = feedback(2000, 0.4F, 0.6F, 0.3F);
     const DayTotals totals = computeDayTotals(in);
@@ -222,7 +234,8 @@ TEST(NutritionDayTotals, SharesFarFromAWholeFallBackToDefaults) {
     EXPECT_FLOAT_EQ(totals.shares.carbohydrate, 0.6F);
 }
 
-TEST(NutritionDayTotals, NoTrainingFactorsByGoal) {
+TEST(NutritionDayTotals, NoTrainingFactorsByGoal)
+{
     struct Case {
         DietGoal goal;
         std::optional<IntakeFeedback> feedback;
@@ -230,10 +243,10 @@ TEST(NutritionDayTotals, NoTrainingFactorsByGoal) {
         float expected;
     };
     const Case cases[] = {
-        {DietGoal::LoseWeight, std::nullopt, 1000, 2700},                  // base stays
+        {DietGoal::LoseWeight, std::nullopt, 1000, 2700}, // base stays
         {DietGoal::GainWeight, feedback(2000, 0.2F, 0.6F, 0.2F), 1000, 1600},
         {DietGoal::MuscleAndLoseFat, feedback(2000, 0.2F, 0.6F, 0.2F), 1000, 1800},
-        {DietGoal::GainWeight, std::nullopt, 1000, 2160},                  // 2700 x 0.8
+        {DietGoal::GainWeight, std::nullopt, 1000, 2160}, // 2700 x 0.8
         // 1000 eaten, start raised to 1200, x 0.9 = 1080; mended: held at 1200.
         {DietGoal::MuscleAndLoseFat, feedback(1000, 0.2F, 0.6F, 0.2F), 1200, 1200},
     };
@@ -246,7 +259,8 @@ TEST(NutritionDayTotals, NoTrainingFactorsByGoal) {
     }
 }
 
-TEST(NutritionDayTotals, TrainingDayFollowsTrendAndGoal) {
+TEST(NutritionDayTotals, TrainingDayFollowsTrendAndGoal)
+{
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.lastFeedback = feedback(2000, 0.3F, 0.5F, 0.2F);
@@ -262,7 +276,8 @@ TEST(NutritionDayTotals, TrainingDayFollowsTrendAndGoal) {
     EXPECT_FLOAT_EQ(gain.shares.protein, 0.32F);
 }
 
-TEST(NutritionDayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay) {
+TEST(NutritionDayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay)
+{
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.goal = DietGoal::GainWeight;
@@ -272,7 +287,8 @@ TEST(NutritionDayTotals, SingleIntakeDayKeepsCaloriesAndSharesOnATrainingDay) {
     EXPECT_FLOAT_EQ(totals.shares.protein, 0.3F);
 }
 
-TEST(NutritionDayTotals, FactorsAreHeldWithinBothCalorieLimits) {
+TEST(NutritionDayTotals, FactorsAreHeldWithinBothCalorieLimits)
+{
     DayInputs in = plainDay();
     in.trainingDay = true;
     in.goal = DietGoal::GainWeight;
@@ -287,7 +303,8 @@ TEST(NutritionDayTotals, FactorsAreHeldWithinBothCalorieLimits) {
     EXPECT_FLOAT_EQ(computeDayTotals(in).calories, 1000);
 }
 
-TEST(NutritionDayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals) {
+TEST(NutritionDayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals)
+{
     DayInputs in = plainDay();
     in.lastFeedback = feedback(3000, 0.3F, 0.5F, 0.2F);
     const DayTotals totals = computeDayTotals(in);
@@ -298,7 +315,8 @@ TEST(NutritionDayTotals, ProteinIsCappedAtTheLimitPerMealTimesMeals) {
     EXPECT_EQ(totals.grams.fat, 79);
 }
 
-TEST(NutritionDayTotals, FatShareNeverFallsBelowNothing) {
+TEST(NutritionDayTotals, FatShareNeverFallsBelowNothing)
+{
     // 0.35 + 0.68 + 0.05 passes the sum check; the trend then adds 0.02 to
     // protein and 0.01 to carbohydrate. Before the mend fat was 1 - 1.06 =
     // -0.06 and the day got -13 g of fat.
@@ -316,7 +334,8 @@ TEST(NutritionDayTotals, FatShareNeverFallsBelowNothing) {
     EXPECT_EQ(totals.grams.carbohydrate, 345);
 }
 
-TEST(NutritionDayTotals, RatiosThatAreNoNumbersFallBackToDefaults) {
+TEST(NutritionDayTotals, RatiosThatAreNoNumbersFallBackToDefaults)
+{
     DayInputs in = plainDay();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     in.lastFeedback = feedback(2000, nan, nan, nan);

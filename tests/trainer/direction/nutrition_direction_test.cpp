@@ -28,7 +28,8 @@ public:
     std::vector<std::string> titles;
     std::vector<std::string> information;
 
-    bool askYesNo(std::string_view prompt, std::string_view title) override {
+    bool askYesNo(std::string_view prompt, std::string_view title) override
+    {
         questions.emplace_back(prompt);
         titles.emplace_back(title);
         return questions.size() <= answers.size() && answers[questions.size() - 1];
@@ -40,11 +41,16 @@ const basic::Date kToday = DateSerial(2026, 5, 1);
 
 class NutritionDirectionTest : public testing::Test {
 protected:
-    NutritionDirectionTest() : database(db::Database::open(folder.file("temp.mdb"))) {
+    NutritionDirectionTest() : database(db::Database::open(folder.file("temp.mdb")))
+    {
         // A man who states 2000 kcal a day, three meals, training before
         // meal 1, more meals possible, at most 35 g protein a meal.
-        setFields("27", {{"MFreq", int16_t{3}}, {"BasicCal", 2000.0}, {"Sex", "Male"},
-                         {"WMeasure", "g"}, {"FatRatio", 0.0}, {"LifeIntensity", int16_t{2}}});
+        setFields("27", {{"MFreq", int16_t{3}},
+                         {"BasicCal", 2000.0},
+                         {"Sex", "Male"},
+                         {"WMeasure", "g"},
+                         {"FatRatio", 0.0},
+                         {"LifeIntensity", int16_t{2}}});
         setFields("21", {{"FCalf", 1.0}, {"Glut", 1.0}}, First);
         setFields("21", {{"Calf", 19.0}});
         setFields("bound", {{"MiniC", 1200.0}, {"maxc", 4000.0}, {"MaxP", 35.0}});
@@ -53,8 +59,8 @@ protected:
 
     enum Row { First, Last };
 
-    void setFields(const char* table, std::vector<std::pair<const char*, Variant>> values,
-                   Row row = Last) {
+    void setFields(const char* table, std::vector<std::pair<const char*, Variant>> values, Row row = Last)
+    {
         db::Recordset rs = database.openRecordset(table);
         row == First ? rs.moveFirst() : rs.moveLast();
         rs.edit();
@@ -64,7 +70,8 @@ protected:
         rs.update();
     }
 
-    void addRow(const char* table, std::vector<std::pair<const char*, Variant>> values) {
+    void addRow(const char* table, std::vector<std::pair<const char*, Variant>> values)
+    {
         db::Recordset rs = database.openRecordset(table);
         rs.addNew();
         for (const auto& [name, value] : values) {
@@ -73,17 +80,20 @@ protected:
         rs.update();
     }
 
-    void addIntakeDay(basic::Date date, double weight, double waist) {
+    void addIntakeDay(basic::Date date, double weight, double waist)
+    {
         addRow("3", {{"Date", date}, {"Weight", weight}, {"Waist", waist}});
     }
 
-    Variant lastField(const char* table, const char* field, Row row = Last) {
+    Variant lastField(const char* table, const char* field, Row row = Last)
+    {
         db::Recordset rs = database.openRecordset(table);
         row == First ? rs.moveFirst() : rs.moveLast();
         return rs.field(field);
     }
 
-    std::vector<double> lastRowValues(const char* table, std::vector<const char*> fields) {
+    std::vector<double> lastRowValues(const char* table, std::vector<const char*> fields)
+    {
         db::Recordset rs = database.openRecordset(table);
         rs.moveLast();
         std::vector<double> values;
@@ -95,12 +105,14 @@ protected:
 
     int rowCount(const char* table) { return database.openRecordset(table).recordCount(); }
 
-    DirectionResult run(bool trainingDay = false, DietGoal goal = DietGoal::LoseWeight) {
+    DirectionResult run(bool trainingDay = false, DietGoal goal = DietGoal::LoseWeight)
+    {
         NutritionTables tables(database);
         return computeNutritionDirection(tables, {goal, trainingDay, kToday}, flags, prompts);
     }
 
-    void fillMeals() {
+    void fillMeals()
+    {
         NutritionTables tables(database);
         fillMealRows(tables);
     }
@@ -113,7 +125,8 @@ protected:
 
 // Day totals from 2000 kcal at 0.2 / 0.6 / 0.2: protein 100 g, carbohydrate 300 g, fat 44 g.
 
-TEST_F(NutritionDirectionTest, NoToOneMealMoreKeepsTheThreeMealSplit) {
+TEST_F(NutritionDirectionTest, NoToOneMealMoreKeepsTheThreeMealSplit)
+{
     prompts.answers = {false};
     EXPECT_EQ(run(), DirectionResult::Stored);
 
@@ -127,38 +140,37 @@ TEST_F(NutritionDirectionTest, NoToOneMealMoreKeepsTheThreeMealSplit) {
 
     EXPECT_EQ(rowCount("18"), 1);
     EXPECT_EQ(lastField("18", "Date").toDate(), kToday);
-    EXPECT_EQ(lastRowValues("18", {"Mtime", "c1", "c2", "c3", "P1", "P2", "P3", "f1", "f2", "f3",
-                                   "Tcal"}),
+    EXPECT_EQ(lastRowValues("18", {"Mtime", "c1", "c2", "c3", "P1", "P2", "P3", "f1", "f2", "f3", "Tcal"}),
               (std::vector<double>{3, 120, 120, 60, 30, 30, 40, 15, 15, 15, 2005}));
     EXPECT_EQ(rowCount("181"), 1);
-    EXPECT_EQ(lastRowValues("181", {"Mtime", "C1", "C2", "C3", "P1", "P2", "P3", "F1", "F2", "F3",
-                                    "Tcal"}),
+    EXPECT_EQ(lastRowValues("181", {"Mtime", "C1", "C2", "C3", "P1", "P2", "P3", "F1", "F2", "F3", "Tcal"}),
               (std::vector<double>{3, 120, 120, 60, 30, 30, 40, 15, 15, 15, 2005}));
     EXPECT_EQ(lastField("181", "Date").toDate(), kToday);
 }
 
-TEST_F(NutritionDirectionTest, YesToOneMealMoreSplitsAgainAndAsksForTheMealSchedule) {
+TEST_F(NutritionDirectionTest, YesToOneMealMoreSplitsAgainAndAsksForTheMealSchedule)
+{
     prompts.answers = {true};
     EXPECT_EQ(run(), DirectionResult::MealScheduleToSetAgain);
 
     EXPECT_EQ(prompts.questions.size(), 1U);
-    EXPECT_EQ(prompts.information,
-              (std::vector<std::string>{std::string(kSetMealScheduleAgain)}));
+    EXPECT_EQ(prompts.information, (std::vector<std::string>{std::string(kSetMealScheduleAgain)}));
     EXPECT_TRUE(flags.mealScheduleRedo);
     EXPECT_EQ(lastField("27", "MFreq").toInteger(), 4);
     EXPECT_EQ(lastField("21", "Calf").toDouble(), 0);
     EXPECT_EQ(lastField("21", "FCalf", First).toDouble(), 1);
 
     const std::vector<double> fourMeals{4, 105, 75, 75, 45, 30, 20, 20, 30, 11, 11, 11, 11, 1996};
-    EXPECT_EQ(lastRowValues("18", {"Mtime", "c1", "c2", "c3", "c4", "P1", "P2", "P3", "P4", "f1",
-                                   "f2", "f3", "f4", "Tcal"}),
-              fourMeals);
-    EXPECT_EQ(lastRowValues("181", {"Mtime", "C1", "C2", "C3", "C4", "P1", "P2", "P3", "P4", "F1",
-                                    "F2", "F3", "F4", "Tcal"}),
-              fourMeals);
+    EXPECT_EQ(
+        lastRowValues("18", {"Mtime", "c1", "c2", "c3", "c4", "P1", "P2", "P3", "P4", "f1", "f2", "f3", "f4", "Tcal"}),
+        fourMeals);
+    EXPECT_EQ(
+        lastRowValues("181", {"Mtime", "C1", "C2", "C3", "C4", "P1", "P2", "P3", "P4", "F1", "F2", "F3", "F4", "Tcal"}),
+        fourMeals);
 }
 
-TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible) {
+TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible)
+{
     setFields("21", {{"Glut", 0.0}}, First);
     EXPECT_EQ(run(), DirectionResult::Stored);
     EXPECT_TRUE(prompts.questions.empty());
@@ -166,7 +178,8 @@ TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible) {
     EXPECT_EQ(lastField("18", "Mtime").toInteger(), 3);
 }
 
-TEST_F(NutritionDirectionTest, MealSettingsOutOfRangeLeaveThePreviousDirectionUntouched) {
+TEST_F(NutritionDirectionTest, MealSettingsOutOfRangeLeaveThePreviousDirectionUntouched)
+{
     struct Case {
         int16_t meals;
         double trainingMeal;
@@ -199,10 +212,10 @@ TEST_F(NutritionDirectionTest, MealSettingsOutOfRangeLeaveThePreviousDirectionUn
     EXPECT_NE(trainingMealOutOfRange(5, 4).find("5"), std::string::npos);
 }
 
-TEST_F(NutritionDirectionTest, SecondRunOnTheSameDayReusesTheRowAndKeepsLaterMeals) {
+TEST_F(NutritionDirectionTest, SecondRunOnTheSameDayReusesTheRowAndKeepsLaterMeals)
+{
     // An earlier direction of the same day with six meals.
-    addRow("18", {{"Date", kToday}, {"Mtime", int16_t{6}}, {"c4", 50.0}, {"P6", 16.0},
-                  {"F6", 7.0}});
+    addRow("18", {{"Date", kToday}, {"Mtime", int16_t{6}}, {"c4", 50.0}, {"P6", 16.0}, {"F6", 7.0}});
     prompts.answers = {false};
     run();
     prompts.answers = {false, false};
@@ -212,11 +225,11 @@ TEST_F(NutritionDirectionTest, SecondRunOnTheSameDayReusesTheRowAndKeepsLaterMea
     EXPECT_EQ(lastRowValues("18", {"Mtime", "c3", "c4", "P6", "F6", "Tcal"}),
               (std::vector<double>{3, 60, 50, 16, 7, 2005}));
     // The handheld copy takes every meal field as the row holds it.
-    EXPECT_EQ(lastRowValues("181", {"Mtime", "C4", "P6", "F6"}),
-              (std::vector<double>{3, 50, 16, 7}));
+    EXPECT_EQ(lastRowValues("181", {"Mtime", "C4", "P6", "F6"}), (std::vector<double>{3, 50, 16, 7}));
 }
 
-TEST_F(NutritionDirectionTest, HandheldRowOfAnEarlierDayIsOverwritten) {
+TEST_F(NutritionDirectionTest, HandheldRowOfAnEarlierDayIsOverwritten)
+{
     addRow("181", {{"ID", int16_t{7}}, {"Date", kToday - 3}, {"Tcalin", int16_t{1500}}});
     prompts.answers = {false};
     run();
@@ -227,13 +240,13 @@ TEST_F(NutritionDirectionTest, HandheldRowOfAnEarlierDayIsOverwritten) {
     EXPECT_EQ(lastField("181", "Tcal").toInteger(), 2005);
 }
 
-TEST_F(NutritionDirectionTest, StartsFromTheLastFeedbackAndFollowsTheTrend) {
+TEST_F(NutritionDirectionTest, StartsFromTheLastFeedbackAndFollowsTheTrend)
+{
     // Yesterday: direction and feedback; today waist and weight are up.
     setFields("3", {{"Date", kToday - 1}, {"Weight", 79.0}, {"Waist", 84.0}});
     addIntakeDay(kToday, 80, 85);
     addRow("18", {{"Date", kToday - 1}});
-    addRow("19", {{"Date", kToday - 1}, {"Tcal", int16_t{2000}}, {"Pratio", 0.2}, {"Cratio", 0.6},
-                  {"Fratio", 0.2}});
+    addRow("19", {{"Date", kToday - 1}, {"Tcal", int16_t{2000}}, {"Pratio", 0.2}, {"Cratio", 0.6}, {"Fratio", 0.2}});
     setFields("bound", {{"MaxP", 50.0}});
 
     // 2000 x 0.9 = 1800 kcal: protein 90 g, carbohydrate 270 g, fat 40 g.
@@ -243,7 +256,8 @@ TEST_F(NutritionDirectionTest, StartsFromTheLastFeedbackAndFollowsTheTrend) {
               (std::vector<double>{108, 108, 54, 27, 27, 36, 13, 13, 13, 1791}));
 }
 
-TEST_F(NutritionDirectionTest, MealRowsFollowTheStoredMealCount) {
+TEST_F(NutritionDirectionTest, MealRowsFollowTheStoredMealCount)
+{
     {
         db::Recordset rs = database.openRecordset("12");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -258,25 +272,22 @@ TEST_F(NutritionDirectionTest, MealRowsFollowTheStoredMealCount) {
     fillMeals();
     db::Recordset meals = database.openRecordset("12");
     const std::vector<std::vector<double>> expected{
-        {30, 120, 15, 735}, {30, 120, 15, 735}, {40, 60, 15, 535},
-        {0, 0, 0, 99},      {0, 0, 0, 99},      {0, 0, 0, 99},
-        {0, 0, 0, 99},      {0, 0, 0, 99},
+        {30, 120, 15, 735}, {30, 120, 15, 735}, {40, 60, 15, 535}, {0, 0, 0, 99},
+        {0, 0, 0, 99},      {0, 0, 0, 99},      {0, 0, 0, 99},     {0, 0, 0, 99},
     };
     int row = 0;
     for (meals.moveFirst(); !meals.eof(); meals.moveNext(), ++row) {
-        EXPECT_EQ((std::vector<double>{meals.field("Protein").toDouble(),
-                                       meals.field("Carbo").toDouble(),
-                                       meals.field("Fat").toDouble(),
-                                       meals.field("Tcal").toDouble()}),
+        EXPECT_EQ((std::vector<double>{meals.field("Protein").toDouble(), meals.field("Carbo").toDouble(),
+                                       meals.field("Fat").toDouble(), meals.field("Tcal").toDouble()}),
                   expected[static_cast<size_t>(row)])
             << "row " << row + 1;
     }
     EXPECT_EQ(row, 8);
 }
 
-TEST_F(NutritionDirectionTest, EightMealsFillEveryMealRow) {
-    addRow("18", {{"Date", kToday}, {"Mtime", int16_t{8}}, {"P8", 20.0}, {"c8", 50.0},
-                  {"F8", 10.0}});
+TEST_F(NutritionDirectionTest, EightMealsFillEveryMealRow)
+{
+    addRow("18", {{"Date", kToday}, {"Mtime", int16_t{8}}, {"P8", 20.0}, {"c8", 50.0}, {"F8", 10.0}});
     fillMeals();
     db::Recordset meals = database.openRecordset("12");
     meals.moveLast();

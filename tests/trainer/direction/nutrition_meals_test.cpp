@@ -57,9 +57,13 @@ const FractionCase kFractions[] = {
     {8, 8, {0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.2}, 0.125, {}, 0.125},
 };
 
-int16_t grams(double fraction, int total) { return static_cast<int16_t>(fraction * total + 0.5); }
+int16_t grams(double fraction, int total)
+{
+    return static_cast<int16_t>(fraction * total + 0.5);
+}
 
-TEST(NutritionMealSplit, FractionTableForEveryMealCountAndTrainingMeal) {
+TEST(NutritionMealSplit, FractionTableForEveryMealCountAndTrainingMeal)
+{
     // Day totals of 2000 g make every fraction show as whole grams.
     const NutrientGrams totals{2000, 2000, 2000};
     for (const FractionCase& c : kFractions) {
@@ -73,14 +77,14 @@ TEST(NutritionMealSplit, FractionTableForEveryMealCountAndTrainingMeal) {
             EXPECT_EQ(plan.meals[meal].carbohydrate, grams(c.carbohydrate[meal], 2000)) << meal + 1;
             EXPECT_EQ(plan.meals[meal].protein, grams(protein, 2000)) << meal + 1;
             EXPECT_EQ(plan.meals[meal].fat, grams(c.fat, 2000)) << meal + 1;
-            calories += 4 * (plan.meals[meal].carbohydrate + plan.meals[meal].protein) +
-                        9 * plan.meals[meal].fat;
+            calories += 4 * (plan.meals[meal].carbohydrate + plan.meals[meal].protein) + 9 * plan.meals[meal].fat;
         }
         EXPECT_EQ(plan.calories, calories);
     }
 }
 
-TEST(NutritionMealSplit, SettingsOutsideTheTableHaveNoFractions) {
+TEST(NutritionMealSplit, SettingsOutsideTheTableHaveNoFractions)
+{
     EXPECT_THROW(mealFractions(2, 1), std::out_of_range);
     EXPECT_THROW(mealFractions(9, 1), std::out_of_range);
     EXPECT_THROW(mealFractions(4, 0), std::out_of_range);
@@ -90,7 +94,8 @@ TEST(NutritionMealSplit, SettingsOutsideTheTableHaveNoFractions) {
     EXPECT_FALSE(isValidTrainingMeal(5, 4));
 }
 
-TEST(NutritionMealSplit, RoundingIsIntOfXPlusHalfInDoublePrecision) {
+TEST(NutritionMealSplit, RoundingIsIntOfXPlusHalfInDoublePrecision)
+{
     struct Case {
         NutrientGrams totals;
         int16_t meals;
@@ -113,7 +118,8 @@ TEST(NutritionMealSplit, RoundingIsIntOfXPlusHalfInDoublePrecision) {
 struct ScriptedOffers {
     std::vector<bool> answers;
     std::vector<int16_t> offered;
-    OfferOneMealMore callback() {
+    OfferOneMealMore callback()
+    {
         return [this](int16_t raised) {
             offered.push_back(raised);
             return offered.size() <= answers.size() && answers[offered.size() - 1];
@@ -121,7 +127,8 @@ struct ScriptedOffers {
     }
 };
 
-std::vector<int> asInts(const MealPlan& plan, int16_t MealGrams::*field) {
+std::vector<int> asInts(const MealPlan& plan, int16_t MealGrams::*field)
+{
     std::vector<int> values;
     for (const MealGrams& meal : plan.meals) {
         values.push_back(meal.*field);
@@ -129,7 +136,8 @@ std::vector<int> asInts(const MealPlan& plan, int16_t MealGrams::*field) {
     return values;
 }
 
-TEST(NutritionMealSplit, WorkedDayWithOneMealMoreAccepted) {
+TEST(NutritionMealSplit, WorkedDayWithOneMealMoreAccepted)
+{
     const NutrientGrams totals{100, 240, 60};
     const MealPlan first = splitMeals(totals, 3, 1);
     EXPECT_EQ(asInts(first, &MealGrams::carbohydrate), (std::vector<int>{96, 96, 48}));
@@ -147,7 +155,8 @@ TEST(NutritionMealSplit, WorkedDayWithOneMealMoreAccepted) {
     EXPECT_EQ(plan.calories, 1900);
 }
 
-TEST(NutritionMealSplit, WhenTheOfferIsMadeAndWhatItLeads) {
+TEST(NutritionMealSplit, WhenTheOfferIsMadeAndWhatItLeads)
+{
     struct Case {
         const char* name;
         NutrientGrams totals;
@@ -164,33 +173,34 @@ TEST(NutritionMealSplit, WhenTheOfferIsMadeAndWhatItLeads) {
         {"more meals not possible", {100, 240, 60}, 3, 10, false, {}, {}, 3},
         {"eight meals never ask", {800, 240, 60}, 8, 10, true, {}, {}, 8},
         {"seven meals accepted", {300, 240, 60}, 7, 35, true, {true}, {8}, 8},
-        {"five questions in a row", {1000, 240, 60}, 3, 10, true, {true, true, true, true, true},
-         {4, 5, 6, 7, 8}, 8},
+        {"five questions in a row", {1000, 240, 60}, 3, 10, true, {true, true, true, true, true}, {4, 5, 6, 7, 8}, 8},
         {"second offer declined", {1000, 240, 60}, 3, 10, true, {true, false}, {4, 5}, 4},
     };
     for (const Case& c : cases) {
         ScriptedOffers offers{c.answers, {}};
-        const MealPlan plan =
-            splitDayOverMeals(c.totals, c.meals, 1, c.maxProtein, c.morePossible, offers.callback());
+        const MealPlan plan = splitDayOverMeals(c.totals, c.meals, 1, c.maxProtein, c.morePossible, offers.callback());
         EXPECT_EQ(offers.offered, c.expectedOffers) << c.name;
         EXPECT_EQ(plan.mealCount, c.expectedMeals) << c.name;
         EXPECT_EQ(plan.meals.size(), static_cast<size_t>(c.expectedMeals)) << c.name;
     }
 }
 
-TEST(NutritionMealRows, StoredMealCountDecidesTheRowsFilled) {
+TEST(NutritionMealRows, StoredMealCountDecidesTheRowsFilled)
+{
     struct Case {
         std::optional<int16_t> stored;
         int16_t rows;
     };
-    const Case cases[] = {{std::nullopt, 3}, {0, 3}, {3, 3}, {4, 4}, {5, 5},
-                          {7, 7},            {8, 8}, {9, 7}};
+    const Case cases[] = {{std::nullopt, 3}, {0, 3}, {3, 3}, {4, 4}, {5, 5}, {7, 7}, {8, 8}, {9, 7}};
     for (const Case& c : cases) {
         EXPECT_EQ(filledMealRows(c.stored), c.rows);
     }
 }
 
-TEST(NutritionMealRows, MealCalories) { EXPECT_EQ(mealCalories(20, 50, 10), 370); }
+TEST(NutritionMealRows, MealCalories)
+{
+    EXPECT_EQ(mealCalories(20, 50, 10), 370);
+}
 
 } // namespace
 } // namespace zuv::nutrition

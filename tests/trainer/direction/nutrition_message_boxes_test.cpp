@@ -6,7 +6,8 @@
 namespace zuv::nutrition {
 namespace {
 
-TEST(NutritionMessageBoxes, QuestionCarriesTitleAndHelpAndInformationHasNoTitle) {
+TEST(NutritionMessageBoxes, QuestionCarriesTitleAndHelpAndInformationHasNoTitle)
+{
     ui::ScriptedMessageBoxes boxes;
     boxes.answerYes();
     boxes.answerNo();

@@ -1,7 +1,7 @@
 // Days since each muscle group was last trained, over the seed row and
 // booked days with tallies of 1, 2 and 5.
-#include "recovery_days_since_trained.h"
 #include "log_recorder.h"
+#include "recovery_days_since_trained.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace zuv::direction {
 namespace {
 
-constexpr DaySerial kSeedDate = 25339;  // 1969-05-16
+constexpr DaySerial kSeedDate = 25339; // 1969-05-16
 constexpr DaySerial kToday = 46000;
 
 HitTallyRow seedRow()
@@ -51,11 +51,11 @@ TEST(DaysSinceTrainedTest, CountsFromTheNewestDayWithATallyOfTwoOrMore)
         MuscleGroup group;
         std::int32_t days;
     } cases[] = {
-        {G::Biceps, 10},  // walked past two newer rows of 1
-        {G::Pecs, kNeverTrained},  // only ever 1
-        {G::Calf, 10},  // exactly 2 counts
+        {G::Biceps, 10},          // walked past two newer rows of 1
+        {G::Pecs, kNeverTrained}, // only ever 1
+        {G::Calf, 10},            // exactly 2 counts
         {G::Glut, 4},
-        {G::Traps, 1},  // trained yesterday
+        {G::Traps, 1}, // trained yesterday
         {G::Quads, 30},
         {G::Neck, kNeverTrained},
     };
@@ -104,5 +104,5 @@ TEST(DaysSinceTrainedTest, LogsEveryGroupInTheRecoveryOrder)
     EXPECT_EQ(recorder.entries[18], "Glut  -1: ");
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -65,5 +65,5 @@ TEST(RecoveryShippedDatabaseTest, FirstRunOfANewUser)
     EXPECT_LE(judgement.score, kHighestTrainingScore) << "a healthy first day trains";
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -1,7 +1,7 @@
 // Recovery codes and label colours of the muscle groups, one case per rule
 // boundary, and a whole run's painting and log.
-#include "recovery_state.h"
 #include "log_recorder.h"
+#include "recovery_state.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST(RecoveryStateTest, DecidesEveryRuleBoundaryWithItsColour)
         const RecoveryDecision decision = decideRecoveryState(c.days, c.recoveryDays, c.pain);
         EXPECT_EQ(decision.code, c.code) << c.days.value_or(-99) << " " << c.recoveryDays.value_or(-99) << " "
                                          << c.pain.value_or(-99);
-        EXPECT_EQ(decision.colour, c.colour) << c.days.value_or(-99) << " " << c.recoveryDays.value_or(-99)
-                                             << " " << c.pain.value_or(-99);
+        EXPECT_EQ(decision.colour, c.colour)
+            << c.days.value_or(-99) << " " << c.recoveryDays.value_or(-99) << " " << c.pain.value_or(-99);
     }
 }
 
@@ -102,7 +102,7 @@ RecoveryInputs restedInputs()
 TEST(RecoveryStateTest, PaintsTwentyLabelsAndTheBackLabelEndsInTheLatsColour)
 {
     RecoveryInputs inputs = restedInputs();
-    inputs.daysSinceTrained[groupIndex(MuscleGroup::Lat)] = 1;  // too early: 5
+    inputs.daysSinceTrained[groupIndex(MuscleGroup::Lat)] = 1; // too early: 5
     RecordingPainter painter;
     test::LogRecorder recorder;
     const RecoveryCodes codes = computeRecoveryStates(inputs, {}, painter, recorder.log);
@@ -123,7 +123,7 @@ TEST(RecoveryStateTest, AGroupWithoutDecisionKeepsItsEarlierCodeAndLogsIt)
     inputs.recoveryDays[groupIndex(MuscleGroup::Neck)].reset();
     inputs.recoveryDays[groupIndex(MuscleGroup::Traps)].reset();
     RecoveryCodes earlier{};
-    earlier[groupIndex(MuscleGroup::Neck)] = 4;  // from an earlier run on the same date
+    earlier[groupIndex(MuscleGroup::Neck)] = 4; // from an earlier run on the same date
     earlier[groupIndex(MuscleGroup::Pecs)] = 6;
     RecordingPainter painter;
     test::LogRecorder recorder;
@@ -139,5 +139,5 @@ TEST(RecoveryStateTest, AGroupWithoutDecisionKeepsItsEarlierCodeAndLogsIt)
     EXPECT_EQ(recorder.count, 19) << "every group still moves the bar";
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -65,7 +65,7 @@ TEST_F(RecoveryTablesTest, CountsDaysToTheRunsDateAndRewritesTheSameDatesRow)
 {
     fixture.addGroupRow("25", kDirectionDate - 5, {{G::Biceps, 5}, {G::Pecs, 1}});
     fixture.addGroupRow("25", kDirectionDate - 1, {{G::Biceps, 1}, {G::Quads, 2}, {G::Pecs, 1}});
-    const basic::Date afterMidnight = kDirectionDate + 1;  // the clock, not the direction date
+    const basic::Date afterMidnight = kDirectionDate + 1; // the clock, not the direction date
 
     computeDaysSinceTrained(fixture.database(), kDirectionDate, recorder.log);
     computeDaysSinceTrained(fixture.database(), afterMidnight, recorder.log);
@@ -83,9 +83,9 @@ TEST_F(RecoveryTablesTest, CountsDaysToTheRunsDateAndRewritesTheSameDatesRow)
 
 TEST_F(RecoveryTablesTest, RecoveryCodesGoIntoTheDirectionDatesRowAndTheSummary)
 {
-    fixture.addGroupRow("25", kDirectionDate, {{G::Pecs, 4}});          // trained today: too early
+    fixture.addGroupRow("25", kDirectionDate, {{G::Pecs, 4}}); // trained today: too early
     fixture.addGroupRow("26", kDirectionDate, {{G::Neck, 5}, {G::Calf, 1}});
-    fixture.addGroupRow("24", kDirectionDate - 1, {}, 3.0);             // an older day's row stays
+    fixture.addGroupRow("24", kDirectionDate - 1, {}, 3.0); // an older day's row stays
     computeDaysSinceTrained(fixture.database(), kDirectionDate, recorder.log);
 
     const RecoveryCodes codes = computeRecoveryStates(fixture.database(), painter, recorder.log);
@@ -140,7 +140,7 @@ TEST_F(RecoveryTablesTest, ASecondRunOnTheSameDateOverwritesDecidedCodesAndKeeps
 
 TEST_F(RecoveryTablesTest, AGroupWithoutCodeOnANewRowLeavesTheSummaryEmpty)
 {
-    fixture.addGroupRow("26", kDirectionDate, {{G::Hams, 7}});  // no such degree: no decision
+    fixture.addGroupRow("26", kDirectionDate, {{G::Hams, 7}}); // no such degree: no decision
     fixture.addGroupRow("24", kDirectionDate, {{G::Hams, 5}}, -1.0);
     computeRecoveryStates(fixture.database(), painter, recorder.log);
     writeRecoverySummary(fixture.database());
@@ -191,7 +191,7 @@ TEST_F(RecoveryTablesTest, NoTrainingRecordsAreWrittenOncePerDirectionDate)
     {
         db::Recordset directionDays = fixture.database().openRecordset("16");
         directionDays.addNew();
-        directionDays.setField("Date", kDirectionDate - 1);  // yesterday's direction
+        directionDays.setField("Date", kDirectionDate - 1); // yesterday's direction
         directionDays.update();
     }
 
@@ -265,5 +265,5 @@ TEST(RecoveryLogValueTest, FieldsAreLoggedByTheirCurrentValue)
         EXPECT_EQ(logValueText(logValueOf(c.field)), c.text);
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -26,5 +26,5 @@ TEST(SelectionMessageBoxesTest, QuestionsCarryTheAnalysisHelpAndOnlyYesCounts)
     EXPECT_EQ(boxes.shown()[1].title, "Confirmation ") << "the lower-body title ends in a blank";
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -21,10 +21,14 @@ float loadFor(const LoadCase& c)
 {
     const StoredLoad load{c.maxW, c.step};
     switch (c.procedure) {
-    case Procedure::Raise: return raisedLoad(load, c.floorly);
-    case Procedure::Repeat: return repeatedLoad(load, c.floorly);
-    case Procedure::Keep: return keptLoad(load, c.floorly);
-    case Procedure::Lower: return loweredLoad(load, c.floorly);
+    case Procedure::Raise:
+        return raisedLoad(load, c.floorly);
+    case Procedure::Repeat:
+        return repeatedLoad(load, c.floorly);
+    case Procedure::Keep:
+        return keptLoad(load, c.floorly);
+    case Procedure::Lower:
+        return loweredLoad(load, c.floorly);
     }
     return -1;
 }
@@ -32,16 +36,16 @@ float loadFor(const LoadCase& c)
 TEST(SelectionPrescriptionTest, WorkingLoads)
 {
     const LoadCase cases[] = {
-        {Procedure::Raise, false, 60, 1, 60.3F},      // half a percent per unit of the step
+        {Procedure::Raise, false, 60, 1, 60.3F}, // half a percent per unit of the step
         {Procedure::Raise, false, 60, 0.45, 60.135F},
-        {Procedure::Raise, false, 0.4, 1, 1.0F},      // never below the step
-        {Procedure::Raise, true, 12, 1, 13.0F},       // one repetition more
+        {Procedure::Raise, false, 0.4, 1, 1.0F}, // never below the step
+        {Procedure::Raise, true, 12, 1, 13.0F},  // one repetition more
         {Procedure::Lower, false, 50, 1, 45.0F},
         {Procedure::Lower, false, 1, 1, 1.0F},
         {Procedure::Lower, true, 12, 1, 12.0F},
         {Procedure::Repeat, false, 0.5, 1, 1.0F},
         {Procedure::Repeat, true, 0, 1, 1.0F},
-        {Procedure::Keep, true, 0, 1, 0.0F},          // Floorly keeps even no repetitions
+        {Procedure::Keep, true, 0, 1, 0.0F}, // Floorly keeps even no repetitions
         {Procedure::Keep, false, 0, 1, 1.0F},
         {Procedure::Keep, true, 12, 1, 12.0F},
     };
@@ -68,7 +72,7 @@ TEST(SelectionPrescriptionTest, NextSetMethodTakesTheLastAllowedSuccessor)
         {"Drop", all, false, "RestAndPose"},
         {"RestAndPose", all, false, "Pyramid"},
         {"Pyramid", all, false, "Straight"},
-        {"30", all, false, "30"},  // not a gym method: stays
+        {"30", all, false, "30"}, // not a gym method: stays
         {"30", {}, true, "10"},
         {"10", {}, true, "30"},
         {"Pyramid", all, true, "Pyramid"},
@@ -94,5 +98,5 @@ TEST(SelectionPrescriptionTest, ExerciseSlotsByMuscleName)
         EXPECT_EQ(exerciseSlots(other), 2) << other;
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

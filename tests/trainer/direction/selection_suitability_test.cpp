@@ -45,7 +45,7 @@ TEST_F(SelectionSuitabilityTest, OnlyTheFirstRecoveringGroupIsLogged)
 {
     setRecovery("Erectors", int16_t{4});
     setRecovery("Quads", int16_t{6});
-    setRecovery("Pecs", int16_t{5});  // the deadlift does not load the chest
+    setRecovery("Pecs", int16_t{5}); // the deadlift does not load the chest
     EXPECT_FALSE(suitable("Deadlift"));
     EXPECT_EQ(std::count(recorder.entries.begin(), recorder.entries.end(), "Erectors  NotSuit: "), 1);
     EXPECT_EQ(std::count(recorder.entries.begin(), recorder.entries.end(), "Quads  NotSuit: "), 0);
@@ -58,9 +58,9 @@ TEST_F(SelectionSuitabilityTest, TheLocatingWalkLogsEachRowPassed)
 
     recorder.entries.clear();
     EXPECT_TRUE(suitable("Decline Bench Press"));
-    EXPECT_EQ(recorder.entries, (std::vector<std::string>{"Decline Bench Press  Incline Bench Press: ",
-                                                          "Decline Bench Press  Decline Bench Press: ",
-                                                          "matched  Decline Bench Press: "}));
+    EXPECT_EQ(recorder.entries, (std::vector<std::string>{
+                                    "Decline Bench Press  Incline Bench Press: ",
+                                    "Decline Bench Press  Decline Bench Press: ", "matched  Decline Bench Press: "}));
 }
 
 TEST_F(SelectionSuitabilityTest, ANameNotInTheCatalogueStopsAtItsEnd)
@@ -75,8 +75,12 @@ TEST_F(SelectionSuitabilityTest, ANameNotInTheCatalogueStopsAtItsEnd)
 TEST_F(SelectionSuitabilityTest, TheListOnlyPartNeverMakesAnExerciseUnsuitable)
 {
     // The pullover loads m28 as a prime mover and no other chest part.
-    setExercise("Dumbbell Pullover", {{"m23", int16_t{0}}, {"m24", int16_t{0}}, {"m25", int16_t{0}},
-                                       {"m26", int16_t{0}}, {"m27", int16_t{0}}, {"m28", int16_t{4}}});
+    setExercise("Dumbbell Pullover", {{"m23", int16_t{0}},
+                                      {"m24", int16_t{0}},
+                                      {"m25", int16_t{0}},
+                                      {"m26", int16_t{0}},
+                                      {"m27", int16_t{0}},
+                                      {"m28", int16_t{4}}});
     setRecovery("Pecs", int16_t{3});
     EXPECT_TRUE(suitable("Dumbbell Pullover"));
 }
@@ -102,5 +106,5 @@ TEST_F(SelectionSuitabilityTest, PartLoadsAddUpFromZeroAndLeaveTheListOnlyPartAl
     EXPECT_EQ(load(31), 8);
 }
 
-}  // namespace
-}  // namespace zuv::direction
+} // namespace
+} // namespace zuv::direction

@@ -20,7 +20,10 @@ struct CellCase {
     const char* history;
 };
 
-void PrintTo(const CellCase& c, std::ostream* os) { *os << c.direction; }
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.direction;
+}
 
 class CellTest : public ::testing::TestWithParam<CellCase> {};
 
@@ -38,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CellCase{62.5f, "Straight", " 62.5/Straight", " 62.5/Straight"},
                       CellCase{0.5f, "30", " .5/30", " .5/30"},
                       CellCase{100.0f, "Pyramid", " 100/Pyramid", " 100/Pyramid"},
-                      CellCase{0.0f, "Drop", " 0/Drop", "0"},
-                      CellCase{-2.25f, "Drop", "-2.25/Drop", "-2.25/Drop"},
+                      CellCase{0.0f, "Drop", " 0/Drop", "0"}, CellCase{-2.25f, "Drop", "-2.25/Drop", "-2.25/Drop"},
                       // A float keeps seven significant digits.
                       CellCase{123.456789f, "RestAndPose", " 123.4568/RestAndPose", " 123.4568/RestAndPose"}));
 

@@ -91,7 +91,10 @@ struct ProtocolCase {
     bool whiteAfterUnload;
 };
 
-void PrintTo(const ProtocolCase& c, std::ostream* os) { *os << c.screen; }
+void PrintTo(const ProtocolCase& c, std::ostream* os)
+{
+    *os << c.screen;
+}
 
 class ScreenProtocolTest : public MainWindowTest, public ::testing::WithParamInterface<ProtocolCase> {};
 
@@ -108,23 +111,22 @@ TEST_P(ScreenProtocolTest, LoadWritesTheNumberAndPaintsTheStepLabel)
     EXPECT_EQ(frmParent::isPaintedYellow(mainWindow()->stepLabel(c.yellowWhileOpen.front())), !c.whiteAfterUnload);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DayScreens, ScreenProtocolTest,
-    ::testing::Values(ProtocolCase{"GetObjectiveData", "7", {{"lblOut", 0}}, true},
-                      ProtocolCase{"GetObjectiveData2", "7.5", {{"lblOut", 1}}, true},
-                      ProtocolCase{"GetSubjectiveData", "11", {{"lblOut", 3}}, true},
-                      ProtocolCase{"analysis", "12", {{"lblOut", 4}}, true},
-                      ProtocolCase{"RegistName", "2", {{"lblConfigMenu", 0}}, true},
-                      ProtocolCase{"FrmSSports", "4", {{"lblConfigMenu", 2}}, true},
-                      ProtocolCase{"frmOption", "5", {{"lblConfigMenu", 3}}, true},
-                      ProtocolCase{"frmSetNutri", "54", {{"lblConfigMenu", 7}}, true},
-                      ProtocolCase{"frmRStretch", "GoTR", {{"lblGo", 1}}, true},
-                      ProtocolCase{"ShowWorkoutFloorly", "13", {{"lblGo", 2}}, true},
-                      ProtocolCase{"frmPrint", "16", {{"lblGo", 5}}, false},
-                      ProtocolCase{"frmPrint2", "19", {{"lblGo", 4}}, false},
-                      // Screens without a number leave the last one standing.
-                      ProtocolCase{"frmTMethod", "10", {{"lblConfigMenu", 4}}, true}),
-    [](const auto& info) { return std::string(info.param.screen); });
+INSTANTIATE_TEST_SUITE_P(DayScreens, ScreenProtocolTest,
+                         ::testing::Values(ProtocolCase{"GetObjectiveData", "7", {{"lblOut", 0}}, true},
+                                           ProtocolCase{"GetObjectiveData2", "7.5", {{"lblOut", 1}}, true},
+                                           ProtocolCase{"GetSubjectiveData", "11", {{"lblOut", 3}}, true},
+                                           ProtocolCase{"analysis", "12", {{"lblOut", 4}}, true},
+                                           ProtocolCase{"RegistName", "2", {{"lblConfigMenu", 0}}, true},
+                                           ProtocolCase{"FrmSSports", "4", {{"lblConfigMenu", 2}}, true},
+                                           ProtocolCase{"frmOption", "5", {{"lblConfigMenu", 3}}, true},
+                                           ProtocolCase{"frmSetNutri", "54", {{"lblConfigMenu", 7}}, true},
+                                           ProtocolCase{"frmRStretch", "GoTR", {{"lblGo", 1}}, true},
+                                           ProtocolCase{"ShowWorkoutFloorly", "13", {{"lblGo", 2}}, true},
+                                           ProtocolCase{"frmPrint", "16", {{"lblGo", 5}}, false},
+                                           ProtocolCase{"frmPrint2", "19", {{"lblGo", 4}}, false},
+                                           // Screens without a number leave the last one standing.
+                                           ProtocolCase{"frmTMethod", "10", {{"lblConfigMenu", 4}}, true}),
+                         [](const auto& info) { return std::string(info.param.screen); });
 
 TEST_F(MainWindowTest, FirstIntakeScreenFollowsTheProtocol)
 {
@@ -161,7 +163,8 @@ TEST_F(MainWindowTest, SheetsSetPanelsToolbarAndSheetKind)
 TEST_F(MainWindowTest, ToolbarClickReachesItsHandlerByCaption)
 {
     QStringList clicks;
-    registry.setToolbarHandler([&clicks](frmParent&, trainer::RunState&, const QString& caption) { clicks << caption; });
+    registry.setToolbarHandler(
+        [&clicks](frmParent&, trainer::RunState&, const QString& caption) { clicks << caption; });
     startDay();
     for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
         mainWindow()->toolbarButton(b)->click();

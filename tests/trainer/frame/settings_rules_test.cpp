@@ -72,10 +72,10 @@ TEST(SettingsRules, AHandheldFolderIsSetWhenItIsAFolderThatIsThere)
         {"/", true},
         {"Not set yet: choose the HotSync backup folder", false}, // the shipped marker
         {"", false},
-        {"home/someone/Backup", false},         // not absolute
-        {"C:\\Program Files\\Palm", false},     // another system's path
-        {(base / "gone").string(), false},      // a folder that is not there
-        {file.string(), false},                 // a file, not a folder
+        {"home/someone/Backup", false},     // not absolute
+        {"C:\\Program Files\\Palm", false}, // another system's path
+        {(base / "gone").string(), false},  // a folder that is not there
+        {file.string(), false},             // a file, not a folder
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsFolderSet(c.folder), c.set) << c.folder;

@@ -1,10 +1,10 @@
 // The start screen driven through its buttons: the day's route for every
 // state of the logs, the route word, the unit flags, the handheld tables,
 // the second copy, EXIT, START pressed twice and a START copy that fails.
+#include "platform/system/single_instance.h"
 #include "tests/support/database_content.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/handheld_tables.h"
-#include "platform/system/single_instance.h"
 #include "trainer/frame/start_screen.h"
 
 #include <QProcess>
@@ -25,23 +25,27 @@ const QString kFeedbackToday = "Please enter your actual activity record today."
 const QString kFeedbackEarlier =
     "Before starting generating today's direction, please enter your previous activity record.";
 const QString kNewDirection = "Direction-generating process starts.";
-const QString kFirstRun = "You need to adjust setting for this program.\r\nPlease answer the questions from next screens.";
+const QString kFirstRun =
+    "You need to adjust setting for this program.\r\nPlease answer the questions from next screens.";
 const QString kCompleted = "The direction and feedback process has been completed already for today.";
 
 struct RouteCase {
     const char* name;
     Variant thigh;
-    bool directionDay;               // a day in "16", "18" (dated d18)
-    int d18;                         // days from today
-    std::optional<int> d19;          // days from today; none: "19" stays empty
+    bool directionDay;      // a day in "16", "18" (dated d18)
+    int d18;                // days from today
+    std::optional<int> d19; // days from today; none: "19" stays empty
     int npercent;
     bool noTraining;
     int qx;
     QString message;
-    QString next;                    // empty: the program ends
+    QString next; // empty: the program ends
 };
 
-void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RouteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RouteTest : public TrainerFixture, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -76,8 +80,7 @@ TEST_P(RouteTest, StartTakesTheDaysRoute)
     } else {
         EXPECT_FALSE(ended());
         EXPECT_EQ(loaded(), QStringList({"frmParent", c.next}));
-        EXPECT_EQ(mainWindow()->panel(trainer::Panel::Frame1)->isVisibleTo(mainWindow()),
-                  c.next == "GetMedicalData");
+        EXPECT_EQ(mainWindow()->panel(trainer::Panel::Frame1)->isVisibleTo(mainWindow()), c.next == "GetMedicalData");
     }
 }
 
@@ -87,25 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"FirstUse", "NotYet", false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
         RouteCase{"FirstUseEmptyMarker", Variant::null(), false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
         RouteCase{"FirstUseMarkerInOtherCase", "alreadydone", false, 0, {}, 0, false, 0, kFirstRun, "RegistName"},
-        RouteCase{"SetupDoneNoDirectionYet", "AlreadyDone", false, 0, {}, 0, false, 0, kNewDirection,
-                  "GetMedicalData"},
+        RouteCase{"SetupDoneNoDirectionYet", "AlreadyDone", false, 0, {}, 0, false, 0, kNewDirection, "GetMedicalData"},
         RouteCase{"CompletedToday", "AlreadyDone", true, 0, 0, 1, false, 0, kCompleted, ""},
-        RouteCase{"DirectionTodayNoFeedbackYet", "AlreadyDone", true, 0, {}, 0, false, 0, kFeedbackToday,
-                  "frmPrint2"},
+        RouteCase{"DirectionTodayNoFeedbackYet", "AlreadyDone", true, 0, {}, 0, false, 0, kFeedbackToday, "frmPrint2"},
         RouteCase{"DirectionYesterdayFeedbackOlder", "AlreadyDone", true, -1, -2, 1, false, 0, kFeedbackEarlier,
                   "frmPrint2"},
         RouteCase{"DatesMatchButFeedbackIncomplete", "AlreadyDone", true, 0, 0, 0, false, 0, kFeedbackToday,
                   "frmPrint2"},
-        RouteCase{"FloorlyFeedback", "AlreadyDone", true, -1, {}, 0, false, 1, kFeedbackEarlier,
-                  "frmPrint2Floorly"},
-        RouteCase{"NoTrainingDayFeedbackAtGym", "AlreadyDone", true, -1, {}, 0, true, 0, kFeedbackEarlier,
-                  "frmPrint4"},
-        RouteCase{"NoTrainingDayFeedbackFloorly", "AlreadyDone", true, -1, {}, 0, true, 2, kFeedbackEarlier,
-                  "frmPrint4"},
+        RouteCase{"FloorlyFeedback", "AlreadyDone", true, -1, {}, 0, false, 1, kFeedbackEarlier, "frmPrint2Floorly"},
+        RouteCase{"NoTrainingDayFeedbackAtGym", "AlreadyDone", true, -1, {}, 0, true, 0, kFeedbackEarlier, "frmPrint4"},
+        RouteCase{
+            "NoTrainingDayFeedbackFloorly", "AlreadyDone", true, -1, {}, 0, true, 2, kFeedbackEarlier, "frmPrint4"},
         RouteCase{"YesterdayComplete", "AlreadyDone", true, -1, -1, 1, false, 0, kNewDirection, "GetMedicalData"},
         // Setup state does not matter once a direction exists.
-        RouteCase{"DirectionWithoutSetupMarker", "NotYet", true, -1, -1, 1, false, 0, kNewDirection,
-                  "GetMedicalData"}),
+        RouteCase{"DirectionWithoutSetupMarker", "NotYet", true, -1, -1, 1, false, 0, kNewDirection, "GetMedicalData"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WordCase {
@@ -114,7 +112,10 @@ struct WordCase {
     bool trainingRun;
 };
 
-void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RouteWordTest : public TrainerFixture, public ::testing::WithParamInterface<WordCase> {};
 
@@ -158,7 +159,10 @@ struct UnitCase {
     int16_t pounds, inches, floorly;
 };
 
-void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnitFlagTest : public TrainerFixture, public ::testing::WithParamInterface<UnitCase> {};
 
@@ -174,13 +178,12 @@ TEST_P(UnitFlagTest, LoadTakesTheFlagsFromTheSettingsRow)
     EXPECT_EQ(run().gFloorlyMode, c.floorly);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, UnitFlagTest,
-    ::testing::Values(UnitCase{"Metric", "g", "cm", int16_t(0), 0, 0, 0},
-                      UnitCase{"Imperial", "ounce", "inch", int16_t(1), 1, 1, 1},
-                      UnitCase{"OtherWords", "kg", "CM", int16_t(2), 1, 1, 1},
-                      UnitCase{"Empty", "", "", Variant::null(), 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitFlagTest,
+                         ::testing::Values(UnitCase{"Metric", "g", "cm", int16_t(0), 0, 0, 0},
+                                           UnitCase{"Imperial", "ounce", "inch", int16_t(1), 1, 1, 1},
+                                           UnitCase{"OtherWords", "kg", "CM", int16_t(2), 1, 1, 1},
+                                           UnitCase{"Empty", "", "", Variant::null(), 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartScreenTest, LoadCopiesTheHandheldFolders)
 {
@@ -256,8 +259,9 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
     QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
     elsewhere.insert("ZUV_WORK_DIR", QString::fromStdString(folder.file("other-work").string()));
     first.setProcessEnvironment(elsewhere);
-    first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "trainer", QString::fromStdString(ready.string()),
-                                   QString::fromStdString(stop.string()), QString::fromStdString(folder.path().string())});
+    first.start(ZUV_SYSTEM_PROBE,
+                {"hold-lock", "trainer", QString::fromStdString(ready.string()), QString::fromStdString(stop.string()),
+                 QString::fromStdString(folder.path().string())});
     ASSERT_TRUE(first.waitForStarted());
     for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
         QTest::qWait(25);
@@ -315,7 +319,8 @@ TEST_F(StartScreenTest, FailedWorkingCopyStopsBeforeTheRoute)
     startProgram();
     pressStart();
     ASSERT_EQ(scripted.messages.shown().size(), 1u);
-    EXPECT_TRUE(messages()[0].startsWith("The day's working copy 123.mdb could not be made")) << messages()[0].toStdString();
+    EXPECT_TRUE(messages()[0].startsWith("The day's working copy 123.mdb could not be made"))
+        << messages()[0].toStdString();
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
     EXPECT_TRUE(ended());
     EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";

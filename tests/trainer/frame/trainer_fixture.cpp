@@ -65,7 +65,8 @@ void TrainerFixture::addDirectionDay(basic::Date d18, std::optional<basic::Date>
 
 void TrainerFixture::startProgram()
 {
-    program = std::make_unique<trainer::TrainerProgram>(scripted.services(), registry, trainer::RunState(folder.path()));
+    program =
+        std::make_unique<trainer::TrainerProgram>(scripted.services(), registry, trainer::RunState(folder.path()));
     program->start();
     settle();
 }

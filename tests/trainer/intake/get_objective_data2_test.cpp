@@ -24,7 +24,10 @@ protected:
         box("txtThigh")->setText(QString::fromUtf8(thigh));
         box("txtFat")->setText(QString::fromUtf8(fat));
     }
-    bool pictureShown(int index) { return !control<ui::PictureView>(QStringLiteral("Picture1(%1)").arg(index))->isHidden(); }
+    bool pictureShown(int index)
+    {
+        return !control<ui::PictureView>(QStringLiteral("Picture1(%1)").arg(index))->isHidden();
+    }
 };
 
 TEST_F(GetObjectiveData2Test, RangesByLengthUnitDecideForward)
@@ -38,14 +41,14 @@ TEST_F(GetObjectiveData2Test, RangesByLengthUnitDecideForward)
         bool enabled;
     };
     const Case cases[] = {
-        {"cm", "20", "30", "55", "18", true},     {"cm", "300", "30", "55", "18", true},
-        {"cm", "19.9", "30", "55", "18", false},  {"cm", "300.1", "30", "55", "18", false},
-        {"inch", "10", "12", "20", "18", true},   {"inch", "200", "12", "20", "18", true},
-        {"cm", "98", "2", "55", "18", false},     {"inch", "40", "2", "20", "18", true},
-        {"cm", "98", "30", "4", "18", false},     {"inch", "40", "12", "4", "18", true},
-        {"cm", "98", "30", "150", "18", true},    {"inch", "40", "12", "150", "18", true},
-        {"cm", "98", "30", "55", "80", true},     {"cm", "98", "30", "55", "80.1", false},
-        {"cm", "98", "30", "55", "0", true},      {"cm", "98", "30", "55", "", false},
+        {"cm", "20", "30", "55", "18", true},    {"cm", "300", "30", "55", "18", true},
+        {"cm", "19.9", "30", "55", "18", false}, {"cm", "300.1", "30", "55", "18", false},
+        {"inch", "10", "12", "20", "18", true},  {"inch", "200", "12", "20", "18", true},
+        {"cm", "98", "2", "55", "18", false},    {"inch", "40", "2", "20", "18", true},
+        {"cm", "98", "30", "4", "18", false},    {"inch", "40", "12", "4", "18", true},
+        {"cm", "98", "30", "150", "18", true},   {"inch", "40", "12", "150", "18", true},
+        {"cm", "98", "30", "55", "80", true},    {"cm", "98", "30", "55", "80.1", false},
+        {"cm", "98", "30", "55", "0", true},     {"cm", "98", "30", "55", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.unit << " " << c.chest << " " << c.arm << " " << c.thigh << " " << c.fat);

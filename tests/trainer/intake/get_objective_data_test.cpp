@@ -59,11 +59,11 @@ TEST_F(GetObjectiveDataTest, WeightRangeByUnitDecidesForward)
         bool enabled;
     };
     const Case cases[] = {
-        {"g", "20", "80", true},         {"g", "400", "80", true},      {"g", "19.9", "80", false},
-        {"g", "400.1", "80", false},     {"g", "150", "80", true},      {"g", "1500", "80", false},
-        {"g", "72", "0.5", true},        {"g", "72", "0", false},       {"g", "72", "", false},
-        {"g", "72.", "80", true},        {"ounce", "44", "31", true},   {"ounce", "888", "31", true},
-        {"ounce", "43.9", "31", false},  {"ounce", "888.1", "31", false},
+        {"g", "20", "80", true},        {"g", "400", "80", true},        {"g", "19.9", "80", false},
+        {"g", "400.1", "80", false},    {"g", "150", "80", true},        {"g", "1500", "80", false},
+        {"g", "72", "0.5", true},       {"g", "72", "0", false},         {"g", "72", "", false},
+        {"g", "72.", "80", true},       {"ounce", "44", "31", true},     {"ounce", "888", "31", true},
+        {"ounce", "43.9", "31", false}, {"ounce", "888.1", "31", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.weightUnit << " " << c.weight << " " << c.waist);

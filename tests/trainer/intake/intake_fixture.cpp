@@ -13,8 +13,7 @@
 
 namespace zuv::intake::test {
 
-IntakeDay::IntakeDay()
-    : run_(folder_.path())
+IntakeDay::IntakeDay() : run_(folder_.path())
 {
     std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
                                std::filesystem::copy_options::overwrite_existing);
@@ -41,7 +40,10 @@ IntakeDay::~IntakeDay()
     settle();
 }
 
-db::Database IntakeDay::working() { return db::Database::open(folder_.file("123.mdb")); }
+db::Database IntakeDay::working()
+{
+    return db::Database::open(folder_.file("123.mdb"));
+}
 
 void IntakeDay::setUnits(const char* weight, const char* length, const char* temperature)
 {
@@ -102,7 +104,10 @@ ui::Screen* IntakeDay::current() const
     throw std::logic_error("No screen is loaded");
 }
 
-QString IntakeDay::currentName() const { return current()->screenName(); }
+QString IntakeDay::currentName() const
+{
+    return current()->screenName();
+}
 
 trainer::frmParent& IntakeDay::mainWindow() const
 {

@@ -21,8 +21,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace zuv::intake::test {
 
@@ -67,7 +67,10 @@ protected:
     trainer::frmParent& mainWindow() const;
 
     template <class T>
-    T* control(const QString& name) const { return current()->control<T>(name); }
+    T* control(const QString& name) const
+    {
+        return current()->control<T>(name);
+    }
     QLineEdit* box(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(QString::fromUtf8(name)); }
     // Types the text key by key into the box, which gets the focus first.

@@ -12,10 +12,7 @@ namespace {
 
 class IntakeRoute : public IntakeDay {
 protected:
-    bool yellow(int index)
-    {
-        return trainer::frmParent::isPaintedYellow(mainWindow().stepLabel({"lblOut", index}));
-    }
+    bool yellow(int index) { return trainer::frmParent::isPaintedYellow(mainWindow().stepLabel({"lblOut", index})); }
 };
 
 TEST_F(IntakeRoute, ForwardThroughAllFourAndBackFromPainToWeight)

@@ -19,9 +19,17 @@ TEST(WeightRange, DependsOnTheWeightUnit)
         double weight;
         bool inRange;
     } cases[] = {
-        {"g", 20, true},      {"g", 400, true},      {"g", 19.9, false},   {"g", 400.1, false},
-        {"g", 150, true},     {"g", 1500, false},    {"ounce", 44, true},  {"ounce", 888, true},
-        {"ounce", 43.9, false}, {"ounce", 888.1, false}, {"ounce", 30, false},
+        {"g", 20, true},
+        {"g", 400, true},
+        {"g", 19.9, false},
+        {"g", 400.1, false},
+        {"g", 150, true},
+        {"g", 1500, false},
+        {"ounce", 44, true},
+        {"ounce", 888, true},
+        {"ounce", 43.9, false},
+        {"ounce", 888.1, false},
+        {"ounce", 30, false},
         // Only exactly "g" means kilograms.
         {"G", 30, false},
     };
@@ -138,7 +146,7 @@ TEST(PainDegrees, FrameOpensBesideTheLabelUpwardBelow3060)
 TEST(MuscleGroups, PainCaptionsNameTheirFields)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"delts", "DeltF"}, {"back", "Backs"},       {"lats", "Lat"},         {"gluts", "Glut"},
+        {"delts", "DeltF"},     {"back", "Backs"},     {"lats", "Lat"},           {"gluts", "Glut"},
         {"hamstrings", "Hams"}, {"adductors", "Adds"}, {"frontal calf", "FCalf"}, {"neck", "Neck"}};
     for (const auto& [caption, field] : cases) {
         const MuscleGroup* group = GroupOfPainCaption(caption);

@@ -28,8 +28,7 @@ TEST(EstimateOneRepMax, WorkedTailCases)
         {100, 1, 100 / 0.99}, // starts on the 99 % row; the 100 % row is never read
         {90, 3, 90 / 0.93},   // the row with R 3 nearest the end
         {87, 5, 100},         // no R 5: the 87 % row with R 6 stops the walk
-        {88, 4, 88 / 0.90},
-        {0, 2, 0},
+        {88, 4, 88 / 0.90},   {0, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.weight << " x " << c.reps);
@@ -125,19 +124,15 @@ struct RoundingCase {
 
 TEST(RoundToWeightStep, WorkedCases)
 {
-    const RoundingCase cases[] = {
-        {0, 0.75f, 100, 1, 75},
-        {0, 0.7f, 100, 1, 69}, // 0.7f lies just below 0.7
-        {0, 0.65f, 100, 1, 64},
-        {0, 0.9f, 100, 1, 89},
-        {0, 0.6f, 100, 1, 60},
-        {0, 0.8f, 100, 1, 80},
-        {0, 0.7f, 100, 2.5f, 67.5f},
-        {20, 0.8f, 64, 2.5f, 50},
-        {21, 0.8f, 64, 2.5f, 48.5f}, // target 50, the grid weight 51 lies above it
-        {1.25f, 0.5f, 100, 2.5f, 48.7f}, // 48.75 cut, not rounded
-        {2.5f, 0.75f, 100, 1, 74.5f},
-    };
+    const RoundingCase cases[] =
+        {
+            {0, 0.75f, 100, 1, 75},          {0, 0.7f, 100, 1, 69}, // 0.7f lies just below 0.7
+            {0, 0.65f, 100, 1, 64},          {0, 0.9f, 100, 1, 89},       {0, 0.6f, 100, 1, 60},
+            {0, 0.8f, 100, 1, 80},           {0, 0.7f, 100, 2.5f, 67.5f}, {20, 0.8f, 64, 2.5f, 50},
+            {21, 0.8f, 64, 2.5f, 48.5f},     // target 50, the grid weight 51 lies above it
+            {1.25f, 0.5f, 100, 2.5f, 48.7f}, // 48.75 cut, not rounded
+            {2.5f, 0.75f, 100, 1, 74.5f},
+        };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << ", " << c.ratio << ", " << c.oneRepMax << ", " << c.step);
         EXPECT_EQ(roundToWeightStep(c.base, c.ratio, c.oneRepMax, c.step), c.weight);
@@ -155,19 +150,18 @@ TEST(RoundToWeightStep, OppositePrecisionToTheRepetitionSearch)
 
 TEST(RoundToWeightStep, GridReachesEveryTarget)
 {
-    EXPECT_EQ(roundToWeightStep(0, 0.8f, 500, 1), 400.0f);  // once capped at 300
-    EXPECT_EQ(roundToWeightStep(0, 0.8f, 800, 1), 640.0f);  // an 800 lb leg press at 80 %
+    EXPECT_EQ(roundToWeightStep(0, 0.8f, 500, 1), 400.0f); // once capped at 300
+    EXPECT_EQ(roundToWeightStep(0, 0.8f, 800, 1), 640.0f); // an 800 lb leg press at 80 %
     EXPECT_EQ(roundToWeightStep(20, 0.9f, 5000, 2.5f), 4497.5f);
 }
 
 TEST(RoundToWeightStep, NeverBelowTheBaseNorBelowZero)
 {
     const RoundingCase cases[] = {
-        {400, 0.5f, 100, 1, 400},     // once 0: the bare apparatus instead
-        {20, 0.7f, 20, 2.5f, 20},     // once 10, below the bare bar
+        {400, 0.5f, 100, 1, 400},         // once 0: the bare apparatus instead
+        {20, 0.7f, 20, 2.5f, 20},         // once 10, below the bare bar
         {1.25f, 0.01f, 100, 2.5f, 1.25f}, // the cut to one decimal keeps the base
-        {-5, 0.5f, -100, 1, 0},
-        {0, 0.5f, -100, 1, 0},
+        {-5, 0.5f, -100, 1, 0},           {0, 0.5f, -100, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << ", " << c.ratio << ", " << c.oneRepMax << ", " << c.step);
@@ -195,8 +189,8 @@ TEST(RoundToWeightStep, StepFinerThanSinglePrecisionEnds)
 // nothing for targets that do not lie above the base within it.
 std::optional<float> walkedGridWeight(float base, float ratio, float oneRepMax, float step)
 {
-    const float target = static_cast<float>(
-        std::trunc(static_cast<double>(oneRepMax) * ratio / static_cast<double>(step)) * step);
+    const float target =
+        static_cast<float>(std::trunc(static_cast<double>(oneRepMax) * ratio / static_cast<double>(step)) * step);
     float kept = 0;
     for (int i = -300; i <= 300; ++i) {
         const float candidate = static_cast<float>(i * static_cast<double>(step) + base);

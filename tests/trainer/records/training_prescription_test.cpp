@@ -54,8 +54,8 @@ TEST(PrescribeGymRow, EachMethodWithTheDefaultParameters)
 TEST(PrescribeGymRow, SinglePrecisionShareLosesOneStep)
 {
     // 60, 75 and 80 % land on their weight; 65, 70 and 90 % one step below.
-    for (const auto& [percent, weight] : {std::pair{60, 60.0f}, {65, 64.0f}, {70, 69.0f}, {75, 75.0f}, {80, 80.0f},
-                                          {90, 89.0f}}) {
+    for (const auto& [percent, weight] :
+         {std::pair{60, 60.0f}, {65, 64.0f}, {70, 69.0f}, {75, 75.0f}, {80, 80.0f}, {90, 89.0f}}) {
         SCOPED_TRACE(percent);
         SetMethodParameters methods;
         methods.stWt = percent;
@@ -129,7 +129,10 @@ TEST(PrescribeGymRow, RowsThatCannotBePrescribed)
     const UnprescribableCase cases[] = {
         {"step 0", kgRow("Straight"), Apparatus{0.0, 0}, fullTable(), NotPrescribedReason::InvalidWeightStep},
         {"negative step", kgRow("Pyramid"), Apparatus{-1.0, 0}, fullTable(), NotPrescribedReason::InvalidWeightStep},
-        {"pound step 0", {"Squat", 45, "lb(pound)", "Drop"}, Apparatus{0.0, 20}, fullTable(),
+        {"pound step 0",
+         {"Squat", 45, "lb(pound)", "Drop"},
+         Apparatus{0.0, 20},
+         fullTable(),
          NotPrescribedReason::InvalidWeightStep},
         {"load 0", kgRow("Straight", 0), kBareKilogramStep, fullTable(), NotPrescribedReason::InvalidPlannedLoad},
         {"negative load", kgRow("Drop", -5), kBareKilogramStep, fullTable(), NotPrescribedReason::InvalidPlannedLoad},
@@ -139,8 +142,7 @@ TEST(PrescribeGymRow, RowsThatCannotBePrescribed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const GymRowPrescription p =
-            prescribeGymRow(c.row, c.apparatus ? &*c.apparatus : nullptr, {}, c.repetitions);
+        const GymRowPrescription p = prescribeGymRow(c.row, c.apparatus ? &*c.apparatus : nullptr, {}, c.repetitions);
         EXPECT_FALSE(p.sets);
         EXPECT_EQ(p.notPrescribed, c.reason);
     }
@@ -157,10 +159,8 @@ TEST(PrescribeGymList, WalksToTheEndAndCountsForTheGuidedWorkout)
 {
     const ApparatusByName catalogue{{"Squat", kBareKilogramStep}, {"Bench Press(standard)", {0.0, 20}}};
     const std::vector<GymWorkRow> list{
-        {"Squat", 100, "kg(kilogram)", "Straight"},
-        {"Bench Press(standard)", 80, "kg(kilogram)", "Pyramid"},
-        {"(FL)Push-up", 12, "kg(kilogram)", "30"},
-        {"", 0, "", "Straight"},
+        {"Squat", 100, "kg(kilogram)", "Straight"}, {"Bench Press(standard)", 80, "kg(kilogram)", "Pyramid"},
+        {"(FL)Push-up", 12, "kg(kilogram)", "30"},  {"", 0, "", "Straight"},
         {"Squat", 100, "kg(kilogram)", "Drop"},
     };
     RecordedNotices notices;
@@ -205,9 +205,8 @@ struct FloorlyCase {
 TEST(PrescribeFloorlyRow, SetsByMethod)
 {
     const FloorlyCase cases[] = {
-        {"30", 12, 12, 10, 30},      {"30", 12.9f, 12, 10, 30}, {"10", 15, 15, 7, 10},
-        {"30", 6, 6, 5, 30},         {"10", 12, 12, 6, 10},     {"Pyramid", 12, 12, 10, 30},
-        {"30", 18, 18, 15, 30},      {"30", 30.5f, 30, 25, 30},
+        {"30", 12, 12, 10, 30},    {"30", 12.9f, 12, 10, 30},   {"10", 15, 15, 7, 10},  {"30", 6, 6, 5, 30},
+        {"10", 12, 12, 6, 10},     {"Pyramid", 12, 12, 10, 30}, {"30", 18, 18, 15, 30}, {"30", 30.5f, 30, 25, 30},
         {"30", 13.2f, 13, 10, 30}, // 13.2 in single precision lies below 13.2
     };
     for (const auto& c : cases) {
@@ -226,12 +225,9 @@ TEST(PrescribeFloorlyRow, SetsByMethod)
 TEST(PrescribeFloorlyList, AdviceAboveThirtyRepetitions)
 {
     const std::vector<FloorlyWorkRow> list{
-        {"(FL)Squat", 31, "30", 0},
-        {"(FL)Push-up", 30.9f, "30", 0},
-        {"(FL)Sit-up", 40, "10", 0},
-        {"(FL)Lunge", 12, "Straight", 31},  // stored set 1 still counts
-        {"(FL)Crunch", 12, "Straight", 30},
-        {"(FL)Dip", 12, "30", 45},          // the new set 1 replaces the stored one
+        {"(FL)Squat", 31, "30", 0},         {"(FL)Push-up", 30.9f, "30", 0},
+        {"(FL)Sit-up", 40, "10", 0},        {"(FL)Lunge", 12, "Straight", 31}, // stored set 1 still counts
+        {"(FL)Crunch", 12, "Straight", 30}, {"(FL)Dip", 12, "30", 45},         // the new set 1 replaces the stored one
     };
     RecordedNotices notices;
     const auto sets = prescribeFloorlyList(list, PrescribingScreen::Other, notices);

@@ -2,8 +2,8 @@
 // repetition table meets the rules the estimate and the repetition search
 // rely on and ends in the worked tail, the set-method row holds the default
 // parameters, and the muscle-hit table's seed row takes no hits.
-#include "repetition_tables.h"
 #include "group_fields.h"
+#include "repetition_tables.h"
 #include "training_tables.h"
 
 #include "platform/db/database.h"

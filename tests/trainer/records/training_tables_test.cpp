@@ -3,9 +3,9 @@
 // with the rows they must leave alone, the set-method row stored as text,
 // and the muscle-hit tally with its seed row and empty counts. A small
 // database made for each test holds just the tables involved.
+#include "group_fields.h"
 #include "recorded_notices.h"
 #include "repetition_tables.h"
-#include "group_fields.h"
 #include "training_tables.h"
 
 #include "platform/db/database.h"
@@ -98,9 +98,8 @@ Variant fieldOfRow(db::Database& database, std::string_view table, int row, std:
 TEST(ToolBaseWeight, NumberTheTextStartsWith)
 {
     const std::pair<Variant, float> cases[] = {
-        {Variant("20"), 20},        {Variant("2.5"), 2.5f}, {Variant("15 kg"), 15},
-        {Variant("1 0"), 10},       {Variant("bar"), 0},    {Variant(""), 0},
-        {Variant::null(), 0},       {Variant(7.5), 7.5f},
+        {Variant("20"), 20}, {Variant("2.5"), 2.5f}, {Variant("15 kg"), 15}, {Variant("1 0"), 10},
+        {Variant("bar"), 0}, {Variant(""), 0},       {Variant::null(), 0},   {Variant(7.5), 7.5f},
     };
     for (const auto& [tool, base] : cases) {
         SCOPED_TRACE(tool.toString());
@@ -117,10 +116,18 @@ protected:
         db.execute(kCatalogueSql);
         db.execute(kSetMethodsSql);
         addRow(db, "md",
-               {{"StWt", Variant("70")}, {"StRest", Variant("180")}, {"PyWt1", Variant("60")},
-                {"PyWt2", Variant("70")}, {"PyWt3", Variant("80")}, {"PyRest1", Variant("150")},
-                {"RPWt", Variant("80")}, {"RPRest", Variant("20")}, {"DropWt1", Variant("80")},
-                {"DropWt2", Variant("60")}, {"DropWt3", Variant("40")}, {"DropRest", Variant("5")}});
+               {{"StWt", Variant("70")},
+                {"StRest", Variant("180")},
+                {"PyWt1", Variant("60")},
+                {"PyWt2", Variant("70")},
+                {"PyWt3", Variant("80")},
+                {"PyRest1", Variant("150")},
+                {"RPWt", Variant("80")},
+                {"RPRest", Variant("20")},
+                {"DropWt1", Variant("80")},
+                {"DropWt2", Variant("60")},
+                {"DropWt3", Variant("40")},
+                {"DropRest", Variant("5")}});
         const std::tuple<const char*, double, Variant> catalogue[] = {
             {"squat", 9.0, Variant("99")}, // differs only in case: never taken for "Squat"
             {"Squat", 1.0, Variant::null()},
@@ -263,7 +270,9 @@ TEST(SetMethodsOverTables, TextAndNumbers)
       "PyWt3" TEXT, "PyRest1" TEXT, "RPWt" TEXT, "RPRest" TEXT, "DropWt1" TEXT, "DropWt2" TEXT, "DropWt3" TEXT,
       "DropRest" TEXT))");
     addRow(scratch.db(), "md",
-           {{"StWt", Variant("75")}, {"StRest", Variant(int16_t{240})}, {"PyWt1", Variant("65")},
+           {{"StWt", Variant("75")},
+            {"StRest", Variant(int16_t{240})},
+            {"PyWt1", Variant("65")},
             {"DropRest", Variant("10")}});
     db::Recordset rs = scratch.db().openRecordset("md");
     const SetMethodParameters m = readSetMethods(rs);
@@ -290,8 +299,8 @@ TEST(FloorlySetsOverTables, WritesRowsAndAdvises)
     db::Recordset workList = db.openRecordset("11");
     prescribeFloorlySets(workList, PrescribingScreen::GuidedWorkout, notices);
 
-    const std::tuple<int, double, double, double> expected[] = {
-        {0, 12, 10, 30}, {1, 15, 7, 10}, {2, 31, 25, 30}, {3, 30, 25, 30}, {4, 0, 0, 0}, {6, 0, 0, 0}};
+    const std::tuple<int, double, double, double> expected[] = {{0, 12, 10, 30}, {1, 15, 7, 10}, {2, 31, 25, 30},
+                                                                {3, 30, 25, 30}, {4, 0, 0, 0},   {6, 0, 0, 0}};
     for (const auto& [row, r1, r2, rest] : expected) {
         SCOPED_TRACE(row);
         EXPECT_EQ(fieldOfRow(db, "11", row, "R1").toDouble(), r1);
@@ -316,12 +325,18 @@ protected:
             groups += ", \"" + std::string(group) + "\" SMALLINT DEFAULT 0";
         db.execute("CREATE TABLE \"25\" (\"Date\" DATETIME" + groups + ")");
         std::initializer_list<std::pair<std::string_view, Variant>> seed = {
-            {"Date", Variant(basic::DateSerial(1969, 5, 16))}, {"Traps", Variant(int16_t{-1})},
-            {"Neck", Variant(int16_t{-1})}, {"Pecs", Variant(int16_t{-1})}};
+            {"Date", Variant(basic::DateSerial(1969, 5, 16))},
+            {"Traps", Variant(int16_t{-1})},
+            {"Neck", Variant(int16_t{-1})},
+            {"Pecs", Variant(int16_t{-1})}};
         addRow(db, "25", seed);
         addRow(db, "15",
-               {{"Tname", Variant("Shrug")}, {"m1", Variant(int16_t{1})}, {"m2", Variant(int16_t{1})},
-                {"m3", Variant(int16_t{4})}, {"m23", Variant(int16_t{4})}, {"m28", Variant(int16_t{4})},
+               {{"Tname", Variant("Shrug")},
+                {"m1", Variant(int16_t{1})},
+                {"m2", Variant(int16_t{1})},
+                {"m3", Variant(int16_t{4})},
+                {"m23", Variant(int16_t{4})},
+                {"m28", Variant(int16_t{4})},
                 {"m59", Variant(int16_t{1})}});
     }
 
@@ -355,9 +370,9 @@ TEST_F(TallyOverTables, DayRowGainsPerGroup)
     addRow(scratch.db(), "25", {{"Date", Variant(basic::DateSerial(2026, 3, 5))}, {"Calf", Variant::null()}});
     tally();
     tally();
-    EXPECT_EQ(last("Traps").toDouble(), 2);  // +1 twice
-    EXPECT_EQ(last("Neck").toDouble(), 10);  // +5 twice
-    EXPECT_EQ(last("Pecs").toDouble(), 8);   // +4 twice; m28 left out
+    EXPECT_EQ(last("Traps").toDouble(), 2); // +1 twice
+    EXPECT_EQ(last("Neck").toDouble(), 10); // +5 twice
+    EXPECT_EQ(last("Pecs").toDouble(), 8);  // +4 twice; m28 left out
     EXPECT_EQ(last("Glut").toDouble(), 2);
     EXPECT_EQ(last("Biceps").toDouble(), 0);
     EXPECT_TRUE(last("Calf").isNull());

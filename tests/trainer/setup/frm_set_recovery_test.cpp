@@ -41,10 +41,9 @@ TEST_F(RecoveryScreen, GeneralStudyStoredOnForwardBacksAndFrontalCalfKept)
     db::Database db = master();
     db::Recordset row = recoveryRow(db);
     const std::pair<const char*, double> expected[] = {
-        {"Neck", 3},  {"DeltF", 2},    {"DeltR", 2}, {"Lat", 3},      {"Traps", 3},  {"Erectors", 4},
-        {"Pecs", 3},  {"Biceps", 2},   {"Triceps", 3}, {"Forearm", 2}, {"Abs", 1},   {"Obliques", 3},
-        {"Glut", 3},  {"Quads", 3},    {"Hams", 3},  {"Adds", 3},     {"Calf", 1},   {"Backs", 6},
-        {"FCalf", 7}};
+        {"Neck", 3},   {"DeltF", 2},   {"DeltR", 2},   {"Lat", 3},   {"Traps", 3},    {"Erectors", 4}, {"Pecs", 3},
+        {"Biceps", 2}, {"Triceps", 3}, {"Forearm", 2}, {"Abs", 1},   {"Obliques", 3}, {"Glut", 3},     {"Quads", 3},
+        {"Hams", 3},   {"Adds", 3},    {"Calf", 1},    {"Backs", 6}, {"FCalf", 7}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(row.field(field).toDouble(), value) << field;
 }

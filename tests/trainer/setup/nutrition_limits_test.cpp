@@ -23,7 +23,7 @@ TEST(NutritionLimits, CheckBorders)
         {1200, 4000, 5, LimitsProblem::Protein},
         {1200, 4000, 0, LimitsProblem::Protein},
         {1200, 4000, 100, LimitsProblem::Protein},
-        {700, 7000, 0, LimitsProblem::MaximumEnergy},   // the first rule broken wins
+        {700, 7000, 0, LimitsProblem::MaximumEnergy}, // the first rule broken wins
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckNutritionLimits(c.minimum, c.maximum, c.protein), c.expected)

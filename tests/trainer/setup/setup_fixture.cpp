@@ -14,8 +14,7 @@
 
 namespace zuv::setup::test {
 
-SetupRun::SetupRun()
-    : run_(folder_.path())
+SetupRun::SetupRun() : run_(folder_.path())
 {
     // START made the day's working copy before the setup began; the setup
     // must leave it alone.
@@ -44,8 +43,14 @@ ui::ScreenHost& SetupRun::host()
     return *host_;
 }
 
-db::Database SetupRun::master() { return db::Database::open(folder_.file("temp.mdb")); }
-db::Database SetupRun::working() { return db::Database::open(folder_.file("123.mdb")); }
+db::Database SetupRun::master()
+{
+    return db::Database::open(folder_.file("temp.mdb"));
+}
+db::Database SetupRun::working()
+{
+    return db::Database::open(folder_.file("123.mdb"));
+}
 
 ui::Screen* SetupRun::load(const QString& name)
 {
@@ -71,7 +76,10 @@ ui::Screen* SetupRun::loadAlone(const QString& name)
     return screen;
 }
 
-db::Database SetupRun::chosen() { return db::Database::open(folder_.file("chosen.mdb")); }
+db::Database SetupRun::chosen()
+{
+    return db::Database::open(folder_.file("chosen.mdb"));
+}
 
 void SetupRun::chooseEnd()
 {
@@ -95,9 +103,15 @@ ui::Screen* SetupRun::current() const
     throw std::logic_error("No screen is loaded");
 }
 
-QString SetupRun::currentName() const { return current()->screenName(); }
+QString SetupRun::currentName() const
+{
+    return current()->screenName();
+}
 
-trainer::frmParent& SetupRun::mainWindow() const { return *qobject_cast<trainer::frmParent*>(host_->frame()); }
+trainer::frmParent& SetupRun::mainWindow() const
+{
+    return *qobject_cast<trainer::frmParent*>(host_->frame());
+}
 
 bool SetupRun::yellow(int configIndex) const
 {

@@ -66,9 +66,15 @@ protected:
     bool yellow(int configIndex) const;
 
     template <class T>
-    T* control(const QString& name) const { return current()->control<T>(name); }
+    T* control(const QString& name) const
+    {
+        return current()->control<T>(name);
+    }
     template <class T>
-    T* control(const QString& name, int index) const { return current()->control<T>(name, index); }
+    T* control(const QString& name, int index) const
+    {
+        return current()->control<T>(name, index);
+    }
     QLineEdit* box(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(QString::fromUtf8(name)); }
     void type(const char* boxName, const char* text);

@@ -7,8 +7,8 @@
 
 #include "platform/db/recordset.h"
 
-#include <QRadioButton>
 #include <QComboBox>
+#include <QRadioButton>
 
 #include <filesystem>
 
@@ -32,8 +32,8 @@ TEST_F(SetupRoute, ForwardThroughEveryStepBackWhereAllowedAndTheEnd)
     type("txtSquat", "80");
     click("cmdNext");
 
-    const QString order[] = {"frmAUTO", "frmTMethod", "frmEditExercise", "frmSetRecovery", "FrmSSports",
-                             "frmOption", "frmSetNutri"};
+    const QString order[] = {"frmAUTO",    "frmTMethod", "frmEditExercise", "frmSetRecovery",
+                             "FrmSSports", "frmOption",  "frmSetNutri"};
     for (const QString& step : order) {
         EXPECT_EQ(currentName(), step);
         if (step == QStringLiteral("frmTMethod"))
@@ -74,7 +74,7 @@ TEST_F(SetupRoute, ForwardThroughEveryStepBackWhereAllowedAndTheEnd)
                                                  "get up in the morning (before the first meal)."));
     EXPECT_EQ(thighWhileMessageOpen, "AlreadyDone"); // stored before the user is told
     EXPECT_EQ(thigh(master()), "AlreadyDone");
-    EXPECT_NE(thigh(working()), "AlreadyDone");       // no commit of the day
+    EXPECT_NE(thigh(working()), "AlreadyDone"); // no commit of the day
     EXPECT_EQ(std::filesystem::last_write_time(folder_.file("123.mdb")), workingBefore);
     ASSERT_EQ(scripted_.starter.starts().size(), 1u);
     EXPECT_EQ(scripted_.starter.starts()[0].fileName, "launcher.exe");

@@ -25,13 +25,13 @@ struct EstimateCase {
 TEST(StartWeights, EstimateFromTenRepetitionMaximum)
 {
     const EstimateCase cases[] = {
-        {"60", false, 1.0, 80},      // 60 / .75
-        {"135", true, 1.0, 81},      // 60.75 kg
-        {"999", true, 1.0, 599.39},  // single-precision base 449.549987...
-        {"80", false, 0.8, 85.33},   // cut, not rounded
-        {"", false, 1.0, 1},         // empty box: the weight step
-        {"0", true, 1.0, 0.45},      // pounds: the step of one pound
-        {"12abc", false, 1.0, 16},   // the number the text starts with
+        {"60", false, 1.0, 80},     // 60 / .75
+        {"135", true, 1.0, 81},     // 60.75 kg
+        {"999", true, 1.0, 599.39}, // single-precision base 449.549987...
+        {"80", false, 0.8, 85.33},  // cut, not rounded
+        {"", false, 1.0, 1},        // empty box: the weight step
+        {"0", true, 1.0, 0.45},     // pounds: the step of one pound
+        {"12abc", false, 1.0, 16},  // the number the text starts with
     };
     for (const EstimateCase& c : cases) {
         const double step = c.pounds ? 0.45 : 1.0;

@@ -22,12 +22,9 @@ TEST(PageRows, FourAPageEightAtMost)
 {
     using Rows = std::array<std::optional<int>, 4>;
     const std::tuple<int, int, Rows> cases[] = {
-        {0, 1, {}},
-        {3, 1, {0, 1, 2, std::nullopt}},
-        {5, 1, {0, 1, 2, 3}},
-        {5, 2, {4, std::nullopt, std::nullopt, std::nullopt}},
-        {8, 2, {4, 5, 6, 7}},
-        {11, 2, {4, 5, 6, 7}},
+        {0, 1, {}},           {3, 1, {0, 1, 2, std::nullopt}},
+        {5, 1, {0, 1, 2, 3}}, {5, 2, {4, std::nullopt, std::nullopt, std::nullopt}},
+        {8, 2, {4, 5, 6, 7}}, {11, 2, {4, 5, 6, 7}},
     };
     for (const auto& [count, page, rows] : cases) {
         SCOPED_TRACE(count);
@@ -134,10 +131,8 @@ TEST_F(WorkingCopy, FeedbackRowOfTheDirectionDayRewrittenNotAdded)
     const int before = feedbackRows();
     int asked = 0;
     db::Database d = db();
-    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(100, 250, 40), [&] { return ++asked, true; }),
-              FeedbackOutcome::Stored);
-    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(90, 250, 40), [&] { return ++asked, true; }),
-              FeedbackOutcome::Stored);
+    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(100, 250, 40), [&] { return ++asked, true; }), FeedbackOutcome::Stored);
+    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(90, 250, 40), [&] { return ++asked, true; }), FeedbackOutcome::Stored);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(feedbackRows(), before + 1);
     EXPECT_EQ(lastFeedback("Date").toDate(), day);
@@ -154,8 +149,7 @@ TEST_F(WorkingCopy, FarFromTheDirectionAskedNoStoresTheDirection)
     addDirection(DateSerial(2026, 3, 9), mealsOf(100, 250, 40)); // 1760 kcal
     db::Database d = db();
     int asked = 0;
-    EXPECT_EQ(StoreNutritionFeedback(d, DayMeals{}, [&] { return ++asked, false; }),
-              FeedbackOutcome::StoredDirection);
+    EXPECT_EQ(StoreNutritionFeedback(d, DayMeals{}, [&] { return ++asked, false; }), FeedbackOutcome::StoredDirection);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(lastFeedback("c1").toDouble(), 250);
     EXPECT_EQ(lastFeedback("Tcal").toDouble(), 1760);

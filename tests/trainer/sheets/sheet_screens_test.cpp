@@ -36,8 +36,7 @@ const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
 
 class SheetDay : public ::testing::Test {
 protected:
-    SheetDay()
-        : run_(folder_.path())
+    SheetDay() : run_(folder_.path())
     {
         std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
                                    std::filesystem::copy_options::overwrite_existing);
