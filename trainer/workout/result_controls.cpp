@@ -10,12 +10,12 @@
 
 namespace zuv::workout {
 
-namespace {
-
 std::string textOf(const QLabel* label)
 {
     return label->text().toStdString();
 }
+
+namespace {
 
 std::string textOf(const QLineEdit* box)
 {

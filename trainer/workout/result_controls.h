@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,9 @@ class MessageBoxes;
 } // namespace zuv::ui
 
 namespace zuv::workout {
+
+// A label's caption as the rules read it.
+std::string textOf(const QLabel* label);
 
 // The controls of one gym exercise.
 struct GymResultControls {

@@ -33,11 +33,6 @@ constexpr int kSetTops[3] = {2835, 4425, 5970};
 constexpr int kBoxTops[3] = {3270, 4845, 6375};
 constexpr int kRestTops[2] = {3960, 5520};
 
-std::string textOf(const QLabel* label)
-{
-    return label->text().toStdString();
-}
-
 } // namespace
 
 ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 11910)

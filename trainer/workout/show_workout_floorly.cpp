@@ -41,11 +41,6 @@ std::string textOf(const QLineEdit* box)
     return box->text().toStdString();
 }
 
-std::string textOf(const QLabel* label)
-{
-    return label->text().toStdString();
-}
-
 } // namespace
 
 ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(run, 11805, 9210)
