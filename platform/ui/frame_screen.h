@@ -18,6 +18,11 @@ class FrameScreen : public Screen {
 
   QMdiArea* workArea() const { return workArea_; }
 
+  // Called by the host as a child window is about to load, before the
+  // child's own load runs: what the last child left on the frame's
+  // controls can be put back to its blank state here.
+  virtual void childLoading(const QString& name) { Q_UNUSED(name); }
+
  protected:
   // Places for the frame's own controls: along the top edge, and docked at
   // the left of the work area.

@@ -45,6 +45,7 @@ Screen* ScreenHost::load(const QString& name) {
   }
   const bool inFrame = def->second.placement == Placement::InFrame;
   FrameScreen* frame = inFrame ? ensureFrame() : nullptr;
+  if (frame != nullptr) frame->childLoading(name);
 
   std::unique_ptr<Screen> made = def->second.factory();
   made->setObjectName(name);

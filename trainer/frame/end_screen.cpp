@@ -63,7 +63,7 @@ void frmEnd::drop()
     leaving_ = true;
     command1_->setEnabled(false);
     command2_->setEnabled(false);
-    services().messages.inform(QStringLiteral("All data you have entered are rrased. Please re-start ZUV."));
+    services().messages.inform(QStringLiteral("All data you have entered are erased. Please re-start ZUV."));
     services().end.end();
 }
 

@@ -6,16 +6,26 @@
 
 namespace zuv::trainer {
 
-QString RotatedLeft(const QString& text)
+void InstructionText::write(const QString& sentence)
 {
-    if (text.size() < 2)
-        return text;
-    return text.mid(1) + text.front();
+    sentence_ = sentence;
+    offset_ = 0;
+}
+
+void InstructionText::rotate()
+{
+    if (!sentence_.isEmpty())
+        offset_ = (offset_ + 1) % sentence_.size();
+}
+
+QString InstructionText::shown() const
+{
+    return sentence_.mid(offset_) + sentence_.left(offset_);
 }
 
 void RotateInstructionLine(frmParent& window)
 {
-    window.setInstruction(RotatedLeft(window.instruction()));
+    window.rotateInstruction();
 }
 
 ScrollingInstructionLine::ScrollingInstructionLine(ui::Screen& owner, const QString& timerName)
@@ -37,6 +47,8 @@ void ScrollingInstructionLine::start()
 void ScrollingInstructionLine::stop()
 {
     timer_.setEnabled(false);
+    if (frmParent* window = frmParent::of(owner_))
+        window->restInstruction();
 }
 
 void ScrollingInstructionLine::tick()

@@ -2,7 +2,9 @@
 // scrolls owns a 150 ms timer while it is loaded; each tick moves the first
 // character of the line to its end, so the blanks the screen appended to its
 // sentence scroll through as a gap. The timer belongs to the screen: when
-// the screen unloads, the line stands still.
+// the screen unloads, the line stands still at the start of its sentence,
+// never cut in the middle of a word. Each new step starts with an empty
+// line, so a step that writes no sentence never shows the one before it.
 #pragma once
 
 #include "platform/ui/screen_timer.h"
@@ -20,8 +22,23 @@ class frmParent;
 
 inline constexpr int kInstructionScrollMs = 150;
 
-// The text rotated left by one character.
-QString RotatedLeft(const QString& text);
+// What the line shows, kept apart from its widget: the sentence the step on
+// screen wrote, and how far the scrolling has rotated it.
+class InstructionText {
+public:
+    // A new step: nothing shown until it writes its own sentence.
+    void beginStep() { write({}); }
+    void write(const QString& sentence);
+    // One tick: the shown text rotates left by one character.
+    void rotate();
+    // The scrolling stopped: the sentence stands at its start again.
+    void rest() { offset_ = 0; }
+    QString shown() const;
+
+private:
+    QString sentence_;
+    qsizetype offset_ = 0;
+};
 
 // One step of the scrolling: the main window's instruction line rotates.
 void RotateInstructionLine(frmParent& window);
@@ -36,6 +53,7 @@ public:
     // From the screen's load: starts scrolling, and stops by itself when the
     // screen unloads.
     void start();
+    // Stops scrolling and brings the sentence back to its start.
     void stop();
     const ui::ScreenTimer& timer() const { return timer_; }
 

@@ -131,6 +131,10 @@ QToolBar* frmParent::buildToolbar()
     QPalette face = txtInstruction_->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     txtInstruction_->setPalette(face);
+    // A separator and margins keep the scrolling text inside its own box,
+    // clear of the buttons' captions.
+    txtInstruction_->setTextMargins(8, 0, 8, 0);
+    toolbar->addSeparator();
     toolbar->addWidget(txtInstruction_);
     // The two hidden boxes live on the toolbar but take no place on it.
     txtScreen_ = ui::named(new QLineEdit(QStringLiteral("Text1"), toolbar), "txtScreen");
@@ -198,7 +202,30 @@ QString frmParent::instruction() const
 }
 void frmParent::setInstruction(const QString& text)
 {
-    txtInstruction_->setText(text);
+    instructionText_.write(text);
+    showInstruction();
+}
+void frmParent::rotateInstruction()
+{
+    instructionText_.rotate();
+    showInstruction();
+}
+void frmParent::restInstruction()
+{
+    instructionText_.rest();
+    showInstruction();
+}
+void frmParent::showInstruction()
+{
+    txtInstruction_->setText(instructionText_.shown());
+    // The line shows its text from the first character; a long sentence is
+    // cut at the box's right edge rather than shown from its end.
+    txtInstruction_->setCursorPosition(0);
+}
+void frmParent::childLoading(const QString&)
+{
+    instructionText_.beginStep();
+    showInstruction();
 }
 QString frmParent::direction() const
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ui/frame_screen.h"
+#include "trainer/frame/instruction_line.h"
 #include "trainer/frame/screen_protocol.h"
 
 #include <functional>
@@ -41,9 +42,13 @@ public:
     // txtScreen: the number of the open screen.
     QString screenNumber() const;
     void setScreenNumber(const QString& number);
-    // txtInstruction: the instruction line.
+    // txtInstruction: the instruction line. Writing it replaces the sentence
+    // and shows it from its start; the scrolling rotates it and brings it to
+    // rest; a child window that starts loading empties it.
     QString instruction() const;
     void setInstruction(const QString& text);
+    void rotateInstruction();
+    void restInstruction();
     // txtDirection: "Back" while the main window is being closed.
     QString direction() const;
     // Label1: "TR" or "NU", the kind of sheet that is up.
@@ -70,15 +75,18 @@ public:
 protected:
     void onLoad() override;
     void onUnload() override;
+    void childLoading(const QString& name) override;
 
 private:
     QToolBar* buildToolbar();
     QFrame* buildPanel(const char* name, int widthTwips);
     QLabel* addHeading(QFrame* panel, int index, const QString& caption);
     QLabel* addStepLabel(QFrame* panel, const char* array, int index, const QString& caption);
+    void showInstruction();
 
     ToolbarHandler toolbarHandler_;
     QLineEdit* txtInstruction_;
+    InstructionText instructionText_;
     QLineEdit* txtScreen_;
     QLineEdit* txtDirection_;
     QLabel* label1_;

@@ -82,7 +82,7 @@ TEST_F(EndScreenTest, ReTryLeavesTempUnchanged)
 {
     runDayToEndScreen();
     press("Command2");
-    EXPECT_EQ(dayEndMessages(), std::vector<QString>{"All data you have entered are rrased. Please re-start ZUV."});
+    EXPECT_EQ(dayEndMessages(), std::vector<QString>{"All data you have entered are erased. Please re-start ZUV."});
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
     EXPECT_TRUE(started().empty());
@@ -135,7 +135,7 @@ TEST_F(EndScreenTest, FailedCommitThenReTryDrops)
     press("Command1");
     press("Command2");
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
-    EXPECT_EQ(dayEndMessages().back(), "All data you have entered are rrased. Please re-start ZUV.");
+    EXPECT_EQ(dayEndMessages().back(), "All data you have entered are erased. Please re-start ZUV.");
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
 }

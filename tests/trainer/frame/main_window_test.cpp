@@ -171,13 +171,6 @@ TEST_F(MainWindowTest, ToolbarClickReachesItsHandlerByCaption)
     EXPECT_EQ(clicks, QStringList({"Print", "ZUV to Palm", "Palm to ZUV"}));
 }
 
-TEST(RotatedLeft, MovesTheFirstCharacterToTheEnd)
-{
-    EXPECT_EQ(trainer::RotatedLeft("Go on  "), "o on  G");
-    EXPECT_EQ(trainer::RotatedLeft("x"), "x");
-    EXPECT_EQ(trainer::RotatedLeft(""), "");
-}
-
 TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
 {
     startDay();
@@ -191,17 +184,16 @@ TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
     EXPECT_EQ(moved.size(), sentence.size());
     EXPECT_NE(moved, sentence);
     // A rotation: some number of steps gives exactly the text shown.
-    bool isRotation = false;
-    QString step = sentence;
-    for (int i = 0; i < sentence.size() && !isRotation; ++i) {
-        step = trainer::RotatedLeft(step);
-        isRotation = step == moved;
-    }
-    EXPECT_TRUE(isRotation);
+    EXPECT_TRUE((sentence + sentence).contains(moved));
 
-    // The next screen's sentence stands still: the timer left with its screen.
+    // The screen leaves its sentence whole, from its first word.
     program->host().unload(screen);
+    EXPECT_EQ(mainWindow()->instruction(), sentence);
+
+    // The next step starts with an empty line; its sentence stands still:
+    // the timer left with its screen.
     program->host().load(QStringLiteral("frmPrint"));
+    EXPECT_EQ(mainWindow()->instruction(), "") << "a step without a sentence shows none of the last one";
     mainWindow()->setInstruction(QStringLiteral("The sheet stands still."));
     QTest::qWait(400);
     EXPECT_EQ(mainWindow()->instruction(), "The sheet stands still.");
