@@ -190,9 +190,11 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     lblAnalysis_ = ui::named(new QLabel(this), "lblAnalysis");
     lblAnalysis_->setFont(ui::screenFont(QStringLiteral("MS PGothic"), 9));
     lblAnalysis_->setWordWrap(true);
-    lblAnalysis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The newest entries stay in view at the box's foot; the box keeps right
+    // of the body map's labels and above the diet options.
+    lblAnalysis_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lblAnalysis_->setStyleSheet(QStringLiteral("color: rgb(128, 192, 255); background: transparent;"));
-    PlaceTwips(lblAnalysis_, 8010, 2385, 2685, 4365);
+    PlaceTwips(lblAnalysis_, 8460, 2385, 2310, 3780);
 
     progressBar1_ = ui::named(new QProgressBar(this), "ProgressBar1");
     progressBar1_->setRange(0, direction::AnalysisLog::kInitialProgressMaximum);
@@ -350,6 +352,8 @@ void analysis::paintRecoveryLabel(int labelIndex, std::optional<direction::Palet
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window,
                      colour ? QColor::fromRgb(direction::rgbValue(*colour)) : QPalette().color(QPalette::Window));
+    palette.setColor(QPalette::WindowText,
+                     colour ? QColor::fromRgb(direction::rgbValue(direction::captionColourOn(*colour))) : Qt::black);
     label->setPalette(palette);
     imgRecovery_->move(label->geometry().left() + label->width(), label->geometry().top() + label->height());
     imgRecovery_->show();

@@ -131,6 +131,8 @@ void AnalysisLog::log(std::string_view item, const LogValue& value)
     m_pacing.pauseBeforeEntry();
 
     if (const auto valueText = logValueText(value)) {
+        if (!m_text.empty())
+            m_text += kEntrySeparator;
         m_text.append(item).append("  ").append(*valueText).append(": ");
         textChanged();
     }

@@ -1,7 +1,8 @@
 // The progress log of the analysis screen: every step of the direction run
 // that has something to report adds an entry "item  value: " to one growing
-// text and moves the progress bar one step. The text is cleared once it is
-// longer than 300 characters, so the screen only ever shows the latest lines.
+// text, on a line of its own, and moves the progress bar one step. The text
+// is cleared once it is longer than 300 characters, so the screen only ever
+// shows the latest lines.
 //
 // The log keeps the text and the bar's state itself and hands them to a view;
 // the analysis screen is that view. The run is paced on purpose, so the user
@@ -84,6 +85,8 @@ private:
 
 class AnalysisLog {
 public:
+    // Between two entries: each entry reads on a line of its own.
+    static constexpr char kEntrySeparator = '\n';
     // Longer texts are cleared before the next entry.
     static constexpr std::size_t kClearAfterCharacters = 300;
     static constexpr int kInitialProgressMaximum = 100;

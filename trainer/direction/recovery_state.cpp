@@ -51,6 +51,17 @@ constexpr int kLabelsOfGroup[kMuscleGroupCount][2] = {{19, 0}, {9, 0},  {2, 0}, 
 
 } // namespace
 
+PaletteColour captionColourOn(PaletteColour colour)
+{
+    switch (colour) {
+    case PaletteColour::Black:
+    case PaletteColour::LightBlue:
+        return PaletteColour::BrightWhite;
+    default:
+        return PaletteColour::Black;
+    }
+}
+
 std::uint32_t rgbValue(PaletteColour colour)
 {
     switch (colour) {

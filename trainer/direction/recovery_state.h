@@ -31,6 +31,10 @@ enum class PaletteColour : std::uint8_t {
 // The colour as 0xRRGGBB.
 std::uint32_t rgbValue(PaletteColour colour);
 
+// The caption colour that reads on a label painted `colour`: bright white on
+// the dark ones (black, light blue), black on the others.
+PaletteColour captionColourOn(PaletteColour colour);
+
 using RecoveryCode = std::int16_t;
 
 // Codes above this one mean "not recovered".

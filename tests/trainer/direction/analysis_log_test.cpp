@@ -53,14 +53,19 @@ TEST(AnalysisLogTest, WritesTextsThatReadAsNumbersInNumberFormAndOtherTextsUncha
         EXPECT_EQ(logValueText(c.value), c.text);
 }
 
-TEST(AnalysisLogTest, AppendsItemTwoBlanksValueAndSeparator)
+TEST(AnalysisLogTest, PutsEachEntryOnALineOfItsOwn)
 {
     test::LogRecorder recorder;
     recorder.log.log("Traps", -1.0);
     recorder.log.log("Border condition ", 10.0);
+    recorder.log.log("Border condition ", 10.0);
     recorder.log.log("Border CHECK", std::string("No Consideration"));
     recorder.log.log("Empty", std::string());
-    EXPECT_EQ(recorder.log.text(), "Traps  -1: Border condition    10: Border CHECK  No Consideration: Empty  : ");
+    EXPECT_EQ(recorder.log.text(), "Traps  -1: \n"
+                                   "Border condition    10: \n"
+                                   "Border condition    10: \n"
+                                   "Border CHECK  No Consideration: \n"
+                                   "Empty  : ");
 }
 
 TEST(AnalysisLogTest, AValueWithoutContentAddsNoEntryButCountsAStep)
@@ -87,7 +92,7 @@ TEST(AnalysisLogTest, ClearsTheTextOnlyOnceItIsLongerThan300Characters)
         if (c.cleared)
             EXPECT_EQ(recorder.log.text(), "Neck  VG: ") << c.firstItemLength;
         else
-            EXPECT_EQ(recorder.log.text().size(), c.firstItemLength + 6 + 10) << c.firstItemLength;
+            EXPECT_EQ(recorder.log.text().size(), c.firstItemLength + 6 + 1 + 10) << c.firstItemLength;
     }
 }
 

@@ -15,8 +15,12 @@ public:
 
     void showLogText(const std::string& text) override
     {
-        if (text.size() > m_shown.size() && text.starts_with(m_shown))
-            entries.push_back(text.substr(m_shown.size()));
+        if (text.size() > m_shown.size() && text.starts_with(m_shown)) {
+            std::string entry = text.substr(m_shown.size());
+            if (entry.starts_with(AnalysisLog::kEntrySeparator))
+                entry.erase(0, 1);
+            entries.push_back(entry);
+        }
         m_shown = text;
     }
     void setProgressMaximum(int) override {}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -77,6 +79,32 @@ TEST(RecoveryStateTest, PaletteColoursAndRecoveredCodes)
     EXPECT_TRUE(isRecovered(std::nullopt));
     EXPECT_TRUE(isRecovered(2));
     EXPECT_FALSE(isRecovered(3));
+}
+
+// Relative luminance of a 0xRRGGBB colour, as legibility guidelines weigh it.
+double luminance(std::uint32_t rgb)
+{
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = double((rgb >> (16 - 8 * i)) & 0xFF) / 255;
+        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+TEST(RecoveryStateTest, EveryLabelColourHasACaptionColourThatReadsOnIt)
+{
+    // Code 6 paints its label black: a black caption would vanish on it.
+    EXPECT_EQ(decideRecoveryState(9, 2, 2).colour, Colour::Black);
+    EXPECT_EQ(captionColourOn(Colour::Black), Colour::BrightWhite);
+    for (const Colour colour : {Colour::Black, Colour::Grey, Colour::LightBlue, Colour::LightCyan, Colour::LightRed,
+                                Colour::LightYellow, Colour::BrightWhite}) {
+        const double a = luminance(rgbValue(colour));
+        const double b = luminance(rgbValue(captionColourOn(colour)));
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(contrast, 4.5) << "colour " << int(colour);
+    }
 }
 
 class RecordingPainter final : public RecoveryLabelPainter {

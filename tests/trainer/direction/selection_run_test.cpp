@@ -356,26 +356,27 @@ TEST_F(SelectionRunTest, PartsAreServedInThePartOrder)
 TEST_F(SelectionRunTest, APartValueOfOneIsPassedOver)
 {
     defineMuscleOrder("q65", {{"Lat", 5}});
-    definePartQuery("q21", 33, {"Dumbbell Pullover", "Pull-up"});
+    definePartQuery("q21", 33, {"Dumbbell Pullover", "Wide-Grip Lat Pulldown"});
     select();
-    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"Wide-Grip Lat Pulldown"});
 }
 
 TEST_F(SelectionRunTest, ANewCycleAddsTheLoadsOfTheExerciseItWrites)
 {
     defineMuscleOrder("q65", {{"Lat", 5}});
-    definePartQuery("q21", 33, {"Pull-up", "Lat Pulldown"});
-    setExercise("Pull-up", {{"Growth", -9.0}}); // waits for the new cycle
+    definePartQuery("q21", 33, {"Wide-Grip Lat Pulldown", "Lat Pulldown"});
+    setExercise("Wide-Grip Lat Pulldown", {{"Growth", -9.0}}); // waits for the new cycle
     setExercise("Lat Pulldown", {{"Growth", 90.0}, {"Notice", int16_t{5}}});
     select();
 
-    ASSERT_EQ(column("11", "Tname"), std::vector<std::string>{"Pull-up"});
+    ASSERT_EQ(column("11", "Tname"), std::vector<std::string>{"Wide-Grip Lat Pulldown"});
     db::Recordset loads = working.openRecordset("28");
     for (int part = 1; part <= kMusclePartCount; ++part) {
         if (part == kPectoralListOnlyPart)
             continue;
         const std::string column = "m" + std::to_string(part);
-        EXPECT_EQ(loads.field(column).toDouble(), exerciseField("Pull-up", column.c_str()).toDouble()) << column;
+        EXPECT_EQ(loads.field(column).toDouble(), exerciseField("Wide-Grip Lat Pulldown", column.c_str()).toDouble())
+            << column;
     }
 }
 
