@@ -46,11 +46,29 @@ void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<dou
   // A scale set upside down or empty would draw nothing: it still gets a
   // unit of room.
   if (!(high > low)) high = low + 1;
-  axis->setRange(low, high);
-  axis->setTickCount(std::clamp(scale.majorDivision, 1, 100) + 1);
+  const RoundTicks ticks = roundTicks(low, high, std::clamp(scale.majorDivision, 1, 100));
+  axis->setRange(ticks.minimum, ticks.maximum);
+  axis->setTickCount(ticks.divisions + 1);
   axis->setLabelFormat("%g");
 }
 }  // namespace
+
+RoundTicks roundTicks(double low, double high, int divisions) {
+  if (!(high > low) || divisions < 1) return {low, low + 1, 1, 1};
+  const double raw = (high - low) / divisions;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = 10 * power;
+  for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (raw <= factor * power * (1 + 1e-9)) {
+      step = factor * power;
+      break;
+    }
+  }
+  // A hair of tolerance keeps a bound that is already round where it is.
+  const double first = std::floor(low / step + 1e-9);
+  const double last = std::ceil(high / step - 1e-9);
+  return {first * step, last * step, std::max(1, int(std::lround(last - first))), step};
+}
 
 Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   auto* layout = new QVBoxLayout(this);
@@ -311,6 +329,8 @@ void Chart::refresh() {
       QPen pen(colourOf(c));
       pen.setWidth(2);
       series->setPen(pen);
+      series->setPointsVisible(true);
+      series->setMarkerSize(7);
       for (int r = 0; r < rows; ++r) {
         if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) series->append(r, *v);
       }

@@ -6,7 +6,8 @@
 // ticks on every k-th row of the category axis, which column goes on the
 // secondary axis, series colours and a legend. Settings collect and the
 // picture is rebuilt once the event loop runs, or at once on refresh().
-// A cell never filled stays empty and is not drawn.
+// A cell never filled stays empty and is not drawn; every point of a line
+// carries a marker, so a series of one point still shows.
 #pragma once
 
 #include "platform/ui/chart_type.h"
@@ -34,6 +35,17 @@ struct ValueScale {
   int majorDivision = 5;
   bool automatic = true;  // until a bound or the division is set
 };
+
+// The value axis as drawn: the scale's range widened to whole multiples of
+// a round step (1, 2, 2.5 or 5 times a power of ten) near the scale's span
+// over its divisions, so that every tick carries a round number.
+struct RoundTicks {
+  double minimum = 0;
+  double maximum = 1;
+  int divisions = 1;
+  double step = 1;
+};
+RoundTicks roundTicks(double low, double high, int divisions);
 
 class Chart : public QWidget {
   Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLineSeries>
 #include <QValueAxis>
 
 #include <stdexcept>
@@ -67,11 +68,12 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   QValueAxis* right = valueAxis(chart.qtChart(), Qt::AlignRight);
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
+  // The set ranges 70..77 and 76..83 widen to round ticks two apart.
   EXPECT_EQ(left->min(), 70);
-  EXPECT_EQ(left->max(), 77);
-  EXPECT_EQ(left->tickCount(), 6);
+  EXPECT_EQ(left->max(), 78);
+  EXPECT_EQ(left->tickCount(), 5);
   EXPECT_EQ(right->min(), 76);
-  EXPECT_EQ(right->max(), 83);
+  EXPECT_EQ(right->max(), 84);
   EXPECT_EQ(chart.shownRowLabels(), (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
   auto* categories = qobject_cast<QCategoryAxis*>(chart.qtChart()->axes(Qt::Horizontal).value(0));
   ASSERT_NE(categories, nullptr);
@@ -115,4 +117,50 @@ TEST(Chart, OneRowIsABarAndEmptyCellsStayEmpty) {
   chart.setRowLabel("3/7");
   chart.refresh();
   EXPECT_EQ(chart.shownRowLabels()[1], "3/7");
+}
+
+TEST(Chart, AxisTicksCarryRoundNumbers) {
+  struct Case {
+    double low, high;
+    int divisions;
+    RoundTicks ticks;
+  };
+  const Case cases[] = {
+      // The calorie chart's range of directed and eaten calories.
+      {1106, 2348, 5, {1000, 2500, 6, 250}}, {70, 77, 5, {70, 78, 4, 2}},
+      {0, 100, 5, {0, 100, 5, 20}},          {-3, 7, 5, {-4, 8, 6, 2}},
+      {62.5, 63.5, 5, {62.4, 63.6, 6, 0.2}}, {10, 11, 1, {10, 11, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const RoundTicks t = roundTicks(c.low, c.high, c.divisions);
+    EXPECT_NEAR(t.minimum, c.ticks.minimum, 1e-9) << c.low << ".." << c.high;
+    EXPECT_NEAR(t.maximum, c.ticks.maximum, 1e-9) << c.low << ".." << c.high;
+    EXPECT_EQ(t.divisions, c.ticks.divisions) << c.low << ".." << c.high;
+    EXPECT_NEAR(t.step, c.ticks.step, 1e-9) << c.low << ".." << c.high;
+  }
+}
+
+TEST(Chart, ASeriesOfOnePointShowsItsMarker) {
+  // One feedback day against many directed days: one point of a line.
+  Chart chart;
+  chart.resize(400, 300);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(6);
+  chart.setColumnCount(2);
+  for (int row = 1; row <= 6; ++row) {
+    chart.setRow(row);
+    chart.setColumn(1);
+    chart.setData(2000.0 + row);
+  }
+  chart.setRow(1);
+  chart.setColumn(2);
+  chart.setData(1500.0);
+  const QImage image = chart.image();
+
+  ASSERT_EQ(chart.qtChart()->series().size(), 2);
+  auto* eaten = qobject_cast<QLineSeries*>(chart.qtChart()->series()[1]);
+  ASSERT_NE(eaten, nullptr);
+  EXPECT_EQ(eaten->count(), 1);
+  EXPECT_TRUE(eaten->pointsVisible());
+  EXPECT_GT(pixelsNear(image, Chart::defaultSeriesColour(2)), 10) << "the lone point is drawn";
 }
