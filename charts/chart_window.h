@@ -23,7 +23,6 @@
 namespace zuv::charts {
 
 inline const QString kNoDataMessage = QStringLiteral("Data have not been made yet.");
-inline const QString kNoMonthlyDataMessage = QStringLiteral("Data have not been made yet.\u3002");
 inline const QString kOneRowMessage =
     QStringLiteral("More than two records of data are necessary for this statistics.");
 

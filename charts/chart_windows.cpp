@@ -31,7 +31,7 @@ frmStatsWEandCH::frmStatsWEandCH()
     : DateChartWindow({"Weight and Chest", 4995, 4035, "Weight", "Chest", kClose, true, pairOf33("Weight", "Chest")}) {}
 frmStatsWEandFat::frmStatsWEandFat()
     : DateChartWindow(
-          {"Weight and Fat-tratio", 5010, 4020, "Weight", "Fat-Ratio", kClose, true, pairOf33("Weight", "FatRatio")}) {}
+          {"Weight and Fat-ratio", 5010, 4020, "Weight", "Fat-Ratio", kClose, true, pairOf33("Weight", "FatRatio")}) {}
 frmStatsWEandBi::frmStatsWEandBi()
     : DateChartWindow(
           {"Weight and Biceps", 4980, 4005, "Weight", "Biceps", kClose, true, pairOf33("Weight", "Biceps")}) {}
@@ -41,11 +41,11 @@ frmStatsWAandCH::frmStatsWAandCH()
     : DateChartWindow({"Waist and Chest", 4995, 4005, "Waist", "Chest", kClose, true, pairOf33("Waist", "Chest")}) {}
 frmStatsWAandFat::frmStatsWAandFat()
     : DateChartWindow(
-          {"Waist and Fat-ratio", 4980, 3975, "Wasit", "Fat-Ratio", kClose, true, pairOf33("Waist", "FatRatio")}) {}
+          {"Waist and Fat-ratio", 4980, 3975, "Waist", "Fat-Ratio", kClose, true, pairOf33("Waist", "FatRatio")}) {}
 frmStatsWAandBi::frmStatsWAandBi()
     : DateChartWindow({"Waist and Biceps", 4995, 4005, "Waist", "Biceps", kClose, true, pairOf33("Waist", "Biceps")}) {}
 frmStatsWAandThigh::frmStatsWAandThigh()
-    : DateChartWindow({"Waist and Thigh", 4980, 4005, "Wasit", "Thigh", kClose, true, pairOf33("Waist", "Thigh")}) {}
+    : DateChartWindow({"Waist and Thigh", 4980, 4005, "Waist", "Thigh", kClose, true, pairOf33("Waist", "Thigh")}) {}
 frmStatsWEandCal::frmStatsWEandCal()
     : DateChartWindow(
           {"Weight and Calorie(actual)", 4950, 3990, "Weight", "Calorie", kEnd, true, caloriesBeside("Weight")}) {}
@@ -117,7 +117,7 @@ void MonthlyChartWindow::onLoad() {
   std::optional<db::Database> database = openWorkingCopy();
   const std::optional<std::array<int, 15>> days = database ? monthlyMuscleDays(*database, count_) : std::nullopt;
   if (!days) {
-    services().messages.inform(kNoMonthlyDataMessage);
+    services().messages.inform(kNoDataMessage);
     endWithLauncher(services());
     return;
   }
@@ -139,6 +139,6 @@ void MonthlyChartWindow::onLoad() {
 frmStatsMuscle::frmStatsMuscle()
     : MonthlyChartWindow("Accumulated training time by muscle part (monthly)", 7875, MonthlyCount::TrainingDays) {}
 frmStatsPain::frmStatsPain()
-    : MonthlyChartWindow("Times of muscular pain occured (monthly)", 7860, MonthlyCount::PainDays) {}
+    : MonthlyChartWindow("Times of muscular pain occurred (monthly)", 7860, MonthlyCount::PainDays) {}
 
 }  // namespace zuv::charts

@@ -25,7 +25,7 @@ struct GraphItem {
 constexpr GraphItem kGraphItems[] = {
     {"mnuWandW", "Weight and Waist", "frmStatsWEandWA"},
     {"mnuStatsWeAndCh", "Weight and Chest", "frmStatsWEandCH"},
-    {"mnuStatsWandFat", "Weight and Fat-tratio", "frmStatsWEandFat"},
+    {"mnuStatsWandFat", "Weight and Fat-ratio", "frmStatsWEandFat"},
     {"mnuStatsWEandBiceps", "Weight and Biceps", "frmStatsWEandBi"},
     {"mnuWEandThigh", "Weight and Thigh", "frmStatsWEandThigh"},
     {"mnuStatsWEandCal", "Weight and Calorie(actual)", "frmStatsWEandCal"},
@@ -40,7 +40,7 @@ constexpr GraphItem kGraphItems[] = {
     {"mnuStatsPCFHist", "Actual apportion of nutrition (%)", "frmStatsPCFHist"},
     {"mnyBar3", "-", ""},
     {"mnuStatsMuscleHit", "Accumulated training time by muscle part (monthly)", "frmStatsMuscle"},
-    {"mnuStatsPainHist", "Times of muscular pain occured (monthly)", "frmStatsPain"},
+    {"mnuStatsPainHist", "Times of muscular pain occurred (monthly)", "frmStatsPain"},
 };
 }  // namespace
 

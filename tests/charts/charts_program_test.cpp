@@ -184,8 +184,8 @@ TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
   const Case cases[] = {{"mnuStatsWEandCal", kNoDataMessage},
                         {"mnuStatsASNUandNUHIST", kNoDataMessage},
                         {"mnuStatsPCFHist", kNoDataMessage},
-                        {"mnuStatsMuscleHit", kNoMonthlyDataMessage},
-                        {"mnuStatsPainHist", kNoMonthlyDataMessage}};
+                        {"mnuStatsMuscleHit", kNoDataMessage},
+                        {"mnuStatsPainHist", kNoDataMessage}};
   addWeeks();
   openMainWindow();
   for (const Case& c : cases) {

@@ -53,7 +53,7 @@ public:
 std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReason reason);
 inline constexpr std::string_view kRaiseLoadTitle = "Please increase the load";
 inline constexpr std::string_view kRaiseLoadText =
-    "Please adjust weight(way of load) in order the reps to be under 30 reps for better mascular development.";
+    "Please adjust weight(way of load) in order the reps to be under 30 reps for better muscular development.";
 std::string exercisesTodayMessage(int count);
 
 // Which screen runs the prescription: only the guided workout counts the

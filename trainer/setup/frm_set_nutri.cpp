@@ -68,7 +68,7 @@ frmSetNutri::frmSetNutri(trainer::RunState& run) : run_(run)
     minimum_ = LimitBox(frame1_, 66, 4, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
     maximum_ = LimitBox(frame1_, 67, 4, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
     protein_ = LimitBox(frame1_, 68, 2, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
-    auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of proten may "
+    auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of protein may "
                                                             "be shown up to your condition (It is not program's "
                                                             "error)."),
                                              frame1_),
@@ -115,7 +115,7 @@ frmSetNutri::frmSetNutri(trainer::RunState& run) : run_(run)
 
 void frmSetNutri::onLoad()
 {
-    common::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click [Check "
+    common::WriteInstruction(*this, QStringLiteral("You can change setting of nutrition border. Please click [Check "
                                                    "consistency] after change.") +
                                         QString(39, QChar(' ')));
     timer4_->start();

@@ -52,7 +52,7 @@ void frmPrint::buildFrame(QFrame* frame, int i)
     PlaceTwips(MakeLabel(frame, arrayName("lblRUp", i), {}, 12), 1020, 2535, 2000, 330);
     PlaceTwips(MakeLabel(frame, arrayName("lblMeasure", i), {}, 9), 8325, 225, 1620, 240);
     if (i == 0) {
-        for (const auto& [caption, left] : {std::pair{QStringLiteral("Target Pert"), 2295},
+        for (const auto& [caption, left] : {std::pair{QStringLiteral("Target Part"), 2295},
                                             std::pair{QStringLiteral("Change of 1RM(estimation, kg) "), 4335}}) {
             QLabel* heading = MakeLabel(frame, QStringLiteral("Label5"), caption, 9.75);
             QFont underlined = heading->font();

@@ -37,7 +37,7 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
         ->setToolTip(QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     if (i == 0) {
         for (const auto& [caption, left, top] :
-             {std::tuple{QStringLiteral("Target Pert"), 2295, 620}, std::tuple{QStringLiteral("Reps"), 8900, 0}}) {
+             {std::tuple{QStringLiteral("Target Part"), 2295, 620}, std::tuple{QStringLiteral("Reps"), 8900, 0}}) {
             QLabel* heading = MakeLabel(frame, QStringLiteral("Label5"), caption, 9.75);
             QFont underlined = heading->font();
             underlined.setUnderline(true);

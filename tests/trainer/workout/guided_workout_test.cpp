@@ -249,7 +249,7 @@ TEST_F(FloorlyWorkoutTest, ThirtyRepetitionsBringTheAdviceAndTheLoadChangesAreCo
     type(kFloorly, "txtRep1In", "30");
     EXPECT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(),
-              "Please adjust weight(way of load) in order the reps to be under 30 reps for better mascular "
+              "Please adjust weight(way of load) in order the reps to be under 30 reps for better muscular "
               "development.");
     EXPECT_EQ(shown("lblMaxResult"), "30");
     next();
