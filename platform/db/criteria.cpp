@@ -5,6 +5,7 @@
 
 #include "platform/db/db_error.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace zuv::db {
@@ -592,6 +593,13 @@ std::string quoteCriteriaText(std::string_view value)
             quoted += '\'';
     }
     return quoted + "'";
+}
+
+std::string criteriaDate(basic::Date date)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "#%02d/%02d/%04d#", basic::Month(date), basic::Day(date), basic::Year(date));
+    return text;
 }
 
 } // namespace zuv::db

@@ -63,4 +63,8 @@ private:
 // so any name can be searched for ("O'Neil" -> "'O''Neil'").
 std::string quoteCriteriaText(std::string_view value);
 
+// A date written as a criteria literal, month first with all four digits of
+// the year ("#03/02/2031#"), so it reads back in its own century.
+std::string criteriaDate(basic::Date date);
+
 } // namespace zuv::db

@@ -67,7 +67,10 @@ TEST(FoodList, StoredQueryReturnsRealFoodsWithTheSheetsFields)
             EXPECT_LE(protein + carbo + fat, 100) << *row[0];
         }
         EXPECT_NE(grams, std::string::npos) << "every unit names its grams: " << *row[1];
-        EXPECT_EQ(row[5], "2099-12-31");
+        // A real day the food was eaten: none lies ahead of the shipped list.
+        ASSERT_TRUE(row[5]);
+        EXPECT_GE(*row[5], "2020-01-01") << *row[0];
+        EXPECT_LE(*row[5], "2026-12-31") << *row[0];
     }
     EXPECT_EQ(foods.size(), rows.size()) << "food names are distinct";
     EXPECT_TRUE(foods.count("Chicken breast, skinless, roasted"));

@@ -107,6 +107,25 @@ TEST(Criteria, DeepNestingIsRefusedNotACrash)
     EXPECT_THROW(evaluate(nots + "ID = 5"), DbError);
 }
 
+TEST(Criteria, DateLiteralsReadBackInTheirOwnCentury)
+{
+    // Recent is 2026-12-05 in the test row.
+    struct Case {
+        basic::Date date;
+        const char* literal;
+        bool recentIsLater;
+    } cases[] = {
+        {basic::DateSerial(2026, 12, 4), "#12/04/2026#", true},
+        {basic::DateSerial(2026, 12, 5), "#12/05/2026#", false},
+        {basic::DateSerial(2031, 3, 2), "#03/02/2031#", false},
+        {basic::DateSerial(1999, 1, 1), "#01/01/1999#", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(criteriaDate(c.date), c.literal);
+        EXPECT_EQ(evaluate("Recent > " + criteriaDate(c.date)), c.recentIsLater) << c.literal;
+    }
+}
+
 TEST(Criteria, UnknownFieldsAndMismatchedTypesAreErrors)
 {
     EXPECT_THROW(evaluate("Nothing = 1"), DbError);

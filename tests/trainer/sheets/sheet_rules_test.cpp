@@ -7,6 +7,7 @@
 #include "trainer/sheets/sheet_pages.h"
 
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/records/training_prescription.h"
 
@@ -77,10 +78,41 @@ TEST(Totals, ThirtyPercentRuleIsStrictAndSymmetric)
 TEST(FoodList, PeriodsCountBackFromToday)
 {
     const basic::Date today = DateSerial(2026, 3, 10);
-    EXPECT_EQ(FoodListCriteria(today, 0), "Recent > # 03/02/26#");
-    EXPECT_EQ(FoodListCriteria(today, 1), "Recent > # 02/06/26#");
-    EXPECT_EQ(FoodListCriteria(today, 3), "Recent > # 07/01/12#");
+    EXPECT_EQ(FoodListCriteria(today, 0), "Recent > #03/02/2026#");
+    EXPECT_EQ(FoodListCriteria(today, 1), "Recent > #02/06/2026#");
+    EXPECT_EQ(FoodListCriteria(today, 3), "Recent > #07/01/2012#");
     EXPECT_EQ(FoodListCriteria(today, 4), std::nullopt);
+    // After 2029 the year keeps its century: a two-digit 31 would read as 1931.
+    EXPECT_EQ(FoodListCriteria(DateSerial(2031, 6, 9), 0), "Recent > #06/01/2031#");
+}
+
+// The shipped food list through the sheet's own filter: each period lists
+// more foods than the one before it, and a day after 2029 keeps its century.
+TEST(FoodList, PeriodsGiveDifferentListsOnTheShippedFoods)
+{
+    test::InstallationFolder folder;
+    db::Database foods = db::Database::open(folder.file("ml.mdb"));
+    const auto listed = [&](basic::Date today, int option) {
+        db::Recordset list = foods.openRecordset("MListQ");
+        list.setFilter(*FoodListCriteria(today, option));
+        int count = 0;
+        for (; !list.eof(); list.moveNext())
+            ++count;
+        return count;
+    };
+    const basic::Date shipped = DateSerial(2026, 12, 14);
+    const int all = foods.openRecordset("MListQ").recordCount();
+    EXPECT_GT(listed(shipped, 0), 0);
+    EXPECT_LT(listed(shipped, 0), listed(shipped, 1)) << "week and month";
+    EXPECT_LT(listed(shipped, 1), listed(shipped, 2)) << "month and year";
+    EXPECT_LT(listed(shipped, 2), listed(shipped, 3)) << "year and all past";
+    EXPECT_EQ(listed(shipped, 3), all);
+
+    // In 2031 nothing of the list was eaten this week; all of it within the
+    // last 5000 days.
+    const basic::Date later = DateSerial(2031, 6, 9);
+    EXPECT_EQ(listed(later, 0), 0);
+    EXPECT_EQ(listed(later, 3), all);
 }
 
 class WorkingCopy : public ::testing::Test {

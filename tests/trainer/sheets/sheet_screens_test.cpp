@@ -264,6 +264,8 @@ TEST_F(SheetDay, FoodListByPeriod)
     addNutritionDirection(100, 250, 40);
     {
         db::Database foods = db::Database::open(folder_.file("ml.mdb"));
+        // Every food eaten yesterday but one, eaten eight days ago.
+        foods.execute("UPDATE \"Food\" SET \"Recent\" = '2026-03-09'");
         foods.execute("UPDATE \"Food\" SET \"Recent\" = '2026-03-02' WHERE \"ID\" = 1");
     }
     load(kNutrition);
