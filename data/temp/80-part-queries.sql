@@ -66,7 +66,7 @@ FROM "15" WHERE "Can" = 1 AND "m22" = 4
 ORDER BY CASE "ID" WHEN 29 THEN 1 WHEN 32 THEN 2 WHEN 33 THEN 3 WHEN 100 THEN 4 ELSE 999 END, "ID";
 
 -- Lat, place 1: m33 latissimus dorsi
--- best first: Lat Pulldown; Barbell Row; Pull-up; Chin-up; One-Arm Dumbbell Row; Seated Cable Row; Straight-Arm Pulldown; (FL)Table Inverted Row
+-- best first: Lat Pulldown; Barbell Row; Wide-Grip Lat Pulldown; Underhand Lat Pulldown; One-Arm Dumbbell Row; Seated Cable Row; Straight-Arm Pulldown; (FL)Table Inverted Row
 CREATE VIEW "q21" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m33"
 FROM "15" WHERE "Can" = 1 AND "m33" = 4
@@ -80,7 +80,7 @@ FROM "15" WHERE "Can" = 1 AND "m35" = 4
 ORDER BY CASE "ID" WHEN 14 THEN 1 WHEN 17 THEN 2 WHEN 18 THEN 3 WHEN 96 THEN 4 ELSE 999 END, "ID";
 
 -- Backs, place 2: m36 teres major
--- best first: Lat Pulldown; Pull-up; Straight-Arm Pulldown; (FL)Table Inverted Row
+-- best first: Lat Pulldown; Wide-Grip Lat Pulldown; Straight-Arm Pulldown; (FL)Table Inverted Row
 CREATE VIEW "q29" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m36"
 FROM "15" WHERE "Can" = 1 AND "m36" = 4
@@ -101,7 +101,7 @@ FROM "15" WHERE "Can" = 1 AND "m38" = 4
 ORDER BY CASE "ID" WHEN 14 THEN 1 WHEN 18 THEN 2 WHEN 96 THEN 3 WHEN 99 THEN 4 ELSE 999 END, "ID";
 
 -- Erectors, place 1: m34 spinal erectors
--- best first: Deadlift; Sumo Deadlift; Back Extension; Good Morning; (FL)Superman
+-- best first: Deadlift; Sumo Deadlift; Weighted Back Extension; Good Morning; (FL)Superman
 CREATE VIEW "q39" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m34"
 FROM "15" WHERE "Can" = 1 AND "m34" = 4
@@ -136,7 +136,7 @@ FROM "15" WHERE "Can" IN (1, 3) AND "m28" = 4
 ORDER BY CASE "ID" WHEN 11 THEN 1 WHEN 95 THEN 2 ELSE 999 END, "ID";
 
 -- Pecs, place 5: m25 lower chest
--- best first: Decline Bench Press; Parallel Bar Dip; Cable Crossover; (FL)Incline Push-up
+-- best first: Decline Bench Press; Decline Dumbbell Press; Cable Crossover; (FL)Incline Push-up
 CREATE VIEW "q48" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m25"
 FROM "15" WHERE "Can" = 1 AND "m25" = 4
@@ -178,18 +178,18 @@ FROM "15" WHERE "Can" = 1 AND "m17" = 4
 ORDER BY CASE "ID" WHEN 43 THEN 1 WHEN 44 THEN 2 WHEN 107 THEN 3 ELSE 999 END, "ID";
 
 -- Triceps, place 2: m16 triceps, lateral head
--- best first: Close-Grip Bench Press; Parallel Bar Dip; Dumbbell Kickback; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
+-- best first: Close-Grip Bench Press; Dumbbell Kickback; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
 CREATE VIEW "q33" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m16"
 FROM "15" WHERE "Can" = 1 AND "m16" = 4
-ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 7 THEN 2 WHEN 46 THEN 3 WHEN 45 THEN 4 WHEN 106 THEN 5 WHEN 93 THEN 6 ELSE 999 END, "ID";
+ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 46 THEN 2 WHEN 45 THEN 3 WHEN 106 THEN 4 WHEN 93 THEN 5 ELSE 999 END, "ID";
 
 -- Triceps, place 3: m18 triceps, medial head
--- best first: Close-Grip Bench Press; Parallel Bar Dip; Lying Triceps Extension; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
+-- best first: Close-Grip Bench Press; Lying Triceps Extension; Cable Triceps Pushdown; (FL)Chair Dip; (FL)Diamond Push-up
 CREATE VIEW "q35" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m18"
 FROM "15" WHERE "Can" = 1 AND "m18" = 4
-ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 7 THEN 2 WHEN 43 THEN 3 WHEN 45 THEN 4 WHEN 106 THEN 5 WHEN 93 THEN 6 ELSE 999 END, "ID";
+ORDER BY CASE "ID" WHEN 42 THEN 1 WHEN 43 THEN 2 WHEN 45 THEN 3 WHEN 106 THEN 4 WHEN 93 THEN 5 ELSE 999 END, "ID";
 
 -- Forearm, place 1: m4 wrist flexors
 -- best first: Barbell Wrist Curl
@@ -255,14 +255,14 @@ FROM "15" WHERE "Can" = 1 AND "m12" = 4
 ORDER BY CASE "ID" WHEN 47 THEN 1 ELSE 999 END, "ID";
 
 -- Abs, place 1: m31 upper abdominals
--- best first: Decline Sit-up; Cable Crunch; (FL)Crunch; (FL)Sit-up
+-- best first: Weighted Decline Sit-up; Cable Crunch; (FL)Crunch
 CREATE VIEW "q82" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m31"
 FROM "15" WHERE "Can" = 1 AND "m31" = 4
-ORDER BY CASE "ID" WHEN 59 THEN 1 WHEN 60 THEN 2 WHEN 112 THEN 3 WHEN 113 THEN 4 ELSE 999 END, "ID";
+ORDER BY CASE "ID" WHEN 59 THEN 1 WHEN 60 THEN 2 WHEN 112 THEN 3 ELSE 999 END, "ID";
 
 -- Abs, place 2: m32 lower abdominals
--- best first: Hanging Leg Raise; Bench Leg Raise; (FL)Reverse Crunch; (FL)Lying Leg Raise
+-- best first: Cable Reverse Crunch; Dumbbell Bench Leg Raise; (FL)Reverse Crunch; (FL)Lying Leg Raise
 CREATE VIEW "q81" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m32"
 FROM "15" WHERE "Can" = 1 AND "m32" = 4
@@ -332,18 +332,18 @@ FROM "15" WHERE "Can" = 1 AND "m43" = 4
 ORDER BY CASE "ID" WHEN 66 THEN 1 WHEN 67 THEN 2 WHEN 68 THEN 3 WHEN 69 THEN 4 WHEN 72 THEN 5 WHEN 119 THEN 6 ELSE 999 END, "ID";
 
 -- Quads, place 5: m41 hip flexors (iliopsoas)
--- best first: Hanging Leg Raise; Cable Hip Flexion; (FL)Lying Leg Raise
+-- best first: Cable Hip Flexion; (FL)Standing Knee Raise
 CREATE VIEW "q61" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m41"
 FROM "15" WHERE "Can" = 1 AND "m41" = 4
-ORDER BY CASE "ID" WHEN 61 THEN 1 WHEN 73 THEN 2 WHEN 115 THEN 3 ELSE 999 END, "ID";
+ORDER BY CASE "ID" WHEN 73 THEN 1 WHEN 113 THEN 2 ELSE 999 END, "ID";
 
 -- Quads, place 6: m44 sartorius and TFL
--- best first: Hanging Leg Raise; Cable Hip Flexion; (FL)Lying Leg Raise
+-- best first: Cable Hip Flexion; (FL)Standing Knee Raise
 CREATE VIEW "q63" AS
 SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW", "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m44"
 FROM "15" WHERE "Can" = 1 AND "m44" = 4
-ORDER BY CASE "ID" WHEN 61 THEN 1 WHEN 73 THEN 2 WHEN 115 THEN 3 ELSE 999 END, "ID";
+ORDER BY CASE "ID" WHEN 73 THEN 1 WHEN 113 THEN 2 ELSE 999 END, "ID";
 
 -- Hams, place 1: m45 hamstrings (hip extension)
 -- best first: Romanian Deadlift; Good Morning; Dumbbell Single-Leg Romanian Deadlift; (FL)Single-Leg Romanian Deadlift; (FL)Single-Leg Glute Bridge

@@ -162,10 +162,21 @@ EQUIPMENT = {
 HEAVY = "SPR"
 ALL = "SPRD"
 SMALL = "SP"
+# Light loads leave out the pyramid: a beginner's start weight there is a few
+# kilograms, and 60, 70 and 80 % of it round to the same weight step, so the
+# "pyramid" would be two or three identical sets.
+LIGHT_HEAVY = "SR"
+LIGHT = "SRD"
+LIGHT_SMALL = "S"
 
 
 def G(name, category, wtimes, tool, equipment, sets, tier, prime, along=()):
-    """A gym exercise. tool is the bar weight in kg the weight grid starts from."""
+    """A gym exercise. tool is the bar weight in kg the weight grid starts from.
+
+    A gym exercise is prescribed as an external load, so each one moves a
+    bar, dumbbells, a cable or a machine; what the body's own weight loads
+    (push-ups, rows under a table, leg raises) is on the Floorly list, whose
+    load is a repetition count."""
     return dict(name=name, floorly=False, category=category, wtimes=wtimes, tool=tool,
                 equipment=list(equipment), sets=sets, tier=tier, prime=list(prime),
                 along=list(along), explanation=None)
@@ -195,8 +206,8 @@ EXERCISES = [
       ["pec_outer", "delt_front", "triceps_lat"]),
     G("Smith Machine Bench Press", UP, 0.9, 0, ["smith", "flat_bench"], ALL, 3, ["pec_mid"],
       ["pec_inner", "delt_front", "triceps_lat", "triceps_med"]),
-    G("Parallel Bar Dip", UP, 0.1, 0, ["dip_bars"], HEAVY, 2, ["pec_lower", "triceps_lat", "triceps_med"],
-      ["pec_mid", "delt_front", "triceps_long"]),
+    G("Decline Dumbbell Press", UP, 0.35, 0, ["dumbbells", "decline_bench"], ALL, 2, ["pec_lower"],
+      ["pec_mid", "delt_front", "triceps_lat", "triceps_med", "triceps_long"]),
     G("Dumbbell Fly", UP, 0.2, 0, ["dumbbells", "flat_bench"], ALL, 4, ["pec_outer"],
       ["pec_mid", "pec_inner", "delt_front"]),
     G("Cable Crossover", UP, 0.25, 0, ["cable"], ALL, 5, ["pec_inner", "pec_lower"],
@@ -212,9 +223,9 @@ EXERCISES = [
       ["biceps_long", "biceps_short", "brachialis", "rhomboids", "traps_lower", "delt_rear"]),
     G("Barbell Row", UP, 0.8, 20, ["barbell"], HEAVY, 1, ["lats", "rhomboids", "traps_mid"],
       ["teres_major", "delt_rear", "biceps_long", "biceps_short", "brachialis", "erectors"]),
-    G("Pull-up", UP, 0.1, 0, ["pullup_bar"], HEAVY, 2, ["lats", "teres_major"],
+    G("Wide-Grip Lat Pulldown", UP, 0.75, 0, ["lat_pulldown"], ALL, 2, ["lats", "teres_major"],
       ["biceps_long", "biceps_short", "brachialis", "brachiorad", "rhomboids", "traps_lower", "grip"]),
-    G("Chin-up", UP, 0.1, 0, ["pullup_bar"], HEAVY, 2, ["lats"],
+    G("Underhand Lat Pulldown", UP, 0.75, 0, ["lat_pulldown"], ALL, 2, ["lats"],
       ["teres_major", "biceps_long", "biceps_short", "brachialis", "rhomboids", "grip"]),
     G("One-Arm Dumbbell Row", UP, 0.35, 0, ["dumbbells", "flat_bench"], ALL, 2, ["lats", "rhomboids"],
       ["teres_major", "traps_mid", "delt_rear", "biceps_long", "brachialis"]),
@@ -222,9 +233,10 @@ EXERCISES = [
       ["teres_major", "delt_rear", "biceps_long", "biceps_short", "erectors"]),
     G("Straight-Arm Pulldown", UP, 0.35, 0, ["cable"], ALL, 5, ["lats", "teres_major"],
       ["triceps_long"]),
-    G("Dumbbell Prone Y Raise", UP, 0.06, 0, ["dumbbells", "incline_bench"], SMALL, 4, ["traps_lower"],
+    G("Dumbbell Prone Y Raise", UP, 0.06, 0, ["dumbbells", "incline_bench"], LIGHT_SMALL, 4, ["traps_lower"],
       ["traps_mid", "delt_rear", "ext_rot"]),
-    G("Back Extension", LOW, 0.3, 0, ["back_ext"], HEAVY, 2, ["erectors"],
+    # A plate held to the chest is the load; the body's own weight is not counted.
+    G("Weighted Back Extension", LOW, 0.25, 0, ["back_ext", "barbell"], HEAVY, 2, ["erectors"],
       ["glute_max", "hams_hip"]),
     G("Good Morning", LOW, 0.5, 20, ["barbell", "squat_rack"], HEAVY, 2, ["hams_hip", "erectors"],
       ["glute_max", "add_magnus"]),
@@ -235,30 +247,32 @@ EXERCISES = [
       ["delt_side", "triceps_lat", "triceps_med", "traps_upper"]),
     G("Smith Machine Shoulder Press", UP, 0.55, 0, ["smith", "incline_bench"], ALL, 3, ["delt_front"],
       ["delt_side", "triceps_lat"]),
-    G("Dumbbell Lateral Raise", UP, 0.1, 0, ["dumbbells"], ALL, 4, ["delt_side"],
+    G("Dumbbell Lateral Raise", UP, 0.1, 0, ["dumbbells"], LIGHT, 4, ["delt_side"],
       ["delt_front", "traps_upper"]),
     # After the lateral raise: it loads the side delts as well, but the narrow
     # pull strains many shoulders, so it is the second choice.
-    G("Upright Row", UP, 0.4, 20, ["barbell"], HEAVY, 4, ["delt_side", "traps_upper"],
+    # On the EZ bar: a beginner's upright row and reverse curl stay below the
+    # 20 kg of the Olympic bar.
+    G("Upright Row", UP, 0.4, 10, ["barbell"], HEAVY, 4, ["delt_side", "traps_upper"],
       ["delt_front", "biceps_long", "brachiorad"]),
     G("Dumbbell Front Raise", UP, 0.12, 0, ["dumbbells"], ALL, 4, ["delt_front"],
       ["pec_upper", "delt_side"]),
     G("Face Pull", UP, 0.3, 0, ["cable"], ALL, 3, ["delt_rear", "ext_rot"],
       ["traps_mid", "rhomboids", "traps_lower"]),
-    G("Bent-Over Dumbbell Rear Delt Raise", UP, 0.08, 0, ["dumbbells"], ALL, 4, ["delt_rear"],
+    G("Bent-Over Dumbbell Rear Delt Raise", UP, 0.08, 0, ["dumbbells"], LIGHT, 4, ["delt_rear"],
       ["rhomboids", "traps_mid", "ext_rot"]),
     G("Reverse Pec Deck", UP, 0.35, 0, ["pec_deck"], ALL, 5, ["delt_rear"],
       ["rhomboids", "traps_mid"]),
-    G("Side-Lying Dumbbell External Rotation", UP, 0.04, 0, ["dumbbells", "flat_bench"], SMALL, 4, ["ext_rot"],
+    G("Side-Lying Dumbbell External Rotation", UP, 0.04, 0, ["dumbbells", "flat_bench"], LIGHT_SMALL, 4, ["ext_rot"],
       ["delt_rear"]),
-    G("Cable External Rotation", UP, 0.08, 0, ["cable"], SMALL, 5, ["ext_rot"],
+    G("Cable External Rotation", UP, 0.08, 0, ["cable"], LIGHT_SMALL, 5, ["ext_rot"],
       ["delt_rear"]),
     G("Barbell Shrug", UP, 1.0, 20, ["barbell"], HEAVY, 1, ["traps_upper"],
       ["traps_mid", "grip"]),
     G("Dumbbell Shrug", UP, 0.45, 0, ["dumbbells"], ALL, 2, ["traps_upper"],
       ["grip"]),
     # Arms
-    G("Barbell Curl", UP, 0.45, 20, ["barbell"], HEAVY, 2, ["biceps_long", "biceps_short"],
+    G("Barbell Curl", UP, 0.45, 20, ["barbell"], LIGHT_HEAVY, 2, ["biceps_long", "biceps_short"],
       ["brachialis", "brachiorad", "wrist_flex"]),
     G("EZ-Bar Curl", UP, 0.4, 10, ["barbell"], ALL, 2, ["biceps_long", "biceps_short"],
       ["brachialis", "brachiorad"]),
@@ -278,44 +292,44 @@ EXERCISES = [
       ["triceps_med"]),
     G("Cable Triceps Pushdown", UP, 0.4, 0, ["cable"], ALL, 5, ["triceps_lat", "triceps_med"],
       ["triceps_long"]),
-    G("Dumbbell Kickback", UP, 0.08, 0, ["dumbbells", "flat_bench"], ALL, 4, ["triceps_lat"],
+    G("Dumbbell Kickback", UP, 0.08, 0, ["dumbbells", "flat_bench"], LIGHT, 4, ["triceps_lat"],
       ["triceps_long", "triceps_med"]),
     # Forearms and grip
-    G("Reverse Barbell Curl", UP, 0.3, 20, ["barbell"], HEAVY, 2, ["brachiorad", "wrist_ext", "finger_ext"],
+    G("Reverse Barbell Curl", UP, 0.3, 10, ["barbell"], HEAVY, 2, ["brachiorad", "wrist_ext", "finger_ext"],
       ["brachialis", "biceps_long"]),
-    G("Barbell Wrist Curl", UP, 0.3, 20, ["barbell", "flat_bench"], SMALL, 4, ["wrist_flex"],
+    G("Barbell Wrist Curl", UP, 0.5, 20, ["barbell", "flat_bench"], LIGHT_SMALL, 4, ["wrist_flex"],
       ["grip"]),
-    G("Dumbbell Reverse Wrist Curl", UP, 0.06, 0, ["dumbbells", "flat_bench"], SMALL, 4, ["wrist_ext"],
+    G("Dumbbell Reverse Wrist Curl", UP, 0.06, 0, ["dumbbells", "flat_bench"], LIGHT_SMALL, 4, ["wrist_ext"],
       ["finger_ext"]),
-    G("Barbell Finger Curl", UP, 0.3, 20, ["barbell"], SMALL, 4, ["grip"],
+    G("Barbell Finger Curl", UP, 0.5, 20, ["barbell"], LIGHT_SMALL, 4, ["grip"],
       ["wrist_flex"]),
-    G("Dumbbell Wrist Pronation", UP, 0.05, 0, ["dumbbells"], SMALL, 4, ["pronators"],
+    G("Dumbbell Wrist Pronation", UP, 0.05, 0, ["dumbbells"], LIGHT_SMALL, 4, ["pronators"],
       ["brachiorad"]),
-    G("Dumbbell Wrist Supination", UP, 0.05, 0, ["dumbbells"], SMALL, 4, ["supinators"],
+    G("Dumbbell Wrist Supination", UP, 0.05, 0, ["dumbbells"], LIGHT_SMALL, 4, ["supinators"],
       ["brachiorad", "biceps_short"]),
-    G("Dumbbell Radial Deviation", UP, 0.05, 0, ["dumbbells"], SMALL, 4, ["radial_dev"],
+    G("Dumbbell Radial Deviation", UP, 0.05, 0, ["dumbbells"], LIGHT_SMALL, 4, ["radial_dev"],
       ["wrist_flex", "wrist_ext"]),
-    G("Dumbbell Ulnar Deviation", UP, 0.05, 0, ["dumbbells"], SMALL, 4, ["ulnar_dev"],
+    G("Dumbbell Ulnar Deviation", UP, 0.05, 0, ["dumbbells"], LIGHT_SMALL, 4, ["ulnar_dev"],
       ["wrist_flex", "wrist_ext"]),
     # Neck
     G("Neck Machine Flexion", UP, 0.15, 0, ["neck_machine"], SMALL, 3, ["neck_flex"]),
     G("Neck Machine Extension", UP, 0.2, 0, ["neck_machine"], SMALL, 3, ["neck_ext"],
       ["traps_upper"]),
-    G("Lying Plate Neck Flexion", UP, 0.08, 0, ["barbell", "flat_bench"], SMALL, 4, ["neck_flex"]),
-    G("Lying Plate Neck Extension", UP, 0.1, 0, ["barbell", "flat_bench"], SMALL, 4, ["neck_ext"],
+    G("Lying Plate Neck Flexion", UP, 0.08, 0, ["barbell", "flat_bench"], LIGHT_SMALL, 4, ["neck_flex"]),
+    G("Lying Plate Neck Extension", UP, 0.1, 0, ["barbell", "flat_bench"], LIGHT_SMALL, 4, ["neck_ext"],
       ["traps_upper"]),
     # Abdominals and obliques
-    G("Decline Sit-up", UP, 0.1, 0, ["decline_bench"], HEAVY, 2, ["abs_upper"],
+    G("Weighted Decline Sit-up", UP, 0.15, 0, ["decline_bench", "barbell"], HEAVY, 2, ["abs_upper"],
       ["abs_lower", "hip_flex"]),
     G("Cable Crunch", UP, 0.4, 0, ["cable"], ALL, 3, ["abs_upper"],
       ["abs_lower", "obl_rot"]),
-    G("Hanging Leg Raise", UP, 0.05, 0, ["pullup_bar"], HEAVY, 2, ["abs_lower", "hip_flex", "sartorius"],
-      ["abs_upper", "obl_rot", "grip"]),
-    G("Bench Leg Raise", UP, 0.05, 0, ["flat_bench"], HEAVY, 4, ["abs_lower"],
-      ["hip_flex"]),
+    G("Cable Reverse Crunch", UP, 0.3, 0, ["cable"], ALL, 3, ["abs_lower"],
+      ["abs_upper", "hip_flex", "obl_rot"]),
+    G("Dumbbell Bench Leg Raise", UP, 0.1, 0, ["dumbbells", "flat_bench"], LIGHT_HEAVY, 4, ["abs_lower"],
+      ["hip_flex", "sartorius"]),
     G("Cable Woodchopper", UP, 0.2, 0, ["cable"], ALL, 3, ["obl_rot"],
       ["abs_upper", "delt_front"]),
-    G("Plate Russian Twist", UP, 0.1, 0, ["barbell"], HEAVY, 4, ["obl_rot"],
+    G("Plate Russian Twist", UP, 0.1, 0, ["barbell"], LIGHT_HEAVY, 4, ["obl_rot"],
       ["abs_upper", "hip_flex"]),
     G("Dumbbell Side Bend", UP, 0.35, 0, ["dumbbells"], ALL, 4, ["obl_side"],
       ["erectors"]),
@@ -364,9 +378,9 @@ EXERCISES = [
       ["soleus"]),
     G("Seated Calf Raise", LOW, 0.5, 0, ["calf_machine"], ALL, 3, ["soleus"],
       ["gastroc_med", "gastroc_lat"]),
-    G("Dumbbell Tibialis Raise", LOW, 0.05, 0, ["dumbbells", "flat_bench"], SMALL, 4, ["tib_ant"],
+    G("Dumbbell Tibialis Raise", LOW, 0.05, 0, ["dumbbells", "flat_bench"], LIGHT_SMALL, 4, ["tib_ant"],
       ["toe_ext"]),
-    G("Cable Dorsiflexion", LOW, 0.05, 0, ["cable"], SMALL, 5, ["tib_ant", "toe_ext"]),
+    G("Cable Dorsiflexion", LOW, 0.05, 0, ["cable"], LIGHT_SMALL, 5, ["tib_ant", "toe_ext"]),
 
     # Floorly: home exercises without equipment ("(FL)" names, IDs of at most 135).
     F("(FL)Push-up", UP, 1, ["pec_mid"], ["pec_outer", "pec_inner", "delt_front", "triceps_lat", "triceps_med"],
@@ -416,11 +430,11 @@ EXERCISES = [
       "Lie face down, head over the edge of the bed; lift the head to level and hold 2 seconds."),
     F("(FL)Crunch", UP, 2, ["abs_upper"], ["abs_lower"],
       "Lift the shoulder blades off the floor and breathe out; arms crossed on the chest, hands at the temples is heavier."),
-    F("(FL)Sit-up", UP, 3, ["abs_upper"], ["hip_flex", "abs_lower"],
-      "Feet hooked under the sofa; roll up vertebra by vertebra and lower in 3 seconds."),
+    F("(FL)Standing Knee Raise", LOW, 3, ["hip_flex", "sartorius"], ["rect_fem", "abs_lower"],
+      "Stand on one leg holding a chair back; drive the other knee above hip height, hold 2 seconds, lower slowly."),
     F("(FL)Reverse Crunch", UP, 2, ["abs_lower"], ["abs_upper", "hip_flex"],
       "Knees bent, roll the pelvis off the floor towards the chest and lower slowly."),
-    F("(FL)Lying Leg Raise", LOW, 3, ["hip_flex", "abs_lower", "sartorius"], ["rect_fem"],
+    F("(FL)Lying Leg Raise", UP, 3, ["abs_lower"], ["hip_flex", "sartorius", "rect_fem"],
       "Lie on your back, hands under the hips; raise straight legs to vertical, lower without touching the floor."),
     F("(FL)Bicycle Crunch", UP, 2, ["obl_rot"], ["abs_upper", "abs_lower", "hip_flex"],
       "Bring each elbow towards the opposite knee; a left and a right count one."),

@@ -324,6 +324,97 @@ TEST_F(Catalogue, EveryMusclePartHasPrimeMovers)
     }
 }
 
+// Equipment of the checklist "29" that only carries the body (benches, bars
+// to hang or press from, the rack and the back-extension bench): an exercise
+// with nothing else moves the body's own weight.
+const std::set<std::string> kBodyFrames = {"3", "4", "5", "6", "11", "12", "20", "21"};
+
+TEST_F(Catalogue, ABodyWeightExerciseGetsNoExternalLoad)
+{
+    // A gym exercise is prescribed as a weight; one done with the body's
+    // weight alone belongs to the Floorly list, whose load is a repetition
+    // count.
+    Db db(scratch_);
+    for (const Exercise& e : exercises(db)) {
+        SCOPED_TRACE(e.name);
+        bool carriesLoad = false;
+        for (const char* tool : {"Tool1", "Tool2"})
+            if (const Cell& id = e.fields.at(tool))
+                carriesLoad = carriesLoad || !kBodyFrames.count(*id);
+        EXPECT_EQ(carriesLoad, !isFloorly(e.name));
+        if (isFloorly(e.name)) {
+            EXPECT_EQ(number(e.fields.at("Wtimes")), 0);
+        }
+    }
+}
+
+// The muscle parts m1..m61 of the groups an exercise's name can say.
+const std::map<std::string, std::set<int>> kGroupParts = {
+    {"Neck", {2, 3}},
+    {"Traps", {1}},
+    {"DeltF", {19, 20}},
+    {"DeltR", {21, 22}},
+    {"Lat", {33}},
+    {"Triceps", {16, 17, 18}},
+    {"Forearm", {4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"Abs", {31, 32}},
+    {"Obliques", {29, 30}},
+    {"Glut", {59, 60, 61}},
+    {"Quads", {39, 40, 41, 42, 43, 44}},
+    {"Hams", {45, 46, 47}},
+    {"Adds", {48, 49, 50, 51, 52, 53}},
+    {"Backs", {35, 36, 37, 38}},
+    {"Calf", {54, 55, 56}},
+    {"FCalf", {57, 58}},
+};
+
+TEST_F(Catalogue, AnExercisesPrimeMoversAreThePartsItsNameSays)
+{
+    // The first words found in the name decide; the longer words come first.
+    const std::vector<std::pair<std::string, std::set<std::string>>> namedParts = {
+        {"Side-Lying Leg Raise", {"Glut"}},
+        {"Leg Raise", {"Abs"}},
+        {"Knee Raise", {"Quads"}},
+        {"Crunch", {"Abs", "Obliques"}},
+        {"Sit-up", {"Abs"}},
+        {"Leg Curl", {"Hams"}},
+        {"Hamstring", {"Hams"}},
+        {"Leg Extension", {"Quads"}},
+        {"Calf", {"Calf"}},
+        {"Tibialis", {"FCalf"}},
+        {"Triceps", {"Triceps"}},
+        {"Neck", {"Neck"}},
+        {"Wrist", {"Forearm"}},
+        {"Shrug", {"Traps"}},
+        {"Rear Delt", {"DeltR"}},
+        {"Lateral Raise", {"DeltF"}},
+        {"Lat Pulldown", {"Lat", "Backs"}},
+        {"Hip Abduction", {"Glut"}},
+        {"Hip Adduction", {"Adds"}},
+        {"Glute", {"Glut", "Hams"}},
+    };
+    Db db(scratch_);
+    int checked = 0;
+    for (const Exercise& e : exercises(db)) {
+        const auto said = std::find_if(namedParts.begin(), namedParts.end(), [&](const auto& entry) {
+            return e.name.find(entry.first) != std::string::npos;
+        });
+        if (said == namedParts.end())
+            continue;
+        ++checked;
+        for (int k = 1; k <= 61; ++k) {
+            if (e.part(k) != 4)
+                continue;
+            bool inNamedGroup = false;
+            for (const std::string& group : said->second)
+                inNamedGroup = inNamedGroup || kGroupParts.at(group).count(k);
+            EXPECT_TRUE(inNamedGroup) << e.name << ": prime mover m" << k << " is not in what \"" << said->first
+                                      << "\" says";
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
 TEST_F(Catalogue, DirectionAndHistoryHaveOneColumnPerExercise)
 {
     Db db(scratch_);

@@ -150,7 +150,7 @@ TEST_F(Booking, FirstBookingOfTheDayByOutcome)
         {"Deadlift", " 100/Pyramid", "Pyramid", 99.6f, " 99.6/Pyramid", 100, 99.6f, 3},
         {"Barbell Row", " 100/Straight", "Straight", 99.5f, " 99.5/Straight", 99.5, 99.5, 4},
         {"Lat Pulldown", " 100/Drop", "Drop", 90, " 90/Drop", 90, 90, 4},
-        {"Pull-up", " 50/Straight", "Straight", 55, " 55/Straight", 100, 55, 3},
+        {"Wide-Grip Lat Pulldown", " 50/Straight", "Straight", 55, " 55/Straight", 100, 55, 3},
         // Booked as it came; the next analysis start holds MaxW to 999.
         {"Overhead Press", " 900/Straight", "Straight", 1250, " 1250/Straight", 100, 1250, 3},
         {"Front Squat", " 1/RestAndPose", "RestAndPose", 0.5f, " .5/RestAndPose", 50, 0.5, 4},
