@@ -330,7 +330,6 @@ void Chart::refresh() {
       pen.setWidth(2);
       series->setPen(pen);
       series->setPointsVisible(true);
-      series->setMarkerSize(7);
       for (int r = 0; r < rows; ++r) {
         if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) series->append(r, *v);
       }
