@@ -1,6 +1,6 @@
 // Criteria strings, as the programs pass them to find and filter:
 //   Tname = 'Squat'        ID = 5        [Bench Press(standard)] > 0
-//   Recent > # 12/01/26#   Mname = 'Neck'    a <> 'x' AND NOT (b <= 2 OR c >= 3)
+//   Recent > #12/01/2026#  Mname = 'Neck'    a <> 'x' AND NOT (b <= 2 OR c >= 3)
 // The layer parses them itself and evaluates them over row values; nothing
 // of a criteria string ever becomes SQL. Text compares ignore letter case.
 //
