@@ -11,6 +11,7 @@
 #include "program_run.h"
 #include "tests/support/database_content.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/modal_window.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/working_copy.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -27,10 +27,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -225,34 +223,6 @@ protected:
         return false;
     }
 
-    // Runs `act` on the modal window of that name once it is up; gives up
-    // (closing whatever is modal) after a few seconds so a test never hangs.
-    static void whenModal(const QString& name, std::function<void(QWidget*)> act)
-    {
-        auto* timer = new QTimer;
-        const auto started = std::chrono::steady_clock::now();
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, name, act, started] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal->objectName() == name) {
-                timer->stop();
-                timer->deleteLater();
-                act(modal);
-            } else if (std::chrono::steady_clock::now() - started > std::chrono::seconds(10)) {
-                timer->stop();
-                timer->deleteLater();
-                ADD_FAILURE() << name.toStdString() << " never came up";
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            }
-        });
-        timer->start();
-    }
-    static void clickIn(QWidget* window, const char* button)
-    {
-        window->findChild<QPushButton*>(QString::fromUtf8(button))->click();
-    }
-
     static std::vector<std::string> peerRecords(const fs::path& file)
     {
         const auto dump = runProgram({"perl", ZUV_PEER_SCRIPT, "dump", file.string()});
@@ -407,7 +377,7 @@ TEST_F(ReprintTest, ExportsBothFilesThatPalmPdbReadsAndWritesNothingElse)
     const std::string master = test::DatabaseContent(folder_.file("temp.mdb"));
     startTool();
 
-    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { clickIn(dialog, "cmdOut"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
 
     EXPECT_TRUE(shown(QStringLiteral("Please do HotSync")));
@@ -440,7 +410,7 @@ TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
     fs::remove(folder_.file("dbtext"));
     startTool();
 
-    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { clickIn(dialog, "cmdOut"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
 
     EXPECT_FALSE(shown(QStringLiteral("Please do HotSync")));
@@ -459,16 +429,16 @@ TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
     startTool();
 
     // Cancelled: said plainly, and the tool goes on.
-    whenModal(QStringLiteral("WinSeek2Solo"), [](QWidget* chooser) { clickIn(chooser, "cmdCancel"); });
+    test::WhenModal(QStringLiteral("WinSeek2Solo"), [](QWidget* chooser) { test::ClickIn(chooser, "cmdCancel"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
     EXPECT_TRUE(shown(QStringLiteral("You need to assign the folder to use PDA.")));
     EXPECT_FALSE(scripted_.end.ended());
     EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint")));
 
-    whenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
-        whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { clickIn(dialog, "cmdOut"); });
+    test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
         static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
-        clickIn(chooser, "cmdExit");
+        test::ClickIn(chooser, "cmdExit");
     });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
     EXPECT_TRUE(shown(QStringLiteral("Setting for Palm has been done.")));

@@ -76,7 +76,7 @@ bool SettingsTool::mayOpen()
     }
     try {
         db::Database db = db::Database::open(database());
-        if (!trainer::IsSetupFinished(trainer::ReadSetupState(db).Thigh))
+        if (definition_.needsFinishedSetup && !trainer::IsSetupFinished(trainer::ReadSetupState(db).Thigh))
             return refuse(QStringLiteral("You have not finished initial setting yet."), ui::BoxIcon::None);
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("%1 cannot read its settings from temp.mdb, so it does not open.\n\n%2")

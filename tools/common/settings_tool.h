@@ -21,6 +21,9 @@ struct ToolDefinition {
     std::string_view program; // the executable's name, and its lock's
     QString displayName;      // the title of its message boxes
     QString startScreen;      // the first window, a settings screen's name
+    // The handheld folders are wanted before the first run too; every other
+    // tool waits for the setup to finish.
+    bool needsFinishedSetup = true;
 };
 
 class SettingsTool {
@@ -33,12 +36,14 @@ public:
     // may not open: the user has been told why, the program's end asked for,
     // and nothing written.
     bool open();
+    // The start checks alone, for a tool whose windows are dialogs of its
+    // own rather than a settings screen.
+    bool mayOpen();
 
     ui::ScreenHost& host() { return host_; }
     std::filesystem::path database() const;
 
 private:
-    bool mayOpen();
     bool refuse(const QString& message, ui::BoxIcon icon, int exitCode = 0);
     void endWithoutWindows();
 
