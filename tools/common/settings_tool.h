@@ -14,15 +14,17 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace zuv::tools {
 
 struct ToolDefinition {
     std::string_view program; // the executable's name, and its lock's
     QString displayName;      // the title of its message boxes
-    QString startScreen;      // the first window, a settings screen's name
-    // The handheld folders are wanted before the first run too; every other
-    // tool waits for the setup to finish.
+    QString startScreen;      // the name of its first window
+    // Windows of the tool's own, defined beside the settings screens.
+    std::function<void(ui::ScreenHost&, const std::filesystem::path& database)> defineScreens = {};
+    // Most tools change settings that only a finished setup has.
     bool needsFinishedSetup = true;
 };
 
@@ -36,8 +38,8 @@ public:
     // may not open: the user has been told why, the program's end asked for,
     // and nothing written.
     bool open();
-    // The start checks alone, for a tool whose windows are dialogs of its
-    // own rather than a settings screen.
+    // The start checks alone, for a tool whose windows are modal dialogs
+    // that it runs itself rather than screens of its host.
     bool mayOpen();
 
     ui::ScreenHost& host() { return host_; }
