@@ -57,7 +57,7 @@ void frmPrint::buildFrame(QFrame* frame, int i)
                165, 2595, reprint ? 1700 : 850, 330);
     PlaceTwips(MakeLabel(frame, arrayName("lblRUp", i), {}, 12), reprint ? 1900 : 1020, 2535, 2000, 330);
     if (reprint && i == 0)
-        PlaceTwips(MakeLabel(frame, QStringLiteral("lblDirection"), QStringLiteral("[Direction]"), 9), 7515, 225, 800,
+        PlaceTwips(MakeLabel(frame, QStringLiteral("lblDirection"), QStringLiteral("[Direction]"), 9), 7515, 0, 800,
                    240);
     PlaceTwips(MakeLabel(frame, arrayName("lblMeasure", i), {}, 9), 8325, 225, 1620, 240);
     if (i == 0) {
