@@ -7,6 +7,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
+#include "platform/system/settings_store.h"
 #include "platform/ui/services.h"
 #include "program_run.h"
 #include "tests/support/database_content.h"
@@ -92,7 +93,8 @@ protected:
     db::Database master() { return db::Database::open(folder_.file("temp.mdb")); }
 
     // One day of the main program: the direction written as the direction
-    // run leaves it (`count` exercises of the catalogue, the first on a
+    // run leaves it (`count` exercises of the catalogue, none on a day
+    // without training, the first on a
     // 1.25 kg step at 70 kg so its first set lands on 48.75), shown by the
     // main program's gym sheet on the working copy, and committed.
     void commitDay(int count, int trainingPlace = 0)
@@ -126,7 +128,8 @@ protected:
 
             db::Recordset list = d.openRecordset("11");
             list.moveFirst();
-            list.deleteCurrent(); // the shipped no-training marker
+            if (count > 0)
+                list.deleteCurrent(); // the shipped no-training marker
             db::Recordset handheld = d.openRecordset("111");
             db::Recordset catalogue = d.openRecordset("15");
             catalogue.moveFirst();
@@ -318,6 +321,18 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
 }
 
+TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)
+{
+    commitDay(0);
+    startTool();
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), QStringLiteral("NoTrain"));
+    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("MSChart1"), 0)->isVisible());
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_FALSE(screen(QStringLiteral("frmPrint3"))->control<QPushButton>(QStringLiteral("cmdBack"))->isVisible());
+}
+
 TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
 {
     commitDay(6);
@@ -418,6 +433,29 @@ TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
     EXPECT_FALSE(fs::exists(install / "train.pdb"));
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());
+}
+
+TEST_F(ReprintTest, AMissingInstallProgramIsSaidPlainlyAndTheFilesStayPlaced)
+{
+    commitDay(2);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString((scratch() / "bin" / "install-to-palm").string()));
+    ASSERT_TRUE(settings.flush());
+    scripted_.starter.makeAbsent("install-to-palm");
+    startTool();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("The install command was not started: The program install-to-palm is missing.")));
+    EXPECT_TRUE(fs::exists(install / "train.pdb"));
+    EXPECT_TRUE(fs::exists(install / "nutri.pdb"));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint")));
 }
 
 TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
