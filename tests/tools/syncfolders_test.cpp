@@ -74,6 +74,15 @@ TEST_F(SyncFolders, CancelInTheSecondChooserKeepsTheInstallFolder)
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(SyncFolders, WithoutTempMdbNoChooserOpens)
+{
+    fs::remove(folder_.file("temp.mdb"));
+    ChooseHandheldFolders(*tool_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("ZUV Palm's setting cannot store the folders in temp.mdb")));
+    EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
+}
+
 TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)
 {
     const struct {

@@ -13,7 +13,8 @@ namespace zuv::tools {
 inline const ToolDefinition kSyncFolders{"syncfolders", QStringLiteral("ZUV Palm's setting"), {}, {}, false};
 
 // The backup-folder chooser, then (after its OK) the install-folder chooser,
-// on the tool's database; "Cancel" in either ends the choosing there.
+// on the tool's database; "Cancel" in either ends the choosing there. A
+// database that cannot take the folders is reported before either opens.
 void ChooseHandheldFolders(SettingsTool& tool);
 
 } // namespace zuv::tools
