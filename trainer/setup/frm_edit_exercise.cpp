@@ -233,7 +233,7 @@ void frmEditExercise::onUnload()
     storeCurrent();
     try {
         db::Database db = db::Database::open(seat_.database());
-        ResetSetMethodsFromFlags(db);
+        CloseCatalogue(db);
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The set methods of the exercises could not be reset.\n\n") +
                                        QString::fromUtf8(e.what()),
