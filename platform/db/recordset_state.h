@@ -212,6 +212,16 @@ struct RecordsetState {
         }
     }
 
+    // Steps a statement over the source's rows: true on a row, false past the
+    // last one; a step that fails fails the read.
+    bool nextRow(sqlite3_stmt* stmt) const
+    {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            connection->fail("Cannot read '" + source->name + "'");
+        return rc == SQLITE_ROW;
+    }
+
     void fillSlot(int slot, sqlite3_stmt* stmt, int firstColumn) const
     {
         const auto& columns = source->columns;
@@ -227,12 +237,7 @@ struct RecordsetState {
         sqlite3_bind_int64(use.get(), 1, low);
         sqlite3_bind_int64(use.get(), 2, high);
         int slot = 0;
-        for (;;) {
-            const int rc = sqlite3_step(use.get());
-            if (rc == SQLITE_DONE)
-                return;
-            if (rc != SQLITE_ROW)
-                connection->fail("Cannot read '" + source->name + "'");
+        while (nextRow(use.get())) {
             const int64_t key = sqlite3_column_int64(use.get(), 0);
             while (slot < batchRows && keys[static_cast<size_t>(batchFirst + slot)] < key)
                 ++slot; // deleted since the keys were read
@@ -295,12 +300,7 @@ struct RecordsetState {
         StatementUse use(connection->statement(cachedSql ? *cachedSql : sql));
         sqlite3_stmt* stmt = use.get();
         const auto& columns = source->columns;
-        for (;;) {
-            const int rc = sqlite3_step(stmt);
-            if (rc == SQLITE_DONE)
-                return;
-            if (rc != SQLITE_ROW)
-                connection->fail("Cannot read '" + source->name + "'");
+        while (nextRow(stmt)) {
             const int64_t key = sqlite3_column_int64(stmt, 0);
             auto value = [&](int column) {
                 return readColumn(stmt, scanColumnOf[static_cast<size_t>(column)],
@@ -335,12 +335,7 @@ struct RecordsetState {
         if (readOnly()) {
             StatementUse use(connection->statement(source->scanSql));
             const auto& columns = source->columns;
-            for (;;) {
-                const int rc = sqlite3_step(use.get());
-                if (rc == SQLITE_DONE)
-                    break;
-                if (rc != SQLITE_ROW)
-                    connection->fail("Cannot read '" + source->name + "'");
+            while (nextRow(use.get())) {
                 std::vector<basic::Variant> values(columns.size());
                 for (size_t i = 0; i < columns.size(); ++i)
                     values[i] = readColumn(use.get(), static_cast<int>(i) + source->scanOffset, columns[i]);
@@ -354,12 +349,7 @@ struct RecordsetState {
             }
         } else if (!filter) {
             StatementUse use(connection->statement(source->keysSql));
-            for (;;) {
-                const int rc = sqlite3_step(use.get());
-                if (rc == SQLITE_DONE)
-                    break;
-                if (rc != SQLITE_ROW)
-                    connection->fail("Cannot read '" + source->name + "'");
+            while (nextRow(use.get())) {
                 keys.push_back(sqlite3_column_int64(use.get(), 0));
             }
             if (source->kind == SourceKind::Table && !std::is_sorted(keys.begin(), keys.end()))
