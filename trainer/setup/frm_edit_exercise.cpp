@@ -174,7 +174,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     }
 
     if (seat_.alone()) {
-        setWindowTitle(QStringLiteral("Edit Exercise"));
+        SeatAloneWindow(*this, QStringLiteral("Edit Exercise"), AlonePlace::TopLeft);
         AddEndMenu(*this, [this] { return storeCurrent(); });
     } else {
         auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));

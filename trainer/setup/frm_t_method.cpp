@@ -148,7 +148,7 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     connect(command1_, &QPushButton::clicked, this, [this] { checkSetMethodConsistency(); });
 
     if (seat_.alone()) {
-        setWindowTitle(QStringLiteral("Set-method"));
+        SeatAloneWindow(*this, QStringLiteral("Set-method"));
         mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));
     } else {
         cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
