@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
@@ -174,6 +175,8 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     }
 
     if (seat_.alone()) {
+        // Without Forward the window ends below the list's legends.
+        setFixedHeight(ui::twipsToPixels(7560));
         SeatAloneWindow(*this, QStringLiteral("Edit Exercise"), AlonePlace::TopLeft);
         AddEndMenu(*this, [this] { return storeCurrent(); });
     } else {
