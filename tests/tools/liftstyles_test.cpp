@@ -1,7 +1,8 @@
 // liftstyles from a fresh installation: the window as it opens, "END" after
 // a passing check, the locks that hide the check, a close after a failed
-// check that stores the row but never the broken loads, and the refusal
-// before the setup has finished.
+// check that stores the row but never the broken loads, and a load changed
+// after the check that waits for the next. (The refusal before the setup has
+// finished is tried for every tool with the frame's start checks.)
 #include "platform/db/recordset.h"
 #include "tests/support/database_content.h"
 #include "tests/tools/tool_fixture.h"
@@ -122,21 +123,6 @@ TEST_F(LiftStyles, ALoadLoweredAfterThePassingCheckIsNotStoredByEnd)
     EXPECT_TRUE(ended());
     EXPECT_EQ(stored("PyWt2"), "65");
 }
-
-class LiftStylesBeforeTheSetup : public ToolRun, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(LiftStylesBeforeTheSetup, ItSaysSoAndWritesNothing)
-{
-    setSetupState(GetParam());
-    const std::string before = DatabaseContent(folder_.file("temp.mdb"));
-    EXPECT_FALSE(open(kLiftStyles));
-    EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("You have not finished initial setting yet.")});
-    EXPECT_TRUE(ended());
-    EXPECT_TRUE(tool_->host().loadedScreens().isEmpty());
-    EXPECT_EQ(DatabaseContent(folder_.file("temp.mdb")), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(EmptyOrOtherText, LiftStylesBeforeTheSetup, ::testing::Values("", "Done"));
 
 } // namespace
 } // namespace zuv::tools::test

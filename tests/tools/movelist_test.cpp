@@ -1,9 +1,10 @@
 // movelist from a fresh installation: a change stored by "END" or by the
 // close box, each ending with the closing pass and the "End" row last; the
-// "End" row in the file all the while the tool is open; a catalogue left
-// without it gets it back; and the refusal before the setup has finished.
+// "End" row in the file all the while the tool is open; and a catalogue left
+// without it gets it back. (The refusal before the setup has finished, which
+// leaves the file as it was, is tried for every tool with the frame's start
+// checks.)
 #include "platform/db/recordset.h"
-#include "tests/support/database_content.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/movelist/movelist.h"
 
@@ -14,8 +15,6 @@
 
 namespace zuv::tools::test {
 namespace {
-
-using zuv::test::DatabaseContent;
 
 class MoveList : public ToolRun {
 protected:
@@ -95,21 +94,6 @@ TEST_F(MoveList, ACatalogueLeftWithoutItsEndRowGetsItBack)
     EXPECT_TRUE(ended());
     EXPECT_EQ(catalogueEnd(), std::make_pair(rows + 1, true));
 }
-
-class MoveListBeforeTheSetup : public MoveList, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(MoveListBeforeTheSetup, ItSaysSoAndWritesNothing)
-{
-    setSetupState(GetParam());
-    const std::string before = DatabaseContent(folder_.file("temp.mdb"));
-    EXPECT_FALSE(open(kMoveList));
-    EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("You have not finished initial setting yet.")});
-    EXPECT_TRUE(ended());
-    EXPECT_TRUE(tool_->host().loadedScreens().isEmpty());
-    EXPECT_EQ(DatabaseContent(folder_.file("temp.mdb")), before); // "End" row and all
-}
-
-INSTANTIATE_TEST_SUITE_P(EmptyOrOtherText, MoveListBeforeTheSetup, ::testing::Values("", "AlreadyDone "));
 
 } // namespace
 } // namespace zuv::tools::test
