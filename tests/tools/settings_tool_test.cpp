@@ -43,6 +43,25 @@ INSTANTIATE_TEST_SUITE_P(EveryTool, SetupNotFinished,
                                            SetupCase{&kLiftStyles, ""}, SetupCase{&kLiftStyles, "Done"},
                                            SetupCase{&kMoveList, ""}, SetupCase{&kMoveList, "AlreadyDone "}));
 
+// A tool of its own windows, which needs no finished setup: it opens on a
+// fresh installation and ends with its window.
+class OwnWindow : public ui::Screen {};
+
+TEST_F(ToolRun, AToolMayBringItsOwnWindowsAndOpenBeforeTheSetup)
+{
+    setSetupState("");
+    const ToolDefinition folders{"syncfolders", QStringLiteral("ZUV Palm's setting"), QStringLiteral("OwnWindow"),
+                                 [](ui::ScreenHost& host, const std::filesystem::path&) {
+                                     host.define<OwnWindow>(QStringLiteral("OwnWindow"), ui::Placement::OwnWindow);
+                                 },
+                                 false};
+    ASSERT_TRUE(open(folders));
+    EXPECT_EQ(currentName(), QStringLiteral("OwnWindow"));
+    EXPECT_TRUE(messages().empty());
+    closeWindow();
+    EXPECT_TRUE(ended());
+}
+
 TEST_F(ToolRun, ASecondCopyIsRefused)
 {
     sys::SettingsToolLock first("restdays", folder_.path());

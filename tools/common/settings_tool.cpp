@@ -27,6 +27,8 @@ SettingsTool::SettingsTool(ui::Services services, ToolDefinition definition, std
       host_(services)
 {
     setup::DefineAloneSettingsScreens(host_, database());
+    if (definition_.defineScreens)
+        definition_.defineScreens(host_, database());
     // The program ends with its last window. A window that goes on to the
     // next one closes before the next one opens, so the count is taken once
     // the closing is over.
@@ -74,6 +76,8 @@ bool SettingsTool::mayOpen()
                           .arg(definition_.displayName, QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
+    if (!definition_.needsFinishedSetup)
+        return true;
     try {
         db::Database db = db::Database::open(database());
         if (!trainer::IsSetupFinished(trainer::ReadSetupState(db).Thigh))

@@ -14,13 +14,18 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace zuv::tools {
 
 struct ToolDefinition {
     std::string_view program; // the executable's name, and its lock's
     QString displayName;      // the title of its message boxes
-    QString startScreen;      // the first window, a settings screen's name
+    QString startScreen;      // the name of its first window
+    // Windows of the tool's own, defined beside the settings screens.
+    std::function<void(ui::ScreenHost&, const std::filesystem::path& database)> defineScreens = {};
+    // Most tools change settings that only a finished setup has.
+    bool needsFinishedSetup = true;
 };
 
 class SettingsTool {

@@ -80,9 +80,9 @@ QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
     light.setColor(QPalette::Button, QColor(240, 240, 240));
     light.setColor(QPalette::WindowText, Qt::black);
     light.setColor(QPalette::ButtonText, Qt::black);
-    // A disabled END (the way on held back) must look so.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        light.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
+    // END held back until the screen allows it shows so.
+    light.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
     bar->setPalette(light);
     bar->setAutoFillBackground(true);
     QAction* end = bar->addAction(QStringLiteral("END"));
