@@ -23,6 +23,7 @@
 #include <vector>
 
 using namespace zuv;
+using bench::DateLiteral;
 using bench::Exec;
 using bench::QuotedName;
 using bench::tenYears;
@@ -31,16 +32,6 @@ namespace {
 
 constexpr int kExercisesOfTheDay = 8;
 const basic::Date kFeedbackDay = bench::kLastHistoryDay + 1;
-
-std::string dateText(basic::Date date)
-{
-    std::string text = "'" + basic::ShortDateText(date) + "'";
-    for (char& c : text) {
-        if (c == '/')
-            c = '-';
-    }
-    return text;
-}
 
 std::vector<std::string> dayExercises()
 {
@@ -67,7 +58,7 @@ void planFeedbackDay()
         cells += ", ' 62.5/Straight'";
     }
     Exec(db, "BEGIN");
-    Exec(db, "INSERT INTO \"16\" (\"Date\"" + names + ") VALUES (" + dateText(kFeedbackDay) + cells + ")");
+    Exec(db, "INSERT INTO \"16\" (\"Date\"" + names + ") VALUES (" + DateLiteral(kFeedbackDay) + cells + ")");
     Exec(db, "DELETE FROM \"11\"");
     const char* results[] = {"62.5", "70", "50", "0"};
     int id = 1;
@@ -88,8 +79,8 @@ void planFeedbackDay()
 void unbookFeedbackDay()
 {
     sqlite3* db = openPlain();
-    Exec(db, "DELETE FROM \"17\" WHERE \"Date\" = " + dateText(kFeedbackDay));
-    Exec(db, "DELETE FROM \"25\" WHERE \"Date\" = " + dateText(kFeedbackDay));
+    Exec(db, "DELETE FROM \"17\" WHERE \"Date\" = " + DateLiteral(kFeedbackDay));
+    Exec(db, "DELETE FROM \"25\" WHERE \"Date\" = " + DateLiteral(kFeedbackDay));
     sqlite3_close(db);
 }
 
@@ -206,9 +197,9 @@ void BM_PlainBookingTransaction(benchmark::State& state)
         for (const char* table : {"16", "17", "25"})
             values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
         values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
-        Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + dateText(kFeedbackDay) + ")");
+        Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + DateLiteral(kFeedbackDay) + ")");
         Exec(db, "UPDATE \"17\" SET \"Date\" = \"Date\"" + cells + " WHERE rowid = last_insert_rowid()");
-        Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + dateText(kFeedbackDay) + ")");
+        Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + DateLiteral(kFeedbackDay) + ")");
         Exec(db,
              "UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = \"MaxW\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
         Exec(db, "COMMIT");

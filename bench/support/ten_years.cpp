@@ -31,6 +31,16 @@ std::string QuotedName(const std::string& name)
     return quoted + "\"";
 }
 
+std::string DateLiteral(basic::Date date)
+{
+    std::string text = "'" + basic::ShortDateText(date) + "'";
+    for (char& c : text) {
+        if (c == '/')
+            c = '-';
+    }
+    return text;
+}
+
 namespace {
 
 std::vector<std::string> catalogueNames(sqlite3* db)
@@ -57,11 +67,7 @@ void fillTenYears(sqlite3* db, const std::vector<std::string>& exercises)
         Exec(db, std::string("DELETE FROM ") + QuotedName(table));
     const int count = int(exercises.size());
     for (int day = 0; day < kTenYearsOfDays; ++day) {
-        std::string date = "'" + basic::ShortDateText(kLastHistoryDay - (kTenYearsOfDays - 1 - day)) + "'";
-        for (char& c : date) {
-            if (c == '/')
-                c = '-';
-        }
+        const std::string date = DateLiteral(kLastHistoryDay - (kTenYearsOfDays - 1 - day));
         // A day's direction names six exercises out of the catalogue.
         std::string names, cells;
         for (int k = 0; k < 6; ++k) {

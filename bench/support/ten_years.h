@@ -41,5 +41,7 @@ TenYears& tenYears();
 // Plain SQLite for the fixtures and the side-by-side reads.
 void Exec(sqlite3* db, const std::string& sql);
 std::string QuotedName(const std::string& name);
+// A date as an SQL literal, written the way the shipped tables store dates.
+std::string DateLiteral(basic::Date date);
 
 } // namespace zuv::bench

@@ -1,0 +1,122 @@
+// The whole direction of a day on ten years of history, as the analysis
+// screen's Forward runs it without the log's pauses (recovery steps,
+// condition gate, exercise selection, nutrition direction, meal rows),
+// beside reading once, with plain SQLite, the rows it needs. The run should
+// stay within three times the plain reading.
+#include "bench/support/ten_years.h"
+#include "direction_run.h"
+#include "platform/db/database.h"
+#include "trainer/frame/run_state.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+using namespace zuv;
+using bench::DateLiteral;
+using bench::Exec;
+using bench::QuotedName;
+using bench::tenYears;
+
+namespace {
+
+const basic::Date kToday = bench::kLastHistoryDay + 1;
+
+// Every question is answered No and every message passes unseen.
+class UnseenView final : public analysis::RunView {
+public:
+    void paintRecoveryLabel(int, std::optional<direction::PaletteColour>) override {}
+    void restRecoveryMarker() override {}
+    void inform(std::string_view) override {}
+    bool askYesNo(std::string_view, std::string_view) override { return false; }
+};
+
+sqlite3* openPlain(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + file.string());
+    return db;
+}
+
+// Today's intake rows as the intake screens leave them, and the picture
+// database beside the working copy.
+void prepareToday()
+{
+    static const bool prepared = [] {
+        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "out.mdb", tenYears().file("out.mdb"));
+        sqlite3* db = openPlain(tenYears().file("123.mdb"));
+        const std::string date = DateLiteral(kToday);
+        Exec(db, "INSERT INTO \"3\" (\"Date\", \"Temp\", \"Pulse\", \"SleepTime\", \"SleepDegree\", \"Weight\", "
+                 "\"Waist\") VALUES (" +
+                     date + ", 36.5, 60, 7, 1, 70, 80)");
+        Exec(db, "INSERT INTO \"26\" (\"Date\") VALUES (" + date + ")");
+        sqlite3_close(db);
+        return true;
+    }();
+    (void)prepared;
+}
+
+int stepAll(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    int values = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            values += sqlite3_column_type(stmt, c) != SQLITE_NULL;
+    }
+    sqlite3_finalize(stmt);
+    return values;
+}
+
+// What the run reads: the four daily tables of the recovery steps and the
+// gate whole, the catalogue and the muscle order, the settings, the last
+// direction, nutrition and meal rows, and the picture database's tables.
+void BM_PlainReadOfTheRowsItNeeds(benchmark::State& state)
+{
+    prepareToday();
+    for (auto _ : state) {
+        sqlite3* db = openPlain(tenYears().file("123.mdb"));
+        int values = 0;
+        for (const char* table : {"3", "24", "25", "26", "15", "22", "21", "27", "12", "28", "q65"})
+            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table));
+        for (const char* table : {"16", "17", "18", "19", "23"})
+            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
+        sqlite3_close(db);
+        sqlite3* pictures = openPlain(tenYears().file("out.mdb"));
+        for (const char* table : {"15", "pict"})
+            values += stepAll(pictures, std::string("SELECT * FROM ") + QuotedName(table));
+        sqlite3_close(pictures);
+        benchmark::DoNotOptimize(values);
+    }
+}
+
+void BM_DirectionOfTheDay(benchmark::State& state)
+{
+    prepareToday();
+    trainer::RunState run(tenYears().folder());
+    run.gDatabaseName = std::string(trainer::kWorkingDatabase);
+    direction::NoLogPacing pacing;
+    UnseenView view;
+    for (auto _ : state) {
+        db::Database working = db::Database::open(tenYears().file("123.mdb"));
+        db::Database pictures = db::Database::open(tenYears().file("out.mdb"));
+        direction::AnalysisLog log(run.gProgressCount, pacing);
+        const analysis::RunExit exit =
+            analysis::RunDirection(working, pictures, run, analysis::DayChoices{}, kToday, log, view);
+        if (exit != analysis::RunExit::GymSheet)
+            state.SkipWithError("the day was not directed to the gym sheet");
+    }
+}
+
+BENCHMARK(BM_PlainReadOfTheRowsItNeeds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectionOfTheDay)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
