@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include <filesystem>
@@ -30,9 +30,7 @@ namespace {
 // and eaten calories with their shares.
 void fillMeasures()
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(tenYears().file("123.mdb").c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the working copy");
+    sqlite3* db = bench::OpenPlain(tenYears().file("123.mdb"));
     Exec(db, "BEGIN");
     Exec(db, R"(UPDATE "3" SET "Weight" = 60 + (rowid % 200) * 0.1, "Waist" = 80 - (rowid % 100) * 0.1)");
     Exec(db, R"(UPDATE "33" SET "Chest" = 100 + rowid % 5, "Biceps" = 30 + rowid % 3, "Thigh" = 50 + rowid % 4,
@@ -78,18 +76,10 @@ void BM_PlainReadOfTheChartTables(benchmark::State& state)
 {
     program();
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open(tenYears().file("123.mdb").c_str(), &db);
+        sqlite3* db = bench::OpenPlain(tenYears().file("123.mdb"));
         int values = 0;
-        for (const char* table : {"3", "33", "18", "19", "25", "26"}) {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db, ("SELECT * FROM " + QuotedName(table) + " ORDER BY rowid").c_str(), -1, &stmt,
-                               nullptr);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                    values += sqlite3_column_type(stmt, c) != SQLITE_NULL;
-            sqlite3_finalize(stmt);
-        }
+        for (const char* table : {"3", "33", "18", "19", "25", "26"})
+            values += bench::StepAll(db, "SELECT * FROM " + QuotedName(table) + " ORDER BY rowid");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
     }
@@ -129,15 +119,3 @@ ZUV_CHART_BENCH(frmStatsPain)
 #undef ZUV_CHART_BENCH
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

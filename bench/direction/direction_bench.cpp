@@ -18,7 +18,9 @@
 using namespace zuv;
 using bench::DateLiteral;
 using bench::Exec;
+using bench::OpenPlain;
 using bench::QuotedName;
+using bench::StepAll;
 using bench::tenYears;
 
 namespace {
@@ -34,21 +36,13 @@ public:
     bool askYesNo(std::string_view, std::string_view) override { return false; }
 };
 
-sqlite3* openPlain(const std::filesystem::path& file)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + file.string());
-    return db;
-}
-
 // Today's intake rows as the intake screens leave them, and the picture
 // database beside the working copy.
 void prepareToday()
 {
     static const bool prepared = [] {
         std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "out.mdb", tenYears().file("out.mdb"));
-        sqlite3* db = openPlain(tenYears().file("123.mdb"));
+        sqlite3* db = OpenPlain(tenYears().file("123.mdb"));
         const std::string date = DateLiteral(kToday);
         Exec(db, "INSERT INTO \"3\" (\"Date\", \"Temp\", \"Pulse\", \"SleepTime\", \"SleepDegree\", \"Weight\", "
                  "\"Waist\") VALUES (" +
@@ -60,20 +54,6 @@ void prepareToday()
     (void)prepared;
 }
 
-int stepAll(sqlite3* db, const std::string& sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    int values = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            values += sqlite3_column_type(stmt, c) != SQLITE_NULL;
-    }
-    sqlite3_finalize(stmt);
-    return values;
-}
-
 // What the run reads: the four daily tables of the recovery steps and the
 // gate whole, the catalogue and the muscle order, the settings, the last
 // direction, nutrition and meal rows, and the picture database's tables.
@@ -81,16 +61,16 @@ void BM_PlainReadOfTheRowsItNeeds(benchmark::State& state)
 {
     prepareToday();
     for (auto _ : state) {
-        sqlite3* db = openPlain(tenYears().file("123.mdb"));
+        sqlite3* db = OpenPlain(tenYears().file("123.mdb"));
         int values = 0;
         for (const char* table : {"3", "24", "25", "26", "15", "22", "21", "27", "12", "28", "q65"})
-            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table));
+            values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table));
         for (const char* table : {"16", "17", "18", "19", "23"})
-            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
+            values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
         sqlite3_close(db);
-        sqlite3* pictures = openPlain(tenYears().file("out.mdb"));
+        sqlite3* pictures = OpenPlain(tenYears().file("out.mdb"));
         for (const char* table : {"15", "pict"})
-            values += stepAll(pictures, std::string("SELECT * FROM ") + QuotedName(table));
+            values += StepAll(pictures, std::string("SELECT * FROM ") + QuotedName(table));
         sqlite3_close(pictures);
         benchmark::DoNotOptimize(values);
     }
