@@ -89,6 +89,27 @@ TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
   EXPECT_TRUE(startedPrograms().empty());
 }
 
+TEST_F(Menu, TheSettingsMenuStartsEachToolAndTheMenuStays) {
+  openMenu();
+  const std::vector<std::pair<QString, std::string>> tools = {
+      {"Muscle priority", "targetpicker"}, {"Ultra-Recovery", "restdays"}, {"Nutrition", "mealplanner"},
+      {"Set-Method", "liftstyles"},        {"Exercise", "movelist"},       {"Palm's setting", "syncfolders"}};
+  services_.starter.makeAbsent("movelist");
+  std::vector<std::string> expected;
+  for (int i = 0; i < int(tools.size()); ++i) {
+    auto* item = screen("AboutHalvek")->control<QAction>("mnuTool", i);
+    EXPECT_EQ(item->text(), tools[std::size_t(i)].first);
+    item->trigger();
+    if (tools[std::size_t(i)].second != "movelist") expected.push_back(tools[std::size_t(i)].second);
+  }
+  EXPECT_EQ(startedPrograms(), expected);
+  for (const auto& start : services_.starter.starts()) EXPECT_EQ(start.folder, folder_.path());
+  ASSERT_EQ(services_.messages.texts().size(), 1u);  // the missing one, reported
+  EXPECT_TRUE(services_.messages.texts()[0].contains("movelist"));
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
+}
+
 TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {
   addRow("18", {{"Date", kToday - 1}});
   services_.starter.makeAbsent("trainer.exe");

@@ -1,0 +1,21 @@
+// What every program of the suite sets on its application object before its
+// first window: its name, the title its message boxes and windows carry, the
+// suite's icon on every window, and the old screens' fonts.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace zuv::ui {
+
+// The file of the suite's icon, installed beside the programs.
+inline constexpr const char* kSuiteIconFile = "zuv.png";
+
+// Once per program, after the application object is made.
+void setUpProgram(const QString& name, const QString& displayName);
+
+// The suite's icon, read from beside the running program; a null icon when
+// the file is missing (the window system's own then stands in).
+QIcon suiteIcon();
+
+}  // namespace zuv::ui
