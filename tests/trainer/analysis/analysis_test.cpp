@@ -323,7 +323,7 @@ struct FeltCase {
 class RunAsFelt : public AnalysisDay, public ::testing::WithParamInterface<FeltCase> {};
 
 // A timer that ticks while the run goes on sees what the user sees: the
-// busy pointer and the log's bar moving on. A box of the run has the normal
+// busy pointer, the log's bar moving on and a window that does not close. A box of the run has the normal
 // pointer, and whichever way the run ends, the pointer is the normal one.
 TEST_P(RunAsFelt, ShowsTheBusyPointerAndAGrowingLogAndRestoresThePointer)
 {
@@ -335,9 +335,13 @@ TEST_P(RunAsFelt, ShowsTheBusyPointerAndAGrowingLogAndRestoresThePointer)
     const QPointer<QProgressBar> bar = current()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     std::vector<Qt::CursorShape> pointers;
     std::vector<int> positions;
+    QWidget* window = current()->window();
+    bool closedDuringRun = false;
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pointers.empty())
+            closedDuringRun = window->close();
         pointers.push_back(currentPointer());
         if (bar)
             positions.push_back(bar->value());
@@ -348,6 +352,7 @@ TEST_P(RunAsFelt, ShowsTheBusyPointerAndAGrowingLogAndRestoresThePointer)
 
     EXPECT_EQ(currentName() == QStringLiteral("analysis"), GetParam().fails);
     ASSERT_FALSE(pointers.empty()) << "the window was not served during the run";
+    EXPECT_FALSE(closedDuringRun) << "the window closed under the run";
     EXPECT_EQ(std::count(pointers.begin(), pointers.end(), Qt::WaitCursor), std::ssize(pointers));
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
