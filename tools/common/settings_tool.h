@@ -38,12 +38,14 @@ public:
     // may not open: the user has been told why, the program's end asked for,
     // and nothing written.
     bool open();
+    // The start checks alone, for a tool whose windows are modal dialogs
+    // that it runs itself rather than screens of its host.
+    bool mayOpen();
 
     ui::ScreenHost& host() { return host_; }
     std::filesystem::path database() const;
 
 private:
-    bool mayOpen();
     bool refuse(const QString& message, ui::BoxIcon icon, int exitCode = 0);
     void endWithoutWindows();
 
