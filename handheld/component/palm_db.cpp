@@ -129,6 +129,20 @@ void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string
     messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description));
 }
 
+// Reports the exception being handled with the error number of its kind.
+void showCurrentError(ui::MessageBoxes& messages)
+{
+    try {
+        throw;
+    } catch (const ComponentError& e) {
+        showError(messages, e.number(), e.what());
+    } catch (const db::DbError& e) {
+        showError(messages, ErrorNumber::DatabaseFailure, e.what());
+    } catch (const std::exception& e) {
+        showError(messages, ErrorNumber::FileAccess, e.what());
+    }
+}
+
 } // namespace
 
 PalmDB::PalmDB(ui::MessageBoxes& messages, fs::path converter) : m_messages(messages), m_converter(std::move(converter))
@@ -191,15 +205,9 @@ bool PalmDB::Createdb()
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
         return true;
-    } catch (const ComponentError& e) {
+    } catch (const std::exception&) {
         busy.restore();
-        showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::FileAccess, e.what());
+        showCurrentError(m_messages);
     }
     return false;
 }
@@ -252,15 +260,9 @@ bool PalmDB::WriteToAccess()
         storeImportedTable(database, importedTable(palm), letEventsRun);
         letEventsRun();
         return true;
-    } catch (const ComponentError& e) {
+    } catch (const std::exception&) {
         busy.restore();
-        showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::FileAccess, e.what());
+        showCurrentError(m_messages);
     }
     return false;
 }
