@@ -14,12 +14,11 @@
 #include "platform/system/program_runner.h"
 #include "platform/system/program_starter.h"
 #include "platform/system/work_folder.h"
+#include "platform/ui/busy_work.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 
 #include <fstream>
 #include <iterator>
@@ -30,30 +29,6 @@ namespace zuv::handheld {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The busy pointer while the component works; a window-less host has none.
-class BusyPointer {
-public:
-    BusyPointer() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyPointer() { restore(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-    // Back to the normal pointer before a box is shown.
-    void restore()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-        m_shown = false;
-    }
-
-private:
-    bool m_shown;
-};
 
 // Removes a file when the scope ends, whichever way it ends.
 class RemovedAtEnd {
@@ -171,7 +146,7 @@ bool PalmDB::Createdb()
         }
     }
 
-    BusyPointer busy;
+    ui::BusyPointer busy;
     try {
         // The name becomes a file name in the work folder, never a path, and
         // must reach the converter exactly as it is (so it is UTF-8 text).
@@ -227,7 +202,7 @@ bool PalmDB::CreateTable()
 
 bool PalmDB::WriteToAccess()
 {
-    BusyPointer busy;
+    ui::BusyPointer busy;
     try {
         const fs::path pdb = m_palmDbName.empty() ? fs::path() : fs::absolute(fs::path(m_palmDbName));
         if (!pdb.has_filename() || m_palmDbName.find('\0') != std::string::npos)
