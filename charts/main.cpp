@@ -2,7 +2,7 @@
 // that the daily cycle stored in the working copy "123.mdb" of the current
 // folder, the installation folder. The launcher starts it without arguments.
 #include "charts/charts_program.h"
-#include "platform/ui/fonts.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -10,8 +10,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("charts");
-  QApplication::setApplicationDisplayName("Statistics for ZUV");
-  zuv::ui::installFontMapping();
+  zuv::ui::setUpProgramLook("Statistics for ZUV");
 
   zuv::ui::RealServices real;
   zuv::sys::SettingsStore settings(QStringLiteral("Statistics"));

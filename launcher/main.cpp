@@ -2,7 +2,7 @@
 // a new user, or with the menu of programs for a known one; it works on the
 // databases of its current folder, the installation folder.
 #include "launcher/launcher_screens.h"
-#include "platform/ui/fonts.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -10,8 +10,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("launcher");
-  QApplication::setApplicationDisplayName("ZUV GYM");
-  zuv::ui::installFontMapping();
+  zuv::ui::setUpProgramLook("ZUV GYM");
 
   zuv::ui::RealServices real;
   zuv::ui::ScreenHost host(real.services());

@@ -1,6 +1,6 @@
 // The main program: the daily cycle of direction and feedback. It starts at
 // its start screen with the installation folder as its current folder.
-#include "platform/ui/fonts.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/frame/screen_registry.h"
@@ -11,11 +11,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUV"));
+    zuv::ui::setUpProgramLook(QStringLiteral("ZUV"));
     // Every way out of the program ends it explicitly; a moment without a
     // window (between the start screen and the main window) is no end.
     QApplication::setQuitOnLastWindowClosed(false);
-    zuv::ui::installFontMapping();
 
     zuv::trainer::ScreenRegistry registry;
     zuv::trainer::RegisterProgramScreens(registry);
