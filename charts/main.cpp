@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("charts");
-  zuv::ui::setUpProgramLook("Statistics for ZUV");
+  zuv::ui::setUpProgram("charts", "Statistics for ZUV");
 
   zuv::ui::RealServices real;
   zuv::sys::SettingsStore settings(QStringLiteral("Statistics"));

@@ -27,7 +27,8 @@ frmVersion::frmVersion() {
   const QPixmap picture = style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(24, 24);
   int leftRow = 0, rightRow = 0;
   for (const VersionRow& row : kVersionRows) {
-    const bool right = row.index >= 4 && row.index <= 8;
+    // The settings tools stand in the right column.
+    const bool right = row.index >= 4 && row.index != 9;
     const int left = right ? 4140 : 120;
     const int top = right ? 540 + rightRow++ * 600 : 540 + leftRow++ * 780;
     auto* icon = new QLabel(this);

@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("launcher");
-  zuv::ui::setUpProgramLook("ZUV GYM");
+  zuv::ui::setUpProgram("launcher", "ZUV GYM");
 
   zuv::ui::RealServices real;
   zuv::ui::ScreenHost host(real.services());

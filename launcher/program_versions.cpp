@@ -6,7 +6,7 @@
 
 namespace zuv::launcher {
 
-const std::array<VersionRow, 9> kVersionRows = {{
+const std::array<VersionRow, 10> kVersionRows = {{
     {0, "Direction generator (Main component)", kTrainerProgram},
     {1, "Nutrition guide for ZUV", kNutritionProgram},
     {2, "Statistics for ZUV", kChartsProgram},
@@ -16,6 +16,7 @@ const std::array<VersionRow, 9> kVersionRows = {{
     {7, "Set-Method", "liftstyles.exe"},
     {8, "Ultra-Recovery", "restdays.exe"},
     {9, "Re-Output (Print-PDA)", kReprintProgram},
+    {10, "Palm's setting", "syncfolders.exe"},
 }};
 
 std::string versionText(const std::optional<sys::FileVersion>& version) {

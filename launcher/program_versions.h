@@ -13,12 +13,12 @@
 namespace zuv::launcher {
 
 struct VersionRow {
-  int index;  // of the row's labels; there is no row 3
+  int index;  // of the row's labels; there is no row 3, and the settings tools have 4 to 8 and 10
   std::string_view caption;
   std::string_view program;
 };
 
-extern const std::array<VersionRow, 9> kVersionRows;
+extern const std::array<VersionRow, 10> kVersionRows;
 
 // "2.1.7" for file version 2.1.0.7; "0.0.0" when none was read.
 std::string versionText(const std::optional<sys::FileVersion>& version);

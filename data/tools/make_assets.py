@@ -15,6 +15,8 @@ rerun reproduces the committed files byte for byte:
 - title.gif, recovery-curve.gif, recovery-mark.gif: the title picture, the
   recovery diagram of the recovery-days screen and the marker the analysis
   screen moves over the body map;
+- zuv.png: the suite's icon, a dumbbell on a round ground, for the windows
+  and the desktop's menu entries;
 - forward.wav, poms.wav: short soft chimes.
 """
 import math
@@ -349,6 +351,18 @@ def chime(path, notes):
         out.writeframes(b"".join(struct.pack("<h", s) for s in samples))
 
 
+def suite_icon(path):
+    see_through = (255, 0, 255)
+    c = Canvas(64, 64, see_through)
+    c.ellipse(31.5, 31.5, 31.5, 31.5, INK)
+    c.rect(12, 29, 51, 34, WHITE)
+    for x0, x1 in ((14, 20), (43, 49)):
+        c.rect(x0, 16, x1, 47, DARK_YELLOW)
+    for x0, x1 in ((8, 12), (51, 55)):
+        c.rect(x0, 22, x1, 41, DARK_YELLOW)
+    c.save_png(path, transparent=see_through)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     pictures = os.path.join(root, "pictures")
@@ -366,6 +380,7 @@ def main():
     title_picture(os.path.join(pictures, "title.gif"))
     recovery_curve(os.path.join(pictures, "recovery-curve.gif"))
     recovery_mark(os.path.join(pictures, "recovery-mark.gif"))
+    suite_icon(os.path.join(pictures, "zuv.png"))
 
     # C6 then G6: a light "go on" for the pulse clock.
     chime(os.path.join(sounds, "forward.wav"), [(1046.5, 0.18), (1568.0, 0.30)])

@@ -6,6 +6,7 @@ every machine that regenerates them.
 """
 import math
 import struct
+import zlib
 
 FONT = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -164,6 +165,28 @@ class Canvas:
     def save_gif(self, path):
         with open(path, "wb") as out:
             out.write(encode_gif(self.width, self.height, self.palette, bytes(self.pixels)))
+
+    def save_png(self, path, transparent=None):
+        """PNG for the desktop's menus, which read no GIF; the colour
+        `transparent`, if given, is left see-through."""
+        with open(path, "wb") as out:
+            out.write(encode_png(self.width, self.height, self.palette, bytes(self.pixels), transparent))
+
+
+def encode_png(width, height, palette, pixels, transparent):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    rows = b"".join(b"\x00" + pixels[y * width:(y + 1) * width] for y in range(height))
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
+    png += chunk(b"PLTE", b"".join(bytes(rgb) for rgb in palette))
+    if transparent is not None and transparent in palette:
+        alpha = [0 if rgb == transparent else 255 for rgb in palette]
+        png += chunk(b"tRNS", bytes(alpha))
+    png += chunk(b"IDAT", zlib.compress(rows, 9))
+    png += chunk(b"IEND", b"")
+    return png
 
 
 def encode_gif(width, height, palette, pixels):

@@ -21,7 +21,7 @@ SingleInstance::SingleInstance(const QString& programName, const std::filesystem
 
 SingleInstance::~SingleInstance() {
   forgetEndStep(endTicket_);
-  if (held_) lock_->unlock();
+  release();
 }
 
 bool SingleInstance::isSecondCopy() {
@@ -34,12 +34,13 @@ bool SingleInstance::isSecondCopy() {
   return !held_;
 }
 
-void SingleInstance::releaseAtEnd(void* self) {
-  auto* instance = static_cast<SingleInstance*>(self);
-  if (instance->held_) {
-    instance->lock_->unlock();
-    instance->held_ = false;
+void SingleInstance::release() {
+  if (held_) {
+    lock_->unlock();
+    held_ = false;
   }
 }
+
+void SingleInstance::releaseAtEnd(void* self) { static_cast<SingleInstance*>(self)->release(); }
 
 }  // namespace zuv::sys

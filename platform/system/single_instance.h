@@ -31,6 +31,8 @@ class SingleInstance {
   // again (the other copy may have ended meanwhile). Throws
   // std::runtime_error when the lock file cannot be made or read.
   bool isSecondCopy();
+  // Lets go of a lock this copy holds; nothing when it holds none.
+  void release();
 
  private:
   static void releaseAtEnd(void* self);

@@ -1,7 +1,6 @@
-// What every program of the suite sets up once at its start, before its
-// first window: the name its boxes and uncaptioned windows carry, the old
-// screens' fonts, and the suite's icon, which every window then shows
-// instead of the toolkit's own.
+// What every program of the suite sets on its application object before its
+// first window: its name, the title its message boxes and windows carry, the
+// suite's icon on every window, and the old screens' fonts.
 #pragma once
 
 #include <QIcon>
@@ -9,9 +8,14 @@
 
 namespace zuv::ui {
 
-void setUpProgramLook(const QString& displayName);
+// The file of the suite's icon, installed beside the programs.
+inline constexpr const char* kSuiteIconFile = "zuv.png";
 
-// The suite's icon, drawn here so that no program depends on a picture file.
+// Once per program, after the application object is made.
+void setUpProgram(const QString& name, const QString& displayName);
+
+// The suite's icon, read from beside the running program; a null icon when
+// the file is missing (the window system's own then stands in).
 QIcon suiteIcon();
 
 }  // namespace zuv::ui

@@ -29,6 +29,10 @@ FrameScreen::FrameScreen(QWidget* parent)
   body->addLayout(leftEdge_);
   body->addWidget(workArea_, 1);
   outer->addLayout(body, 1);
+  // Child windows larger than the frame (two sheets side by side) scroll
+  // inside it; the frame itself keeps the size of the screen.
+  workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  workArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 }  // namespace zuv::ui

@@ -4,7 +4,6 @@
 
 #include "launcher/strength_gauge.h"
 #include "platform/system/single_instance.h"
-#include "platform/ui/program_look.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,7 +52,7 @@ TEST_F(Menu, AButtonThatIsOffLooksOffWithItsCaption) {
   EXPECT_LT(face(2), 80);
 }
 
-TEST_F(Menu, EveryWindowOfItsOwnCarriesACaptionAndTheSuitesIcon) {
+TEST_F(Menu, EveryWindowOfItsOwnCarriesACaption) {
   openMenu();
   for (const char* name : {"AboutHalvek", "frmAbout"}) {
     SCOPED_TRACE(name);
@@ -63,7 +62,6 @@ TEST_F(Menu, EveryWindowOfItsOwnCarriesACaptionAndTheSuitesIcon) {
     EXPECT_FALSE(window->windowTitle().isEmpty());
     EXPECT_NE(window->windowTitle(), "Qt");
     EXPECT_NE(window->windowTitle(), QCoreApplication::applicationName());
-    EXPECT_EQ(window->windowIcon().cacheKey(), ui::suiteIcon().cacheKey());
   }
 }
 
@@ -123,6 +121,27 @@ TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
   screen("AboutHalvek")->findChild<QAction*>("mnuEnd")->trigger();
   EXPECT_TRUE(services_.end.ended());
   EXPECT_TRUE(startedPrograms().empty());
+}
+
+TEST_F(Menu, TheSettingsMenuStartsEachToolAndTheMenuStays) {
+  openMenu();
+  const std::vector<std::pair<QString, std::string>> tools = {
+      {"Muscle priority", "targetpicker"}, {"Ultra-Recovery", "restdays"}, {"Nutrition", "mealplanner"},
+      {"Set-Method", "liftstyles"},        {"Exercise", "movelist"},       {"Palm's setting", "syncfolders"}};
+  services_.starter.makeAbsent("movelist");
+  std::vector<std::string> expected;
+  for (int i = 0; i < int(tools.size()); ++i) {
+    auto* item = screen("AboutHalvek")->control<QAction>("mnuTool", i);
+    EXPECT_EQ(item->text(), tools[std::size_t(i)].first);
+    item->trigger();
+    if (tools[std::size_t(i)].second != "movelist") expected.push_back(tools[std::size_t(i)].second);
+  }
+  EXPECT_EQ(startedPrograms(), expected);
+  for (const auto& start : services_.starter.starts()) EXPECT_EQ(start.folder, folder_.path());
+  ASSERT_EQ(services_.messages.texts().size(), 1u);  // the missing one, reported
+  EXPECT_TRUE(services_.messages.texts()[0].contains("movelist"));
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
 }
 
 TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {

@@ -28,6 +28,7 @@ class Versions : public LauncherFixture {
 TEST_F(Versions, EachRowShowsMajorMinorAndRevisionOfItsProgramFile) {
   writeProgram("trainer", {2, 1, 0, 7});
   writeProgram("restdays", {65535, 0, 9, 65535});
+  writeProgram("syncfolders", {1, 2, 0, 3});
   std::filesystem::copy_file(ZUV_LAUNCHER_PROGRAM, folder_.file("charts"));
 
   host_.load("AboutHalvek");
@@ -35,6 +36,7 @@ TEST_F(Versions, EachRowShowsMajorMinorAndRevisionOfItsProgramFile) {
   ASSERT_TRUE(host_.isLoaded("frmVersion"));
   EXPECT_EQ(version(0), "2.1.7");
   EXPECT_EQ(version(8), "65535.0.65535");
+  EXPECT_EQ(version(10), "1.2.3");
   const sys::FileVersion suite = sys::suiteVersion();
   EXPECT_EQ(version(2), QString("%1.%2.%3").arg(suite.major).arg(suite.minor).arg(suite.revision));
   for (int missing : {1, 4, 5, 6, 7, 9}) EXPECT_EQ(version(missing), "0.0.0") << missing;

@@ -1,6 +1,6 @@
 // One application object for every widget test program: widgets need it.
 // Linked as an object library so its registration is never dropped.
-#include "platform/ui/program_look.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
 
@@ -17,9 +17,10 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         // The suite's programs carry this title; screens show it.
-        zuv::ui::setUpProgramLook(QStringLiteral("ZUV GYM"));
+        QApplication::setApplicationDisplayName(QStringLiteral("ZUV GYM"));
         // Tests open and close windows one after another; no close ends the run.
         QApplication::setQuitOnLastWindowClosed(false);
+        zuv::ui::installFontMapping();
     }
     void TearDown() override { delete app_; }
 

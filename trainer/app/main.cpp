@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    zuv::ui::setUpProgramLook(QStringLiteral("ZUV"));
+    zuv::ui::setUpProgram(QStringLiteral("trainer"), QStringLiteral("ZUV"));
     // Every way out of the program ends it explicitly; a moment without a
     // window (between the start screen and the main window) is no end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -66,12 +66,22 @@ void wrapInPanel(QLabel* label, QFrame* panel)
 
 } // namespace
 
-frmParent::frmParent(ToolbarHandler toolbarHandler) : toolbarHandler_(std::move(toolbarHandler))
+frmParent::frmParent(ToolbarHandler toolbarHandler, FrameKind kind)
+    : toolbarHandler_(std::move(toolbarHandler)), kind_(kind)
 {
-    setWindowTitle(QStringLiteral("ZUV GYM"));
     workArea()->setBackground(QBrush(Qt::black));
+    if (kind_ == FrameKind::Reprint) {
+        setWindowTitle(QStringLiteral("Re-Output Directions"));
+        topEdge()->addWidget(buildToolbar());
+        return;
+    }
+    setWindowTitle(QStringLiteral("ZUV GYM"));
     topEdge()->addWidget(buildToolbar());
+    buildPanels();
+}
 
+void frmParent::buildPanels()
+{
     // Panels in their docking order along the left edge.
     QFrame* frame1 = buildPanel("Frame1", 1875);
     addHeading(frame1, 0, QStringLiteral("Generating "));
@@ -125,6 +135,8 @@ QToolBar* frmParent::buildToolbar()
                                                              {ToolbarButton::ZuvToPalm, "ZUV to Palm"},
                                                              {ToolbarButton::PalmToZuv, "Palm to ZUV"}};
     for (const auto& [which, caption] : buttons) {
+        if (kind_ == FrameKind::Reprint && which == ToolbarButton::PalmToZuv)
+            continue;
         auto* button = ui::named(new QToolButton, "Toolbar1Button", static_cast<int>(which));
         button->setText(QString::fromUtf8(caption));
         connect(button, &QToolButton::clicked, this, [this, button] {
@@ -147,6 +159,17 @@ QToolBar* frmParent::buildToolbar()
     txtScreen_->hide();
     txtDirection_ = ui::named(new QLineEdit(QStringLiteral("Text1"), toolbar), "txtDirection");
     txtDirection_->hide();
+    if (kind_ == FrameKind::Reprint) {
+        // The sheet kind, small and red at the toolbar's end.
+        auto* spacer = new QWidget;
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        toolbar->addWidget(spacer);
+        label1_ = ui::named(new QLabel, "Label1");
+        label1_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        setTextColour(label1_, Qt::red);
+        label1_->setContentsMargins(0, 0, 8, 0);
+        toolbar->addWidget(label1_);
+    }
     return toolbar;
 }
 
@@ -264,6 +287,15 @@ void frmParent::applyLoadProtocol(const QString& screen)
     const ScreenProtocol* p = ProtocolOf(screen.toStdString());
     if (p == nullptr)
         return;
+    if (kind_ == FrameKind::Reprint) {
+        // No panels, step labels or screen numbers here: a sheet enables its
+        // buttons and names its kind.
+        for (ToolbarButton b : p->enable)
+            setToolbarButtonEnabled(b, true);
+        if (!p->sheetKind.empty())
+            setSheetKind(text(p->sheetKind));
+        return;
+    }
     if (!p->number.empty())
         setScreenNumber(text(p->number));
     for (Panel shown : p->show)
@@ -285,7 +317,7 @@ void frmParent::applyLoadProtocol(const QString& screen)
 void frmParent::applyUnloadProtocol(const QString& screen)
 {
     const ScreenProtocol* p = ProtocolOf(screen.toStdString());
-    if (p == nullptr)
+    if (p == nullptr || kind_ == FrameKind::Reprint)
         return;
     for (const StepLabelRef& ref : p->whiteOnUnload)
         paintStepLabel(ref, false);

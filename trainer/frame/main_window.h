@@ -4,6 +4,10 @@
 // direction boxes, the four side panels with their step labels, and the
 // hidden sheet-kind label. Closing it with its close box ends the program
 // without the commit, so the day is dropped.
+//
+// The re-print tool shows the day's sheets in the same window, made for it:
+// titled "Re-Output Directions", without the side panels, with only "Print"
+// and "ZUV to Palm" on the toolbar and the sheet-kind label shown at its end.
 #pragma once
 
 #include "platform/ui/frame_screen.h"
@@ -25,6 +29,8 @@ namespace zuv::trainer {
 
 inline constexpr const char* kMainWindowName = "frmParent";
 
+enum class FrameKind { Day, Reprint };
+
 class frmParent : public ui::FrameScreen {
     Q_OBJECT
 
@@ -32,7 +38,7 @@ public:
     // Receives a toolbar click by the clicked button's caption.
     using ToolbarHandler = std::function<void(frmParent&, const QString& caption)>;
 
-    explicit frmParent(ToolbarHandler toolbarHandler = {});
+    explicit frmParent(ToolbarHandler toolbarHandler = {}, FrameKind kind = FrameKind::Day);
 
     // The main window of the host that loaded the screen; nullptr while none
     // is loaded.
@@ -73,11 +79,13 @@ protected:
 
 private:
     QToolBar* buildToolbar();
+    void buildPanels();
     QFrame* buildPanel(const char* name, int widthTwips);
     QLabel* addHeading(QFrame* panel, int index, const QString& caption);
     QLabel* addStepLabel(QFrame* panel, const char* array, int index, const QString& caption);
 
     ToolbarHandler toolbarHandler_;
+    FrameKind kind_;
     QLineEdit* txtInstruction_;
     QLineEdit* txtScreen_;
     QLineEdit* txtDirection_;

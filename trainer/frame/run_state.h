@@ -22,6 +22,11 @@ inline constexpr std::string_view kMasterDatabase = "temp.mdb";
 inline constexpr std::string_view kWorkingDatabase = "123.mdb";
 inline constexpr std::string_view kLauncherProgram = "launcher.exe";
 
+// Where the day's sheets are shown: in the main program's day, over its
+// working copy, or in the re-print tool, over its own snapshot of the last
+// committed day, which nothing else reads.
+enum class SheetSeat { Day, Reprint };
+
 struct RunState {
     // The folder the database names are relative to: the installation
     // folder, which is the program's current folder.
@@ -35,6 +40,8 @@ struct RunState {
     std::filesystem::path file(std::string_view name) const { return installationFolder / name; }
     // The database the screens of the day open.
     std::filesystem::path databasePath() const { return file(gDatabaseName); }
+
+    SheetSeat sheetSeat = SheetSeat::Day;
 
     // Files, folders and settings taken at start.
     std::string gDatabaseName;       // "123.mdb" for a day, "temp.mdb" on the training-only run

@@ -21,9 +21,10 @@ void ScreenRegistry::defineIn(ui::ScreenHost& host, RunState& run) const
             handler(frame, run, caption);
         };
     }
-    host.defineFrame(QString::fromUtf8(kMainWindowName), [toolbar] { return std::make_unique<frmParent>(toolbar); });
+    host.defineFrame(QString::fromUtf8(kMainWindowName),
+                     [toolbar, kind = frameKind_] { return std::make_unique<frmParent>(toolbar, kind); });
     for (const QString& name : DayScreenNames()) {
-        if (!contains(name)) {
+        if (frameKind_ == FrameKind::Day && !contains(name)) {
             host.define(name, ui::Placement::InFrame, [name] { return std::make_unique<PlaceholderScreen>(name); });
         }
     }

@@ -37,10 +37,14 @@ public:
     using ToolbarHandler = std::function<void(frmParent&, RunState&, const QString& caption)>;
     void setToolbarHandler(ToolbarHandler handler) { toolbarHandler_ = std::move(handler); }
 
+    // The main window's kind; the re-print tool's has no day screens to
+    // stand in for.
+    void setFrameKind(FrameKind kind) { frameKind_ = kind; }
+
     bool contains(const QString& name) const { return entries_.count(name) != 0; }
 
-    // Defines the main window, every registered screen, and a placeholder
-    // for each day screen not registered.
+    // Defines the main window, every registered screen, and (in the day's
+    // window) a placeholder for each day screen not registered.
     void defineIn(ui::ScreenHost& host, RunState& run) const;
 
 private:
@@ -50,6 +54,7 @@ private:
     };
     std::map<QString, Entry> entries_;
     ToolbarHandler toolbarHandler_;
+    FrameKind frameKind_ = FrameKind::Day;
 };
 
 // The day screens the program knows by name: the route's screens and every

@@ -2,6 +2,7 @@
 #include "trainer/frame/start_screen.h"
 
 #include "platform/system/clock.h"
+#include "platform/system/settings_tools.h"
 #include "platform/system/work_folder.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
@@ -167,6 +168,8 @@ void AboutHalvek::start()
         takeTrainingRun();
         return;
     }
+    if (isSettingsToolOpen())
+        return;
     leaving_ = true;
     cmdStart_->setEnabled(false);
     closeDatabase();
@@ -195,6 +198,30 @@ void AboutHalvek::start()
         return;
     }
     takeRoute(decision);
+}
+
+bool AboutHalvek::isSettingsToolOpen()
+{
+    // The day's end copies the working copy back over temp.mdb whole: what a
+    // settings tool stored there meanwhile would be lost.
+    const sys::SettingsToolName* tool = nullptr;
+    try {
+        tool = sys::openSettingsTool(run_.installationFolder);
+    } catch (const std::exception& e) {
+        failAndEnd(QStringLiteral("ZUV cannot tell whether a settings tool is open, so today's session does not "
+                                  "start.\n\n") +
+                   QString::fromUtf8(e.what()));
+        return true;
+    }
+    if (tool == nullptr)
+        return false;
+    services().messages.inform(
+        QStringLiteral("The settings tool \"%1\" is open. Today's session would undo the changes made there, so it "
+                       "does not start. Please close the settings tool, then start ZUV again.")
+            .arg(QString::fromUtf8(tool->caption.data(), qsizetype(tool->caption.size()))),
+        {}, ui::BoxIcon::Exclamation);
+    exit();
+    return true;
 }
 
 void AboutHalvek::takeRoute(const RouteDecision& decision)

@@ -2,8 +2,8 @@
 // load reads what the whole run needs from the settings, creates the
 // handheld tables once a backup folder is chosen, refuses a second copy and
 // follows the launcher's route word into the training-only run. START makes
-// the day's working copy and takes the day's route; EXIT starts the launcher
-// and ends.
+// the day's working copy and takes the day's route, unless a settings tool
+// is open; EXIT starts the launcher and ends.
 #pragma once
 
 #include "platform/db/database.h"
@@ -35,6 +35,8 @@ protected:
 
 private:
     void start();
+    // Says so and leaves as EXIT does when a settings tool is open.
+    bool isSettingsToolOpen();
     void exit();
     void takeTrainingRun();
     void takeRoute(const RouteDecision& decision);

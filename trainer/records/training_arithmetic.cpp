@@ -49,7 +49,7 @@ std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float 
     return std::nullopt;
 }
 
-std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step)
+std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step, WeightCut cut)
 {
     if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(base) || !std::isfinite(ratio) ||
         !std::isfinite(oneRepMax))
@@ -84,7 +84,8 @@ std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax,
             kept = base;
     }
 
-    float weight = static_cast<float>(std::trunc(static_cast<double>(kept) * 10.0) / 10.0);
+    float weight =
+        cut == WeightCut::OneDecimal ? static_cast<float>(std::trunc(static_cast<double>(kept) * 10.0) / 10.0) : kept;
     // Cutting to one decimal must not take a set below the bare apparatus.
     if (weight < base)
         weight = base;

@@ -44,6 +44,10 @@ std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float 
 // counted from 0, that the wanted weight reaches. A target below the base
 // gives the base itself (the bare apparatus); the result is never negative.
 // No weight for a step that is not above 0 or for inputs that are not finite.
-std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step);
+// WeightCut::None keeps the grid weight whole (48.75 on a 1.25 step stays
+// 48.75): the re-printed gym sheet shows the day's sets so.
+enum class WeightCut { OneDecimal, None };
+std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax, float step,
+                                       WeightCut cut = WeightCut::OneDecimal);
 
 } // namespace zuv::training

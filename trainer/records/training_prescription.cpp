@@ -81,7 +81,8 @@ std::string exercisesTodayMessage(int count)
 }
 
 GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* apparatus,
-                                   const SetMethodParameters& methods, const RepetitionTable& repetitions)
+                                   const SetMethodParameters& methods, const RepetitionTable& repetitions,
+                                   WeightCut cut)
 {
     const std::optional<MethodPlan> plan = planFor(row.tmethod, methods);
     if (!plan)
@@ -105,7 +106,7 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
     GymSets sets;
     for (std::size_t i = 0; i < sets.weights.size(); ++i) {
         const float ratio = toSingle(plan->percents[i] / 100.0);
-        const std::optional<float> weight = roundToWeightStep(base, ratio, oneRepMax, step);
+        const std::optional<float> weight = roundToWeightStep(base, ratio, oneRepMax, step, cut);
         if (!weight)
             return {std::nullopt, NotPrescribedReason::InvalidWeightStep};
         sets.weights[i] = *weight;
@@ -123,7 +124,7 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 
 std::vector<GymRowPrescription> prescribeGymList(const std::vector<GymWorkRow>& list, const ApparatusByName& catalogue,
                                                  const SetMethodParameters& methods, const RepetitionTable& repetitions,
-                                                 PrescribingScreen screen, PrescriptionNotices& notices)
+                                                 PrescribingScreen screen, PrescriptionNotices& notices, WeightCut cut)
 {
     std::vector<GymRowPrescription> prescriptions;
     int count = 0;
@@ -135,7 +136,7 @@ std::vector<GymRowPrescription> prescribeGymList(const std::vector<GymWorkRow>& 
             break;
         const auto found = catalogue.find(row.tname);
         prescriptions.push_back(
-            prescribeGymRow(row, found == catalogue.end() ? nullptr : &found->second, methods, repetitions));
+            prescribeGymRow(row, found == catalogue.end() ? nullptr : &found->second, methods, repetitions, cut));
         if (const auto& reason = prescriptions.back().notPrescribed)
             notices.rowNotPrescribed(row.tname, *reason);
     }

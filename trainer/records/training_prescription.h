@@ -103,7 +103,8 @@ struct GymRowPrescription {
 };
 
 GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* apparatus,
-                                   const SetMethodParameters& methods, const RepetitionTable& repetitions);
+                                   const SetMethodParameters& methods, const RepetitionTable& repetitions,
+                                   WeightCut cut = WeightCut::OneDecimal);
 
 // Prescribes the work list from its first row to its end (an empty name or
 // "NoTrain"); the result holds one entry per row before the end. Rows that
@@ -111,7 +112,8 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 // rows walked, the "NoTrain" row included.
 std::vector<GymRowPrescription> prescribeGymList(const std::vector<GymWorkRow>& list, const ApparatusByName& catalogue,
                                                  const SetMethodParameters& methods, const RepetitionTable& repetitions,
-                                                 PrescribingScreen screen, PrescriptionNotices& notices);
+                                                 PrescribingScreen screen, PrescriptionNotices& notices,
+                                                 WeightCut cut = WeightCut::OneDecimal);
 
 // What the Floorly prescription reads of a work row.
 struct FloorlyWorkRow {

@@ -141,7 +141,7 @@ float toolBaseWeight(const basic::Variant& tool)
 std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue,
                                                  db::Recordset& setMethods, const RepetitionTable& repetitions,
                                                  PrescribingScreen screen, PrescriptionNotices& notices,
-                                                 ApparatusBase base)
+                                                 ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
@@ -155,7 +155,7 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
     const SetMethodParameters methods = readSetMethods(setMethods);
 
     const std::vector<GymRowPrescription> prescriptions =
-        prescribeGymList(rows, apparatus, methods, repetitions, screen, notices);
+        prescribeGymList(rows, apparatus, methods, repetitions, screen, notices, cut);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const GymRowPrescription& prescription) {
         if (!prescription.sets)
             return;

@@ -41,7 +41,8 @@ enum class ApparatusBase { Counted, NotCounted };
 std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue,
                                                  db::Recordset& setMethods, const RepetitionTable& repetitions,
                                                  PrescribingScreen screen, PrescriptionNotices& notices,
-                                                 ApparatusBase base = ApparatusBase::Counted);
+                                                 ApparatusBase base = ApparatusBase::Counted,
+                                                 WeightCut cut = WeightCut::OneDecimal);
 
 // Works out the two Floorly sets of every row of the work list, from its
 // first row to its end, and writes R1, R2 and Tbetween; advises raising the

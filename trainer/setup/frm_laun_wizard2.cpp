@@ -5,15 +5,18 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/setup/wizard_screens.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,7 +56,7 @@ bool WithDatabase(ui::Screen& screen, const std::filesystem::path& path, F&& wor
 
 } // namespace
 
-frmLaunWizard2::frmLaunWizard2(trainer::RunState& run) : run_(run)
+frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 9600, 6600);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
@@ -89,6 +92,13 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run) : run_(run)
     advice->setWordWrap(true);
     PlaceTwips(advice, 240, 4140, 9000, 600);
 
+    if (seat_.alone()) {
+        // Every choice is stored the moment it is made: END only ends.
+        setFixedHeight(ui::twipsToPixels(5200));
+        SeatAloneWindow(*this, QStringLiteral("Meal schedule"), AlonePlace::TopLeft);
+        mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));
+        return;
+    }
     cmdBack_ = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
     PlaceTwips(cmdBack_, 240, 5400, 1770, 885);
     cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
@@ -97,9 +107,17 @@ frmLaunWizard2::frmLaunWizard2(trainer::RunState& run) : run_(run)
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
 }
 
+void frmLaunWizard2::allowOn(bool complete)
+{
+    if (mnuEnd_ != nullptr)
+        mnuEnd_->setEnabled(complete);
+    else
+        cmdNext_->setEnabled(complete);
+}
+
 std::filesystem::path frmLaunWizard2::databasePath() const
 {
-    return run_.gReturnToAnalysis != 0 ? run_.databasePath() : SetupDatabasePath(run_);
+    return seat_.returnsToAnalysis() ? seat_.run()->databasePath() : seat_.database();
 }
 
 int frmLaunWizard2::mealsPerDay() const
@@ -126,7 +144,8 @@ void frmLaunWizard2::fillList(QComboBox* list, const std::vector<int>& hours)
 
 void frmLaunWizard2::onLoad()
 {
-    run_.gMealScheduleRedo = 0;
+    if (trainer::RunState* run = seat_.run())
+        run->gMealScheduleRedo = 0;
     const int n = mealsPerDay();
     common::WriteInstruction(*this, QString());
     for (int i = 0; i < kMaxMeals; ++i) {
@@ -137,8 +156,9 @@ void frmLaunWizard2::onLoad()
         option2_[i]->setEnabled(offered);
     }
     WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
-    cmdBack_->setVisible(run_.gReturnToAnalysis == 0);
-    cmdNext_->setEnabled(false);
+    if (cmdBack_ != nullptr)
+        cmdBack_->setVisible(!seat_.returnsToAnalysis());
+    allowOn(false);
 }
 
 void frmLaunWizard2::onUnload()
@@ -176,19 +196,19 @@ void frmLaunWizard2::checkMealScheduleComplete()
         hours[i] = ChosenHour(combo1_[i]);
     const bool trainingMeal =
         std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
-    cmdNext_->setEnabled(IsMealScheduleComplete(mealsPerDay(), hours, trainingMeal));
+    allowOn(IsMealScheduleComplete(mealsPerDay(), hours, trainingMeal));
 }
 
 void frmLaunWizard2::forward()
 {
-    if (run_.gReturnToAnalysis != 0) {
+    if (seat_.returnsToAnalysis()) {
         common::GoToScreen(*this, common::kAnalysisScreen);
         return;
     }
     ui::ScreenHost& host = this->host();
     ui::Services& services = host.services();
-    const std::filesystem::path folder = run_.installationFolder;
-    const std::filesystem::path database = SetupDatabasePath(run_);
+    const std::filesystem::path database = seat_.database();
+    const std::filesystem::path folder = database.parent_path();
 
     // The marker is what tells the next start that the setup is over, so it
     // is stored before the user is told so; if it cannot be stored the user

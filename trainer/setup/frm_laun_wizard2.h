@@ -3,22 +3,22 @@
 // stored the moment it is chosen. Its Forward ends the setup (message,
 // setup-finished marker, launcher start, program end), or, when the
 // analysis step opened it after raising the meal count, goes back there.
+// Alone it is a settings tool's last window, ended by "END" once the
+// schedule is complete.
 #pragma once
 
 #include "platform/ui/screen.h"
 #include "trainer/setup/meal_schedule.h"
+#include "trainer/setup/wizard_screens.h"
 
 #include <array>
 #include <filesystem>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-namespace zuv::trainer {
-struct RunState;
-}
 
 namespace zuv::setup {
 
@@ -26,7 +26,7 @@ class frmLaunWizard2 : public ui::Screen {
     Q_OBJECT
 
 public:
-    explicit frmLaunWizard2(trainer::RunState& run);
+    explicit frmLaunWizard2(ScreenSeat seat);
 
 protected:
     void onLoad() override;
@@ -40,17 +40,21 @@ private:
     void pickHour(int k);
     void tickTrainingMeal(int i);
     void checkMealScheduleComplete();
+    // Enables the way on: Forward, or END when alone.
+    void allowOn(bool complete);
     void fillList(QComboBox* list, const std::vector<int>& hours);
     void forward();
     void back();
 
-    trainer::RunState& run_;
+    ScreenSeat seat_;
     std::array<QLabel*, kMaxMeals> label7_{};
     std::array<QComboBox*, kMaxMeals> combo1_{};
     std::array<QLabel*, kMaxMeals> label1_{};
     std::array<QRadioButton*, kMaxMeals> option2_{};
-    QPushButton* cmdBack_;
-    QPushButton* cmdNext_;
+    // Forward and Back in the setup; alone, END in their place.
+    QPushButton* cmdBack_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
+    QAction* mnuEnd_ = nullptr;
 };
 
 } // namespace zuv::setup

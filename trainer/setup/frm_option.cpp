@@ -61,7 +61,7 @@ frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
     highlight(QString());
 
     if (seat_.alone()) {
-        setWindowTitle(QStringLiteral("Set muscle priority"));
+        SeatAloneWindow(*this, QStringLiteral("Set muscle priority"));
         AddEndMenu(*this);
     } else {
         auto* back = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));

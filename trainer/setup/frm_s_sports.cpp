@@ -48,7 +48,7 @@ FrmSSports::FrmSSports(ScreenSeat seat) : seat_(std::move(seat))
     auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     if (seat_.alone()) {
         // Alone the user ticks the groups by hand; there are no sports.
-        setWindowTitle(QStringLiteral("Please select muscle to train."));
+        SeatAloneWindow(*this, QStringLiteral("Please select muscle to train."));
         setFixedWidth(ui::twipsToPixels(10200));
         PlaceTwips(cmdNext, 8200, 8200, 1770, 885);
     } else {

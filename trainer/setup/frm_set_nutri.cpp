@@ -8,7 +8,6 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
-#include "trainer/frame/run_state.h"
 #include "trainer/setup/nutrition_limits.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -45,7 +44,7 @@ QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& c
 
 } // namespace
 
-frmSetNutri::frmSetNutri(trainer::RunState& run) : run_(run)
+frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 9600, 7800);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
@@ -101,26 +100,31 @@ frmSetNutri::frmSetNutri(trainer::RunState& run) : run_(run)
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
     PlaceTwips(command1_, 3600, 5700, 2600, 885);
     command1_->hide();
-    cmdBack_ = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
-    PlaceTwips(cmdBack_, 240, 6700, 1770, 885);
     cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
     PlaceTwips(cmdNext_, 7500, 6700, 1770, 885);
-
     connect(command1_, &QPushButton::clicked, this, [this] { checkConsistency(); });
-    connect(cmdBack_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kPriorityScreen); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
-    timer4_ = new trainer::ScrollingInstructionLine(*this);
+    if (seat_.alone()) {
+        SeatAloneWindow(*this, QStringLiteral("Set Nutrition"));
+    } else {
+        cmdBack_ = common::MakeNavigationButton(this, "cmdBack", QStringLiteral("<<Back"));
+        PlaceTwips(cmdBack_, 240, 6700, 1770, 885);
+        connect(cmdBack_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kPriorityScreen); });
+        timer4_ = new trainer::ScrollingInstructionLine(*this);
+    }
     applyLocks();
 }
 
 void frmSetNutri::onLoad()
 {
-    common::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click [Check "
-                                                   "consistency] after change.") +
-                                        QString(39, QChar(' ')));
-    timer4_->start();
+    if (timer4_ != nullptr) {
+        common::WriteInstruction(*this, QStringLiteral("You can change seting of nutrition boder. Please click "
+                                                       "[Check consistency] after change.") +
+                                            QString(39, QChar(' ')));
+        timer4_->start();
+    }
     try {
-        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        db::Database db = db::Database::open(seat_.database());
         const StoredNutritionLimits limits = ReadNutritionLimits(db);
         minimum_->setText(QString::fromStdString(limits.minimum));
         maximum_->setText(QString::fromStdString(limits.maximum));
@@ -135,7 +139,8 @@ void frmSetNutri::onLoad()
                                        QString::fromUtf8(e.what()),
                                    {}, ui::BoxIcon::Critical);
     }
-    cmdBack_->setVisible(run_.gReturnToAnalysis == 0);
+    if (cmdBack_ != nullptr)
+        cmdBack_->setVisible(!seat_.returnsToAnalysis());
 }
 
 void frmSetNutri::applyLocks()
@@ -192,7 +197,7 @@ void frmSetNutri::forward()
             meals = n;
     }
     try {
-        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        db::Database db = db::Database::open(seat_.database());
         SaveNutritionLimits(db, BoxValue(minimum_), BoxValue(maximum_), BoxValue(protein_), BoxValue(txtNumMeal_),
                             meals);
     } catch (const std::exception& e) {

@@ -1,10 +1,12 @@
 // The nutrition limits screen of the setup: the lowest and highest daily
 // energy, the highest protein per meal and the meals a day, guarded by two
 // lock boxes; a change needs both locks open and a passing consistency
-// check before Forward stores it.
+// check before Forward stores it. Alone it is the first window of a
+// settings tool, without the way back.
 #pragma once
 
 #include "platform/ui/screen.h"
+#include "trainer/setup/wizard_screens.h"
 
 #include <array>
 
@@ -15,9 +17,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace zuv::trainer {
-struct RunState;
 class ScrollingInstructionLine;
-} // namespace zuv::trainer
+}
 
 namespace zuv::setup {
 
@@ -25,7 +26,7 @@ class frmSetNutri : public ui::Screen {
     Q_OBJECT
 
 public:
-    explicit frmSetNutri(trainer::RunState& run);
+    explicit frmSetNutri(ScreenSeat seat);
 
 protected:
     void onLoad() override;
@@ -36,7 +37,7 @@ private:
     void checkConsistency();
     void forward();
 
-    trainer::RunState& run_;
+    ScreenSeat seat_;
     bool loaded_ = false;
     std::array<QCheckBox*, 2> check1_{};
     QGroupBox* frame1_;
@@ -47,9 +48,9 @@ private:
     std::array<QRadioButton*, 9> option2_{}; // 3..8
     QLineEdit* txtNumMeal_;
     QPushButton* command1_;
-    QPushButton* cmdBack_;
+    QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdNext_;
-    trainer::ScrollingInstructionLine* timer4_;
+    trainer::ScrollingInstructionLine* timer4_ = nullptr;
 };
 
 } // namespace zuv::setup

@@ -8,7 +8,6 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
-#include "trainer/frame/run_state.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/wizard_screens.h"
 
@@ -46,7 +45,7 @@ QString Text(std::string_view s)
 
 } // namespace
 
-frmSetRecovery::frmSetRecovery(trainer::RunState& run) : run_(run)
+frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 13200, 9960);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
@@ -57,11 +56,12 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run) : run_(run)
     // The recovery curve: damage, recovery, and too much rest; "A" to "B"
     // is when the next training falls best.
     auto* curve = ui::named(new QLabel(this), "Image2");
-    curve->setPixmap(QPixmap(QString::fromStdString(run_.file("recovery-curve.gif").string())));
+    const std::filesystem::path folder = seat_.database().parent_path();
+    curve->setPixmap(QPixmap(QString::fromStdString((folder / "recovery-curve.gif").string())));
     PlaceTwips(curve, 240, 6240, 4500, 2250);
 
     // Each box stands on its muscle of the body figure, its caption before it.
-    QLabel* figure = MakeBodyFigure(this, run_.installationFolder, 5700, 240);
+    QLabel* figure = MakeBodyFigure(this, folder, 5700, 240);
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
         const RecoveryBox& b = RecoveryBoxes()[std::size_t(i)];
         auto* label = ui::named(new QLabel(Text(b.caption), this), "lblMname", b.index);
@@ -87,10 +87,15 @@ frmSetRecovery::frmSetRecovery(trainer::RunState& run) : run_(run)
         for (int i = 0; i < kRecoveryBoxCount; ++i)
             txtMname_[std::size_t(i)]->setText(Text(RecoveryBoxes()[std::size_t(i)].generalStudy));
     });
-    auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
-    PlaceTwips(cmdNext, 11200, 8940, 1770, 885);
-    connect(cmdNext, &QPushButton::clicked, this, [this] { forward(); });
-    timer4_ = new trainer::ScrollingInstructionLine(*this);
+    if (seat_.alone()) {
+        SeatAloneWindow(*this, QStringLiteral("Set Recovery"));
+        AddEndMenu(*this, [this] { return daysComplete(); });
+    } else {
+        auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
+        PlaceTwips(cmdNext, 11200, 8940, 1770, 885);
+        connect(cmdNext, &QPushButton::clicked, this, [this] { forward(); });
+        timer4_ = new trainer::ScrollingInstructionLine(*this);
+    }
 }
 
 bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
@@ -112,12 +117,14 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
 
 void frmSetRecovery::onLoad()
 {
-    common::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only if "
-                                                   "necessary.") +
-                                        QString(20, QChar(' ')));
-    timer4_->start();
+    if (timer4_ != nullptr) {
+        common::WriteInstruction(*this, QStringLiteral("Please change the minimum days required for recovery only "
+                                                       "if necessary.") +
+                                            QString(20, QChar(' ')));
+        timer4_->start();
+    }
     try {
-        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        db::Database db = db::Database::open(seat_.database());
         const auto stored = ReadRecoveryDays(db);
         for (int i = 0; i < kRecoveryBoxCount; ++i)
             txtMname_[std::size_t(i)]->setText(QString::fromStdString(stored[std::size_t(i)]));
@@ -138,25 +145,32 @@ std::array<std::string, kRecoveryBoxCount> frmSetRecovery::texts() const
     return boxes;
 }
 
-void frmSetRecovery::forward()
+bool frmSetRecovery::daysComplete()
 {
     // A box holding only a point would let the group be trained every day.
     if (const int empty = FirstBoxWithoutDays(texts()); loaded_ && empty >= 0) {
         services().messages.inform(QStringLiteral("Please enter the minimum days of recovery for %1 (1 to 9).")
                                        .arg(Text(RecoveryBoxes()[std::size_t(empty)].caption)));
         txtMname_[std::size_t(empty)]->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
-    common::GoToScreen(*this, run_.gReturnToAnalysis == 1 ? common::kAnalysisScreen : kSportScreen);
+    return true;
+}
+
+void frmSetRecovery::forward()
+{
+    if (daysComplete())
+        common::GoToScreen(*this, seat_.returnsToAnalysis() ? common::kAnalysisScreen : kSportScreen);
 }
 
 void frmSetRecovery::onUnload()
 {
-    // What was never shown is never written back over the stored days.
-    if (!loaded_)
+    // What was never shown is never written back over the stored days; alone,
+    // the close box leaves them as they were (only END stores).
+    if (!loaded_ || (seat_.alone() && unloadReason() == ui::UnloadReason::UserClose))
         return;
     try {
-        db::Database db = db::Database::open(SetupDatabasePath(run_));
+        db::Database db = db::Database::open(seat_.database());
         StoreRecoveryDays(db, texts());
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The recovery days could not be stored.\n\n") +

@@ -1,10 +1,13 @@
 // The recovery-days screen of the setup: the least days a muscle group
 // rests after it was trained, one box per group over a body figure, with
-// the "general study" values on request; stored whenever the screen closes.
+// the "general study" values on request. In the setup it stores whenever
+// the screen closes; alone it stores only by "END", and its close box
+// leaves the stored days as they were.
 #pragma once
 
 #include "platform/ui/screen.h"
 #include "trainer/setup/recovery_days.h"
+#include "trainer/setup/wizard_screens.h"
 
 #include <array>
 #include <string>
@@ -12,9 +15,8 @@
 class QLineEdit;
 
 namespace zuv::trainer {
-struct RunState;
 class ScrollingInstructionLine;
-} // namespace zuv::trainer
+}
 
 namespace zuv::setup {
 
@@ -22,7 +24,7 @@ class frmSetRecovery : public ui::Screen {
     Q_OBJECT
 
 public:
-    explicit frmSetRecovery(trainer::RunState& run);
+    explicit frmSetRecovery(ScreenSeat seat);
 
 protected:
     void onLoad() override;
@@ -31,12 +33,14 @@ protected:
 
 private:
     std::array<std::string, kRecoveryBoxCount> texts() const;
+    // False, having said which box lacks its days, when one does.
+    bool daysComplete();
     void forward();
 
-    trainer::RunState& run_;
+    ScreenSeat seat_;
     bool loaded_ = false;
     std::array<QLineEdit*, kRecoveryBoxCount> txtMname_{};
-    trainer::ScrollingInstructionLine* timer4_;
+    trainer::ScrollingInstructionLine* timer4_ = nullptr;
 };
 
 } // namespace zuv::setup

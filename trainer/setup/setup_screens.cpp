@@ -42,11 +42,11 @@ void RegisterSetupScreens(trainer::ScreenRegistry& registry)
     registry.add<frmAUTO>(kEquipmentScreen);
     AddSettingsScreen<frmTMethod>(registry, kSetMethodScreen);
     AddSettingsScreen<frmEditExercise>(registry, kCatalogueScreen);
-    registry.add<frmSetRecovery>(kRecoveryScreen);
+    AddSettingsScreen<frmSetRecovery>(registry, kRecoveryScreen);
     AddSettingsScreen<FrmSSports>(registry, kSportScreen);
     AddSettingsScreen<frmOption>(registry, kPriorityScreen);
-    registry.add<frmSetNutri>(kNutritionLimitsScreen);
-    registry.add<frmLaunWizard2>(kMealScheduleScreen);
+    AddSettingsScreen<frmSetNutri>(registry, kNutritionLimitsScreen);
+    AddSettingsScreen<frmLaunWizard2>(registry, kMealScheduleScreen);
 }
 
 void DefineAloneSettingsScreens(ui::ScreenHost& host, const std::filesystem::path& database)
@@ -55,6 +55,9 @@ void DefineAloneSettingsScreens(ui::ScreenHost& host, const std::filesystem::pat
     DefineAlone<frmEditExercise>(host, kCatalogueScreen, database);
     DefineAlone<FrmSSports>(host, kSportScreen, database);
     DefineAlone<frmOption>(host, kPriorityScreen, database);
+    DefineAlone<frmSetRecovery>(host, kRecoveryScreen, database);
+    DefineAlone<frmSetNutri>(host, kNutritionLimitsScreen, database);
+    DefineAlone<frmLaunWizard2>(host, kMealScheduleScreen, database);
 }
 
 } // namespace zuv::setup

@@ -16,10 +16,12 @@ namespace zuv::setup {
 
 void RegisterSetupScreens(trainer::ScreenRegistry& registry);
 
-// Defines the set-method screen, the catalogue editor, the muscle selection
-// and the muscle priority screen under their own names as windows of their
-// own on `database`, each ended by its "END" (the muscle selection goes on
-// to the priority screen).
+// Defines the settings screens under their own names as windows of their
+// own on `database`, for a settings tool to open one: the set-method
+// screen, the catalogue editor, the recovery days, each ended by its "END";
+// the muscle selection, which goes on to the priority screen, and the
+// nutrition limits, which go on to the meal schedule, both ended by their
+// "END".
 void DefineAloneSettingsScreens(ui::ScreenHost& host, const std::filesystem::path& database);
 
 } // namespace zuv::setup

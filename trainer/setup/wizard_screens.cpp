@@ -5,9 +5,42 @@
 #include "trainer/frame/run_state.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace zuv::setup {
+
+namespace {
+
+// Places its window each time the window shows, when its size is final.
+class AlonePlacer : public QObject {
+public:
+    AlonePlacer(QWidget* window, AlonePlace place) : QObject(window), place_(place) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+            if (screen != nullptr) {
+                const QRect area = screen->availableGeometry();
+                if (place_ == AlonePlace::TopLeft)
+                    window->move(area.topLeft());
+                else
+                    window->move(area.center() - window->rect().center());
+            }
+        }
+        return false;
+    }
+
+private:
+    AlonePlace place_;
+};
+
+} // namespace
 
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run)
 {
@@ -29,6 +62,14 @@ bool ScreenSeat::returnsToAnalysis() const
     return run_ != nullptr && run_->gReturnToAnalysis == 1;
 }
 
+void SeatAloneWindow(ui::Screen& screen, const QString& caption, AlonePlace place)
+{
+    screen.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    screen.setWindowTitle(caption);
+    screen.installEventFilter(new AlonePlacer(&screen, place));
+}
+
 QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
 {
     auto* bar = ui::named(new QMenuBar(&screen), "MenuBar");
@@ -39,6 +80,9 @@ QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
     light.setColor(QPalette::Button, QColor(240, 240, 240));
     light.setColor(QPalette::WindowText, Qt::black);
     light.setColor(QPalette::ButtonText, Qt::black);
+    // END held back until the screen allows it shows so.
+    light.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
     bar->setPalette(light);
     bar->setAutoFillBackground(true);
     QAction* end = bar->addAction(QStringLiteral("END"));

@@ -56,6 +56,12 @@ private:
     trainer::RunState* run_;
 };
 
+// Makes a screen that runs alone a window of its own: a fixed border with
+// a close box but no minimise or maximise button, the given caption, placed
+// at the centre of the screen or at its top left corner whenever it shows.
+enum class AlonePlace { Centre, TopLeft };
+void SeatAloneWindow(ui::Screen& screen, const QString& caption, AlonePlace place = AlonePlace::Centre);
+
 // The menu bar of a screen that runs alone, with its one item "END"
 // (mnuEnd). The screen's controls move down below the bar. END unloads the
 // screen, which stores as every unload does, and ends the program; a screen

@@ -9,11 +9,11 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
-#include "trainer/sheets/frm_print.h"
-#include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/handheld_files.h"
 #include "trainer/sheets/nutrition_feedback.h"
 #include "trainer/sheets/sheet_look.h"
+#include "trainer/sheets/sheet_screens.h"
+#include "trainer/sheets/sheet_seat.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <QPushButton>
@@ -53,22 +53,33 @@ bool frmPalmConvert::load()
 {
     ui::MessageBoxes& messages = host_.services().messages;
     try {
-        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        db::Database db = db::Database::open(HandheldFolderDatabase(run_));
         run_.gPalmDesktopFolder = trainer::FieldText(trainer::ReadSetupState(db).Biceps);
     } catch (const std::exception& e) {
-        messages.inform(QStringLiteral("The day's database cannot be read:\n") + QString::fromUtf8(e.what()));
+        messages.inform(QStringLiteral("The handheld folders cannot be read:\n") + QString::fromUtf8(e.what()));
         return false;
     }
-    if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
-        WinSeek2 chooser(run_, messages, parentWidget());
-        chooser.exec();
-    }
+    if (!trainer::IsFolderSet(run_.gPalmDesktopFolder))
+        chooseInstallFolder();
     if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
         messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please choose it and click "
                                        "[ZUV to Palm] again."));
         return false;
     }
     return true;
+}
+
+void frmPalmConvert::chooseInstallFolder()
+{
+    ui::MessageBoxes& messages = host_.services().messages;
+    if (run_.sheetSeat == trainer::SheetSeat::Day) {
+        WinSeek2 chooser(run_, messages, parentWidget());
+        chooser.exec();
+        return;
+    }
+    WinSeek2Solo chooser(HandheldFolderDatabase(run_), messages, parentWidget());
+    if (chooser.exec() == QDialog::Accepted)
+        run_.gPalmDesktopFolder = chooser.chosen();
 }
 
 void frmPalmConvert::convert()
@@ -87,7 +98,7 @@ void frmPalmConvert::convert()
     }
     const auto exportTable = [&](const char* table, HandheldFile file) {
         handheld::PalmDB component(messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
-        component.setDataBaseName(run_.file(trainer::kWorkingDatabase).string());
+        component.setDataBaseName(SheetDatabase(run_).string());
         component.setTableName(table);
         component.setCreatorID(kCreatorId);
         component.setPalmDBName(std::string(HandheldBaseName(file)));
@@ -151,11 +162,10 @@ void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& wor
 void frmPalmConvert::showPageButton()
 {
     try {
-        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        db::Database db = db::Database::open(SheetDatabase(run_));
         if (FirstWorkRowIsNoTrain(db))
             return;
-        const QString sheet = run_.gFloorlyMode == 1 ? kFloorlySheetScreen : kGymSheetScreen;
-        if (ui::Screen* screen = host_.load(sheet))
+        if (ui::Screen* screen = host_.load(WorkoutSheetScreen(run_)))
             screen->control<QPushButton>(QStringLiteral("cmdNext"))->show();
     } catch (const std::exception& e) {
         host_.services().messages.inform(QStringLiteral("The training sheet cannot be shown again:\n") +

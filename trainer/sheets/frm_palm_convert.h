@@ -1,5 +1,5 @@
 // The export dialog frmPalmConvert ("ZUV to Palm"): writes the day's
-// handheld work list "111" and nutrition direction "181" of the working copy
+// handheld work list "111" and nutrition direction "181" of the sheets' file
 // as train.pdb and nutri.pdb through the handheld-database component, places
 // both in the install folder the user chose, tells where they are, and
 // starts the install command of the settings store when one is set. Its one
@@ -38,6 +38,9 @@ public:
     bool load();
 
 private:
+    // The install folder's chooser of the seat; a confirmed folder becomes
+    // the run's.
+    void chooseInstallFolder();
     void convert();
     void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder);
     void showPageButton();

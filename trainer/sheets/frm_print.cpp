@@ -2,6 +2,7 @@
 #include "trainer/sheets/frm_print.h"
 
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/run_state.h"
 #include "trainer/sheets/gym_sheet.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_notices.h"
@@ -48,8 +49,16 @@ void frmPrint::buildFrame(QFrame* frame, int i)
     PlaceTwips(muscle, 1545, 930, 2505, 330);
     PlaceTwips(MakePictureBox(frame, arrayName("OLE1", i)), 165, 945, 1410, 1395);
     PlaceTwips(MakePictureBox(frame, arrayName("OLE2", i)), 2535, 1215, 1500, 1575);
-    PlaceTwips(MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Method"), 12), 165, 2595, 850, 330);
-    PlaceTwips(MakeLabel(frame, arrayName("lblRUp", i), {}, 12), 1020, 2535, 2000, 330);
+    // The re-print tool names the set method in full and marks the sets of
+    // its first row as the direction.
+    const bool reprint = run_.sheetSeat == trainer::SheetSeat::Reprint;
+    PlaceTwips(MakeLabel(frame, QStringLiteral("Label2"),
+                         reprint ? QStringLiteral("Set-Methodology") : QStringLiteral("Method"), 12),
+               165, 2595, reprint ? 1700 : 850, 330);
+    PlaceTwips(MakeLabel(frame, arrayName("lblRUp", i), {}, 12), reprint ? 1900 : 1020, 2535, 2000, 330);
+    if (reprint && i == 0)
+        PlaceTwips(MakeLabel(frame, QStringLiteral("lblDirection"), QStringLiteral("[Direction]"), 9), 7515, 0, 800,
+                   240);
     PlaceTwips(MakeLabel(frame, arrayName("lblMeasure", i), {}, 9), 8325, 225, 1620, 240);
     if (i == 0) {
         for (const auto& [caption, left] : {std::pair{QStringLiteral("Target Pert"), 2295},
@@ -117,7 +126,9 @@ void frmPrint::showRow(int i, const db::Recordset& row)
 void frmPrint::prescribe(db::Database& db)
 {
     SheetPrescriptionNotices notices(host().services().messages);
-    if (!PrescribeGymSheet(db, notices)) {
+    const training::WeightCut cut =
+        run_.sheetSeat == trainer::SheetSeat::Reprint ? training::WeightCut::None : training::WeightCut::OneDecimal;
+    if (!PrescribeGymSheet(db, notices, cut)) {
         host().services().messages.inform(
             QStringLiteral("The handheld's copy of today's exercises is shorter than the list on this sheet. "
                            "Exercises beyond it are not sent to the handheld."));

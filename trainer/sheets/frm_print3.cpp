@@ -9,11 +9,11 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/food_list.h"
-#include "trainer/sheets/frm_print.h"
-#include "trainer/sheets/frm_print_floorly.h"
 #include "trainer/sheets/meal_table.h"
 #include "trainer/sheets/nutrition_feedback.h"
 #include "trainer/sheets/sheet_look.h"
+#include "trainer/sheets/sheet_screens.h"
+#include "trainer/sheets/sheet_seat.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -98,15 +98,16 @@ frmPrint3::~frmPrint3() = default;
 
 void frmPrint3::onLoad()
 {
-    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
-    database_.emplace(db::Database::open(run_.databasePath()));
+    database_.emplace(db::Database::open(SheetDatabase(run_)));
     // The food list comes from outside the suite; without it the sheet still
     // shows the day's meals, only the list cannot be chosen.
     if (std::filesystem::is_regular_file(run_.file(kFoodDatabase)))
         foods_.emplace(db::Database::open(run_.file(kFoodDatabase)));
     frame1_->setEnabled(foods_.has_value());
 
-    trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
+    // The re-print tool only shows a finished day; it marks nothing.
+    if (run_.sheetSeat == trainer::SheetSeat::Day)
+        trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
     SetSheetTitle(lblTitle_, kNutritionTitle + QString::fromStdString(
                                                    trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     WriteInstruction(*this, QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.") +
@@ -144,6 +145,11 @@ void frmPrint3::choosePeriod(int option)
 
 void frmPrint3::done()
 {
+    // The re-print tool has nothing to finish: Done ends it at once.
+    if (run_.sheetSeat == trainer::SheetSeat::Reprint) {
+        services().end.end();
+        return;
+    }
     if (!common::AskYesNo(host().services().messages,
                           QStringLiteral("Have you printed out the direction for nutrition?"),
                           QStringLiteral("Confirm")))
@@ -153,7 +159,7 @@ void frmPrint3::done()
 
 void frmPrint3::backToTraining()
 {
-    GoToScreen(*this, run_.gFloorlyMode != 0 ? kFloorlySheetScreen : kGymSheetScreen);
+    GoToScreen(*this, WorkoutSheetScreen(run_));
 }
 
 } // namespace zuv::sheets

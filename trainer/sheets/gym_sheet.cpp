@@ -6,7 +6,7 @@
 
 namespace zuv::sheets {
 
-bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices)
+bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices, training::WeightCut cut)
 {
     db::Recordset workList = db.openRecordset("11");
     db::Recordset handheld = db.openRecordset("111");
@@ -14,9 +14,9 @@ bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices)
     db::Recordset setMethods = db.openRecordset("md");
     db::Recordset repetitionRows = db.openRecordset("14");
 
-    const std::vector<training::GymRowPrescription> prescriptions =
-        training::prescribeGymSets(workList, catalogue, setMethods, training::readRepetitionTable(repetitionRows),
-                                   training::PrescribingScreen::Other, notices, training::ApparatusBase::NotCounted);
+    const std::vector<training::GymRowPrescription> prescriptions = training::prescribeGymSets(
+        workList, catalogue, setMethods, training::readRepetitionTable(repetitionRows),
+        training::PrescribingScreen::Other, notices, training::ApparatusBase::NotCounted, cut);
 
     if (prescriptions.empty())
         return true;

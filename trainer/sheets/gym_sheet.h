@@ -1,6 +1,8 @@
 // The gym sheet's prescription and its copy into the handheld's work list.
 #pragma once
 
+#include "trainer/records/training_arithmetic.h"
+
 namespace zuv::db {
 class Database;
 }
@@ -14,7 +16,9 @@ namespace zuv::sheets {
 // weight step alone (the apparatus's base weight is not counted on the
 // sheet), then the sets and rests copied row for row into the handheld's
 // work list "111". Returns false when "111" has fewer rows than were
-// prescribed; the rows it has are copied.
-bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices);
+// prescribed; the rows it has are copied. The re-printed sheet keeps the
+// weights uncut (WeightCut::None).
+bool PrescribeGymSheet(db::Database& db, training::PrescriptionNotices& notices,
+                       training::WeightCut cut = training::WeightCut::OneDecimal);
 
 } // namespace zuv::sheets

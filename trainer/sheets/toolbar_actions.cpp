@@ -136,10 +136,14 @@ bool ensureFolder(trainer::frmParent& frame, trainer::RunState& run, const std::
 
 void transfer(trainer::frmParent& frame, trainer::RunState& run, bool toHandheld)
 {
-    if (!ensureFolder<WinSeek>(frame, run, run.gPalmBackupFolder))
-        return;
-    if (!ensureFolder<WinSeek2>(frame, run, run.gPalmDesktopFolder))
-        return;
+    // The re-print tool only sends, and its export asks for the one folder
+    // it needs itself.
+    if (run.sheetSeat == trainer::SheetSeat::Day) {
+        if (!ensureFolder<WinSeek>(frame, run, run.gPalmBackupFolder))
+            return;
+        if (!ensureFolder<WinSeek2>(frame, run, run.gPalmDesktopFolder))
+            return;
+    }
     if (toHandheld) {
         frmPalmConvert dialog(run, frame.host(), &frame);
         if (dialog.load())

@@ -11,6 +11,7 @@
 #include "trainer/records/history_chart_view.h"
 #include "trainer/records/training_prescription.h"
 #include "trainer/sheets/sheet_look.h"
+#include "trainer/sheets/sheet_seat.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -99,8 +100,7 @@ void TrainingSheet::onLoad()
     for (int i = 0; i < kFramesPerPage; ++i)
         buildFrame(frames_[std::size_t(i)], i);
 
-    run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
-    database_.emplace(db::Database::open(run_.databasePath()));
+    database_.emplace(db::Database::open(SheetDatabase(run_)));
 
     const int rows = database_->openRecordset("11").recordCount();
     if (HasSecondPage(rows)) {

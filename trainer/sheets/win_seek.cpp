@@ -6,8 +6,10 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/screen.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/handheld_folders.h"
 #include "trainer/sheets/sheet_look.h"
+#include "trainer/sheets/sheet_seat.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace zuv::sheets {
 
@@ -36,10 +40,10 @@ QLabel* heading(const QString& name, const QString& caption)
 
 } // namespace
 
-FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages, const Texts& texts, const char* field,
-                             std::string& variable, std::function<bool(const QString&)> qualifies, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(run), messages_(messages),
-      field_(field), variable_(variable), qualifies_(std::move(qualifies))
+FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind,
+                             std::string_view stored, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages_(messages),
+      database_(std::move(database)), kind_(kind)
 {
     setWindowTitle(QStringLiteral("Palm's setting"));
     setModal(true);
@@ -49,7 +53,7 @@ FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages,
     setPalette(white);
 
     auto* layout = new QVBoxLayout(this);
-    auto* banner = ui::named(new QLabel(texts.banner), "Label1", 0);
+    auto* banner = ui::named(new QLabel(kind.banner), "Label1", 0);
     banner->setWordWrap(true);
     banner->setAutoFillBackground(true);
     banner->setMargin(8);
@@ -59,8 +63,8 @@ FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages,
     navy.setColor(QPalette::WindowText, Qt::white);
     banner->setPalette(navy);
     layout->addWidget(banner);
-    for (int i = 0; i < texts.hints.size(); ++i) {
-        auto* hint = ui::named(new QLabel(texts.hints[i]), "lblHint", i);
+    for (int i = 0; i < kind.hints.size(); ++i) {
+        auto* hint = ui::named(new QLabel(kind.hints[i]), "lblHint", i);
         hint->setWordWrap(true);
         hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(hint);
@@ -104,7 +108,7 @@ FolderChooser::FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages,
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    showFolder(pathText(ChooserStartFolder(variable_)));
+    showFolder(pathText(ChooserStartFolder(stored)));
 }
 
 void FolderChooser::showFolder(const QString& path)
@@ -124,22 +128,24 @@ void FolderChooser::folderChanged(const QString& path)
 {
     folder_ = path;
     lblFolder_->setText(path);
-    cmdExit_->setEnabled(qualifies_(path));
+    cmdExit_->setEnabled(kind_.qualifies(path));
 }
 
 void FolderChooser::confirm()
 {
-    if (!qualifies_(folder_))
+    if (!kind_.qualifies(folder_))
         return;
     const std::string chosen = folder_.toStdString();
     try {
-        db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
+        db::Database db = db::Database::open(database_);
         db::Recordset setup = db.openRecordset("sokutei");
+        if (setup.recordCount() == 0)
+            throw std::runtime_error("The settings table \"sokutei\" has no row.");
         setup.moveFirst();
         setup.edit();
-        setup.setField(field_, chosen);
+        setup.setField(kind_.field, chosen);
         setup.update();
-        variable_ = setup.field(field_).toString();
+        chosen_ = setup.field(kind_.field).toString();
     } catch (const std::exception& e) {
         messages_.inform(QStringLiteral("The folder cannot be stored:\n") + QString::fromUtf8(e.what()));
         return;
@@ -147,32 +153,65 @@ void FolderChooser::confirm()
     accept();
 }
 
+const FolderChooser::Kind kBackupFolderChooser{
+    QStringLiteral("Please locate(open) the folder that your Palm's backup data files are."),
+    {QStringLiteral("It's generally..."),
+     QStringLiteral("<b><big>~/Palm/UserName(your login name of Palm)/Backup/</big></b>"),
+     QStringLiteral("Please locate(open) the folder \"Backup\", otherwise Palm-output function will not work.")},
+    "Chest",
+    [](const QString& path) { return IsBackupFolderPath(path.toStdString()); }};
+
+const FolderChooser::Kind kInstallFolderChooser{
+    QStringLiteral("Please locate(open) the folder from which your handheld software installs files: ZUV places "
+                   "train.pdb and nutri.pdb there."),
+    {QStringLiteral("Generally, it is the install folder of your HotSync software, for example "
+                    "[~/Palm/UserName/Install/]. Any folder you can write into will do; ZUV tells you where the "
+                    "files are.")},
+    "Biceps",
+    [](const QString& path) { return IsInstallFolder(path.toStdString()); }};
+
 WinSeek::WinSeek(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(
-          run, messages,
-          {QStringLiteral("Please locate(open) the folder that your Palm's backup data files are."),
-           {QStringLiteral("It's generally..."),
-            QStringLiteral("<b><big>~/Palm/UserName(your login name of Palm)/Backup/</big></b>"),
-            QStringLiteral("Please locate(open) the folder \"Backup\", otherwise Palm-output function "
-                           "will not work.")}},
-          "Chest", run.gPalmBackupFolder, [](const QString& path) { return IsBackupFolderPath(path.toStdString()); },
-          parent)
+    : FolderChooser(HandheldFolderDatabase(run), messages, kBackupFolderChooser, run.gPalmBackupFolder, parent)
 {
     setObjectName(QStringLiteral("WinSeek"));
+    connect(this, &QDialog::accepted, this, [this, &run] { run.gPalmBackupFolder = chosen(); });
 }
 
 WinSeek2::WinSeek2(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(
-          run, messages,
-          {QStringLiteral("Please locate(open) the folder from which your handheld software installs "
-                          "files: ZUV places train.pdb and nutri.pdb there."),
-           {QStringLiteral("Generally, it is the install folder of your HotSync software, for example "
-                           "[~/Palm/UserName/Install/]. Any folder you can write into will do; ZUV tells "
-                           "you where the files are.")}},
-          "Biceps", run.gPalmDesktopFolder, [](const QString& path) { return IsInstallFolder(path.toStdString()); },
-          parent)
+    : FolderChooser(HandheldFolderDatabase(run), messages, kInstallFolderChooser, run.gPalmDesktopFolder, parent)
 {
     setObjectName(QStringLiteral("WinSeek2"));
+    connect(this, &QDialog::accepted, this, [this, &run] { run.gPalmDesktopFolder = chosen(); });
+}
+
+WinSeekSolo::WinSeekSolo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent)
+    : FolderChooser(database, messages, kBackupFolderChooser,
+                    StoredHandheldFolder(database, kBackupFolderChooser.field), parent)
+{
+    setObjectName(QStringLiteral("WinSeekSolo"));
+}
+
+WinSeek2Solo::WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent)
+    : FolderChooser(database, messages, kInstallFolderChooser,
+                    StoredHandheldFolder(database, kInstallFolderChooser.field), parent)
+{
+    setObjectName(QStringLiteral("WinSeek2Solo"));
+    connect(this, &QDialog::accepted, this,
+            [this] { messages_.inform(QStringLiteral("Setting for Palm has been done.")); });
+}
+
+std::string StoredHandheldFolder(const std::filesystem::path& database, const char* field)
+{
+    try {
+        db::Database db = db::Database::open(database);
+        db::Recordset setup = db.openRecordset("sokutei");
+        if (setup.recordCount() == 0)
+            return {};
+        setup.moveFirst();
+        return trainer::FieldText(setup.field(field));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace zuv::sheets

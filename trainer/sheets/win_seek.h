@@ -1,16 +1,22 @@
 // The two handheld folder choosers, small modal windows alike but for their
-// texts, the test that enables OK and what they write: WinSeek chooses the
-// HotSync backup folder (the import reads the handheld's backups there),
-// WinSeek2 the install folder (the export places its files there). OK
-// stores the folder in the first row of "sokutei" of the working copy and
-// in the run's variable; Cancel stores nothing.
+// texts, the test that enables OK and what they write: the backup-folder
+// chooser takes the HotSync backup folder (the import reads the handheld's
+// backups there), the install-folder chooser the install folder (the export
+// places its files there). OK stores the folder in the first row of
+// "sokutei" of the chooser's database; Cancel stores nothing.
+//
+// WinSeek and WinSeek2 are the main program's: they store into the file
+// the sheets' seat names and hand the folder to the run. WinSeekSolo and
+// WinSeek2Solo stand alone (the handheld folders tool, the re-print tool's
+// export): they store into the database file they are given, and the
+// install-folder one confirms the setting in a message.
 #pragma once
 
 #include <QDialog>
 
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QFileSystemModel;
@@ -35,24 +41,32 @@ public:
     QString folder() const { return folder_; }
     // Shows the folder in the folder list, as a click on it does.
     void showFolder(const QString& path);
+    // The folder OK stored, as the database holds it; empty before.
+    const std::string& chosen() const { return chosen_; }
 
-protected:
-    struct Texts {
+    // What makes one chooser: its texts, the "sokutei" field it stores into
+    // and the rule that enables OK.
+    struct Kind {
         QString banner;
         QStringList hints;
+        const char* field;
+        bool (*qualifies)(const QString& path);
     };
-    FolderChooser(trainer::RunState& run, ui::MessageBoxes& messages, const Texts& texts, const char* field,
-                  std::string& variable, std::function<bool(const QString&)> qualifies, QWidget* parent);
+
+protected:
+    // Opens in the stored folder when it is set (ChooserStartFolder).
+    FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind, std::string_view stored,
+                  QWidget* parent);
+
+    ui::MessageBoxes& messages_;
 
 private:
     void folderChanged(const QString& path);
     void confirm();
 
-    trainer::RunState& run_;
-    ui::MessageBoxes& messages_;
-    const char* field_;
-    std::string& variable_;
-    std::function<bool(const QString&)> qualifies_;
+    std::filesystem::path database_;
+    const Kind& kind_;
+    std::string chosen_;
     QString folder_;
     QComboBox* drvList_;
     QTreeView* dirList_;
@@ -62,6 +76,10 @@ private:
 };
 
 // The HotSync backup folder: OK only on a folder named "Backup".
+extern const FolderChooser::Kind kBackupFolderChooser;
+// The install folder: OK on any folder the user may write into.
+extern const FolderChooser::Kind kInstallFolderChooser;
+
 class WinSeek : public FolderChooser {
     Q_OBJECT
 
@@ -69,12 +87,30 @@ public:
     WinSeek(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent = nullptr);
 };
 
-// The install folder: OK on any folder the user may write into.
 class WinSeek2 : public FolderChooser {
     Q_OBJECT
 
 public:
     WinSeek2(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent = nullptr);
 };
+
+class WinSeekSolo : public FolderChooser {
+    Q_OBJECT
+
+public:
+    WinSeekSolo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr);
+};
+
+// Says "Setting for Palm has been done." once the folder is stored.
+class WinSeek2Solo : public FolderChooser {
+    Q_OBJECT
+
+public:
+    WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr);
+};
+
+// The folder stored in that field of the first "sokutei" row of the file;
+// empty when the file or row cannot be read.
+std::string StoredHandheldFolder(const std::filesystem::path& database, const char* field);
 
 } // namespace zuv::sheets

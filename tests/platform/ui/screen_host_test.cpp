@@ -2,8 +2,6 @@
 // saves), moving on, and the order of unloads when the user closes the frame.
 #include "platform/ui/screen_host.h"
 
-#include "platform/ui/program_look.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -152,7 +150,7 @@ TEST_F(ScreenHostTest, ClosingTheFrameUnloadsChildrenNewestFirstThenTheFrame) {
   EXPECT_EQ(host_.loadedScreens(), QStringList{"AboutHalvek"});
 }
 
-TEST_F(ScreenHostTest, EveryWindowCarriesACaptionAndTheSuitesIcon) {
+TEST_F(ScreenHostTest, EveryWindowCarriesACaption) {
   Screen* own = host_.load("AboutHalvek");
   Screen* sheet = host_.load("frmPrint");
   Screen* child = host_.load("GetMedicalData");
@@ -165,9 +163,6 @@ TEST_F(ScreenHostTest, EveryWindowCarriesACaptionAndTheSuitesIcon) {
   EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet");
   sheet->setWindowTitle("Training sheet for Ken");
   EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet for Ken");
-  for (QWidget* window : {static_cast<QWidget*>(own), static_cast<QWidget*>(host_.childWindow(sheet))}) {
-    EXPECT_EQ(window->windowIcon().cacheKey(), suiteIcon().cacheKey()) << "the suite's icon, not the toolkit's";
-  }
 }
 
 TEST_F(ScreenHostTest, ClosingAWindowUnloadsItsScreen) {

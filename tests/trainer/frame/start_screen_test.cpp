@@ -3,6 +3,7 @@
 // the second copy, EXIT, START pressed twice and a START copy that fails.
 #include "platform/system/single_instance.h"
 #include "tests/support/database_content.h"
+#include "tests/support/program_lock.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/handheld_tables.h"
 #include "trainer/frame/start_screen.h"
@@ -276,6 +277,29 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
     EXPECT_TRUE(ended());
     std::ofstream(stop) << "";
     EXPECT_TRUE(first.waitForFinished(10000));
+}
+
+TEST_F(StartScreenTest, NoDayStartsWhileASettingsToolIsOpen)
+{
+    // The real recovery-days tool, open in a process of its own.
+    setFirstRow("sokutei", "Thigh", "AlreadyDone");
+    QProcess tool;
+    tool.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    tool.start(QStringLiteral(ZUV_RESTDAYS_PROGRAM), {});
+    ASSERT_TRUE(WaitUntilLockHeldBy(tool, folder.file("restdays.lock")));
+    const std::string before = DatabaseContent(folder.file("temp.mdb"));
+
+    startProgram();
+    pressStart();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith("The settings tool \"Ultra-Recovery\" is open."));
+    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
+    EXPECT_EQ(DatabaseContent(folder.file("temp.mdb")), before);
+
+    tool.kill();
+    EXPECT_TRUE(tool.waitForFinished(10000));
 }
 
 TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)

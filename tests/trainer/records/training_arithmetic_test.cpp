@@ -139,6 +139,18 @@ TEST(RoundToWeightStep, WorkedCases)
     }
 }
 
+TEST(RoundToWeightStep, UncutKeepsTheGridWeight)
+{
+    const RoundingCase cases[] = {
+        {1.25f, 0.5f, 100, 2.5f, 48.75f}, {0, 0.7f, 70, 1.25f, 48.75f}, {0, 0.7f, 100, 1, 69},
+        {0, 0.5f, 10, 0.25f, 5},          {0, 0.33f, 100, 0.05f, 33}, // 0.33f lies just above 0.33
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << ", " << c.ratio << ", " << c.oneRepMax << ", " << c.step);
+        EXPECT_FLOAT_EQ(*roundToWeightStep(c.base, c.ratio, c.oneRepMax, c.step, WeightCut::None), c.weight);
+    }
+}
+
 TEST(RoundToWeightStep, OppositePrecisionToTheRepetitionSearch)
 {
     // The same 0.57: the rounding works in double and stays below 57, the

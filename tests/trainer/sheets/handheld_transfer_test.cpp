@@ -9,6 +9,7 @@
 #include "platform/ui/services.h"
 #include "program_run.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/modal_window.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +29,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -218,34 +217,6 @@ protected:
         return false;
     }
 
-    // Runs `act` on the modal window of that name once it is up; gives up
-    // (closing whatever is modal) after a few seconds so a test never hangs.
-    void whenModal(const QString& name, std::function<void(QWidget*)> act)
-    {
-        auto* timer = new QTimer;
-        auto started = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, name, act, started] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal->objectName() == name) {
-                timer->stop();
-                timer->deleteLater();
-                act(modal);
-            } else if (std::chrono::steady_clock::now() - *started > std::chrono::seconds(10)) {
-                timer->stop();
-                timer->deleteLater();
-                ADD_FAILURE() << name.toStdString() << " never came up";
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            }
-        });
-        timer->start();
-    }
-    static void click(QWidget* window, const char* button)
-    {
-        window->findChild<QPushButton*>(QString::fromUtf8(button))->click();
-    }
-
     // Palm::PDB's reading of a file: one line per header value, one per record.
     static std::vector<std::string> peerRecords(const fs::path& file)
     {
@@ -404,9 +375,9 @@ TEST_F(HandheldTransferTest, TransferWithoutABackupFolderOpensItsChooserAndStops
     load(QStringLiteral("frmPrint"));
     run_.gPalmBackupFolder = "Not set yet: choose the HotSync backup folder";
     bool chooserShown = false;
-    whenModal(QStringLiteral("WinSeek"), [&](QWidget* chooser) {
+    test::WhenModal(QStringLiteral("WinSeek"), [&](QWidget* chooser) {
         chooserShown = true;
-        click(chooser, "cmdCancel");
+        test::ClickIn(chooser, "cmdCancel");
     });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
     EXPECT_TRUE(chooserShown);
@@ -426,7 +397,7 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     startHost();
     load(QStringLiteral("frmPrint"));
 
-    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { click(dialog, "cmdOut"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
 
     EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
@@ -474,7 +445,7 @@ TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchan
     startHost(&realStarter);
     load(QStringLiteral("frmPrint"));
 
-    whenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { click(dialog, "cmdOut"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
     EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
 
@@ -506,7 +477,7 @@ TEST_F(HandheldTransferTest, NutritionResultsWrittenByPalmPdbFillTheFeedbackBoxe
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
 
-    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
     EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->text(), QStringLiteral("13"));
@@ -533,7 +504,7 @@ TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
 
-    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
     EXPECT_TRUE(shown(QStringLiteral("2026/03/02")));
@@ -544,7 +515,7 @@ TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
 
     // Without a new backup, the copy of that earlier import is not read again.
     fs::remove(backup_ / "nutri_pdb.PDB");
-    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
     EXPECT_TRUE(shown(QStringLiteral("There is no HotSync backup")));
     EXPECT_FALSE(fs::exists(work() / "nutri.pdb"));
@@ -568,8 +539,8 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
 
     // The table the component makes holds the handheld's texts unchanged.
     std::optional<std::string> importedName;
-    whenModal(QStringLiteral("frmPalmConvert2"), [&](QWidget* dialog) {
-        click(dialog, "cmdOK");
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [&](QWidget* dialog) {
+        test::ClickIn(dialog, "cmdOK");
         db::Database d = working();
         if (d.tableExists(kHandheldImportTable)) {
             db::Recordset imported = d.openRecordset(kHandheldImportTable);
@@ -604,7 +575,7 @@ TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
     mainWindow()->setSheetKind(QStringLiteral("TR"));
     scripted_.messages.answerNo(); // "Have you done HotSync already?"
 
-    whenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { click(dialog, "cmdOK"); });
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
     EXPECT_TRUE(shown(QStringLiteral("Please do HotSync first.")));

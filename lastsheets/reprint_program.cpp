@@ -1,0 +1,34 @@
+// The re-print tool; see reprint_program.h.
+#include "lastsheets/reprint_program.h"
+
+#include "trainer/frame/screen_registry.h"
+#include "trainer/sheets/sheet_screens.h"
+
+namespace zuv::lastsheets {
+
+ReprintProgram::ReprintProgram(ui::Services services, std::filesystem::path installationFolder)
+    : run_(std::move(installationFolder)), host_(services)
+{
+    run_.sheetSeat = trainer::SheetSeat::Reprint;
+    trainer::ScreenRegistry registry;
+    registry.setFrameKind(trainer::FrameKind::Reprint);
+    sheets::RegisterSheetScreens(registry);
+    registry.defineIn(host_, run_);
+}
+
+ReprintProgram::~ReprintProgram() = default;
+
+void ReprintProgram::start()
+{
+    ui::Services& services = host_.services();
+    try {
+        copy_.emplace(run_.installationFolder);
+        run_.gDatabaseName = copy_->path().string();
+        host_.load(sheets::WorkoutSheetScreen(run_));
+    } catch (const std::exception& e) {
+        services.messages.inform(QString::fromUtf8(e.what()));
+        services.end.end();
+    }
+}
+
+} // namespace zuv::lastsheets

@@ -1,0 +1,38 @@
+// The re-print tool as a whole: its run in the re-print seat, its copy of
+// the last committed day, and its screen host with the frame "Re-Output
+// Directions", the three sheets of the main program and their toolbar.
+// main() makes one and starts it; tests make one with scripted services.
+#pragma once
+
+#include "lastsheets/last_day_copy.h"
+#include "platform/ui/screen_host.h"
+#include "trainer/frame/run_state.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zuv::lastsheets {
+
+class ReprintProgram {
+public:
+    explicit ReprintProgram(ui::Services services,
+                            std::filesystem::path installationFolder = std::filesystem::current_path());
+    ~ReprintProgram();
+    ReprintProgram(const ReprintProgram&) = delete;
+    ReprintProgram& operator=(const ReprintProgram&) = delete;
+
+    // Shows the workout sheet of the last committed day (gym or Floorly, by
+    // its training place) in the frame. When there is no day to show, says
+    // so and ends.
+    void start();
+
+    trainer::RunState& run() { return run_; }
+    ui::ScreenHost& host() { return host_; }
+
+private:
+    trainer::RunState run_;
+    std::optional<LastDayCopy> copy_;
+    ui::ScreenHost host_;
+};
+
+} // namespace zuv::lastsheets

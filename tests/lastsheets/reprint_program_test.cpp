@@ -1,0 +1,514 @@
+// The re-print tool, headless, over one committed day: the day's sheets are
+// first shown by the main program's own gym sheet on its working copy and
+// committed, as a day of the main program leaves them; the tool then opens
+// on that folder. Printing goes into a PDF file, the export runs the real
+// component and converter, and Perl's Palm::PDB reads what it wrote.
+#include "lastsheets/reprint_program.h"
+#include "platform/basic/dates.h"
+#include "platform/db/database.h"
+#include "platform/system/clock.h"
+#include "platform/system/settings_store.h"
+#include "platform/ui/services.h"
+#include "program_run.h"
+#include "tests/support/database_content.h"
+#include "tests/support/installation_folder.h"
+#include "tests/support/modal_window.h"
+#include "trainer/frame/main_window.h"
+#include "trainer/frame/screen_registry.h"
+#include "trainer/frame/working_copy.h"
+#include "trainer/sheets/sheet_screens.h"
+#include "trainer/sheets/win_seek.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <map>
+
+namespace zuv::lastsheets {
+namespace {
+
+namespace fs = std::filesystem;
+using handheld::test::runProgram;
+
+const basic::Date kDirectionDay = basic::DateSerial(2026, 3, 9);
+const basic::Date kReprintDay = basic::DateSerial(2026, 3, 12);
+const std::string kDirectionText = "2026/03/09";
+const QString kNotSet = QStringLiteral("Not set yet: choose the handheld desktop folder");
+
+std::string unhex(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// The values of a record of the handheld's layout, each ended by a zero byte.
+std::vector<std::string> elements(const std::string& data)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = data.find('\0', start)) != std::string::npos; start = end + 1)
+        out.push_back(data.substr(start, end - start));
+    return out;
+}
+
+// What a gym sheet shows in frame i of its first page.
+struct FrameCaptions {
+    QString name, reps1, reps3, rest, weight2;
+    bool operator==(const FrameCaptions&) const = default;
+};
+void PrintTo(const FrameCaptions& f, std::ostream* out)
+{
+    *out << (QStringList{f.name, f.reps1, f.reps3, f.rest, f.weight2}.join(QStringLiteral(" | "))).toStdString();
+}
+
+class ReprintTest : public ::testing::Test {
+protected:
+    ReprintTest() : scripted_(pdf())
+    {
+        qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(work().string()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(scratch().string()));
+        fs::copy_file(ZUV_DBTEXT, folder_.file("dbtext"));
+    }
+    ~ReprintTest() override
+    {
+        program_.reset();
+        settle();
+        qunsetenv("ZUV_WORK_DIR");
+    }
+
+    fs::path scratch() const { return fs::path(scratch_.path().toStdString()); }
+    fs::path work() const { return scratch() / "work"; }
+    QString pdf() const { return QString::fromStdString((scratch() / "sheet.pdf").string()); }
+    db::Database master() { return db::Database::open(folder_.file("temp.mdb")); }
+
+    // One day of the main program: the direction written as the direction
+    // run leaves it (`count` exercises of the catalogue, none on a day
+    // without training, the first on a
+    // 1.25 kg step at 70 kg so its first set lands on 48.75), shown by the
+    // main program's gym sheet on the working copy, and committed.
+    void commitDay(int count, int trainingPlace = 0)
+    {
+        {
+            db::Database d = master();
+            db::Recordset settings = d.openRecordset("27");
+            settings.moveFirst();
+            settings.edit();
+            settings.setField("Name", "Kim");
+            settings.setField("QX", int16_t(trainingPlace));
+            settings.update();
+            db::Recordset log = d.openRecordset("16");
+            log.addNew();
+            log.setField("Date", kDirectionDay);
+            log.update();
+            db::Recordset meals = d.openRecordset("18");
+            meals.addNew();
+            meals.setField("Date", kDirectionDay);
+            meals.setField("Mtime", int16_t{3});
+            meals.setField("P1", 40.0);
+            meals.setField("c2", 55.0);
+            meals.setField("Tcal", 1200.0);
+            meals.update();
+            db::Recordset handheldMeals = d.openRecordset("181");
+            handheldMeals.addNew();
+            handheldMeals.setField("ID", int16_t{1});
+            handheldMeals.setField("Date", kDirectionDay);
+            handheldMeals.setField("P1", int16_t{40});
+            handheldMeals.update();
+
+            db::Recordset list = d.openRecordset("11");
+            list.moveFirst();
+            if (count > 0)
+                list.deleteCurrent(); // the shipped no-training marker
+            db::Recordset handheld = d.openRecordset("111");
+            db::Recordset catalogue = d.openRecordset("15");
+            catalogue.moveFirst();
+            for (int i = 0; i < count; ++i, catalogue.moveNext()) {
+                const bool floorly = trainingPlace != 0;
+                list.addNew();
+                list.setField("ID", int16_t(i + 1));
+                list.setField("Tname", catalogue.field("Tname"));
+                list.setField("Weight", floorly ? 20.0f + float(i) : i == 0 ? 70.0f : 100.0f);
+                list.setField("Tmethod", floorly ? "30" : "Straight");
+                list.setField("MeasureW", "kg(kilogram)");
+                list.update();
+                handheld.addNew();
+                handheld.setField("ID", int16_t(i + 1));
+                handheld.setField("TName", catalogue.field("Tname"));
+                handheld.setField("MeasureW", "kg(kilogram)");
+                handheld.setField("Date", kDirectionText);
+                handheld.update();
+                if (i == 0) {
+                    catalogue.edit();
+                    catalogue.setField("MiniWmeasure", 1.25);
+                    catalogue.update();
+                }
+            }
+        }
+        trainer::RunState day(folder_.path());
+        ASSERT_TRUE(trainer::MakeWorkingCopy(day));
+        {
+            sys::FixedToday today(kDirectionDay);
+            ui::ScriptedServices services;
+            ui::ScreenHost host(services.services());
+            trainer::ScreenRegistry registry;
+            sheets::RegisterSheetScreens(registry);
+            registry.defineIn(host, day);
+            day.gFloorlyMode = int16_t(trainingPlace != 0);
+            ui::Screen* sheet = host.load(sheets::WorkoutSheetScreen(day));
+            settle();
+            for (int i = 0; i < 4 && i < count; ++i)
+                dayFrames_.push_back(frame(*sheet, i));
+        }
+        settle();
+        ASSERT_TRUE(trainer::CommitDay(day));
+    }
+
+    // The install folder chosen in the persistent settings.
+    void setInstallFolder(const std::string& folder)
+    {
+        db::Database d = master();
+        db::Recordset setup = d.openRecordset("sokutei");
+        setup.moveFirst();
+        setup.edit();
+        setup.setField("Biceps", folder);
+        setup.update();
+    }
+
+    void startTool()
+    {
+        today_.emplace(kReprintDay);
+        program_ = std::make_unique<ReprintProgram>(scripted_.services(), folder_.path());
+        program_->start();
+        settle();
+    }
+
+    static FrameCaptions frame(ui::Screen& sheet, int i)
+    {
+        auto caption = [&sheet](const char* name, int index) {
+            return sheet.control<QLabel>(QString::fromUtf8(name), index)->text();
+        };
+        if (sheet.screenName() == QStringLiteral("frmPrintFloorly"))
+            return {caption("lblExName", i), caption("lblReps", i), caption("lblReps2", i), caption("lblRest", i), {}};
+        return {caption("lblExName", i), caption("lblReps", 2 * i), caption("lblReps", 8 + i), caption("lblRest", i),
+                caption("lblWeight", 2 * i + 1)};
+    }
+
+    ui::Screen* screen(const QString& name) const { return program_->host().screen(name); }
+    trainer::frmParent* frame() const { return qobject_cast<trainer::frmParent*>(program_->host().frame()); }
+    void clickToolbar(trainer::ToolbarButton which)
+    {
+        frame()->toolbarButton(which)->click();
+        settle();
+    }
+    void click(const QString& sheet, const char* button)
+    {
+        screen(sheet)->control<QPushButton>(QString::fromUtf8(button))->click();
+        settle();
+    }
+    std::vector<QString> messages() const { return scripted_.messages.texts(); }
+    bool shown(const QString& text) const
+    {
+        for (const QString& m : messages()) {
+            if (m.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    static std::vector<std::string> peerRecords(const fs::path& file)
+    {
+        const auto dump = runProgram({"perl", ZUV_PEER_SCRIPT, "dump", file.string()});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        std::vector<std::string> records;
+        std::istringstream lines(dump.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("record ", 0) == 0)
+                records.push_back(unhex(line.substr(line.find(' ', 7) + 1)));
+        }
+        return records;
+    }
+
+    static int pdfPages(const QString& file, bool* portrait)
+    {
+        QFile pdf(file);
+        if (!pdf.open(QIODevice::ReadOnly))
+            return 0;
+        const QString text = QString::fromLatin1(pdf.readAll());
+        const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(text);
+        *portrait = box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble();
+        return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    QTemporaryDir scratch_;
+    test::InstallationFolder folder_;
+    ui::ScriptedServices scripted_;
+    std::optional<sys::FixedToday> today_;
+    std::unique_ptr<ReprintProgram> program_;
+    std::vector<FrameCaptions> dayFrames_;
+};
+
+TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
+{
+    commitDay(6);
+    const std::string master = test::DatabaseContent(folder_.file("temp.mdb"));
+    const std::string working = test::DatabaseContent(folder_.file("123.mdb"));
+    startTool();
+
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->windowTitle(), QStringLiteral("Re-Output Directions"));
+    EXPECT_EQ(frame()->findChild<QToolButton*>(QStringLiteral("Toolbar1Button(3)")), nullptr);
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
+    EXPECT_TRUE(frame()->control<QLabel>(QStringLiteral("Label1"))->isVisible());
+    EXPECT_EQ(frame()->instruction(),
+              QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready."));
+
+    // The day's sets, rests and names; the weights on the 1.25 step uncut,
+    // where the day's own sheet cut them to one decimal.
+    FrameCaptions uncut = dayFrames_[0];
+    EXPECT_EQ(uncut.weight2, QStringLiteral("48.7"));
+    uncut.weight2 = QStringLiteral("48.75");
+    EXPECT_EQ(frame(*gym, 0), uncut);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(frame(*gym, i), dayFrames_[std::size_t(i)]) << "frame " << i;
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblWeight"), 0)->text(), QStringLiteral("48.75"));
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblDate"))->text().toStdString(), basic::ShortDateText(kReprintDay));
+    EXPECT_EQ(gym->findChild<QLabel*>(QStringLiteral("lblDirection"))->text(), QStringLiteral("[Direction]"));
+    EXPECT_EQ(gym->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Set-Methodology"));
+    EXPECT_TRUE(gym->control<QPushButton>(QStringLiteral("cmdNext"))->isVisible());
+
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    ui::Screen* nutrition = screen(QStringLiteral("frmPrint3"));
+    ASSERT_NE(nutrition, nullptr);
+    EXPECT_EQ(frame()->sheetKind(), QStringLiteral("NU"));
+    EXPECT_EQ(nutrition->control<QLabel>(QStringLiteral("lblProtein"), 0)->text(), QStringLiteral("40"));
+    EXPECT_EQ(nutrition->control<QLabel>(QStringLiteral("lblCarbo"), 1)->text(), QStringLiteral("55"));
+    click(QStringLiteral("frmPrint3"), "cmdBack");
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+
+    // Done ends at once: no question, no launcher, no copy.
+    click(QStringLiteral("frmPrint3"), "cmdEnd");
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_TRUE(scripted_.starter.starts().empty());
+    EXPECT_TRUE(messages().empty()) << messages().front().toStdString();
+    program_.reset();
+    settle();
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), master);
+    EXPECT_EQ(test::DatabaseContent(folder_.file("123.mdb")), working);
+    // The tool's own copy of the day is gone with it.
+    for (const fs::directory_entry& entry : fs::directory_iterator(work()))
+        EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
+}
+
+TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)
+{
+    commitDay(0);
+    startTool();
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), QStringLiteral("NoTrain"));
+    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("MSChart1"), 0)->isVisible());
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_FALSE(screen(QStringLiteral("frmPrint3"))->control<QPushButton>(QStringLiteral("cmdBack"))->isVisible());
+}
+
+TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
+{
+    commitDay(6);
+    startTool();
+    bool portrait = false;
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(pdfPages(pdf(), &portrait), 1);
+    EXPECT_TRUE(portrait);
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("You have printed out the first page.")));
+    EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    fs::remove(pdf().toStdString());
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(pdfPages(pdf(), &portrait), 1);
+    EXPECT_TRUE(portrait);
+    ui::Screen* nutrition = screen(QStringLiteral("frmPrint3"));
+    EXPECT_TRUE(nutrition->isVisible());
+    EXPECT_TRUE(nutrition->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+
+    // A printer that fails is "not ready", and the sheet comes back.
+    ui::PdfScreenPrinter failing(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    program_.reset();
+    program_ = std::make_unique<ReprintProgram>(
+        ui::Services{scripted_.messages, scripted_.starter, scripted_.end, scripted_.sound, failing}, folder_.path());
+    program_->start();
+    settle();
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(messages().back(), QStringLiteral("Printer is not ready."));
+    EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+}
+
+TEST_F(ReprintTest, AFloorlyDayOpensOnTheFloorlySheet)
+{
+    commitDay(3, 1);
+    startTool();
+    ui::Screen* sheet = screen(QStringLiteral("frmPrintFloorly"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(program_->host().isLoaded(QStringLiteral("frmPrint")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(frame(*sheet, i), dayFrames_[std::size_t(i)]) << "frame " << i;
+    EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
+
+    // "Training" on the nutrition sheet goes back to the Floorly sheet.
+    click(QStringLiteral("frmPrintFloorly"), "cmdEnd");
+    click(QStringLiteral("frmPrint3"), "cmdBack");
+    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrintFloorly")));
+}
+
+TEST_F(ReprintTest, ExportsBothFilesThatPalmPdbReadsAndWritesNothingElse)
+{
+    commitDay(5);
+    const fs::path install = scratch() / "Palm" / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    const std::string master = test::DatabaseContent(folder_.file("temp.mdb"));
+    startTool();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("Please do HotSync")));
+    const std::vector<std::string> train = peerRecords(install / "train.pdb");
+    ASSERT_EQ(train.size(), 6u);
+    const std::vector<std::string> names = elements(train[0]);
+    const std::vector<std::string> first = elements(train[1]);
+    ASSERT_EQ(first.size(), names.size());
+    std::map<std::string, std::string> row;
+    for (std::size_t k = 1; k < names.size(); ++k)
+        row[names[k]] = first[k];
+    EXPECT_EQ(row["S1"], "48.75"); // the weights the re-printed sheet shows
+    EXPECT_EQ(row["Date"], kDirectionText);
+    const std::vector<std::string> nutri = peerRecords(install / "nutri.pdb");
+    ASSERT_EQ(nutri.size(), 2u);
+    EXPECT_EQ(elements(nutri[1])[2], kDirectionText);
+    EXPECT_TRUE(scripted_.starter.starts().empty()); // no install command is set
+    EXPECT_FALSE(scripted_.end.ended());
+    program_.reset();
+    settle();
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), master);
+}
+
+TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
+{
+    commitDay(2);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    fs::remove(folder_.file("dbtext"));
+    startTool();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_FALSE(shown(QStringLiteral("Please do HotSync")));
+    EXPECT_TRUE(shown(QStringLiteral("were not both written")));
+    EXPECT_FALSE(fs::exists(install / "train.pdb"));
+    EXPECT_TRUE(scripted_.starter.starts().empty());
+    EXPECT_FALSE(scripted_.end.ended());
+}
+
+TEST_F(ReprintTest, AMissingInstallProgramIsSaidPlainlyAndTheFilesStayPlaced)
+{
+    commitDay(2);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString((scratch() / "bin" / "install-to-palm").string()));
+    ASSERT_TRUE(settings.flush());
+    scripted_.starter.makeAbsent("install-to-palm");
+    startTool();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("The install command was not started: The program install-to-palm is missing.")));
+    EXPECT_TRUE(fs::exists(install / "train.pdb"));
+    EXPECT_TRUE(fs::exists(install / "nutri.pdb"));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint")));
+}
+
+TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
+{
+    commitDay(2);
+    setInstallFolder(kNotSet.toStdString());
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    startTool();
+
+    // Cancelled: said plainly, and the tool goes on.
+    test::WhenModal(QStringLiteral("WinSeek2Solo"), [](QWidget* chooser) { test::ClickIn(chooser, "cmdCancel"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(shown(QStringLiteral("You need to assign the folder to use PDA.")));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint")));
+
+    test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
+        test::ClickIn(chooser, "cmdExit");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(shown(QStringLiteral("Setting for Palm has been done.")));
+    EXPECT_TRUE(fs::exists(install / "train.pdb"));
+    EXPECT_EQ(master().openRecordset("sokutei").field("Biceps").toString(), install.string());
+}
+
+TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)
+{
+    startTool(); // a fresh installation: no nutrition direction yet
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_TRUE(shown(QStringLiteral("There is no direction to print yet.")));
+    EXPECT_EQ(program_->host().frame(), nullptr);
+    program_.reset();
+
+    fs::remove(folder_.file("temp.mdb"));
+    scripted_.end = {};
+    startTool();
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
+}
+
+TEST_F(ReprintTest, ClosingTheFrameSaysHowToComeBackAndEnds)
+{
+    commitDay(2);
+    startTool();
+    frame()->close();
+    settle();
+    EXPECT_TRUE(shown(QStringLiteral("Please do not quit the program on the way")));
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_TRUE(scripted_.starter.starts().empty());
+}
+
+} // namespace
+} // namespace zuv::lastsheets

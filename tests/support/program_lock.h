@@ -1,0 +1,15 @@
+// Waiting until a program the test started holds its lock: the moment a
+// second program may be tried against it.
+#pragma once
+
+#include <QProcess>
+
+#include <filesystem>
+
+namespace zuv::test {
+
+// True once the lock file names the process as its holder; false after ten
+// seconds, or when the process ends first.
+bool WaitUntilLockHeldBy(QProcess& process, const std::filesystem::path& lockFile);
+
+} // namespace zuv::test

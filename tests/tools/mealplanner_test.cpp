@@ -1,0 +1,88 @@
+// mealplanner from a fresh installation: the limits changed behind both
+// locks and stored by Forward, the schedule stored as it is picked with
+// "END" only once it is complete; closing the limits stores nothing.
+#include "platform/db/recordset.h"
+#include "tests/support/database_content.h"
+#include "tests/tools/tool_fixture.h"
+#include "tools/mealplanner/mealplanner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace zuv::tools::test {
+namespace {
+
+class MealPlanner : public ToolRun {
+protected:
+    // Opens both locks, enters the limits and meals, and checks them.
+    void changeLimits(const char* minimum, int meals)
+    {
+        control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+        control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+        control<QLineEdit>(QStringLiteral("Text4"), 66)->setText(QString::fromUtf8(minimum));
+        control<QRadioButton>(QStringLiteral("Option2"), meals)->click();
+        click("Command1");
+    }
+    // Picks the first hour a meal's list offers, as the user does.
+    int pickFirst(int meal)
+    {
+        auto* list = control<QComboBox>(QStringLiteral("Combo1"), meal);
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        settle();
+        return list->currentText().toInt();
+    }
+    QAction* end() const { return control<QAction>(QStringLiteral("mnuEnd")); }
+    double scheduleField(const char* field) { return temp().openRecordset("21").field(field).toDouble(); }
+};
+
+TEST_F(MealPlanner, LimitsThenAScheduleEndedOnceComplete)
+{
+    ASSERT_TRUE(open(kMealPlanner));
+    EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+    EXPECT_EQ(current()->findChild<QPushButton*>(QStringLiteral("cmdBack")), nullptr);
+    changeLimits("1500", 3);
+    click("cmdNext");
+
+    ASSERT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    EXPECT_EQ(current()->findChild<QPushButton*>(QStringLiteral("cmdNext")), nullptr);
+    EXPECT_FALSE(end()->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(QStringLiteral("Combo1"), 3)->isEnabled());
+    const int first = pickFirst(0);
+    const int second = pickFirst(1);
+    EXPECT_FALSE(end()->isEnabled());
+    const int third = pickFirst(2);
+    EXPECT_FALSE(end()->isEnabled()); // no training meal yet
+    control<QRadioButton>(QStringLiteral("Option2"), 1)->click();
+    EXPECT_TRUE(end()->isEnabled());
+    chooseEnd();
+
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("There is no inconsistency. Please click [Forward].")});
+    db::Database db = temp();
+    EXPECT_EQ(db.openRecordset("bound").field("MiniC").toDouble(), 1500);
+    db::Recordset settings = db.openRecordset("27");
+    settings.moveLast();
+    EXPECT_EQ(settings.field("MFreq").toDouble(), 3);
+    EXPECT_EQ(scheduleField("Neck"), first);
+    EXPECT_EQ(scheduleField("Traps"), second);
+    EXPECT_EQ(scheduleField("DeltF"), third);
+    EXPECT_EQ(scheduleField("FCalf"), 2);
+    EXPECT_EQ(scripted_.starter.starts().size(), 0u); // no launcher, unlike the setup's end
+}
+
+TEST_F(MealPlanner, ClosingTheLimitsStoresNothing)
+{
+    const std::string before = zuv::test::DatabaseContent(folder_.file("temp.mdb"));
+    ASSERT_TRUE(open(kMealPlanner));
+    changeLimits("1500", 3);
+    closeWindow();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+}
+
+} // namespace
+} // namespace zuv::tools::test

@@ -1,0 +1,120 @@
+// The handheld folders tool from a fresh installation: both choosers in
+// turn, their choices read back from temp.mdb (not from the day's working
+// copy, which the next day's start replaces), and the rules that enable
+// their OK.
+#include "tests/support/modal_window.h"
+#include "tests/tools/tool_fixture.h"
+#include "tools/syncfolders/syncfolders.h"
+#include "trainer/sheets/win_seek.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace zuv::tools::test {
+namespace {
+
+namespace fs = std::filesystem;
+using zuv::test::ClickIn;
+using zuv::test::WhenModal;
+
+class SyncFolders : public ToolRun {
+protected:
+    SyncFolders()
+    {
+        setSetupState("NotYet"); // the folders are wanted before the first run too
+        tool_ = std::make_unique<SettingsTool>(scripted_.services(), kSyncFolders, folder_.path());
+    }
+
+    fs::path made(const std::string& name) const
+    {
+        const fs::path folder = fs::path(scratch_.path().toStdString()) / name;
+        fs::create_directories(folder);
+        return folder;
+    }
+    // Shows the folder in the chooser that is up and presses its OK.
+    static void choose(QWidget* chooser, const fs::path& folder)
+    {
+        static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(folder.string()));
+        ClickIn(chooser, "cmdExit");
+    }
+    std::string stored(const char* field) { return temp().openRecordset("sokutei").field(field).toString(); }
+
+    QTemporaryDir scratch_;
+};
+
+TEST_F(SyncFolders, BothChoicesGoIntoTempMdb)
+{
+    const fs::path backup = made("Palm/Kim/Backup");
+    const fs::path install = made("Palm/Kim/Install");
+    ASSERT_TRUE(tool_->mayOpen());
+    WhenModal(QStringLiteral("WinSeekSolo"), [&](QWidget* chooser) {
+        WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* second) { choose(second, install); });
+        choose(chooser, backup);
+    });
+    ChooseHandheldFolders(*tool_);
+
+    EXPECT_EQ(stored("Chest"), backup.string());
+    EXPECT_EQ(stored("Biceps"), install.string());
+    EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("Setting for Palm has been done.")});
+    EXPECT_FALSE(fs::exists(folder_.file("123.mdb")));
+}
+
+TEST_F(SyncFolders, CancelInTheSecondChooserKeepsTheInstallFolder)
+{
+    const fs::path backup = made("Backup");
+    const std::string before = stored("Biceps");
+    WhenModal(QStringLiteral("WinSeekSolo"), [&](QWidget* chooser) {
+        WhenModal(QStringLiteral("WinSeek2Solo"), [](QWidget* second) { ClickIn(second, "cmdCancel"); });
+        choose(chooser, backup);
+    });
+    ChooseHandheldFolders(*tool_);
+    EXPECT_EQ(stored("Chest"), backup.string());
+    EXPECT_EQ(stored("Biceps"), before);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SyncFolders, WithoutTempMdbNoChooserOpens)
+{
+    fs::remove(folder_.file("temp.mdb"));
+    ChooseHandheldFolders(*tool_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("ZUV Palm's setting cannot store the folders in temp.mdb")));
+    EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
+}
+
+TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)
+{
+    const struct {
+        const char* folder;
+        bool accepted;
+    } cases[] = {{"a/Backup", true},  {"b/backup", true},   {"c/BackUp", true},   {"d/BACKUP", true},
+                 {"e/bAckup", false}, {"f/Backups", false}, {"g/MyBackup", true}, {"h/Back", false}};
+    sheets::WinSeekSolo chooser(folder_.file("temp.mdb"), scripted_.messages);
+    auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+    for (const auto& c : cases) {
+        chooser.showFolder(QString::fromStdString(made(c.folder).string()));
+        EXPECT_EQ(ok->isEnabled(), c.accepted) << c.folder;
+    }
+    chooser.showFolder(QStringLiteral("/"));
+    EXPECT_FALSE(ok->isEnabled()); // the root, right after a Backup folder
+}
+
+TEST_F(SyncFolders, TheInstallChooserOpensAtTheStoredFolder)
+{
+    const fs::path install = made("Install");
+    {
+        db::Database db = temp();
+        db::Recordset setup = db.openRecordset("sokutei");
+        setup.moveFirst();
+        setup.edit();
+        setup.setField("Biceps", install.string());
+        setup.update();
+    }
+    sheets::WinSeek2Solo chooser(folder_.file("temp.mdb"), scripted_.messages);
+    EXPECT_EQ(chooser.folder().toStdString(), install.string());
+    EXPECT_TRUE(chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"))->isEnabled());
+}
+
+} // namespace
+} // namespace zuv::tools::test

@@ -1,0 +1,80 @@
+// The settings tool fixture.
+#include "tool_fixture.h"
+
+#include "platform/db/recordset.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace zuv::tools::test {
+
+ToolRun::ToolRun()
+{
+    setSetupState("AlreadyDone");
+}
+
+void ToolRun::setSetupState(std::string_view thigh)
+{
+    db::Database db = temp();
+    db::Recordset rs = db.openRecordset("sokutei");
+    rs.moveFirst();
+    rs.edit();
+    rs.setField("Thigh", thigh);
+    rs.update();
+}
+
+bool ToolRun::open(const ToolDefinition& tool)
+{
+    tool_ = std::make_unique<SettingsTool>(scripted_.services(), tool, folder_.path());
+    const bool opened = tool_->open();
+    settle();
+    return opened;
+}
+
+db::Database ToolRun::temp()
+{
+    return db::Database::open(folder_.file("temp.mdb"));
+}
+
+ui::Screen* ToolRun::current() const
+{
+    const QStringList loaded = tool_->host().loadedScreens();
+    if (loaded.isEmpty())
+        throw std::logic_error("The tool shows no window");
+    return tool_->host().screen(loaded.back());
+}
+
+QString ToolRun::currentName() const
+{
+    const QStringList loaded = tool_->host().loadedScreens();
+    return loaded.isEmpty() ? QString() : loaded.back();
+}
+
+void ToolRun::click(const char* buttonName)
+{
+    control<QPushButton>(QString::fromUtf8(buttonName))->click();
+    settle();
+}
+
+void ToolRun::chooseEnd()
+{
+    control<QAction>(QStringLiteral("mnuEnd"))->trigger();
+    settle();
+}
+
+void ToolRun::closeWindow()
+{
+    current()->close();
+    settle();
+}
+
+void ToolRun::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace zuv::tools::test

@@ -1,0 +1,13 @@
+// restdays: the least days each muscle group rests after training, changed
+// after the first-run setup. "END" stores the days; the close box leaves
+// them as they were.
+#pragma once
+
+#include "tools/common/settings_tool.h"
+#include "trainer/setup/wizard_screens.h"
+
+namespace zuv::tools {
+
+inline const ToolDefinition kRestDays{"restdays", QStringLiteral("ZUV Ultra-Recovery"), setup::kRecoveryScreen};
+
+} // namespace zuv::tools

@@ -1,0 +1,19 @@
+// The handheld folders tool, on temp.mdb of its current folder. It ends
+// when the choosing is over.
+#include "platform/ui/services.h"
+#include "tools/syncfolders/syncfolders.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zuv::tools::SetUpToolApplication(zuv::tools::kSyncFolders);
+    zuv::ui::RealServices real;
+    std::error_code ec;
+    zuv::tools::SettingsTool tool(real.services(), zuv::tools::kSyncFolders, std::filesystem::current_path(ec));
+    if (!tool.mayOpen())
+        return 1;
+    zuv::tools::ChooseHandheldFolders(tool);
+    return 0;
+}

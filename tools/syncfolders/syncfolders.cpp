@@ -1,0 +1,32 @@
+// The handheld folders tool; see syncfolders.h.
+#include "tools/syncfolders/syncfolders.h"
+
+#include "platform/db/database.h"
+#include "trainer/sheets/win_seek.h"
+
+#include <stdexcept>
+
+namespace zuv::tools {
+
+void ChooseHandheldFolders(SettingsTool& tool)
+{
+    ui::MessageBoxes& messages = tool.host().services().messages;
+    // A choice that could not be stored would be lost; say so before any.
+    try {
+        db::Database db = db::Database::open(tool.database());
+        if (db.openRecordset("sokutei").recordCount() == 0)
+            throw std::runtime_error("The settings table \"sokutei\" has no row.");
+    } catch (const std::exception& e) {
+        messages.inform(QStringLiteral("%1 cannot store the folders in temp.mdb, so it does not open.\n\n%2")
+                            .arg(kSyncFolders.displayName, QString::fromUtf8(e.what())),
+                        {}, ui::BoxIcon::Critical);
+        return;
+    }
+    sheets::WinSeekSolo backup(tool.database(), messages);
+    if (backup.exec() != QDialog::Accepted)
+        return;
+    sheets::WinSeek2Solo install(tool.database(), messages);
+    install.exec();
+}
+
+} // namespace zuv::tools
