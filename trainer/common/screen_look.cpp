@@ -55,7 +55,20 @@ void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, doub
     palette.setColor(QPalette::WindowText, Qt::white);
     screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), fontPoints));
-    screen.setStyleSheet(kWhiteIndicatorsStyle);
+    screen.setStyleSheet(IndicatorStyle(Qt::white, Qt::black));
+}
+
+QString IndicatorStyle(const QColor& ink, const QColor& ground)
+{
+    return QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
+                          " border: 2px solid %1; background: %2; }"
+                          "QRadioButton::indicator { border-radius: 7px; }"
+                          "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
+                          "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                          " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
+                          "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
+                          "QCheckBox::indicator:checked:disabled { background: #808080; }")
+        .arg(ink.name(), ground.name());
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)

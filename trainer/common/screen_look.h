@@ -29,19 +29,11 @@ inline const QColor kTitleOlive(192, 192, 0);
 inline const QColor kWeightBlue(128, 128, 255);
 inline const QColor kWaistOrange(255, 128, 0);
 
-// Option and check indicators of the black screens, set once on each screen
-// so every option and check box on it follows: a white ring on black, and a
-// chosen option or a ticked box shows a white dot or square inside it that
-// reads at a glance.
-inline const QString kWhiteIndicatorsStyle = QStringLiteral(
-    "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
-    " border: 2px solid white; background: black; }"
-    "QRadioButton::indicator { border-radius: 7px; }"
-    "QCheckBox::indicator:checked { background: white; background-clip: content; }"
-    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,"
-    " stop: 0 white, stop: 0.62 white, stop: 0.68 black, stop: 1 black); }"
-    "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
-    "QCheckBox::indicator:checked:disabled { background: #808080; }");
+// The option and check indicators of a screen, set once on the screen so
+// every option and check box on it follows: a ring in the screen's ink on
+// its ground, and a chosen option or a ticked box shows a dot or a square of
+// ink inside it that reads at a glance.
+QString IndicatorStyle(const QColor& ink, const QColor& ground);
 
 // Names of the intake screens and of the screen after them.
 inline const QString kBasicConditionScreen = QStringLiteral("GetMedicalData");

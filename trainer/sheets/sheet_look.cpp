@@ -27,6 +27,7 @@ void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int 
     palette.setColor(QPalette::WindowText, Qt::black);
     screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
+    screen.setStyleSheet(common::IndicatorStyle(Qt::black, Qt::white));
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
 }
 
