@@ -6,6 +6,7 @@
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,15 +112,23 @@ void syncBodySizeFromCondition(db::Database& database) {
   db::Recordset condition = database.openRecordset("3");
   db::Recordset bodySize = database.openRecordset("33");
   if (bodySize.eof()) return;
+  // The chart runs the copy each time it opens: a row that already holds
+  // the values is not written again, and the rest is written as one.
+  db::Transaction transaction(database);
   for (; !condition.eof(); condition.moveNext()) {
     if (basic::Compare(condition.field("Date"), bodySize.field("Date")) != std::optional<int>(0)) continue;
-    bodySize.edit();
-    bodySize.setField("Weight", condition.field("Weight"));
-    bodySize.setField("Waist", condition.field("Waist"));
-    bodySize.update();
+    const basic::Variant weight = condition.field("Weight");
+    const basic::Variant waist = condition.field("Waist");
+    if (bodySize.field("Weight") != weight || bodySize.field("Waist") != waist) {
+      bodySize.edit();
+      bodySize.setField("Weight", weight);
+      bodySize.setField("Waist", waist);
+      bodySize.update();
+    }
     bodySize.moveNext();
-    if (bodySize.eof()) return;
+    if (bodySize.eof()) break;
   }
+  transaction.commit();
 }
 
 std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table, std::string_view firstField,

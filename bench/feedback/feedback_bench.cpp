@@ -16,31 +16,23 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace zuv;
+using bench::DateLiteral;
 using bench::Exec;
 using bench::QuotedName;
+using bench::StepAll;
 using bench::tenYears;
 
 namespace {
 
 constexpr int kExercisesOfTheDay = 8;
 const basic::Date kFeedbackDay = bench::kLastHistoryDay + 1;
-
-std::string dateText(basic::Date date)
-{
-    std::string text = "'" + basic::ShortDateText(date) + "'";
-    for (char& c : text) {
-        if (c == '/')
-            c = '-';
-    }
-    return text;
-}
 
 std::vector<std::string> dayExercises()
 {
@@ -50,10 +42,7 @@ std::vector<std::string> dayExercises()
 
 sqlite3* openPlain()
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(tenYears().file("123.mdb").c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the working copy");
-    return db;
+    return bench::OpenPlain(tenYears().file("123.mdb"));
 }
 
 // The day being fed back: its direction row in "16" and its work list of
@@ -67,7 +56,7 @@ void planFeedbackDay()
         cells += ", ' 62.5/Straight'";
     }
     Exec(db, "BEGIN");
-    Exec(db, "INSERT INTO \"16\" (\"Date\"" + names + ") VALUES (" + dateText(kFeedbackDay) + cells + ")");
+    Exec(db, "INSERT INTO \"16\" (\"Date\"" + names + ") VALUES (" + DateLiteral(kFeedbackDay) + cells + ")");
     Exec(db, "DELETE FROM \"11\"");
     const char* results[] = {"62.5", "70", "50", "0"};
     int id = 1;
@@ -88,8 +77,8 @@ void planFeedbackDay()
 void unbookFeedbackDay()
 {
     sqlite3* db = openPlain();
-    Exec(db, "DELETE FROM \"17\" WHERE \"Date\" = " + dateText(kFeedbackDay));
-    Exec(db, "DELETE FROM \"25\" WHERE \"Date\" = " + dateText(kFeedbackDay));
+    Exec(db, "DELETE FROM \"17\" WHERE \"Date\" = " + DateLiteral(kFeedbackDay));
+    Exec(db, "DELETE FROM \"25\" WHERE \"Date\" = " + DateLiteral(kFeedbackDay));
     sqlite3_close(db);
 }
 
@@ -97,20 +86,6 @@ void ensurePlanned()
 {
     static const bool planned = (planFeedbackDay(), true);
     (void)planned;
-}
-
-int stepAll(sqlite3* db, const std::string& sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    int values = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            values += sqlite3_column_type(stmt, c) != SQLITE_NULL;
-    }
-    sqlite3_finalize(stmt);
-    return values;
 }
 
 std::string dayExerciseList()
@@ -133,12 +108,12 @@ void BM_PlainReadForOpening(benchmark::State& state)
         chartColumns += ", " + QuotedName(dayExercises()[std::size_t(k)]);
     for (auto _ : state) {
         sqlite3* db = openPlain();
-        int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
+        int values = StepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
         for (const char* table : {"14", "md"})
-            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid");
-        values += stepAll(db, "SELECT * FROM \"27\" ORDER BY rowid LIMIT 1");
-        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
-        values += stepAll(db, "SELECT \"Date\"" + chartColumns + " FROM \"17\" ORDER BY rowid");
+            values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid");
+        values += StepAll(db, "SELECT * FROM \"27\" ORDER BY rowid LIMIT 1");
+        values += StepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
+        values += StepAll(db, "SELECT \"Date\"" + chartColumns + " FROM \"17\" ORDER BY rowid");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
     }
@@ -181,10 +156,10 @@ void BM_PlainReadForBooking(benchmark::State& state)
     ensurePlanned();
     for (auto _ : state) {
         sqlite3* db = openPlain();
-        int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
+        int values = StepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
         for (const char* table : {"16", "17", "25"})
-            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
-        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
+            values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
+        values += StepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
     }
@@ -202,13 +177,13 @@ void BM_PlainBookingTransaction(benchmark::State& state)
     for (auto _ : state) {
         sqlite3* db = openPlain();
         Exec(db, "BEGIN IMMEDIATE");
-        int values = stepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
+        int values = StepAll(db, "SELECT * FROM \"11\" ORDER BY rowid");
         for (const char* table : {"16", "17", "25"})
-            values += stepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
-        values += stepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
-        Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + dateText(kFeedbackDay) + ")");
+            values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
+        values += StepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
+        Exec(db, "INSERT INTO \"17\" (\"ID\", \"Date\") VALUES (3650, " + DateLiteral(kFeedbackDay) + ")");
         Exec(db, "UPDATE \"17\" SET \"Date\" = \"Date\"" + cells + " WHERE rowid = last_insert_rowid()");
-        Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + dateText(kFeedbackDay) + ")");
+        Exec(db, "INSERT INTO \"25\" (\"Date\") VALUES (" + DateLiteral(kFeedbackDay) + ")");
         Exec(db,
              "UPDATE \"15\" SET \"Growth\" = 100, \"MaxW\" = \"MaxW\" WHERE \"Tname\" IN (" + dayExerciseList() + ")");
         Exec(db, "COMMIT");
@@ -244,16 +219,3 @@ BENCHMARK(BM_PlainBookingTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Booking)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The screen is measured without a display unless one is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,9 @@
 // A small program of the suite's kind for the start-up measure: it maps the
 // fonts, loads a start screen through the screen host and, when the screen
 // has been painted for the first time, writes "shown" and ends at once.
-// With "--exit" it ends before making any window: the plain process start.
+// With "--exit" it ends before making any window: the plain process start;
+// with "--stay" it stays open, for a measure taken from outside
+// (first_paint.py).
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
@@ -17,6 +19,8 @@
 #include <cstring>
 
 namespace {
+
+bool stayOpen = false;
 
 class StartScreen : public zuv::ui::Screen {
  public:
@@ -35,6 +39,7 @@ class StartScreen : public zuv::ui::Screen {
  protected:
   void paintEvent(QPaintEvent* event) override {
     zuv::ui::Screen::paintEvent(event);
+    if (stayOpen) return;
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
     std::_Exit(0);
@@ -45,6 +50,7 @@ class StartScreen : public zuv::ui::Screen {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--exit") == 0) return 0;
+  stayOpen = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
   QApplication app(argc, argv);
   zuv::ui::installFontMapping();
   zuv::ui::ScriptedServices services;

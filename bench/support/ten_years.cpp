@@ -10,6 +10,28 @@ namespace fs = std::filesystem;
 
 namespace zuv::bench {
 
+sqlite3* OpenPlain(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + file.string());
+    return db;
+}
+
+int StepAll(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    int values = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            values += sqlite3_column_type(stmt, c) != SQLITE_NULL;
+    }
+    sqlite3_finalize(stmt);
+    return values;
+}
+
 void Exec(sqlite3* db, const std::string& sql)
 {
     char* error = nullptr;
@@ -29,6 +51,16 @@ std::string QuotedName(const std::string& name)
             quoted += '"';
     }
     return quoted + "\"";
+}
+
+std::string DateLiteral(basic::Date date)
+{
+    std::string text = "'" + basic::ShortDateText(date) + "'";
+    for (char& c : text) {
+        if (c == '/')
+            c = '-';
+    }
+    return text;
 }
 
 namespace {
@@ -57,11 +89,7 @@ void fillTenYears(sqlite3* db, const std::vector<std::string>& exercises)
         Exec(db, std::string("DELETE FROM ") + QuotedName(table));
     const int count = int(exercises.size());
     for (int day = 0; day < kTenYearsOfDays; ++day) {
-        std::string date = "'" + basic::ShortDateText(kLastHistoryDay - (kTenYearsOfDays - 1 - day)) + "'";
-        for (char& c : date) {
-            if (c == '/')
-                c = '-';
-        }
+        const std::string date = DateLiteral(kLastHistoryDay - (kTenYearsOfDays - 1 - day));
         // A day's direction names six exercises out of the catalogue.
         std::string names, cells;
         for (int k = 0; k < 6; ++k) {
@@ -87,9 +115,7 @@ TenYears::TenYears()
         throw std::runtime_error("cannot make a folder");
     folder_ = pattern;
     fs::copy_file(fs::path(ZUV_STAGE_DIR) / "temp.mdb", file("temp.mdb"));
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file("temp.mdb").c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + file("temp.mdb").string());
+    sqlite3* db = OpenPlain(file("temp.mdb"));
     exercises_ = catalogueNames(db);
     fillTenYears(db, exercises_);
     sqlite3_close(db);

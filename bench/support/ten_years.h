@@ -39,7 +39,12 @@ private:
 TenYears& tenYears();
 
 // Plain SQLite for the fixtures and the side-by-side reads.
+sqlite3* OpenPlain(const std::filesystem::path& file);
 void Exec(sqlite3* db, const std::string& sql);
+// Steps through every row of a query and counts the values that are not null.
+int StepAll(sqlite3* db, const std::string& sql);
 std::string QuotedName(const std::string& name);
+// A date as an SQL literal, written the way the shipped tables store dates.
+std::string DateLiteral(basic::Date date);
 
 } // namespace zuv::bench

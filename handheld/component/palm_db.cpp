@@ -14,12 +14,11 @@
 #include "platform/system/program_runner.h"
 #include "platform/system/program_starter.h"
 #include "platform/system/work_folder.h"
+#include "platform/ui/busy_work.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 
 #include <fstream>
 #include <iterator>
@@ -30,30 +29,6 @@ namespace zuv::handheld {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The busy pointer while the component works; a window-less host has none.
-class BusyPointer {
-public:
-    BusyPointer() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyPointer() { restore(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-    // Back to the normal pointer before a box is shown.
-    void restore()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-        m_shown = false;
-    }
-
-private:
-    bool m_shown;
-};
 
 // Removes a file when the scope ends, whichever way it ends.
 class RemovedAtEnd {
@@ -129,6 +104,20 @@ void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string
     messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description));
 }
 
+// Reports the exception being handled with the error number of its kind.
+void showCurrentError(ui::MessageBoxes& messages)
+{
+    try {
+        throw;
+    } catch (const ComponentError& e) {
+        showError(messages, e.number(), e.what());
+    } catch (const db::DbError& e) {
+        showError(messages, ErrorNumber::DatabaseFailure, e.what());
+    } catch (const std::exception& e) {
+        showError(messages, ErrorNumber::FileAccess, e.what());
+    }
+}
+
 } // namespace
 
 PalmDB::PalmDB(ui::MessageBoxes& messages, fs::path converter) : m_messages(messages), m_converter(std::move(converter))
@@ -157,7 +146,7 @@ bool PalmDB::Createdb()
         }
     }
 
-    BusyPointer busy;
+    ui::BusyPointer busy;
     try {
         // The name becomes a file name in the work folder, never a path, and
         // must reach the converter exactly as it is (so it is UTF-8 text).
@@ -191,15 +180,9 @@ bool PalmDB::Createdb()
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
         return true;
-    } catch (const ComponentError& e) {
+    } catch (const std::exception&) {
         busy.restore();
-        showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::FileAccess, e.what());
+        showCurrentError(m_messages);
     }
     return false;
 }
@@ -219,7 +202,7 @@ bool PalmDB::CreateTable()
 
 bool PalmDB::WriteToAccess()
 {
-    BusyPointer busy;
+    ui::BusyPointer busy;
     try {
         const fs::path pdb = m_palmDbName.empty() ? fs::path() : fs::absolute(fs::path(m_palmDbName));
         if (!pdb.has_filename() || m_palmDbName.find('\0') != std::string::npos)
@@ -252,15 +235,9 @@ bool PalmDB::WriteToAccess()
         storeImportedTable(database, importedTable(palm), letEventsRun);
         letEventsRun();
         return true;
-    } catch (const ComponentError& e) {
+    } catch (const std::exception&) {
         busy.restore();
-        showError(m_messages, e.number(), e.what());
-    } catch (const db::DbError& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::DatabaseFailure, e.what());
-    } catch (const std::exception& e) {
-        busy.restore();
-        showError(m_messages, ErrorNumber::FileAccess, e.what());
+        showCurrentError(m_messages);
     }
     return false;
 }

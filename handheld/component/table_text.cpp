@@ -4,6 +4,7 @@
 #include "table_text.h"
 
 #include "component_error.h"
+#include "pdb_text.h"
 
 #include "platform/db/transaction.h"
 
@@ -22,19 +23,7 @@ const char kElementMarker[] = "\\x00";
 // escaped, every other byte goes as it is.
 void appendEscaped(std::string& out, std::string_view bytes)
 {
-    static const char hex[] = "0123456789abcdef";
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (b < 0x20) {
-            const char escape[4] = {'\\', 'x', hex[b >> 4], hex[b & 0xf]};
-            out.append(escape, 4);
-        } else {
-            out += c;
-        }
-    }
+    appendEscapedBytes(out, bytes, HighBytes::AsTheyAre);
 }
 
 void appendQuoted(std::string& out, std::string_view bytes)

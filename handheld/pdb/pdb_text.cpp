@@ -42,23 +42,6 @@ void appendHeaderString(std::string& out, std::string_view bytes)
     out += '"';
 }
 
-void appendRecordData(std::string& out, std::string_view bytes)
-{
-    static const char hex[] = "0123456789abcdef";
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (b < 0x20 || b >= 0x80) {
-            const char escape[4] = {'\\', 'x', hex[b >> 4], hex[b & 0xf]};
-            out.append(escape, 4);
-        } else {
-            out += c;
-        }
-    }
-}
-
 class TextParser {
 public:
     explicit TextParser(std::string_view text) : m_scanner(text) {}
@@ -178,6 +161,23 @@ private:
 
 } // namespace
 
+void appendEscapedBytes(std::string& out, std::string_view bytes, HighBytes high)
+{
+    static const char hex[] = "0123456789abcdef";
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20 || (b >= 0x80 && high == HighBytes::Escaped)) {
+            const char escape[4] = {'\\', 'x', hex[b >> 4], hex[b & 0xf]};
+            out.append(escape, 4);
+        } else {
+            out += c;
+        }
+    }
+}
+
 std::string formatLocalTime(std::int32_t seconds)
 {
     const std::time_t t = seconds;
@@ -251,7 +251,7 @@ std::string writeText(const PalmDatabaseHeader& db)
     for (const auto& record : db.records) {
         appendFormat(out, "# Record %3d Size=%ld: Attribute; Data;\r\n0x%lx; \"", index++,
                      static_cast<long>(record.data.size()), static_cast<unsigned long>(record.attributes));
-        appendRecordData(out, record.data);
+        appendEscapedBytes(out, record.data, HighBytes::Escaped);
         out += "\";";
         out += kEol;
     }

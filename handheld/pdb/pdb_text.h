@@ -19,6 +19,12 @@ std::string writeText(const PalmDatabaseHeader& db);
 // fit; text after the last record is reported to `warn` and ignored.
 PalmDatabaseHeader readText(std::string_view text, const WarningSink& warn);
 
+// Which bytes of a string line go as \x escapes besides the quote and the
+// backslash: control bytes always; bytes from 0x80 up only where asked.
+enum class HighBytes { AsTheyAre, Escaped };
+// Appends `bytes` as they stand inside a quoted string line of the text form.
+void appendEscapedBytes(std::string& out, std::string_view bytes, HighBytes high);
+
 // A date as local time, "2004-05-06 12:30:00".
 std::string formatLocalTime(std::int32_t seconds);
 

@@ -80,6 +80,19 @@ bool NameEqual::operator()(std::string_view a, std::string_view b) const
     return true;
 }
 
+sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std::string& failure)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw DbError(failure + ": " + message + ".");
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
 std::string quoteIdentifier(std::string_view name)
 {
     std::string quoted = "\"";
@@ -105,14 +118,7 @@ std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file)
     if (auto it = connections.find(canonical.string()); it != connections.end())
         return it->second.lock();
 
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(canonical.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close_v2(db);
-        throw DbError("Cannot open database '" + file.string() + "': " + message + ".");
-    }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3* db = openSqliteFile(canonical, SQLITE_OPEN_READWRITE, "Cannot open database '" + file.string() + "'");
     std::shared_ptr<Connection> connection(new Connection(canonical, db));
     // Reading the schema tells a database from any other file.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)

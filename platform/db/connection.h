@@ -33,6 +33,11 @@ struct NameEqual {
 
 std::string quoteIdentifier(std::string_view name);
 
+// Opens an SQLite file the way this layer uses every connection: one thread
+// per connection, and a lock held by another program waited for up to five
+// seconds. Throws DbError "<failure>: <SQLite's reason>." when it cannot.
+sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std::string& failure);
+
 struct ColumnInfo {
     std::string name;
     FieldType type = FieldType::Text;

@@ -26,15 +26,8 @@ namespace {
 class CopyHandle {
 public:
     CopyHandle(const fs::path& file, int flags)
-    {
-        const int rc = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-            sqlite3_close_v2(db_);
-            throw DbError("Cannot open '" + file.string() + "': " + message + ".");
-        }
-        sqlite3_busy_timeout(db_, 5000);
-    }
+        : db_(detail::openSqliteFile(file, flags, "Cannot open '" + file.string() + "'"))
+    {}
     ~CopyHandle() { sqlite3_close_v2(db_); }
     CopyHandle(const CopyHandle&) = delete;
     CopyHandle& operator=(const CopyHandle&) = delete;

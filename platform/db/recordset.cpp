@@ -128,8 +128,7 @@ void Recordset::edit()
 {
     auto& s = *state_;
     s.requireUpdatable();
-    const auto values = s.currentRow();
-    s.buffer.assign(values.begin(), values.end());
+    s.buffer = s.currentValues();
     s.changed.assign(s.buffer.size(), false);
     s.editKey = s.keys[static_cast<size_t>(s.pos)];
     s.mode = EditMode::Edit;
@@ -237,7 +236,7 @@ basic::Variant Recordset::field(std::string_view name) const
     const int column = s.columnOrThrow(name);
     if (s.mode != EditMode::None)
         return s.buffer[static_cast<size_t>(column)];
-    return s.currentRow()[static_cast<size_t>(column)];
+    return s.currentValue(column);
 }
 
 void Recordset::setField(std::string_view name, const basic::Variant& value)
@@ -264,7 +263,7 @@ basic::Variant Recordset::fieldAt(int index) const
                       s.source->name + "'.");
     if (s.mode != EditMode::None)
         return s.buffer[static_cast<size_t>(index)];
-    return s.currentRow()[static_cast<size_t>(index)];
+    return s.currentValue(index);
 }
 
 std::vector<std::string> Recordset::fieldNames() const

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 namespace zuv::db {
@@ -123,7 +122,7 @@ struct RecordsetState {
 
     // Forgets the batch when the rows' positions change or the recordset
     // moves to a row by other means than a step, so that row is read afresh.
-    void dropBatch()
+    void dropBatch() const
     {
         batchRows = 0;
         row = nullptr;
@@ -149,12 +148,29 @@ struct RecordsetState {
         return it->second;
     }
 
-    std::span<const basic::Variant> currentRow() const
+    // The current row's value of a field.
+    const basic::Variant& currentValue(int column) const
     {
         requireRow();
-        const size_t width = source->columns.size();
+        if (readOnly())
+            return snapshot[static_cast<size_t>(keys[static_cast<size_t>(pos)])][static_cast<size_t>(column)];
+        readAlso(column);
+        return currentReadRow()[static_cast<size_t>(placeOf[static_cast<size_t>(column)])];
+    }
+
+    // Every value of the current row, in field order.
+    std::vector<basic::Variant> currentValues() const
+    {
+        requireRow();
         if (readOnly())
             return snapshot[static_cast<size_t>(keys[static_cast<size_t>(pos)])];
+        readAlso(kEveryField);
+        const basic::Variant* values = currentReadRow();
+        return std::vector<basic::Variant>(values, values + source->columns.size());
+    }
+
+    const basic::Variant* currentReadRow() const
+    {
         const int64_t stamp = connection->changeStamp();
         if (!row || rowStamp != stamp) {
             const auto now = std::chrono::steady_clock::now();
@@ -164,10 +180,57 @@ struct RecordsetState {
             const int slot = pos - batchFirst;
             if (!batchFound[static_cast<size_t>(slot)])
                 throw DbError("Record is deleted.");
-            row = &batch[static_cast<size_t>(slot) * width];
+            row = &batch[static_cast<size_t>(slot) * readFields.size()];
             rowStamp = stamp;
         }
-        return {row, width};
+        return row;
+    }
+
+    // A wide table's walk reads only the fields it asks for (a history chart
+    // reads two of the history's hundred and sixty): placeOf gives a field's
+    // place in a batch row, -1 while it is not read, and a field asked for
+    // the first time reads the current row again with it. Past a few such
+    // fields, and for an edit, every field is read.
+    static constexpr size_t kNarrowWidth = 24;
+    static constexpr size_t kFieldsReadApart = 8;
+    static constexpr int kEveryField = -1;
+    mutable std::vector<int> placeOf;
+    mutable std::vector<int> readFields; // place -> field
+    mutable std::string readRangeSql;
+    mutable std::string readRowSql;
+
+    void readAlso(int column) const
+    {
+        const size_t width = source->columns.size();
+        if (placeOf.empty()) {
+            placeOf.assign(width, -1);
+            if (width <= kNarrowWidth)
+                column = kEveryField;
+        } else if (column == kEveryField ? readFields.size() == width : placeOf[static_cast<size_t>(column)] >= 0) {
+            return;
+        }
+        if (column == kEveryField || readFields.size() >= kFieldsReadApart) {
+            readFields.resize(width);
+            for (size_t i = 0; i < width; ++i)
+                readFields[i] = static_cast<int>(i);
+            readRangeSql = source->rangeSql;
+            readRowSql = source->rowSql;
+        } else {
+            readFields.push_back(column);
+            const bool table = source->kind == SourceKind::Table;
+            std::string list;
+            for (const int field : readFields) {
+                const ColumnInfo& info = source->columns[static_cast<size_t>(field)];
+                list += (list.empty() ? "" : ", ") + quoteIdentifier(table ? info.name : info.baseColumn);
+            }
+            const std::string from = " FROM " + quoteIdentifier(source->baseTable);
+            readRangeSql = "SELECT rowid, " + list + from + " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid";
+            readRowSql = "SELECT " + list + from + " WHERE rowid = ?1";
+        }
+        std::fill(placeOf.begin(), placeOf.end(), -1);
+        for (size_t place = 0; place < readFields.size(); ++place)
+            placeOf[static_cast<size_t>(readFields[place])] = static_cast<int>(place);
+        dropBatch();
     }
 
     static constexpr std::chrono::milliseconds kBatchLifetime{100};
@@ -180,7 +243,7 @@ struct RecordsetState {
     // be a write again.
     void readBatch(bool fresh, int64_t stamp, std::chrono::steady_clock::time_point now) const
     {
-        const int width = static_cast<int>(source->columns.size());
+        const int width = static_cast<int>(readFields.size());
         const int most = std::max(16, static_cast<int>(kBatchValues) / std::max(width, 1));
         if (fresh && (pos == batchFirst + batchRows || pos == batchFirst - 1)) {
             walkingBack = pos < batchFirst;
@@ -212,27 +275,33 @@ struct RecordsetState {
         }
     }
 
+    // Steps a statement over the source's rows: true on a row, false past the
+    // last one; a step that fails fails the read.
+    bool nextRow(sqlite3_stmt* stmt) const
+    {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            connection->fail("Cannot read '" + source->name + "'");
+        return rc == SQLITE_ROW;
+    }
+
     void fillSlot(int slot, sqlite3_stmt* stmt, int firstColumn) const
     {
         const auto& columns = source->columns;
-        basic::Variant* values = &batch[static_cast<size_t>(slot) * columns.size()];
-        for (size_t i = 0; i < columns.size(); ++i)
-            values[i] = readColumn(stmt, static_cast<int>(i) + firstColumn, columns[i]);
+        basic::Variant* values = &batch[static_cast<size_t>(slot) * readFields.size()];
+        for (size_t place = 0; place < readFields.size(); ++place)
+            values[place] = readColumn(stmt, static_cast<int>(place) + firstColumn,
+                                       columns[static_cast<size_t>(readFields[place])]);
         batchFound[static_cast<size_t>(slot)] = 1;
     }
 
     void readRange(int64_t low, int64_t high) const
     {
-        StatementUse use(connection->statement(source->rangeSql));
+        StatementUse use(connection->statement(readRangeSql));
         sqlite3_bind_int64(use.get(), 1, low);
         sqlite3_bind_int64(use.get(), 2, high);
         int slot = 0;
-        for (;;) {
-            const int rc = sqlite3_step(use.get());
-            if (rc == SQLITE_DONE)
-                return;
-            if (rc != SQLITE_ROW)
-                connection->fail("Cannot read '" + source->name + "'");
+        while (nextRow(use.get())) {
             const int64_t key = sqlite3_column_int64(use.get(), 0);
             while (slot < batchRows && keys[static_cast<size_t>(batchFirst + slot)] < key)
                 ++slot; // deleted since the keys were read
@@ -246,7 +315,7 @@ struct RecordsetState {
     void readEachRow() const
     {
         for (int slot = 0; slot < batchRows; ++slot) {
-            StatementUse use(connection->statement(source->rowSql));
+            StatementUse use(connection->statement(readRowSql));
             sqlite3_bind_int64(use.get(), 1, keys[static_cast<size_t>(batchFirst + slot)]);
             const int rc = sqlite3_step(use.get());
             if (rc == SQLITE_ROW)
@@ -295,12 +364,7 @@ struct RecordsetState {
         StatementUse use(connection->statement(cachedSql ? *cachedSql : sql));
         sqlite3_stmt* stmt = use.get();
         const auto& columns = source->columns;
-        for (;;) {
-            const int rc = sqlite3_step(stmt);
-            if (rc == SQLITE_DONE)
-                return;
-            if (rc != SQLITE_ROW)
-                connection->fail("Cannot read '" + source->name + "'");
+        while (nextRow(stmt)) {
             const int64_t key = sqlite3_column_int64(stmt, 0);
             auto value = [&](int column) {
                 return readColumn(stmt, scanColumnOf[static_cast<size_t>(column)],
@@ -335,12 +399,7 @@ struct RecordsetState {
         if (readOnly()) {
             StatementUse use(connection->statement(source->scanSql));
             const auto& columns = source->columns;
-            for (;;) {
-                const int rc = sqlite3_step(use.get());
-                if (rc == SQLITE_DONE)
-                    break;
-                if (rc != SQLITE_ROW)
-                    connection->fail("Cannot read '" + source->name + "'");
+            while (nextRow(use.get())) {
                 std::vector<basic::Variant> values(columns.size());
                 for (size_t i = 0; i < columns.size(); ++i)
                     values[i] = readColumn(use.get(), static_cast<int>(i) + source->scanOffset, columns[i]);
@@ -354,12 +413,7 @@ struct RecordsetState {
             }
         } else if (!filter) {
             StatementUse use(connection->statement(source->keysSql));
-            for (;;) {
-                const int rc = sqlite3_step(use.get());
-                if (rc == SQLITE_DONE)
-                    break;
-                if (rc != SQLITE_ROW)
-                    connection->fail("Cannot read '" + source->name + "'");
+            while (nextRow(use.get())) {
                 keys.push_back(sqlite3_column_int64(use.get(), 0));
             }
             if (source->kind == SourceKind::Table && !std::is_sorted(keys.begin(), keys.end()))

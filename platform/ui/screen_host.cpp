@@ -89,18 +89,8 @@ Screen* ScreenHost::load(const QString& name) {
   FrameScreen* frame = inFrame ? ensureFrame() : nullptr;
 
   std::unique_ptr<Screen> made = def->second.factory();
-  made->setObjectName(name);
-  made->host_ = this;
-  Screen* screen = made.get();
-  giveCaption(*screen);
-  loaded_.push_back({screen, nullptr, inFrame});
-  try {
-    screen->onLoad();
-  } catch (...) {
-    loaded_.pop_back();
-    throw;
-  }
-  made.release();
+  runLoad(*made, name, inFrame);
+  Screen* screen = made.release();
   if (inFrame) {
     auto* scroller = new ScreenScroller;
     QMdiSubWindow* sub = frame->workArea()->addSubWindow(scroller);
@@ -126,22 +116,25 @@ Screen* ScreenHost::load(const QString& name) {
   return screen;
 }
 
-FrameScreen* ScreenHost::ensureFrame() {
-  if (!frameFactory_) throw std::logic_error("A screen needs a frame, and none is defined");
-  if (auto* existing = frame()) return existing;
-  std::unique_ptr<FrameScreen> made = frameFactory_();
-  made->setObjectName(frameName_);
-  made->host_ = this;
-  FrameScreen* frame = made.get();
-  giveCaption(*frame);
-  loaded_.push_back({frame, nullptr, false});
+void ScreenHost::runLoad(Screen& screen, const QString& name, bool inFrame) {
+  screen.setObjectName(name);
+  screen.host_ = this;
+  giveCaption(screen);
+  loaded_.push_back({&screen, nullptr, inFrame});
   try {
-    frame->onLoad();
+    screen.onLoad();
   } catch (...) {
     loaded_.pop_back();
     throw;
   }
-  made.release();
+}
+
+FrameScreen* ScreenHost::ensureFrame() {
+  if (!frameFactory_) throw std::logic_error("A screen needs a frame, and none is defined");
+  if (auto* existing = frame()) return existing;
+  std::unique_ptr<FrameScreen> made = frameFactory_();
+  runLoad(*made, frameName_, false);
+  FrameScreen* frame = made.release();
   frame->installEventFilter(this);
   frame->workArea()->installEventFilter(this);
   frame->show();

@@ -85,6 +85,9 @@ class ScreenHost : public QObject {
   };
 
   FrameScreen* ensureFrame();
+  // Names a made screen, lists it as loaded and runs its load; a load that
+  // throws leaves it off the list (the caller still owns it).
+  void runLoad(Screen& screen, const QString& name, bool inFrame);
   void unloadEntry(std::size_t index, UnloadReason reason);
   void unloadChildren(UnloadReason reason);
   void reportFailure(const std::exception& e);

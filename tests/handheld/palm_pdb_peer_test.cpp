@@ -2,6 +2,7 @@
 // Perl's Palm::PDB: what dbtext writes, Palm::PDB reads with the same name,
 // type, creator, attributes and records, and the other way round. Dates are
 // left out: Palm::PDB counts them from 1904.
+#include "palm_peer.h"
 #include "pdb_text.h"
 #include "program_run.h"
 
@@ -33,17 +34,6 @@ struct PeerDatabase {
     std::string creator;
     std::vector<PeerRecord> records;
 };
-
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 0xf];
-    }
-    return out;
-}
 
 // The peer script's description of a database; also its input for writing.
 std::string describe(const PeerDatabase& db)

@@ -4,15 +4,16 @@
 // on that folder. Printing goes into a PDF file, the export runs the real
 // component and converter, and Perl's Palm::PDB reads what it wrote.
 #include "lastsheets/reprint_program.h"
+#include "palm_peer.h"
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings_store.h"
 #include "platform/ui/services.h"
-#include "program_run.h"
 #include "tests/support/database_content.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
+#include "tests/support/printed_pdf.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/working_copy.h"
@@ -21,10 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,30 +36,13 @@ namespace zuv::lastsheets {
 namespace {
 
 namespace fs = std::filesystem;
-using handheld::test::runProgram;
+using handheld::test::elements;
+using handheld::test::peerRecords;
 
 const basic::Date kDirectionDay = basic::DateSerial(2026, 3, 9);
 const basic::Date kReprintDay = basic::DateSerial(2026, 3, 12);
 const std::string kDirectionText = "2026/03/09";
 const QString kNotSet = QStringLiteral("Not set yet: choose the handheld desktop folder");
-
-std::string unhex(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
-    return out;
-}
-
-// The values of a record of the handheld's layout, each ended by a zero byte.
-std::vector<std::string> elements(const std::string& data)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = data.find('\0', start)) != std::string::npos; start = end + 1)
-        out.push_back(data.substr(start, end - start));
-    return out;
-}
 
 // What a gym sheet shows in frame i of its first page.
 struct FrameCaptions {
@@ -226,30 +208,6 @@ protected:
         return false;
     }
 
-    static std::vector<std::string> peerRecords(const fs::path& file)
-    {
-        const auto dump = runProgram({"perl", ZUV_PEER_SCRIPT, "dump", file.string()});
-        EXPECT_EQ(dump.exitCode, 0) << dump.err;
-        std::vector<std::string> records;
-        std::istringstream lines(dump.out);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("record ", 0) == 0)
-                records.push_back(unhex(line.substr(line.find(' ', 7) + 1)));
-        }
-        return records;
-    }
-
-    static int pdfPages(const QString& file, bool* portrait)
-    {
-        QFile pdf(file);
-        if (!pdf.open(QIODevice::ReadOnly))
-            return 0;
-        const QString text = QString::fromLatin1(pdf.readAll());
-        const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(text);
-        *portrait = box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble();
-        return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
-    }
-
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
@@ -337,19 +295,18 @@ TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
 {
     commitDay(6);
     startTool();
-    bool portrait = false;
 
     clickToolbar(trainer::ToolbarButton::Print);
-    EXPECT_EQ(pdfPages(pdf(), &portrait), 1);
-    EXPECT_TRUE(portrait);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf()).pages, 1);
+    EXPECT_TRUE(test::ReadPrintedPdf(pdf()).portrait);
     EXPECT_TRUE(messages().back().startsWith(QStringLiteral("You have printed out the first page.")));
     EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
 
     click(QStringLiteral("frmPrint"), "cmdEnd");
     fs::remove(pdf().toStdString());
     clickToolbar(trainer::ToolbarButton::Print);
-    EXPECT_EQ(pdfPages(pdf(), &portrait), 1);
-    EXPECT_TRUE(portrait);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf()).pages, 1);
+    EXPECT_TRUE(test::ReadPrintedPdf(pdf()).portrait);
     ui::Screen* nutrition = screen(QStringLiteral("frmPrint3"));
     EXPECT_TRUE(nutrition->isVisible());
     EXPECT_TRUE(nutrition->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
@@ -396,7 +353,7 @@ TEST_F(ReprintTest, ExportsBothFilesThatPalmPdbReadsAndWritesNothingElse)
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
 
     EXPECT_TRUE(shown(QStringLiteral("Please do HotSync")));
-    const std::vector<std::string> train = peerRecords(install / "train.pdb");
+    const std::vector<std::string> train = peerRecords(ZUV_PEER_SCRIPT, install / "train.pdb");
     ASSERT_EQ(train.size(), 6u);
     const std::vector<std::string> names = elements(train[0]);
     const std::vector<std::string> first = elements(train[1]);
@@ -406,7 +363,7 @@ TEST_F(ReprintTest, ExportsBothFilesThatPalmPdbReadsAndWritesNothingElse)
         row[names[k]] = first[k];
     EXPECT_EQ(row["S1"], "48.75"); // the weights the re-printed sheet shows
     EXPECT_EQ(row["Date"], kDirectionText);
-    const std::vector<std::string> nutri = peerRecords(install / "nutri.pdb");
+    const std::vector<std::string> nutri = peerRecords(ZUV_PEER_SCRIPT, install / "nutri.pdb");
     ASSERT_EQ(nutri.size(), 2u);
     EXPECT_EQ(elements(nutri[1])[2], kDirectionText);
     EXPECT_TRUE(scripted_.starter.starts().empty()); // no install command is set

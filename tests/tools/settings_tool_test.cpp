@@ -5,7 +5,9 @@
 #include "tests/support/database_content.h"
 #include "tests/support/program_lock.h"
 #include "tests/tools/tool_fixture.h"
+#include "tools/liftstyles/liftstyles.h"
 #include "tools/mealplanner/mealplanner.h"
+#include "tools/movelist/movelist.h"
 #include "tools/restdays/restdays.h"
 #include "tools/targetpicker/targetpicker.h"
 
@@ -37,7 +39,9 @@ TEST_P(SetupNotFinished, TheToolSaysSoAndEndsWithoutWriting)
 INSTANTIATE_TEST_SUITE_P(EveryTool, SetupNotFinished,
                          ::testing::Values(SetupCase{&kTargetPicker, ""}, SetupCase{&kTargetPicker, "alreadydone"},
                                            SetupCase{&kRestDays, ""}, SetupCase{&kRestDays, "Done"},
-                                           SetupCase{&kMealPlanner, ""}, SetupCase{&kMealPlanner, "NotYet"}));
+                                           SetupCase{&kMealPlanner, ""}, SetupCase{&kMealPlanner, "NotYet"},
+                                           SetupCase{&kLiftStyles, ""}, SetupCase{&kLiftStyles, "Done"},
+                                           SetupCase{&kMoveList, ""}, SetupCase{&kMoveList, "AlreadyDone "}));
 
 // A tool of its own windows, which needs no finished setup: it opens on a
 // fresh installation and ends with its window.

@@ -6,6 +6,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/system/clock.h"
+#include "platform/ui/busy_work.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -14,6 +15,7 @@
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -91,10 +93,48 @@ QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, i
     return note;
 }
 
+// The run holds the screen's tables, so a close of its window (or of the
+// main window around it) would unload the screen under the run: while the
+// run lasts, such a close is refused. Boxes the run asks close as usual.
+class CloseRefusal final : public QObject {
+public:
+    explicit CloseRefusal(QWidget* screen) : screen_(screen) { qApp->installEventFilter(this); }
+    ~CloseRefusal() override { qApp->removeEventFilter(this); }
+    CloseRefusal(const CloseRefusal&) = delete;
+    CloseRefusal& operator=(const CloseRefusal&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || (widget != screen_ && !widget->isAncestorOf(screen_)))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget* screen_;
+};
+
+// What the user sees while the run goes on: the busy pointer, and a window
+// that paints but does not close.
+struct RunInProgress {
+    explicit RunInProgress(QWidget* screen) : closing(screen) {}
+    ui::BusyPointer pointer;
+    CloseRefusal closing;
+};
+
 } // namespace
 
 analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing> pacing)
-    : run_(run), pacing_(pacing ? std::move(pacing) : std::make_unique<direction::SteadyLogPacing>())
+    : run_(run),
+      pacing_(pacing ? std::move(pacing)
+                     : std::make_unique<direction::SteadyLogPacing>(
+                           direction::SteadyLogPacing::kBeforeEntry, direction::SteadyLogPacing::kAfterChange,
+                           direction::SteadyLogPacing::kBudget, ui::PaintingPause()))
 {
     common::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));
@@ -310,16 +350,22 @@ void analysis::runDirection()
     progressBar1_->show();
 
     RunExit exit = RunExit::StayHere;
-    try {
-        direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
-        exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
-    } catch (const std::exception& e) {
+    std::optional<QString> failure;
+    {
+        const RunInProgress busy(this);
+        try {
+            direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
+            exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    if (failure)
         services().messages.inform(
             QStringLiteral("Today's direction could not be made: the day's tables are not as expected. Nothing of "
                            "it was kept; you can click [Forward] to try again.\n\n") +
-                QString::fromUtf8(e.what()),
+                *failure,
             {}, ui::BoxIcon::Critical);
-    }
     if (exit == RunExit::StayHere) {
         cmdNext_->setEnabled(true);
         command1_->setEnabled(true);
@@ -364,23 +410,24 @@ void analysis::restRecoveryMarker()
 
 void analysis::inform(std::string_view message)
 {
+    const ui::NormalPointer pointer;
     services().messages.inform(text(message));
 }
 
 bool analysis::askYesNo(std::string_view prompt, std::string_view title)
 {
+    const ui::NormalPointer pointer;
     return nutrition::MessageBoxPrompts(services().messages).askYesNo(prompt, title);
 }
 
 void analysis::showLogText(const std::string& logText)
 {
     lblAnalysis_->setText(QString::fromStdString(logText));
-    // The run holds the event loop, so the log shows only what is painted
-    // at once. A run logs thousands of entries; painting each would cost the
-    // user more time than the run itself, so the label is painted at most
-    // once per frame of the screen, which still lets the log visibly grow.
+    // The run holds the event loop; the log's pauses let the window paint,
+    // and once they are spent the window is still painted once per frame
+    // (painting at every entry of thousands would cost more than the run).
     if (!logPainted_.isValid() || logPainted_.hasExpired(kLogFrameMs)) {
-        lblAnalysis_->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         logPainted_.start();
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace zuv::direction {
 
@@ -77,8 +78,8 @@ std::optional<std::string> logValueText(const LogValue& value)
 }
 
 SteadyLogPacing::SteadyLogPacing(std::chrono::microseconds beforeEntry, std::chrono::microseconds afterChange,
-                                 std::chrono::microseconds budget)
-    : m_beforeEntry(beforeEntry), m_afterChange(afterChange), m_budget(budget)
+                                 std::chrono::microseconds budget, Wait wait)
+    : m_beforeEntry(beforeEntry), m_afterChange(afterChange), m_budget(budget), m_wait(std::move(wait))
 {}
 
 void SteadyLogPacing::pause(std::chrono::microseconds length)
@@ -87,7 +88,10 @@ void SteadyLogPacing::pause(std::chrono::microseconds length)
         return;
     const auto left = m_budget - m_paused;
     const auto step = length < left ? length : left;
-    std::this_thread::sleep_for(step);
+    if (m_wait)
+        m_wait(step);
+    else
+        std::this_thread::sleep_for(step);
     m_paused += step;
 }
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,16 +60,21 @@ public:
     void pauseAfterTextChange() override {}
 };
 
-// Sleeps for fixed short times; the screen may wrap it to repaint meanwhile.
-// The pauses only let the log grow visibly: once they have added up to the
-// budget, the run goes on at full speed, so a run that logs thousands of
-// lines (a day when no muscle group has recovered) never keeps the user
-// waiting for minutes.
+// Pauses for fixed short times: it sleeps, or waits through `wait`, which
+// the screen gives to let its window paint meanwhile. The pauses only let the
+// log grow visibly: once they have added up to the budget, the run goes on at
+// full speed, so a run that logs thousands of lines (a day when no muscle
+// group has recovered) never keeps the user waiting for minutes.
 class SteadyLogPacing final : public LogPacing {
 public:
-    SteadyLogPacing(std::chrono::microseconds beforeEntry = std::chrono::microseconds(100),
-                    std::chrono::microseconds afterChange = std::chrono::milliseconds(1),
-                    std::chrono::microseconds budget = std::chrono::seconds(3));
+    using Wait = std::function<void(std::chrono::microseconds)>;
+    static constexpr std::chrono::microseconds kBeforeEntry{100};
+    static constexpr std::chrono::microseconds kAfterChange{1000};
+    static constexpr std::chrono::microseconds kBudget{3'000'000};
+
+    SteadyLogPacing(std::chrono::microseconds beforeEntry = kBeforeEntry,
+                    std::chrono::microseconds afterChange = kAfterChange, std::chrono::microseconds budget = kBudget,
+                    Wait wait = {});
     void pauseBeforeEntry() override;
     void pauseAfterTextChange() override;
     std::chrono::microseconds pausedSoFar() const { return m_paused; }
@@ -79,6 +85,7 @@ private:
     std::chrono::microseconds m_beforeEntry;
     std::chrono::microseconds m_afterChange;
     std::chrono::microseconds m_budget;
+    Wait m_wait;
     std::chrono::microseconds m_paused{0};
 };
 

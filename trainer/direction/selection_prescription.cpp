@@ -1,4 +1,4 @@
-// Working loads, set-method succession, direction cells and slot counts.
+// Working loads, set-method succession and slot counts.
 //
 // Loads are worked out in double precision and handed on as a Single, the
 // precision the work list stores them in.
@@ -76,11 +76,6 @@ std::string nextSetMethod(std::string_view present, const AllowedSetMethods& all
         if (isAllowed)
             chosen = method;
     return std::string(chosen);
-}
-
-std::string directionCell(float load, std::string_view setMethod)
-{
-    return basic::Str(load) + "/" + std::string(setMethod);
 }
 
 std::int16_t exerciseSlots(std::string_view muscleName)

@@ -1,7 +1,8 @@
 // The arithmetic of one chosen exercise, apart from any table: the day's
 // working load after progress, standstill or a new cycle, the set method an
-// exercise moves on to when it stalls, the text of its cell in the direction
-// log and the exercise slots it takes from the day's cap.
+// exercise moves on to when it stalls and the exercise slots it takes from
+// the day's cap. Its cell in the direction log is written by the rule of the
+// direction tables (DirectionCell).
 #pragma once
 
 #include <cstdint>
@@ -42,10 +43,6 @@ struct AllowedSetMethods {
 // allowed the methods go Straight, Drop, RestAndPose, Pyramid, Straight; in
 // Floorly mode "30" and "10" take turns. Anything else stays.
 std::string nextSetMethod(std::string_view present, const AllowedSetMethods& allowed, bool floorly);
-
-// The direction log's cell: the load with a sign place and no zero before
-// the point, "/", the set method (" 62.5/Straight", " .45/Drop").
-std::string directionCell(float load, std::string_view setMethod);
 
 // Slots an exercise takes from the day's cap, by the muscle name it was
 // chosen for: the four large groups one, every other name two.

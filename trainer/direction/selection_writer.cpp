@@ -12,6 +12,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
 #include "platform/db/criteria.h"
+#include "trainer/frame/direction_tables.h"
 
 namespace zuv::direction {
 
@@ -113,7 +114,7 @@ void writeRows(SelectionContext& context, const db::Recordset& partQuery, std::s
     // so "11" and "111" stay in step.
     tables.directionDays.moveLast();
     tables.directionDays.edit();
-    tables.directionDays.setField(name, directionCell(load, setMethod));
+    tables.directionDays.setField(name, trainer::DirectionCell(load, setMethod));
     tables.directionDays.update();
 
     const Variant exerciseId = partQuery.field("ID");

@@ -5,6 +5,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <cmath>
@@ -31,6 +32,24 @@ bool IsPlainNumber(std::string_view text)
 {
     static const std::regex number(R"(\s*[0-9]+(\.[0-9]*)?\s*|\s*\.[0-9]+\s*)");
     return std::regex_match(text.begin(), text.end(), number);
+}
+
+// Tmethod := the first allowed method, on every exercise that allows one.
+void ResetSetMethods(db::Recordset& rows)
+{
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (IsSentinel(rows))
+            continue;
+        std::array<bool, kAllowedSetCount> sets{};
+        for (int i = 0; i < kAllowedSetCount; ++i)
+            sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
+        const std::optional<std::string_view> method = FirstAllowedSetMethod(sets);
+        if (!method || trainer::FieldText(rows.field("Tmethod")) == *method)
+            continue;
+        rows.edit();
+        rows.setField("Tmethod", std::string(*method));
+        rows.update();
+    }
 }
 
 } // namespace
@@ -101,24 +120,23 @@ std::optional<std::string_view> FirstAllowedSetMethod(const std::array<bool, kAl
     return std::nullopt;
 }
 
-void ResetSetMethodsFromFlags(db::Database& db)
+void CloseCatalogue(db::Database& db)
 {
+    db::Transaction closing(db);
     db::Recordset rows = db.openRecordset("15");
-    if (rows.recordCount() == 0)
-        return;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (IsSentinel(rows))
-            continue;
-        std::array<bool, kAllowedSetCount> sets{};
-        for (int i = 0; i < kAllowedSetCount; ++i)
-            sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
-        const std::optional<std::string_view> method = FirstAllowedSetMethod(sets);
-        if (!method || trainer::FieldText(rows.field("Tmethod")) == *method)
-            continue;
-        rows.edit();
-        rows.setField("Tmethod", std::string(*method));
+    bool endsWithSentinel = false;
+    if (rows.recordCount() > 0) {
+        ResetSetMethods(rows);
+        rows.moveLast();
+        endsWithSentinel = IsSentinel(rows);
+    }
+    if (!endsWithSentinel) {
+        rows.addNew();
+        rows.setField("ID", direction::kSentinelId);
+        rows.setField("Tname", std::string(direction::kSentinelName));
         rows.update();
     }
+    closing.commit();
 }
 
 std::string StepText(bool inPounds, double stepKilograms)

@@ -3,7 +3,8 @@
 // user may change of each (availability, weight unit and step, estimated
 // one-repetition maximum, allowed set methods), the weight step shown in the
 // exercise's unit, and the closing pass that sets each exercise's set
-// method back to the first one it allows. Names stay as they are: they are
+// method back to the first one it allows. The sentinel stays in place while
+// the editor is open, so no end of the program can leave "15" without it. Names stay as they are: they are
 // the column names of the exercise's history in "16" and "17".
 #pragma once
 
@@ -52,8 +53,11 @@ void StoreEditedExercise(db::Database& db, const EditedExercise& exercise);
 // The first method an exercise allows, Pyramid before Straight, then
 // RestAndPose and Drop; none when it allows none.
 std::optional<std::string_view> FirstAllowedSetMethod(const std::array<bool, kAllowedSetCount>& sets);
-// Tmethod := the first allowed method, on every exercise that allows one.
-void ResetSetMethodsFromFlags(db::Database& db);
+// The closing pass, all or nothing: Tmethod := the first allowed method, on
+// every exercise that allows one; and a catalogue whose last row is not the
+// sentinel (an older editor removed it while open and never put it back)
+// gets it again, with only its ID and name, so walks over "15" stop there.
+void CloseCatalogue(db::Database& db);
 
 // The weight step as the step box shows it: in pounds cut to two decimals
 // (0.45 kg shows 1), in kilograms as stored.

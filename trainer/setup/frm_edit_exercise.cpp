@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/measures.h"
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
@@ -174,7 +175,9 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     }
 
     if (seat_.alone()) {
-        setWindowTitle(QStringLiteral("Edit Exercise"));
+        // Without Forward the window ends below the list's legends.
+        setFixedHeight(ui::twipsToPixels(7560));
+        SeatAloneWindow(*this, QStringLiteral("Edit Exercise"), AlonePlace::TopLeft);
         AddEndMenu(*this, [this] { return storeCurrent(); });
     } else {
         auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
@@ -233,7 +236,7 @@ void frmEditExercise::onUnload()
     storeCurrent();
     try {
         db::Database db = db::Database::open(seat_.database());
-        ResetSetMethodsFromFlags(db);
+        CloseCatalogue(db);
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The set methods of the exercises could not be reset.\n\n") +
                                        QString::fromUtf8(e.what()),

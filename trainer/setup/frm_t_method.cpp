@@ -1,7 +1,6 @@
 // The set-method screen.
 #include "trainer/setup/frm_t_method.h"
 
-#include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 
 namespace zuv::setup {
@@ -63,6 +63,9 @@ const QString kDropText = QStringLiteral(
     "[Advantage]\nYou can definitely get \"burn-feel\" and \"pump-up\".\n\n"
     "[Disadvantage]\nVery high-level concentration is required.\n"
     "You need a training partner or personal trainer if you use free weight for quick change of weight.");
+
+const QString kPyramidProblem = QStringLiteral("Weight must be increased step by step for pyramid set.");
+const QString kDropProblem = QStringLiteral("Weight must be decreased step by step for drop set.");
 
 const char* const kLabelNames[kSetMethodPageCount] = {"Label3", "Label5", "Label6", "Label7"};
 
@@ -145,7 +148,7 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     connect(command1_, &QPushButton::clicked, this, [this] { checkSetMethodConsistency(); });
 
     if (seat_.alone()) {
-        setWindowTitle(QStringLiteral("Set-method"));
+        SeatAloneWindow(*this, QStringLiteral("Set-method"));
         mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));
     } else {
         cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
@@ -188,6 +191,13 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
             caption->setGeometry(list->x() + list->width() + 4, list->y(), 60, list->height());
         }
         boxes_[std::size_t(i)] = list;
+        // A load changed after a passing check has not been checked: the
+        // way on waits for the next check.
+        if (b.index > 0 && (page == SetMethodPage::Pyramid || page == SetMethodPage::Drop))
+            connect(list, &QComboBox::currentIndexChanged, this, [this] {
+                if (loaded_)
+                    setWayOnEnabled(false);
+            });
     }
     auto* defaults =
         ui::named(new QPushButton(QStringLiteral("default"), widget), QStringLiteral("cmdDefault"), int(page));
@@ -199,19 +209,12 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
     return widget;
 }
 
-QComboBox* frmTMethod::box(std::string_view array, int index) const
+SetMethodTexts frmTMethod::texts() const
 {
-    for (int i = 0; i < kSetMethodBoxCount; ++i) {
-        const SetMethodBox& b = SetMethodBoxes()[std::size_t(i)];
-        if (b.array == array && b.index == index)
-            return boxes_[std::size_t(i)];
-    }
-    throw std::logic_error("No set-method box " + std::string(array));
-}
-
-double frmTMethod::load(std::string_view array, int index) const
-{
-    return basic::Val(box(array, index)->currentText().toStdString());
+    SetMethodTexts texts;
+    for (int i = 0; i < kSetMethodBoxCount; ++i)
+        texts[std::size_t(i)] = boxes_[std::size_t(i)]->currentText().toStdString();
+    return texts;
 }
 
 void frmTMethod::onLoad()
@@ -245,12 +248,16 @@ void frmTMethod::onUnload()
 {
     if (!loaded_)
         return;
-    std::array<std::string, kSetMethodBoxCount> texts;
-    for (int i = 0; i < kSetMethodBoxCount; ++i)
-        texts[std::size_t(i)] = boxes_[std::size_t(i)]->currentText().toStdString();
     try {
         db::Database db = db::Database::open(seat_.database());
-        StoreSetMethods(db, texts);
+        const KeptSetMethodLoads kept = StoreSetMethods(db, texts());
+        QStringList told;
+        if (kept.pyramid)
+            told << kPyramidProblem + QStringLiteral(" The pyramid loads stored before are kept.");
+        if (kept.drop)
+            told << kDropProblem + QStringLiteral(" The drop-set loads stored before are kept.");
+        if (!told.isEmpty())
+            services().messages.inform(told.join(QStringLiteral("\n\n")));
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The set methods could not be stored.\n\n") +
                                        QString::fromUtf8(e.what()),
@@ -282,15 +289,9 @@ void frmTMethod::applyLocks()
 
 void frmTMethod::checkSetMethodConsistency()
 {
-    const SetMethodProblem problem = CheckSetMethodLoads({load("txtPy", 1), load("txtPy", 2), load("txtPy", 3)},
-                                                         {load("txtDrop", 1), load("txtDrop", 2), load("txtDrop", 3)});
-    if (problem == SetMethodProblem::PyramidNotRising) {
-        services().messages.inform(QStringLiteral("Weight must be increased step by step for pyramid set."));
-        setWayOnEnabled(false);
-        return;
-    }
-    if (problem == SetMethodProblem::DropNotFalling) {
-        services().messages.inform(QStringLiteral("Weight must be decreased step by step for drop set."));
+    const SetMethodProblem problem = CheckSetMethods(texts());
+    if (problem != SetMethodProblem::None) {
+        services().messages.inform(problem == SetMethodProblem::PyramidNotRising ? kPyramidProblem : kDropProblem);
         setWayOnEnabled(false);
         return;
     }

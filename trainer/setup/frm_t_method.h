@@ -1,7 +1,8 @@
 // The set-method screen: the loads and rests of the four gym set methods on
 // four tabbed pages, guarded by two locks; a consistency check (rising
-// pyramid loads, falling drop-set loads) is the way on. Stored into the
-// first row of "md" whenever the screen closes.
+// pyramid loads, falling drop-set loads) is the way on, and a later change of
+// a load takes it away again. Stored into the first row of "md" whenever the
+// screen closes, never with loads that break the rule.
 #pragma once
 
 #include "platform/ui/screen.h"
@@ -38,8 +39,7 @@ private:
     void applyLocks();
     void checkSetMethodConsistency();
     void setWayOnEnabled(bool enabled);
-    QComboBox* box(std::string_view array, int index) const;
-    double load(std::string_view array, int index) const;
+    SetMethodTexts texts() const;
 
     ScreenSeat seat_;
     bool loaded_ = false;

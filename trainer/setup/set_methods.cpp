@@ -1,6 +1,7 @@
 // The set-method row.
 #include "trainer/setup/set_methods.h"
 
+#include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
@@ -18,6 +19,15 @@ db::Recordset SetMethodRow(db::Database& db)
         throw std::runtime_error("Table \"md\" has no row for the set methods.");
     rows.moveFirst();
     return rows;
+}
+
+// The pyramid's loads rise and the drop set's fall, strictly, from set 1 to
+// set 3; the other methods have one load.
+bool InOrder(SetMethodPage page, const std::array<double, 3>& loads)
+{
+    if (page == SetMethodPage::Drop)
+        return loads[0] > loads[1] && loads[1] > loads[2];
+    return loads[0] < loads[1] && loads[1] < loads[2];
 }
 
 } // namespace
@@ -50,31 +60,66 @@ const std::array<SetMethodBox, kSetMethodBoxCount>& SetMethodBoxes()
     return boxes;
 }
 
+namespace {
+
+// The loads of sets 1 to 3 of a page, the numbers at the start of their texts.
+std::array<double, 3> Loads(const SetMethodTexts& texts, SetMethodPage page)
+{
+    std::array<double, 3> loads{};
+    for (int i = 0; i < kSetMethodBoxCount; ++i) {
+        const SetMethodBox& box = SetMethodBoxes()[std::size_t(i)];
+        if (box.page == page && box.index > 0)
+            loads[std::size_t(box.index - 1)] = basic::Val(texts[std::size_t(i)]);
+    }
+    return loads;
+}
+
+} // namespace
+
 SetMethodProblem CheckSetMethodLoads(const std::array<double, 3>& pyramid, const std::array<double, 3>& drop)
 {
-    if (pyramid[0] >= pyramid[1] || pyramid[1] >= pyramid[2])
+    if (!InOrder(SetMethodPage::Pyramid, pyramid))
         return SetMethodProblem::PyramidNotRising;
-    if (drop[1] >= drop[0] || drop[2] >= drop[1])
+    if (!InOrder(SetMethodPage::Drop, drop))
         return SetMethodProblem::DropNotFalling;
     return SetMethodProblem::None;
 }
 
-std::array<std::string, kSetMethodBoxCount> ReadSetMethods(db::Database& db)
+SetMethodProblem CheckSetMethods(const SetMethodTexts& texts)
+{
+    return CheckSetMethodLoads(Loads(texts, SetMethodPage::Pyramid), Loads(texts, SetMethodPage::Drop));
+}
+
+SetMethodTexts ReadSetMethods(db::Database& db)
 {
     db::Recordset row = SetMethodRow(db);
-    std::array<std::string, kSetMethodBoxCount> texts;
+    SetMethodTexts texts;
     for (int i = 0; i < kSetMethodBoxCount; ++i)
         texts[std::size_t(i)] = trainer::FieldText(row.field(SetMethodBoxes()[std::size_t(i)].field));
     return texts;
 }
 
-void StoreSetMethods(db::Database& db, const std::array<std::string, kSetMethodBoxCount>& texts)
+KeptSetMethodLoads StoreSetMethods(db::Database& db, const SetMethodTexts& texts)
 {
+    const SetMethodTexts stored = ReadSetMethods(db);
+    const auto keeps = [&](SetMethodPage page) {
+        const std::array<double, 3> loads = Loads(texts, page);
+        return !InOrder(page, loads) && loads != Loads(stored, page);
+    };
+    KeptSetMethodLoads kept;
+    kept.pyramid = keeps(SetMethodPage::Pyramid);
+    kept.drop = keeps(SetMethodPage::Drop);
+
     db::Recordset row = SetMethodRow(db);
     row.edit();
-    for (int i = 0; i < kSetMethodBoxCount; ++i)
-        row.setField(SetMethodBoxes()[std::size_t(i)].field, texts[std::size_t(i)]);
+    for (int i = 0; i < kSetMethodBoxCount; ++i) {
+        const SetMethodBox& box = SetMethodBoxes()[std::size_t(i)];
+        const bool keptLoad = box.index > 0 && ((box.page == SetMethodPage::Pyramid && kept.pyramid) ||
+                                                (box.page == SetMethodPage::Drop && kept.drop));
+        row.setField(box.field, keptLoad ? stored[std::size_t(i)] : texts[std::size_t(i)]);
+    }
     row.update();
+    return kept;
 }
 
 } // namespace zuv::setup

@@ -455,3 +455,60 @@ TEST_F(LongWalkTest, DeletingMidWalkVisitsEveryRowOnce)
     EXPECT_EQ(walkForwards(rs), kept);
     EXPECT_EQ(scratch.value("SELECT count(*) FROM long"), "979");
 }
+
+namespace {
+
+// Two hundred rows of forty fields: F<k> of row i holds i * 100 + k, so a
+// value read from the wrong field or row shows.
+std::string wideTable()
+{
+    std::string columns, values;
+    for (int k = 0; k < 40; ++k) {
+        columns += std::string(k ? ", " : "") + "\"F" + std::to_string(k) + "\" LONG";
+        values += std::string(k ? ", " : "") + "i * 100 + " + std::to_string(k);
+    }
+    return "CREATE TABLE \"wide\" (" + columns + ");\n" +
+           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)\n" +
+           "INSERT INTO \"wide\" SELECT " + values + " FROM n;";
+}
+
+class WideWalkTest : public ::testing::Test {
+protected:
+    test::ScratchDatabase scratch{wideTable()};
+    Database db = Database::open(scratch.file());
+};
+
+} // namespace
+
+// A walk over a wide table reads the fields it asks for; a field asked for
+// later, an edit and another recordset's write all see the whole row.
+TEST_F(WideWalkTest, FieldsAskedForMidWalkAndEditsSeeTheWholeRow)
+{
+    Recordset walker = db.openRecordset("wide");
+    Recordset other = db.openRecordset("wide");
+    walker.moveFirst();
+    for (int i = 0; i < 120; ++i, walker.moveNext())
+        ASSERT_EQ(walker.field("F3").toLong(), i * 100 + 3) << i;
+
+    other.findFirst("F0 = 12100");
+    other.edit();
+    other.setField("F7", int32_t(-7));
+    other.update();
+    walker.moveNext();
+    EXPECT_EQ(walker.field("F7").toLong(), -7) << "a field first asked for after another's write";
+    for (int k = 0; k < 40; ++k)
+        EXPECT_EQ(walker.fieldAt(k).toLong(), k == 7 ? -7 : 12100 + k) << k;
+
+    // An edit after a walk that read one field keeps the others.
+    walker.moveNext();
+    walker.edit();
+    walker.setField("F1", int32_t(-1));
+    walker.update();
+    EXPECT_EQ(scratch.value("SELECT F0 || ',' || F1 || ',' || F39 FROM wide WHERE F0 = 12200"), "12200,-1,12239");
+    std::vector<int> back;
+    for (walker.moveLast(); !walker.bof(); walker.movePrevious())
+        back.push_back(walker.field("F39").toLong());
+    ASSERT_EQ(back.size(), 200u);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(back[std::size_t(199 - i)], i * 100 + 39) << i;
+}

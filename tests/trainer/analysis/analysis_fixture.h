@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <deque>
 #include <initializer_list>
@@ -32,19 +34,32 @@ inline const basic::Date kToday = basic::DateSerial(2026, 3, 16);
 
 using FieldValues = std::initializer_list<std::pair<const char*, basic::Variant>>;
 
-// Boxes that keep every text and answer Yes/No questions from a queue (No
-// once it is empty).
+// The pointer the user sees: the override one while there is one.
+inline Qt::CursorShape currentPointer()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// Boxes that keep every text and the pointer they were shown with, and
+// answer Yes/No questions from a queue (No once it is empty).
 class AnsweringMessageBoxes : public ui::MessageBoxes {
 public:
     std::deque<bool> answers;
     std::vector<QString> texts;
     std::vector<ui::HelpTopic> helps;
+    std::vector<Qt::CursorShape> pointers;
 
 protected:
-    void showInform(const QString& text, const QString&, ui::BoxIcon) override { texts.push_back(text); }
+    void showInform(const QString& text, const QString&, ui::BoxIcon) override
+    {
+        texts.push_back(text);
+        pointers.push_back(currentPointer());
+    }
     bool showYesNo(const QString& text, const QString&, const ui::HelpTopic& help) override
     {
         texts.push_back(text);
+        pointers.push_back(currentPointer());
         helps.push_back(help);
         if (answers.empty())
             return false;

@@ -2,13 +2,17 @@
 // settings, and the direction run of its Forward on a training day, a day
 // without training, a training day without any exercise and a day whose
 // meal count is raised; a second run on the same day reuses the day's rows
-// and directs the same day; a run that fails keeps nothing.
+// and directs the same day; a run that fails keeps nothing; while a run goes
+// on, the window shows the busy pointer and a growing log.
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -309,6 +313,58 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(column("111", "ID").front(), "1");
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
 }
+
+struct FeltCase {
+    const char* name;
+    bool noTraining;
+    bool fails;
+};
+
+class RunAsFelt : public AnalysisDay, public ::testing::WithParamInterface<FeltCase> {};
+
+// A timer that ticks while the run goes on sees what the user sees: the
+// busy pointer, the log's bar moving on and a window that does not close. A box of the run has the normal
+// pointer, and whichever way the run ends, the pointer is the normal one.
+TEST_P(RunAsFelt, ShowsTheBusyPointerAndAGrowingLogAndRestoresThePointer)
+{
+    if (GetParam().fails)
+        working().execute("ALTER TABLE \"16\" DROP COLUMN \"Bench Press(standard)\"");
+    loadAnalysis();
+    if (GetParam().noTraining)
+        current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    const QPointer<QProgressBar> bar = current()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    std::vector<Qt::CursorShape> pointers;
+    std::vector<int> positions;
+    QWidget* window = current()->window();
+    bool closedDuringRun = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pointers.empty())
+            closedDuringRun = window->close();
+        pointers.push_back(currentPointer());
+        if (bar)
+            positions.push_back(bar->value());
+    });
+    watch.start();
+    current()->control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+    watch.stop();
+
+    EXPECT_EQ(currentName() == QStringLiteral("analysis"), GetParam().fails);
+    ASSERT_FALSE(pointers.empty()) << "the window was not served during the run";
+    EXPECT_FALSE(closedDuringRun) << "the window closed under the run";
+    EXPECT_EQ(std::count(pointers.begin(), pointers.end(), Qt::WaitCursor), std::ssize(pointers));
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    EXPECT_GE(positions.size(), 3u) << "the log grew while the run went on";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(std::count(messages_.pointers.begin(), messages_.pointers.end(), Qt::WaitCursor), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunAsFelt,
+                         ::testing::Values(FeltCase{"TrainingDay", false, false},
+                                           FeltCase{"NoTrainingDay", true, false}, FeltCase{"Failing", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::analysis::test

@@ -1,5 +1,4 @@
-// Working loads, set-method succession, direction cells and slot counts of a
-// chosen exercise.
+// Working loads, set-method succession and slot counts of a chosen exercise.
 #include "selection_prescription.h"
 
 #include <gtest/gtest.h>
@@ -79,15 +78,6 @@ TEST(SelectionPrescriptionTest, NextSetMethodTakesTheLastAllowedSuccessor)
     };
     for (const Case& c : cases)
         EXPECT_EQ(nextSetMethod(c.present, c.allowed, c.floorly), c.expected) << c.present;
-}
-
-TEST(SelectionPrescriptionTest, DirectionCellHasASignPlaceAndNoLeadingZero)
-{
-    EXPECT_EQ(directionCell(62.5F, "Pyramid"), " 62.5/Pyramid");
-    EXPECT_EQ(directionCell(45.0F, "Straight"), " 45/Straight");
-    EXPECT_EQ(directionCell(0.45F, "Drop"), " .45/Drop");
-    EXPECT_EQ(directionCell(60.3F, "Straight"), " 60.3/Straight") << "a Single's seven digits";
-    EXPECT_EQ(directionCell(13.0F, "30"), " 13/30");
 }
 
 TEST(SelectionPrescriptionTest, ExerciseSlotsByMuscleName)

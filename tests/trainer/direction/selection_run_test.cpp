@@ -7,6 +7,7 @@
 #include "exercise_catalogue.h"
 #include "selection_pickers.h"
 #include "selection_prescription.h"
+#include "trainer/frame/direction_tables.h"
 
 #include <map>
 
@@ -72,7 +73,7 @@ TEST_F(SelectionRunTest, ShippedFirstDayFillsTheListsInStep)
         EXPECT_FALSE(isFloorlyExercise(name)) << name;
         EXPECT_EQ(handheld.field("ID").toDouble(), id);
         EXPECT_EQ(days.field(name).toString(),
-                  directionCell(basic::CSng(workList.field("Weight")), workList.field("Tmethod").toString()));
+                  trainer::DirectionCell(basic::CSng(workList.field("Weight")), workList.field("Tmethod").toString()));
     }
     EXPECT_EQ(run.gHandheldRowId, static_cast<std::int16_t>(names.size()));
 }
@@ -433,7 +434,7 @@ TEST_F(SelectionRunTest, ANewCycleTestsItsFirstRowForRecoveryLikeAnyOther)
 
     const std::string curl = "Dumbbell Reverse Wrist Curl";
     EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{curl});
-    EXPECT_EQ(lastDirectionCell(curl).toString(), directionCell(9, exerciseField(curl, "Tmethod").toString()))
+    EXPECT_EQ(lastDirectionCell(curl).toString(), trainer::DirectionCell(9, exerciseField(curl, "Tmethod").toString()))
         << "lowered: the cycle is new";
     EXPECT_EQ(exerciseField("Reverse Barbell Curl", "Growth").toDouble(), -99);
 }

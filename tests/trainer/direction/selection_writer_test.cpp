@@ -4,7 +4,7 @@
 // part query.
 #include "selection_test_fixture.h"
 
-#include "selection_prescription.h"
+#include "trainer/frame/direction_tables.h"
 
 #include <cmath>
 
@@ -105,7 +105,7 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         EXPECT_EQ(column("111", "TName").size(), c.written ? 1u : 0u);
         EXPECT_FLOAT_EQ(static_cast<float>(exerciseField(kBench, "MaxW").toDouble()), static_cast<float>(c.storedMaxW));
         if (c.written) {
-            EXPECT_EQ(lastDirectionCell(kBench).toString(), directionCell(c.load, "Straight"));
+            EXPECT_EQ(lastDirectionCell(kBench).toString(), trainer::DirectionCell(c.load, "Straight"));
             db::Recordset workList = working.openRecordset("11");
             EXPECT_FLOAT_EQ(workList.field("Weight").toDouble(), c.load);
         } else {

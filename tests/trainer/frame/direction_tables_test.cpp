@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{0.5f, "30", " .5/30", " .5/30"},
                       CellCase{100.0f, "Pyramid", " 100/Pyramid", " 100/Pyramid"},
                       CellCase{0.0f, "Drop", " 0/Drop", "0"}, CellCase{-2.25f, "Drop", "-2.25/Drop", "-2.25/Drop"},
+                      CellCase{0.45f, "Drop", " .45/Drop", " .45/Drop"}, CellCase{13.0f, "30", " 13/30", " 13/30"},
                       // A float keeps seven significant digits.
+                      CellCase{60.3f, "Straight", " 60.3/Straight", " 60.3/Straight"},
                       CellCase{123.456789f, "RestAndPose", " 123.4568/RestAndPose", " 123.4568/RestAndPose"}));
 
 TEST(CellNumber, ReadsTheTextBeforeTheFirstSlash)

@@ -1,7 +1,7 @@
 // The catalogue editor's rules: the weight step in the exercise's unit and
 // back, the entries that may be stored, the closing pass over the set
 // methods, and the rows it reads and writes (never the "End" row, never a
-// name).
+// name; a missing "End" row is put back).
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
@@ -79,7 +79,7 @@ TEST_F(CatalogueRows, EndRowIsNeitherReadNorChanged)
     exercises[1].step = 1.125;
     exercises[1].sets = {true, false, false, true};
     StoreEditedExercise(db_, exercises[1]);
-    ResetSetMethodsFromFlags(db_);
+    CloseCatalogue(db_);
 
     db::Recordset rows = db_.openRecordset("15");
     ASSERT_EQ(rows.recordCount(), 4);
@@ -93,6 +93,20 @@ TEST_F(CatalogueRows, EndRowIsNeitherReadNorChanged)
     rows.findFirst("ID = 2");
     EXPECT_DOUBLE_EQ(rows.field("MiniWmeasure").toDouble(), 1.125);
     EXPECT_EQ(rows.field("Tname").toString(), "Curl");
+}
+
+TEST_F(CatalogueRows, ClosingPutsBackAMissingSentinelOnce)
+{
+    db_.execute(R"(DELETE FROM "15" WHERE "ID" = 160)");
+    for (int closing = 0; closing < 2; ++closing) {
+        CloseCatalogue(db_);
+        db::Recordset rows = db_.openRecordset("15");
+        ASSERT_EQ(rows.recordCount(), 4);
+        rows.moveLast();
+        EXPECT_EQ(rows.field("Tname").toString(), "End");
+        EXPECT_EQ(rows.field("ID").toDouble(), 160);
+        EXPECT_TRUE(rows.field("Tmethod").isNull());
+    }
 }
 
 TEST_F(CatalogueRows, AnExerciseNoLongerInItsPlaceIsNotOverwritten)

@@ -4,6 +4,7 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "trainer/setup/set_methods.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,6 +160,56 @@ TEST_F(SetMethodScreen, AloneTheCheckIsOfferedOnlyUnlockedAndEndStoresTheChosenD
     EXPECT_TRUE(scripted_.end.ended());
     EXPECT_EQ(stored(chosen(), "PyWt1"), "65");
     EXPECT_EQ(stored(master(), "PyWt1"), "60");
+}
+
+TEST_F(SetMethodScreen, ClosedWithLoadsThatBreakTheRuleKeepsTheStoredLoads)
+{
+    load("frmTMethod");
+    unlockBoth();
+    choose("txtSt", 1, "80");
+    choose("txtDrop", 2, "80"); // equal to set 1
+    host().unload(current());   // the main window closing, no check passed
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_EQ(messages_.texts[0], kDropMessage + QStringLiteral(" The drop-set loads stored before are kept."));
+    EXPECT_EQ(stored(master(), "StWt"), "80");
+    EXPECT_EQ(stored(master(), "DropWt2"), "60");
+}
+
+TEST_F(SetMethodScreen, AloneALoadChangedAfterThePassingCheckWaitsForTheNextCheck)
+{
+    ui::Screen* screen = loadAlone("frmTMethod");
+    QAction* end = screen->control<QAction>(QStringLiteral("mnuEnd"));
+    unlockBoth();
+    click("Command1");
+    ASSERT_TRUE(end->isEnabled());
+    choose("txtPy", 3, "90");
+    EXPECT_FALSE(end->isEnabled());
+    click("Command1");
+    EXPECT_TRUE(end->isEnabled());
+    choose("txtPy", 1, "85"); // 85 70 90
+    EXPECT_FALSE(end->isEnabled());
+    choose("txtSt", 0, "60");
+
+    messages_.texts.clear();
+    screen->close(); // the close box still stores, but not the broken loads
+    settle();
+    EXPECT_TRUE(aloneHost_->loadedScreens().isEmpty());
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_EQ(messages_.texts[0], kPyramidMessage + QStringLiteral(" The pyramid loads stored before are kept."));
+    EXPECT_EQ(stored(chosen(), "StRest"), "60");
+    EXPECT_EQ(stored(chosen(), "PyWt1"), "60");
+    EXPECT_EQ(stored(chosen(), "PyWt3"), "80");
+}
+
+TEST_F(SetMethodScreen, AloneEndRightAfterOpeningRewritesTheRowAsItWas)
+{
+    loadAlone("frmTMethod");
+    db::Database db = chosen();
+    const SetMethodTexts before = ReadSetMethods(db);
+    chooseEnd();
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_EQ(ReadSetMethods(db), before);
 }
 
 } // namespace

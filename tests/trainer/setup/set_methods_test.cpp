@@ -1,5 +1,6 @@
 // The set-method rules: the consistency of the pyramid and drop-set loads,
-// the list items and defaults, and the row of "md" read and stored as text.
+// the list items and defaults, and the row of "md" read and stored as text,
+// never with loads that break the rule.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
@@ -48,6 +49,54 @@ TEST(SetMethods, RowReadAndStoredAsTexts)
     db::Recordset row = db.openRecordset("md");
     EXPECT_EQ(row.field("PyWt1").toString(), "65");
     EXPECT_EQ(ReadSetMethods(db), texts);
+}
+
+TEST(SetMethods, LoadsThatBreakTheRuleAreNeverStored)
+{
+    // Shipped: pyramid 60 70 80, drop 80 60 40.
+    struct Case {
+        std::array<const char*, 3> pyramid, drop;
+        bool keptPyramid, keptDrop;
+        std::array<const char*, 3> storedPyramid, storedDrop;
+    };
+    const Case cases[] = {
+        {{"65", "75", "85"}, {"90", "70", "50"}, false, false, {"65", "75", "85"}, {"90", "70", "50"}},
+        {{"80", "70", "60"}, {"90", "70", "50"}, true, false, {"60", "70", "80"}, {"90", "70", "50"}},
+        {{"65", "75", "85"}, {"80", "80", "40"}, false, true, {"65", "75", "85"}, {"80", "60", "40"}},
+        {{"70", "70", "70"}, {"60", "60", "60"}, true, true, {"60", "70", "80"}, {"80", "60", "40"}},
+    };
+    for (const Case& c : cases) {
+        zuv::test::InstallationFolder folder;
+        db::Database db = db::Database::open(folder.file("temp.mdb"));
+        SetMethodTexts texts = ReadSetMethods(db);
+        texts[0] = "80";  // StWt: not guarded, always stored
+        texts[11] = "10"; // DropRest
+        for (int i = 0; i < 3; ++i) {
+            texts[std::size_t(2 + i)] = c.pyramid[std::size_t(i)];
+            texts[std::size_t(8 + i)] = c.drop[std::size_t(i)];
+        }
+        const KeptSetMethodLoads kept = StoreSetMethods(db, texts);
+        EXPECT_EQ(kept.pyramid, c.keptPyramid) << c.pyramid[0];
+        EXPECT_EQ(kept.drop, c.keptDrop) << c.drop[1];
+        const SetMethodTexts stored = ReadSetMethods(db);
+        EXPECT_EQ(stored[0], "80");
+        EXPECT_EQ(stored[11], "10");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(stored[std::size_t(2 + i)], c.storedPyramid[std::size_t(i)]) << c.pyramid[0];
+            EXPECT_EQ(stored[std::size_t(8 + i)], c.storedDrop[std::size_t(i)]) << c.drop[1];
+        }
+        EXPECT_EQ(CheckSetMethods(stored), SetMethodProblem::None);
+    }
+}
+
+TEST(SetMethods, AnInconsistentRowLeftAsItWasIsNotReportedAsKept)
+{
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+    db.execute(R"(UPDATE "md" SET "PyWt2" = '90')");
+    const SetMethodTexts texts = ReadSetMethods(db);
+    EXPECT_EQ(CheckSetMethods(texts), SetMethodProblem::PyramidNotRising);
+    EXPECT_FALSE(StoreSetMethods(db, texts).any());
 }
 
 } // namespace

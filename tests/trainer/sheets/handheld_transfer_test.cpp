@@ -2,6 +2,7 @@
 // printing into a PDF file, the folder choosers on real folders, and the
 // handheld transfer through the real component and converter, checked
 // against Perl's Palm::PDB as the handheld's side.
+#include "palm_peer.h"
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings_store.h"
@@ -10,6 +11,7 @@
 #include "program_run.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
+#include "tests/support/printed_pdf.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -21,11 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using basic::DateSerial;
+using handheld::test::elements;
+using handheld::test::hex;
+using handheld::test::peerRecords;
 using handheld::test::runProgram;
 using namespace std::string_literals;
 
@@ -49,36 +52,6 @@ const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
 const std::string kDirectionText = "2026/03/09";
 // A value no text form may change on its way to the handheld and back.
 const std::string kAwkwardName = "Curl \"21s\" \\ back\nslash";
-
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 0xf];
-    }
-    return out;
-}
-
-std::string unhex(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
-    return out;
-}
-
-// The elements of a record of the handheld's layout: key, then values,
-// each ended by a zero byte.
-std::vector<std::string> elements(const std::string& data)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = data.find('\0', start)) != std::string::npos; start = end + 1)
-        out.push_back(data.substr(start, end - start));
-    return out;
-}
 
 std::string record(const std::vector<std::string>& values)
 {
@@ -218,18 +191,6 @@ protected:
     }
 
     // Palm::PDB's reading of a file: one line per header value, one per record.
-    static std::vector<std::string> peerRecords(const fs::path& file)
-    {
-        const auto dump = runProgram({"perl", ZUV_PEER_SCRIPT, "dump", file.string()});
-        EXPECT_EQ(dump.exitCode, 0) << dump.err;
-        std::vector<std::string> records;
-        std::istringstream lines(dump.out);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("record ", 0) == 0)
-                records.push_back(unhex(line.substr(line.find(' ', 7) + 1)));
-        }
-        return records;
-    }
     // A HotSync backup written by Palm::PDB.
     static void peerWrite(const fs::path& file, const std::string& name, const std::vector<std::string>& records)
     {
@@ -239,17 +200,6 @@ protected:
             description += "record 64 " + hex(r) + "\n";
         const auto written = runProgram({"perl", ZUV_PEER_SCRIPT, "write", file.string()}, description);
         ASSERT_EQ(written.exitCode, 0) << written.err;
-    }
-
-    static int pdfPages(const QString& file, bool* portrait)
-    {
-        QFile pdf(file);
-        if (!pdf.open(QIODevice::ReadOnly))
-            return 0;
-        const QString text = QString::fromLatin1(pdf.readAll());
-        const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(text);
-        *portrait = box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble();
-        return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 
     static void settle()
@@ -280,9 +230,8 @@ TEST_F(HandheldTransferTest, PrintsTheGymSheetOnOnePortraitPageWithThePageHint)
     const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
 
     clickToolbar(trainer::ToolbarButton::Print);
-    bool portrait = false;
-    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
-    EXPECT_TRUE(portrait);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf).pages, 1);
+    EXPECT_TRUE(test::ReadPrintedPdf(pdf).portrait);
     const QString hint = QStringLiteral("You have printed out the first page.");
     EXPECT_EQ(messages().front(), QStringLiteral("After you check the printer(power, paper[A4]), please click [OK]."));
     EXPECT_TRUE(messages().back().startsWith(hint));
@@ -294,7 +243,7 @@ TEST_F(HandheldTransferTest, PrintsTheGymSheetOnOnePortraitPageWithThePageHint)
     settle();
     fs::remove(pdf.toStdString());
     clickToolbar(trainer::ToolbarButton::Print);
-    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf).pages, 1);
     EXPECT_FALSE(messages().back().startsWith(hint));
 }
 
@@ -308,9 +257,8 @@ TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDon
     const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
 
     clickToolbar(trainer::ToolbarButton::Print);
-    bool portrait = false;
-    EXPECT_EQ(pdfPages(pdf, &portrait), 1);
-    EXPECT_TRUE(portrait);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf).pages, 1);
+    EXPECT_TRUE(test::ReadPrintedPdf(pdf).portrait);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Frame1"))->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("cmdEnd"))->isVisible());
@@ -403,7 +351,7 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
     EXPECT_TRUE(shown(QStringLiteral("The nutri.pdb file was written successfully.")));
     EXPECT_TRUE(shown(QString::fromStdString(install_.string())));
-    const std::vector<std::string> train = peerRecords(install_ / "train.pdb");
+    const std::vector<std::string> train = peerRecords(ZUV_PEER_SCRIPT, install_ / "train.pdb");
     ASSERT_EQ(train.size(), 6u);
     const std::vector<std::string> names = elements(train[0]);
     ASSERT_GE(names.size(), 4u);
@@ -413,7 +361,7 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     ASSERT_EQ(first.size(), names.size());
     EXPECT_EQ(first[3], kAwkwardName);
     EXPECT_EQ(first.back(), kDirectionText);
-    const std::vector<std::string> nutri = peerRecords(install_ / "nutri.pdb");
+    const std::vector<std::string> nutri = peerRecords(ZUV_PEER_SCRIPT, install_ / "nutri.pdb");
     ASSERT_EQ(nutri.size(), 2u);
     EXPECT_EQ(elements(nutri[1])[2], kDirectionText);
 
