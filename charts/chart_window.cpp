@@ -60,8 +60,9 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
     QLineEdit* m2 = legendBox(this, "txtM2", legend2, ui::Chart::defaultSeriesColour(2));
     m1->move(8, 6);
     m2->move(width() - m2->width() - 8, 6);
-    m1->raise();
-    m2->raise();
+    // The plot starts under the legend boxes, so they cover none of its
+    // axis labels.
+    chart_->setGeometry(rect().adjusted(0, m1->y() + m1->sizeHint().height(), 0, 0));
   }
 }
 
@@ -85,7 +86,7 @@ void ChartWindow::noData(const QString& message, EmptyRule rule) {
 
 void ChartWindow::fixBorder() {
   // A fixed border with a close box only: no maximise, no minimise.
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+  if (QMdiSubWindow* sub = host().childWindow(this)) {
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setFixedSize(sub->sizeHint());
     sub->show();  // new flags hide a window

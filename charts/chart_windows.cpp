@@ -95,7 +95,9 @@ void frmStatsPCFHist::draw() {
 }
 
 MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, MonthlyCount count)
-    : ChartWindow(caption, widthTwips, 3975), count_(count) {
+    // Taller than the other charts: the legend's fifteen names need the
+    // room, or the last of them is cut off.
+    : ChartWindow(caption, widthTwips, 4650), count_(count) {
   // The chart's own design: one bar row of fifteen labelled muscle groups.
   ui::Chart& c = *chart();
   c.setChartType(ui::ChartType::Bar);

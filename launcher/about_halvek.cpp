@@ -43,8 +43,20 @@ QLabel* caption(QWidget* parent, const QString& text, QRect where) {
   auto* label = new QLabel(text, parent);
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(where);
+  // The caption of a button that is off is dimmed with it.
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
+  label->setPalette(palette);
   return label;
 }
+
+// A program button that is on has a raised light face; one that is off a
+// dark flat face with a dashed edge, so the difference shows at a glance and
+// not only in its greyed picture.
+const char* const kJumpButtonStyle =
+    "QPushButton { background: #e4e4e4; border: 2px outset #ffffff; border-radius: 3px; }"
+    "QPushButton:pressed { border-style: inset; }"
+    "QPushButton:disabled { background: #262626; border: 1px dashed #5a5a5a; }";
 }  // namespace
 
 AboutHalvek::AboutHalvek() {
@@ -110,7 +122,7 @@ AboutHalvek::AboutHalvek() {
     button->setGeometry(places[i]);
     button->setIcon(style()->standardIcon(kButtons[i].picture));
     button->setIconSize(QSize(24, 24));
-    button->setEnabled(i == kReOutputButton || i == kStatisticsButton);
+    button->setStyleSheet(kJumpButtonStyle);
     connect(button, &QPushButton::clicked, this, [this, i] { runGuarded(services(), [this, i] { startProgram(i); }); });
   }
   caption(this, "Re-Output", twipsRect(3780, 6630, 1200, 300))->setObjectName("lblJump(0)");
@@ -124,6 +136,7 @@ AboutHalvek::AboutHalvek() {
     }
   }
   control<QPushButton>("cmdJump", kNutritionButton)->setToolTip("Nutrition");
+  for (int i = 0; i < 6; ++i) setJumpEnabled(i, i == kReOutputButton || i == kStatisticsButton);
 
   timer1_ = new ui::ScreenTimer(
       5, [this] { sweepUp(); }, this);
@@ -162,9 +175,14 @@ void AboutHalvek::onUnload() {
 }
 
 void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
-  for (int i : buttons.enable) control<QPushButton>("cmdJump", i)->setEnabled(true);
-  for (int i : buttons.disable) control<QPushButton>("cmdJump", i)->setEnabled(false);
+  for (int i : buttons.enable) setJumpEnabled(i, true);
+  for (int i : buttons.disable) setJumpEnabled(i, false);
   if (buttons.completedToday) services().messages.inform("Both direction and feedback have been completed today.");
+}
+
+void AboutHalvek::setJumpEnabled(int index, bool enabled) {
+  control<QPushButton>("cmdJump", index)->setEnabled(enabled);
+  if (QLabel* label = findChild<QLabel*>(Screen::arrayName("lblJump", index))) label->setEnabled(enabled);
 }
 
 void AboutHalvek::refuseSecondCopy() {

@@ -32,6 +32,8 @@ class AboutHalvek : public ui::Screen {
 
  private:
   void updateMenuButtons(const DayButtons& buttons);
+  // The program button and its caption, on or off together.
+  void setJumpEnabled(int index, bool enabled);
   void refuseSecondCopy();
   void startProgram(int index);
   // Starts a settings tool; the menu stays.

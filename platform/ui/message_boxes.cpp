@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include <stdexcept>
@@ -17,6 +19,13 @@ namespace zuv::ui {
 
 namespace {
 QString titleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
+
+// The width a box needs for its whole title beside the title bar's icon and
+// buttons, so a short message does not make a box that elides its title.
+int titleWidth(const QString& title) {
+  constexpr int kTitleBarButtons = 160;
+  return QFontMetrics(QApplication::font()).horizontalAdvance(title) + kTitleBarButtons;
+}
 
 QMessageBox::Icon qtIcon(BoxIcon icon) {
   switch (icon) {
@@ -37,6 +46,12 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
 
 void DialogMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {
   QMessageBox box(qtIcon(icon), titleOr(title), text, QMessageBox::Ok, QApplication::activeWindow());
+  // The message box keeps its own width rules; a spacer across its grid
+  // widens it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
@@ -49,6 +64,7 @@ bool DialogMessageBoxes::showYesNo(const QString& text, const QString& title, co
 YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& help, QWidget* parent)
     : QDialog(parent), topic_(help) {
   setWindowTitle(title);
+  setMinimumWidth(titleWidth(title));
   auto* layout = new QGridLayout(this);
   auto* icon = new QLabel;
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -75,9 +91,12 @@ YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& h
 }
 
 void YesNoBox::showHelp() {
-  // The old help files are not shipped; the box names the topic the
-  // question refers to, and the question stays open.
-  QMessageBox::information(this, windowTitle(), tr("Help: %1, topic %2").arg(topic_.file).arg(topic_.context));
+  // The help files are not shipped: the question's own explanation is
+  // shown, and the question stays open.
+  const QString text = topic_.explanation.isEmpty()
+                           ? tr("Yes goes on as the question says; No leaves things as they are.")
+                           : topic_.explanation;
+  QMessageBox::information(this, windowTitle(), text);
 }
 
 void ScriptedMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {

@@ -15,10 +15,12 @@ namespace zuv::ui {
 enum class BoxIcon { None, Information, Exclamation, Critical, Question };
 
 // The help a Yes/No box offers on its Help button: a help file and a topic
-// number in it.
+// number in it, which the program keeps, and the short text the button
+// shows, which says what the question asks and what each answer does.
 struct HelpTopic {
   QString file;
   int context = 0;
+  QString explanation;
   bool isSet() const { return !file.isEmpty(); }
 };
 

@@ -3,19 +3,61 @@
 
 #include "platform/ui/unload_aware.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QStyle>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 namespace zuv::ui {
+
+namespace {
+
+// The scroll area of a child window. It asks for room for the whole screen,
+// so the child window opens at the screen's size where the work area has
+// it; only what does not fit scrolls.
+class ScreenScroller final : public QScrollArea {
+ public:
+  ScreenScroller() {
+    setObjectName(QStringLiteral("screenScroller"));
+    setFrameShape(QFrame::NoFrame);
+    // A screen laid out by a layout fills its window; one of a fixed size
+    // keeps it.
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The keys belong to the screen's controls, never to the scroll area.
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  QSize sizeHint() const override {
+    const QWidget* screen = widget();
+    if (screen == nullptr) return QScrollArea::sizeHint();
+    const QSize wanted = screen->minimumSize() == screen->maximumSize()
+                             ? screen->minimumSize()
+                             : screen->sizeHint().expandedTo(screen->minimumSize()).expandedTo(screen->size());
+    const int frame = 2 * frameWidth();
+    return wanted + QSize(frame, frame);
+  }
+};
+
+// A window always says whose it is: a screen without a caption of its own
+// carries the program's name, never the toolkit's.
+void giveCaption(Screen& screen) {
+  if (screen.windowTitle().isEmpty()) screen.setWindowTitle(QApplication::applicationDisplayName());
+}
+
+}  // namespace
 
 ScreenHost::ScreenHost(Services services, QObject* parent) : QObject(parent), services_(services) {}
 
 ScreenHost::~ScreenHost() {
   // Screens still loaded when the host goes are destroyed without their
   // unload handlers: the program is ending.
+  if (FrameScreen* holder = frame()) holder->workArea()->removeEventFilter(this);
   for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
     it->screen->removeEventFilter(this);
     if (it->subWindow != nullptr) {
@@ -51,12 +93,22 @@ Screen* ScreenHost::load(const QString& name) {
   runLoad(*made, name, inFrame);
   Screen* screen = made.release();
   if (inFrame) {
-    QMdiSubWindow* sub = frame->workArea()->addSubWindow(screen);
+    auto* scroller = new ScreenScroller;
+    QMdiSubWindow* sub = frame->workArea()->addSubWindow(scroller);
+    // Into the scroll area once the child window holds it, so the screen's
+    // own look of its child window (its border) finds that window.
+    scroller->setWidget(screen);
+    // The control the screen gave the focus at load keeps its claim through
+    // the scroll area, so it has the focus once the child window is up.
+    if (QWidget* chosen = screen->focusWidget()) chosen->setFocus();
+    sub->setWindowTitle(screen->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(this);
+    screen->installEventFilter(this);
     sub->move(0, 0);
     sub->show();
     loaded_.back().subWindow = sub;
+    fitChildWindow(loaded_.back());
   } else {
     screen->installEventFilter(this);
     screen->show();
@@ -68,6 +120,7 @@ Screen* ScreenHost::load(const QString& name) {
 void ScreenHost::runLoad(Screen& screen, const QString& name, bool inFrame) {
   screen.setObjectName(name);
   screen.host_ = this;
+  giveCaption(screen);
   loaded_.push_back({&screen, nullptr, inFrame});
   try {
     screen.onLoad();
@@ -84,6 +137,7 @@ FrameScreen* ScreenHost::ensureFrame() {
   runLoad(*made, frameName_, false);
   FrameScreen* frame = made.release();
   frame->installEventFilter(this);
+  frame->workArea()->installEventFilter(this);
   frame->show();
   emit screenLoaded(frameName_);
   return frame;
@@ -175,10 +229,46 @@ std::ptrdiff_t ScreenHost::indexOf(const QObject* screenOrWindow) const {
   return -1;
 }
 
+QMdiSubWindow* ScreenHost::childWindow(const Screen* screen) const {
+  const auto index = indexOf(screen);
+  return index < 0 ? nullptr : loaded_[static_cast<std::size_t>(index)].subWindow;
+}
+
+void ScreenHost::fitChildWindow(const Loaded& entry) const {
+  // As large as the screen asks, as far as the work area reaches.
+  QMdiSubWindow* sub = entry.subWindow;
+  const FrameScreen* holder = frame();
+  if (sub == nullptr || holder == nullptr) return;
+  const QSize room = holder->workArea()->viewport()->size() - QSize(std::max(0, sub->x()), std::max(0, sub->y()));
+  QSize wanted = sub->sizeHint();
+  // A screen that scrolls one way needs the room of that scroll bar the
+  // other way, or it would scroll both ways.
+  const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+  if (wanted.height() > room.height()) wanted.rwidth() += bar;
+  if (wanted.width() > room.width()) wanted.rheight() += bar;
+  const QSize fitted = wanted.boundedTo(room).expandedTo(sub->minimumSizeHint());
+  if (fitted.isValid() && fitted != sub->size()) sub->resize(fitted);
+}
+
 bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+  const FrameScreen* holder = frame();
+  if (event->type() == QEvent::Resize && holder != nullptr && watched == holder->workArea()) {
+    for (const Loaded& l : loaded_) fitChildWindow(l);
+    return QObject::eventFilter(watched, event);
+  }
   const auto index = indexOf(watched);
   if (index < 0) return QObject::eventFilter(watched, event);
+  const Loaded& entry = loaded_[static_cast<std::size_t>(index)];
+  if (entry.subWindow != nullptr && watched == entry.screen) {
+    // A screen in a child window: its window follows its caption and a new
+    // size it gives itself.
+    if (event->type() == QEvent::WindowTitleChange) entry.subWindow->setWindowTitle(entry.screen->windowTitle());
+    if (event->type() == QEvent::Resize && entry.screen->minimumSize() == entry.screen->maximumSize()) {
+      fitChildWindow(entry);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
   // The user closed a window: its screens unload through the host, then the
   // close goes on and the window is destroyed later.
   if (loaded_[static_cast<std::size_t>(index)].screen == frame()) {

@@ -4,7 +4,9 @@
 // frame window (the main program's day screens) or as a window of its own
 // (start and end screens, the stand-alone tools). The frame is loaded with
 // its first child; closing it unloads its children, newest first, and then
-// the frame itself.
+// the frame itself. A child window holds its screen in a scroll area: a
+// screen larger than the frame's work area scrolls there, and the child
+// window keeps within the work area.
 #pragma once
 
 #include "platform/ui/frame_screen.h"
@@ -58,6 +60,9 @@ class ScreenHost : public QObject {
   FrameScreen* frame() const;
   // Loaded screens in the order they were loaded (the frame among them).
   QStringList loadedScreens() const;
+  // The child window that holds a screen in the frame; nullptr for a screen
+  // with a window of its own or one not loaded.
+  QMdiSubWindow* childWindow(const Screen* screen) const;
 
   Services& services() { return services_; }
 
@@ -87,6 +92,7 @@ class ScreenHost : public QObject {
   void unloadChildren(UnloadReason reason);
   void reportFailure(const std::exception& e);
   std::ptrdiff_t indexOf(const QObject* screenOrWindow) const;
+  void fitChildWindow(const Loaded& entry) const;
 
   Services services_;
   std::map<QString, Definition> definitions_;

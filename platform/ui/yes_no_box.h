@@ -1,6 +1,7 @@
 // The Yes/No question box: the question icon, Yes and No with No as the
 // default (Enter alone never says Yes), and a Help button when the question
-// has a help topic. Help shows the help without closing the question.
+// has a help topic. Help shows the topic's explanation without closing the
+// question.
 #pragma once
 
 #include "platform/ui/message_boxes.h"

@@ -6,7 +6,9 @@
 #include "platform/system/single_instance.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace zuv::launcher::test {
@@ -30,6 +32,38 @@ class Menu : public LauncherFixture {
     return (index < 0 ? menu->control<QLabel>(name) : menu->control<QLabel>(name, index))->text();
   }
 };
+
+TEST_F(Menu, AButtonThatIsOffLooksOffWithItsCaption) {
+  openMenu();
+  for (int i = 0; i < 6; ++i) {
+    QLabel* caption = screen("AboutHalvek")->findChild<QLabel*>(ui::Screen::arrayName("lblJump", i));
+    if (caption == nullptr) continue;  // the nutrition button has no caption
+    SCOPED_TRACE(caption->text().toStdString());
+    EXPECT_EQ(caption->isEnabled(), button("AboutHalvek", "cmdJump", i)->isEnabled());
+  }
+  // The face tells on from off at a glance, not only the picture on it.
+  auto face = [this](int index) {
+    QPushButton* b = button("AboutHalvek", "cmdJump", index);
+    return b->grab().toImage().pixelColor(5, b->height() / 2).lightness();
+  };
+  ASSERT_TRUE(button("AboutHalvek", "cmdJump", 1)->isEnabled());
+  ASSERT_FALSE(button("AboutHalvek", "cmdJump", 2)->isEnabled());
+  EXPECT_GT(face(1), 180);
+  EXPECT_LT(face(2), 80);
+}
+
+TEST_F(Menu, EveryWindowOfItsOwnCarriesACaption) {
+  openMenu();
+  for (const char* name : {"AboutHalvek", "frmAbout"}) {
+    SCOPED_TRACE(name);
+    ui::Screen* window = host_.load(name);
+    settle();
+    ASSERT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    EXPECT_NE(window->windowTitle(), "Qt");
+    EXPECT_NE(window->windowTitle(), QCoreApplication::applicationName());
+  }
+}
 
 TEST_F(Menu, OpeningClearsTheRouteWordAndOffersOnlyDirectionsAtFirst) {
   setFirstRow("27", "Data", "GoTR");

@@ -188,12 +188,13 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     PlaceTwips(diet, 7710, 6285, 3105, 1740);
     makeNote(diet, QStringLiteral("Label1(0)"), QStringLiteral("for nutrition"), 150, 270, 2800);
     oDMode_ = makeOptions(diet, "oDMode",
-                          {"priority to gaining weight", "gain muscle and lose fat (Slower, but recommended)",
+                          {"priority to gaining weight", "gain muscle and lose fat\n(Slower, but recommended)",
                            "priority to losing weight"},
                           600, 360, 2900);
-    // The longest caption is long for the frame: it takes the smaller type.
-    oDMode_->button(1)->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 6.5));
-    oDMode_->button(1)->setGeometry(ui::twipsRect(45, 960, 3045, 300));
+    // The longest caption is wider than the frame: it takes two lines in the
+    // frame's type, and the option below it moves down to make room.
+    PlaceTwips(oDMode_->button(1), 150, 900, 2900, 480);
+    PlaceTwips(oDMode_->button(2), 150, 1395, 2900, 300);
 
     chkTOff_ = common::MakeCheckBox(
         this, QStringLiteral("chkTOff"),

@@ -1,12 +1,16 @@
 // Entry-box behaviours on line edits.
 #include "trainer/common/entry_boxes.h"
 
+#include "platform/ui/screen.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace zuv::common {
@@ -22,7 +26,7 @@ std::optional<char16_t> typedKey(const QKeyEvent& event)
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return kEnter;
     if (event.matches(QKeySequence::Paste))
-        return u'\x16';
+        return kPaste;
     const QString text = event.text();
     if (text.size() != 1)
         return std::nullopt;
@@ -34,6 +38,69 @@ std::optional<char16_t> typedKey(const QKeyEvent& event)
     return key;
 }
 
+// The note under a box that refused a key, shown for a few seconds or until
+// the box loses the focus: long enough to be read while typing on. The box's
+// screen holds it, so it scrolls and goes with the screen; a box on no
+// screen has it in its window.
+namespace key_hint {
+
+constexpr int kShownMilliseconds = 4000;
+const QString kName = QStringLiteral("lblKeyHint");
+
+QWidget* holderOf(QLineEdit* box)
+{
+    for (QWidget* up = box->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (qobject_cast<ui::Screen*>(up) != nullptr)
+            return up;
+    }
+    return box->window();
+}
+
+QLabel* make(QWidget* holder)
+{
+    auto* hint = new QLabel(holder);
+    hint->setObjectName(kName);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 2px 4px; }"));
+    QFont small = hint->font();
+    small.setPointSizeF(9);
+    small.setBold(false);
+    small.setItalic(false);
+    hint->setFont(small);
+    auto* timer = new QTimer(hint);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, hint, &QWidget::hide);
+    return hint;
+}
+
+void show(QLineEdit* box, const QString& text)
+{
+    QWidget* holder = holderOf(box);
+    auto* hint = holder->findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
+    if (hint == nullptr)
+        hint = make(holder);
+    hint->setText(text);
+    hint->adjustSize();
+    // Under the box, or over it where the screen ends below it.
+    QPoint at = box->mapTo(holder, QPoint(0, box->height() + 2));
+    if (at.y() + hint->height() > holder->height())
+        at.setY(box->mapTo(holder, QPoint(0, 0)).y() - hint->height() - 2);
+    at.setX(std::clamp(at.x(), 0, std::max(0, holder->width() - hint->width())));
+    hint->move(at);
+    hint->raise();
+    hint->show();
+    hint->findChild<QTimer*>()->start(kShownMilliseconds);
+}
+
+void hideFor(QLineEdit* box)
+{
+    if (auto* hint = holderOf(box)->findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly))
+        hint->hide();
+}
+
+} // namespace key_hint
+
 class DigitKeyFilter : public QObject {
 public:
     DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
@@ -43,6 +110,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == box_ && event->type() == QEvent::FocusOut)
+            key_hint::hideFor(box_);
         if (watched != box_ || event->type() != QEvent::KeyPress)
             return false;
         const auto key = typedKey(*static_cast<QKeyEvent*>(event));
@@ -50,6 +119,9 @@ protected:
             return false;
         const std::u16string before = box_->text().toStdU16String();
         const KeyOutcome outcome = FilterDigitKey(variant_, before, *key);
+        const std::string_view hint = RefusedKeyHint(variant_, before, *key);
+        if (!hint.empty())
+            key_hint::show(box_, QString::fromUtf8(hint.data(), qsizetype(hint.size())));
         // A box that cannot take the focus (hidden with its frame, or
         // disabled) keeps it where it is.
         if (outcome.moveFocus && next_ && next_->isVisibleTo(next_->window()) && next_->isEnabled())

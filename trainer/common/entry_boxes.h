@@ -1,5 +1,6 @@
 // The entry-box behaviours the screens share, put on Qt line edits:
-// - the key filters (key_filter_rule.h) with the box Enter moves to;
+// - the key filters (key_filter_rule.h) with the box Enter moves to; a key
+//   a box refuses is told in a short note under the box ("lblKeyHint");
 // - selecting a box's whole text when it gets the focus, after an optional
 //   step of the screen's own (the intake screens draw their chart first).
 // Keys that insert nothing (arrows, Delete, Home, Tab) are not typed keys

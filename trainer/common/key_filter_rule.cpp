@@ -62,6 +62,38 @@ KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefo
     return {};
 }
 
+std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key)
+{
+    if (!FilterDigitKey(variant, textBefore, key).dropped())
+        return {};
+    if (key == kPaste)
+        return "Please type the number here; pasted text is not taken.";
+    if (key < 32)
+        return {}; // Enter, Backspace and shortcuts type no character
+    switch (variant) {
+    case KeyFilterVariant::Digits:
+    case KeyFilterVariant::DigitsEnterToNext:
+    case KeyFilterVariant::DigitsEnterToNextLetThrough:
+    case KeyFilterVariant::DigitsEnterWhenFilled:
+        return key == kPoint ? "Whole numbers only: the point was not typed." : "Only digits are taken here.";
+    case KeyFilterVariant::DecimalEnterToNext:
+    case KeyFilterVariant::DecimalEnterToNextLetThrough:
+    case KeyFilterVariant::Decimal:
+        if (key != kPoint)
+            return "Only digits and one point are taken here.";
+        return textBefore.empty() ? "Please type a digit before the point (0.5, not .5)."
+                                  : "The number has its point already.";
+    case KeyFilterVariant::DigitsOneToNineAndPoint:
+        return key == u'0' ? "0 is not taken here: please type 1 to 9."
+                           : "Only the digits 1 to 9 and a point are taken here.";
+    case KeyFilterVariant::DigitsAndPoint:
+        return "Only digits and a point are taken here.";
+    case KeyFilterVariant::NameEnterToNext:
+        break;
+    }
+    return {};
+}
+
 bool IsNumericVariant(KeyFilterVariant variant)
 {
     return variant != KeyFilterVariant::NameEnterToNext;

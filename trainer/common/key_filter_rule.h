@@ -13,6 +13,7 @@ namespace zuv::common {
 inline constexpr char16_t kBackspace = 8;
 inline constexpr char16_t kEnter = 13;
 inline constexpr char16_t kPoint = 46;
+inline constexpr char16_t kPaste = 22; // Ctrl+V
 inline constexpr char16_t kDroppedKey = 0;
 
 enum class KeyFilterVariant {
@@ -38,6 +39,11 @@ struct KeyOutcome {
 
 // textBefore is the box's whole text, whatever part of it is selected.
 KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
+
+// What the user is told when a typed key is refused, so a number is never
+// changed without a word (a point dropped from 15.5 would leave 155): empty
+// for a key that passes, and for keys that type no character.
+std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
 
 // True for the variants that take digits (and points) only, so a box with
 // one of them must not take pasted or dropped text either.

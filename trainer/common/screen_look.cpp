@@ -30,9 +30,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ParentChange) {
-            if (auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
+        if (event->type() != QEvent::ParentChange)
+            return false;
+        // The child window holds the screen in its scroll area.
+        for (QWidget* up = static_cast<QWidget*>(watched)->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (auto* child = qobject_cast<QMdiSubWindow*>(up)) {
                 child->setWindowFlags(Qt::FramelessWindowHint);
+                break;
+            }
         }
         return false;
     }
@@ -50,6 +55,20 @@ void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, doub
     palette.setColor(QPalette::WindowText, Qt::white);
     screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), fontPoints));
+    screen.setStyleSheet(IndicatorStyle(Qt::white, Qt::black));
+}
+
+QString IndicatorStyle(const QColor& ink, const QColor& ground)
+{
+    return QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
+                          " border: 2px solid %1; background: %2; }"
+                          "QRadioButton::indicator { border-radius: 7px; }"
+                          "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
+                          "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                          " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
+                          "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
+                          "QCheckBox::indicator:checked:disabled { background: #808080; }")
+        .arg(ink.name(), ground.name());
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
@@ -89,13 +108,11 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
     SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
-    // line is grey so the black screen keeps its calm. Captions are white,
-    // so the indicators are drawn white on black: a chosen option or a
-    // ticked box is filled.
+    // line is grey so the black screen keeps its calm. Captions are white;
+    // the indicators are the screen's.
     frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
                                         "QLabel, QCheckBox, QRadioButton { color: white; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }") +
-                         kWhiteIndicatorsStyle);
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     return frame;
 }
 
@@ -115,10 +132,9 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = ui::named(new QCheckBox(caption, parent), name);
-    // A white caption; the tick stays dark on its light indicator.
+    // A white caption; the indicator is the screen's.
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
     return box;
 }

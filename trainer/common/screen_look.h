@@ -29,14 +29,11 @@ inline const QColor kTitleOlive(192, 192, 0);
 inline const QColor kWeightBlue(128, 128, 255);
 inline const QColor kWaistOrange(255, 128, 0);
 
-// Option and check indicators drawn white on black, for buttons whose
-// captions are white: a chosen option or a ticked box is filled white.
-inline const QString kWhiteIndicatorsStyle =
-    QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white;"
-                   " background: black; }"
-                   "QRadioButton::indicator { border-radius: 5px; }"
-                   "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: white; }"
-                   "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }");
+// The option and check indicators of a screen, set once on the screen so
+// every option and check box on it follows: a ring in the screen's ink on
+// its ground, and a chosen option or a ticked box shows a dot or a square of
+// ink inside it that reads at a glance.
+QString IndicatorStyle(const QColor& ink, const QColor& ground);
 
 // Names of the intake screens and of the screen after them.
 inline const QString kBasicConditionScreen = QStringLiteral("GetMedicalData");

@@ -11,4 +11,4 @@ target_link_libraries(zuv_nutrition PUBLIC zuv_db)
 # The prompts on the suite's message boxes, for the analysis screen.
 add_library(zuv_nutrition_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_message_boxes.cpp)
-target_link_libraries(zuv_nutrition_ui PUBLIC zuv_nutrition zuv_ui)
+target_link_libraries(zuv_nutrition_ui PUBLIC zuv_nutrition zuv_ui zuv_screen_rules)

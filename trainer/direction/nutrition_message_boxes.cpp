@@ -1,6 +1,8 @@
 // The nutrition direction's prompts on the suite's message boxes.
 #include "nutrition_message_boxes.h"
 
+#include "trainer/common/question_help.h"
+
 namespace zuv::nutrition {
 
 namespace {
@@ -14,7 +16,7 @@ QString text(std::string_view utf8)
 
 bool MessageBoxPrompts::askYesNo(std::string_view prompt, std::string_view title)
 {
-    return boxes_.askYesNo(text(prompt), text(title), ui::HelpTopic{"DEMO.HLP", 1000});
+    return common::AskYesNo(boxes_, text(prompt), text(title));
 }
 
 void MessageBoxPrompts::showInformation(std::string_view message)

@@ -14,4 +14,4 @@ target_link_libraries(zuv_selection PUBLIC zuv_recovery zuv_db zuv_trainer_frame
 # The questions on the suite's message boxes, for the analysis screen.
 add_library(zuv_selection_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/selection_message_boxes.cpp)
-target_link_libraries(zuv_selection_ui PUBLIC zuv_selection zuv_ui)
+target_link_libraries(zuv_selection_ui PUBLIC zuv_selection zuv_ui zuv_screen_rules)

@@ -1,6 +1,8 @@
 // The selection's questions on the suite's message boxes.
 #include "selection_message_boxes.h"
 
+#include "trainer/common/question_help.h"
+
 namespace zuv::direction {
 
 namespace {
@@ -14,7 +16,7 @@ QString text(std::string_view utf8)
 
 bool SelectionMessageBoxes::askYesNo(std::string_view prompt, std::string_view title)
 {
-    return m_boxes.askYesNo(text(prompt), text(title), ui::HelpTopic{"DEMO.HLP", 1000});
+    return common::AskYesNo(m_boxes, text(prompt), text(title));
 }
 
 } // namespace zuv::direction

@@ -54,6 +54,16 @@ QString text(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
+// A caption wider than its panel wraps onto more lines and never loses
+// letters: the panel's layout places a label by its one-line height, so the
+// room of its other lines is kept here.
+void wrapInPanel(QLabel* label, QFrame* panel)
+{
+    label->setWordWrap(true);
+    const QMargins margins = panel->layout()->contentsMargins();
+    label->setMinimumHeight(label->heightForWidth(panel->width() - margins.left() - margins.right()));
+}
+
 } // namespace
 
 frmParent::frmParent(ToolbarHandler toolbarHandler, FrameKind kind)
@@ -109,8 +119,8 @@ void frmParent::buildPanels()
     addStepLabel(picture3, "lblGo", 4, QStringLiteral("Feedback"));
     auto* note = new QLabel(QStringLiteral("Please click Windows maximize button to see full page of directions if "
                                            "scroll-bar is hidden."));
-    note->setWordWrap(true);
     setTextColour(note, kStepWhite);
+    wrapInPanel(note, picture3);
     picture3->layout()->addWidget(note);
     label1_ = ui::named(new QLabel(picture3), "Label1");
     label1_->hide();
@@ -196,12 +206,8 @@ QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, con
 {
     auto* label = ui::named(new QLabel(caption), QString::fromUtf8(array), index);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
-    label->setWordWrap(true); // a caption wider than its panel takes a second line, never loses letters
     setTextColour(label, kStepWhite);
-    // The panel's layout places the caption by its one-line height; the
-    // room of its second line is kept here.
-    const QMargins margins = panel->layout()->contentsMargins();
-    label->setMinimumHeight(label->heightForWidth(panel->width() - margins.left() - margins.right()));
+    wrapInPanel(label, panel);
     panel->layout()->addWidget(label);
     return label;
 }

@@ -107,7 +107,10 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
     labels_[18]->hide();
 
     frame1_ = common::MakeFrame(this, "Frame1", QStringLiteral("degree of pain ?"));
-    common::SetBackColour(frame1_, Qt::black);
+    // The frame opens over the body map: it is painted black, caption and
+    // all, so no label of the map shows through its options.
+    frame1_->setStyleSheet(frame1_->styleSheet() +
+                           QStringLiteral("QGroupBox { background: black; } QGroupBox::title { background: black; }"));
     frame1_->resize(ui::twipsToPixels(2490), ui::twipsToPixels(1875));
     for (int i = 0; i < 6; ++i) {
         const DegreeOption& d = kDegreeOptions[i];

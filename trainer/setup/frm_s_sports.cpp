@@ -28,8 +28,7 @@ QString Text(std::string_view s)
 
 // A box on the figure: white on a dark ground, readable over any muscle.
 const QString kOnFigureStyle =
-    QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); padding: 0 3px; }") +
-    common::kWhiteIndicatorsStyle;
+    QStringLiteral("QCheckBox { color: white; background: rgba(0, 0, 0, 170); padding: 0 3px; }");
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/system/work_folder.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/day_route.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/sheets/frm_print4.h"
@@ -21,8 +22,6 @@ namespace zuv::sheets {
 namespace fs = std::filesystem;
 
 namespace {
-
-const ui::HelpTopic kHelp{QStringLiteral("DEMO.HLP"), 1000};
 
 QString text(std::string_view s)
 {
@@ -80,7 +79,7 @@ void frmPalmConvert2::loadTraining()
     QPushButton* nutrition = gym ? feedback->findChild<QPushButton*>(QStringLiteral("cmdEnd")) : nullptr;
     if (nutrition != nullptr)
         nutrition->show();
-    if (!messages.askYesNo(QStringLiteral("Have you done HotSync already?"), QStringLiteral("Confirm"), kHelp)) {
+    if (!common::AskYesNo(messages, QStringLiteral("Have you done HotSync already?"), QStringLiteral("Confirm"))) {
         messages.inform(QStringLiteral("Please do HotSync first."));
         if (nutrition != nullptr)
             nutrition->hide();

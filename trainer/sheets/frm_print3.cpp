@@ -5,6 +5,7 @@
 #include "platform/system/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/food_list.h"
@@ -34,7 +35,7 @@ const char* const kFoodFields[5] = {"Name", "Unit", "Protein", "Carbo", "Fat"};
 
 frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
 {
-    SetUpSheet(*this, 11490, 16000);
+    SetUpSheet(*this, QStringLiteral("Direction for nutrition"), 11490, 16000);
     cmdBack_ = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("Training"), 11.25);
     PlaceTwips(cmdBack_, 6660, 135, 2385, 855);
     cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Done"), 12);
@@ -71,6 +72,13 @@ frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
     dbGrid1_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Protein"),
                                          QStringLiteral("Carbo."), QStringLiteral("Fat")});
     dbGrid1_->verticalHeader()->hide();
+    // Every column in the grid's width, so none is off its edge on the
+    // printed sheet: the figures as wide as they need, the name and the unit
+    // sharing the rest, on more lines where they are long.
+    QHeaderView* columns = dbGrid1_->horizontalHeader();
+    for (int column = 0; column < 5; ++column)
+        columns->setSectionResizeMode(column, column < 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    dbGrid1_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1_->setFocusPolicy(Qt::NoFocus);
     dbGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -100,8 +108,8 @@ void frmPrint3::onLoad()
     // The re-print tool only shows a finished day; it marks nothing.
     if (run_.sheetSeat == trainer::SheetSeat::Day)
         trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
-    lblTitle_->setText(kNutritionTitle +
-                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    SetSheetTitle(lblTitle_, kNutritionTitle + QString::fromStdString(
+                                                   trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     WriteInstruction(*this, QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.") +
                                 QString(19, QChar(' ')));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
@@ -142,8 +150,9 @@ void frmPrint3::done()
         services().end.end();
         return;
     }
-    if (!host().services().messages.askYesNo(QStringLiteral("Have you printed out the direction for nutrition?"),
-                                             QStringLiteral("Confirm"), {QStringLiteral("DEMO.HLP"), 1000}))
+    if (!common::AskYesNo(host().services().messages,
+                          QStringLiteral("Have you printed out the direction for nutrition?"),
+                          QStringLiteral("Confirm")))
         return;
     FinishDay(*this);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/meal_table.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kBoxLefts[kMealCount] = {1560, 2805, 3990, 5205, 6360, 7590, 8790, 10020};
 constexpr int kBoxTops[3] = {2950, 3930, 4950};
-const ui::HelpTopic kHelp{QStringLiteral("DEMO.HLP"), 1000};
 
 QLineEdit* makeEntryBox(QWidget* page, const char* name, int meal, int row)
 {
@@ -41,7 +41,7 @@ QLineEdit* makeEntryBox(QWidget* page, const char* name, int meal, int row)
 
 frmPrint4::frmPrint4(trainer::RunState& run) : run_(run)
 {
-    SetUpSheet(*this, 11490, 16000);
+    SetUpSheet(*this, QStringLiteral("Nutrition feedback"), 11490, 16000);
     cmdBack_ = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("Training"), 11.25);
     PlaceTwips(cmdBack_, 7005, 195, 2400, 825);
     cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Done"), 12);
@@ -83,8 +83,8 @@ void frmPrint4::onLoad()
     run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
     database_.emplace(db::Database::open(run_.databasePath()));
     trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
-    lblTitle_->setText(kNutritionTitle +
-                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    SetSheetTitle(lblTitle_, kNutritionTitle + QString::fromStdString(
+                                                   trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     if (FirstWorkRowIsNoTrain(*database_))
         cmdBack_->hide();
@@ -125,10 +125,11 @@ void frmPrint4::done()
 {
     ui::MessageBoxes& messages = host().services().messages;
     const FeedbackOutcome outcome = StoreNutritionFeedback(*database_, enteredMeals(), [&messages] {
-        return messages.askYesNo(QStringLiteral("There is more than 30% difference between direction and result.\r\n"
-                                                "Do you accept today's result as formal feedback data?\r\n"
-                                                "If your meal today was very unusual(), please select [No]."),
-                                 QStringLiteral("confirm"), kHelp);
+        return common::AskYesNo(messages,
+                                QStringLiteral("There is more than 30% difference between direction and result.\r\n"
+                                               "Do you accept today's result as formal feedback data?\r\n"
+                                               "If your meal today was very unusual(), please select [No]."),
+                                QStringLiteral("confirm"));
     });
     switch (outcome) {
     case FeedbackOutcome::NoDirection:
@@ -142,7 +143,7 @@ void frmPrint4::done()
     case FeedbackOutcome::StoredDirection:
         break;
     }
-    if (!messages.askYesNo(QStringLiteral("Have you entered all result?"), QStringLiteral("Confirm"), kHelp))
+    if (!common::AskYesNo(messages, QStringLiteral("Have you entered all result?"), QStringLiteral("Confirm")))
         return;
     FinishDay(*this);
 }

@@ -29,7 +29,7 @@ MealTable BuildMealTable(QWidget* page, int boxHeight)
 {
     MealTable table{};
     table.lblTitle = MakeLabel(page, QStringLiteral("lblTitle"), kNutritionTitle, 18, true);
-    PlaceTwips(table.lblTitle, 435, 540, 7000, 450);
+    PlaceTwips(table.lblTitle, 435, 540, 6165, 450); // up to the sheets' buttons
     table.lblDate = MakeLabel(page, QStringLiteral("lblDate"), {}, 12, true);
     table.lblDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(table.lblDate, 7995, 1050, 2790, 330);

@@ -8,6 +8,7 @@
 #include "trainer/frame/end_screen.h"
 #include "trainer/frame/main_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,14 +18,16 @@
 
 namespace zuv::sheets {
 
-void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips)
+void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips)
 {
+    screen.setWindowTitle(caption);
     screen.setAutoFillBackground(true);
     QPalette palette = screen.palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
+    screen.setStyleSheet(common::IndicatorStyle(Qt::black, Qt::white));
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
 }
 
@@ -68,6 +71,25 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     button->setObjectName(name);
     button->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points));
     return button;
+}
+
+void SetSheetTitle(QLabel* title, const QString& text)
+{
+    constexpr const char* kDesignPoints = "designPoints";
+    if (!title->property(kDesignPoints).isValid())
+        title->setProperty(kDesignPoints, title->font().pointSizeF());
+    const double design = title->property(kDesignPoints).toDouble();
+    QFont font = title->font();
+    const int room = title->contentsRect().width();
+    for (double points = design; points >= design * 2 / 3; points -= 0.25) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    title->setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+    title->setText(shown);
+    title->setToolTip(shown == text ? QString() : text);
 }
 
 void AddSheetFooter(QWidget* page, int top)

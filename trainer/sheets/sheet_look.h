@@ -22,8 +22,9 @@ namespace zuv::sheets {
 inline const QColor kSheetRed(255, 0, 0);
 inline const QColor kSheetNavy(0, 0, 128);
 
-// A white page of this size in twips (the height the sheets set at load).
-void SetUpSheet(ui::Screen& screen, int widthTwips, int heightTwips);
+// A white page of this size in twips (the height the sheets set at load),
+// with the caption of its window.
+void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips);
 using common::PlaceTwips;
 using common::SetTextColour;
 using common::WriteInstruction;
@@ -39,6 +40,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 // the screen. Returns the button.
 QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const QString& buttonName,
                                  const QString& direction);
+
+// Shows a sheet's title in its label: a title wider than the label (a long
+// name) takes a smaller type, down to two thirds of the label's design size,
+// and past that ends in "..." with the whole title as the label's tooltip,
+// so it never runs under the buttons beside it.
+void SetSheetTitle(QLabel* title, const QString& text);
 
 // The logo picture and the product's line at the foot of a sheet.
 void AddSheetFooter(QWidget* page, int top);

@@ -44,7 +44,7 @@ QString GymNoGraphText(int i)
 TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& captions, const QString& writeInLine)
     : run_(run), captions_(captions)
 {
-    SetUpSheet(*this, 11490, 16000);
+    SetUpSheet(*this, QStringLiteral("Direction for training"), 11490, 16000);
 
     cmdEnd_ = MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Nutrition"), 12);
     PlaceTwips(cmdEnd_, 7515, 75, 1710, 855);
@@ -55,7 +55,7 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
     lblDate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblDate_, 5400, 950, 5820, 285);
     lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
-    PlaceTwips(lblTitle_, 465, 630, 9000, 450);
+    PlaceTwips(lblTitle_, 465, 630, 6990, 450); // up to the "Nutrition" button
     auto* writeIn = MakeLabel(this, QStringLiteral("Label8(1)"), writeInLine, 12);
     SetTextColour(writeIn, kSheetRed);
     PlaceTwips(writeIn, 4500, 1140, 6700, 330);
@@ -110,8 +110,8 @@ void TrainingSheet::onLoad()
         cmdNext_->setText(q(captions_.single));
         cmdNext_->hide();
     }
-    lblTitle_->setText(kTitle +
-                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    SetSheetTitle(lblTitle_,
+                  kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     WriteInstruction(*this, kInstruction);
     prescribe(*database_);

@@ -68,7 +68,7 @@ void moveToRow(db::Recordset& workList, int row)
 
 TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look) : run_(run), look_(std::move(look))
 {
-    sheets::SetUpSheet(*this, 11490, 16000);
+    sheets::SetUpSheet(*this, QStringLiteral("Training feedback"), 11490, 16000);
 
     cmdEnd_ = sheets::MakeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("Nutrition"), 12);
     sheets::PlaceTwips(cmdEnd_, 7515, 75, 1710, 855);
@@ -79,7 +79,7 @@ TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look) : 
     lblDate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sheets::PlaceTwips(lblDate_, 5400, 950, 5820, 285);
     lblTitle_ = sheets::MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
-    sheets::PlaceTwips(lblTitle_, 465, 630, 9000, 450);
+    sheets::PlaceTwips(lblTitle_, 465, 630, 6990, 450); // up to the "Nutrition" button
     auto* hint = sheets::MakeLabel(this, QStringLiteral("Label8(1)"), look_.hint, 11);
     sheets::SetTextColour(hint, sheets::kSheetRed);
     sheets::PlaceTwips(hint, 465, 1140, 10700, 330);
@@ -211,8 +211,8 @@ void TrainingFeedback::onLoad()
         cmdNext_->setText(q(look_.captions.next));
         cmdNext_->show();
     }
-    lblTitle_->setText(kTitle +
-                       QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
+    sheets::SetSheetTitle(
+        lblTitle_, kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     sheets::WriteInstruction(*this, look_.instruction);
     db::Recordset repetitionRows = database_->openRecordset("14");

@@ -3,6 +3,7 @@
 
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 
@@ -17,7 +18,7 @@ QString WorkoutScreen(const trainer::RunState& run)
 
 bool ConfirmYesNo(const ui::Screen& screen, const QString& prompt)
 {
-    return screen.services().messages.askYesNo(prompt, QStringLiteral("Confirm"), {QStringLiteral("DEMO.HLP"), 1000});
+    return common::AskYesNo(screen.services().messages, prompt, QStringLiteral("Confirm"));
 }
 
 void OpenOver(const ui::Screen& from, const QString& next)

@@ -19,7 +19,7 @@ TEST(ScriptedMessageBoxes, AnswersFromTheQueueAndKeepsEveryText) {
   ScriptedMessageBoxes boxes;
   boxes.answerYes();
   boxes.answerNo();
-  const HelpTopic help{"DEMO.HLP", 1000};
+  const HelpTopic help{"DEMO.HLP", 1000, {}};
   boxes.inform("Data have not been made yet.");
   EXPECT_TRUE(boxes.askYesNo("Is this right?", "ZUV", help));
   EXPECT_FALSE(boxes.askYesNo("Really?"));
@@ -46,19 +46,19 @@ TEST(YesNoBox, EnterSaysNoAndHelpKeepsTheQuestionOpen) {
     EXPECT_FALSE(box.answeredYes());
   }
   {
-    YesNoBox box("Delete?", "ZUV", {"DEMO.HLP", 1000});
+    YesNoBox box("Delete?", "ZUV", {"DEMO.HLP", 1000, "Yes deletes the entry for good."});
     ASSERT_NE(box.helpButton(), nullptr);
     box.show();
     // The help box is modal; it is closed from the event loop it runs.
-    bool helpShown = false;
+    QString helpShown;
     QTimer::singleShot(0, [&] {
       if (auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        helpShown = help->text().contains("DEMO.HLP");
+        helpShown = help->text();
         help->accept();
       }
     });
     box.helpButton()->click();
-    EXPECT_TRUE(helpShown);
+    EXPECT_EQ(helpShown, "Yes deletes the entry for good.") << "the explanation, never the help file's name";
     EXPECT_TRUE(box.isVisible());
     box.yesButton()->click();
     EXPECT_TRUE(box.answeredYes());

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <map>
 #include <stdexcept>
@@ -71,6 +77,16 @@ class FailingScreen : public Screen {
   void onUnload() override { throw std::runtime_error("The entries could not be saved."); }
 };
 
+// A sheet taller than any work area, its last control at its foot.
+class TallSheet : public Screen {
+ public:
+  TallSheet() {
+    setWindowTitle("Training sheet");
+    setFixedSize(500, 2400);
+    named(new QPushButton("Nutrition", this), "cmdEnd")->setGeometry(20, 2350, 120, 30);
+  }
+};
+
 class ScreenHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,6 +94,7 @@ class ScreenHostTest : public ::testing::Test {
     host_.defineFrame("frmParent", [] { return std::make_unique<MainWindow>(); });
     host_.define<IntakeScreen>("GetMedicalData", Placement::InFrame);
     host_.define<IntakeScreen>("GetObjectiveData", Placement::InFrame);
+    host_.define<TallSheet>("frmPrint", Placement::InFrame);
     host_.define<IntakeScreen>("AboutHalvek", Placement::OwnWindow);
     host_.define<FailingScreen>("Broken", Placement::OwnWindow);
   }
@@ -95,7 +112,9 @@ TEST_F(ScreenHostTest, ForwardUnloadsAndSavesBeforeTheNextScreenLoads) {
   Screen* first = host_.load("GetMedicalData");
   ASSERT_NE(host_.frame(), nullptr);
   EXPECT_TRUE(host_.frame()->isVisible());
-  EXPECT_EQ(first->parentWidget()->parentWidget()->parentWidget(), host_.frame()->workArea());
+  ASSERT_NE(host_.childWindow(first), nullptr);
+  EXPECT_EQ(host_.childWindow(first)->mdiArea(), host_.frame()->workArea());
+  EXPECT_TRUE(host_.childWindow(first)->isAncestorOf(first));
   EXPECT_EQ(host_.load("GetMedicalData"), first);  // loading a loaded screen gives it back
   EXPECT_EQ(first->control<QLabel>("lblOut", 2)->text(), "yellow");
   EXPECT_THROW(first->control<QLabel>("lblOut", 7), std::logic_error);
@@ -131,12 +150,28 @@ TEST_F(ScreenHostTest, ClosingTheFrameUnloadsChildrenNewestFirstThenTheFrame) {
   EXPECT_EQ(host_.loadedScreens(), QStringList{"AboutHalvek"});
 }
 
+TEST_F(ScreenHostTest, EveryWindowCarriesACaption) {
+  Screen* own = host_.load("AboutHalvek");
+  Screen* sheet = host_.load("frmPrint");
+  Screen* child = host_.load("GetMedicalData");
+  // A screen without a caption of its own carries the program's name.
+  for (QWidget* window : {static_cast<QWidget*>(own), static_cast<QWidget*>(host_.frame()),
+                          static_cast<QWidget*>(host_.childWindow(child))}) {
+    EXPECT_EQ(window->windowTitle(), QApplication::applicationDisplayName());
+  }
+  EXPECT_FALSE(QApplication::applicationDisplayName().isEmpty());
+  EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet");
+  sheet->setWindowTitle("Training sheet for Ken");
+  EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet for Ken");
+}
+
 TEST_F(ScreenHostTest, ClosingAWindowUnloadsItsScreen) {
   Screen* child = host_.load("GetMedicalData");
   Screen* own = host_.load("AboutHalvek");
   EXPECT_TRUE(own->isWindow());
   own->close();
-  qobject_cast<QMdiSubWindow*>(child->parentWidget())->close();
+  EXPECT_EQ(host_.childWindow(own), nullptr);
+  host_.childWindow(child)->close();
   EXPECT_EQ(day_.events.mid(3), (QStringList{"unload AboutHalvek (user)", "unload GetMedicalData (user)"}));
   EXPECT_EQ(host_.loadedScreens(), QStringList{"frmParent"});
 }
@@ -157,4 +192,34 @@ TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_FALSE(host_.isLoaded("Broken"));
   ASSERT_EQ(scripted_.messages.texts().size(), 1u);
   EXPECT_EQ(scripted_.messages.texts()[0], "The entries could not be saved.");
+}
+
+TEST_F(ScreenHostTest, AScreenTallerThanTheWorkAreaScrollsToItsLastControlAndPrintsWhole) {
+  Screen* sheet = host_.load("frmPrint");
+  host_.frame()->resize(900, 700);
+  QApplication::processEvents();
+  QMdiSubWindow* window = host_.childWindow(sheet);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Training sheet");
+  const QWidget* area = host_.frame()->workArea()->viewport();
+  EXPECT_LE(window->geometry().bottom(), area->height()) << "the child window stays within the work area";
+  EXPECT_EQ(sheet->size(), QSize(500, 2400)) << "the screen keeps its size";
+
+  auto* scroller = qobject_cast<QScrollArea*>(window->widget());
+  ASSERT_NE(scroller, nullptr);
+  QScrollBar* bar = scroller->verticalScrollBar();
+  EXPECT_TRUE(bar->isVisible());
+  bar->setValue(bar->maximum());
+  const QWidget* last = sheet->control<QWidget>("cmdEnd");
+  const QRect shown(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size());
+  EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << "the scroll bar reaches the last control";
+
+  // The print is of the whole sheet, not of the part in view.
+  QTemporaryDir dir;
+  PdfScreenPrinter printer(dir.filePath("sheet.pdf"));
+  ASSERT_EQ(printer.print(*sheet), PrintResult::Printed);
+  QFile pdf(dir.filePath("sheet.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(pdf.readAll());
+  EXPECT_TRUE(text.contains(QRegularExpression("/Height\\s+2400\\b"))) << "the page holds the sheet's full height";
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -53,6 +54,17 @@ protected:
             QTest::keyClick(box_, c.typed);
         else
             QTest::keyClick(box_, c.key);
+    }
+
+    // A new box in the place of the last, with the filter.
+    void freshBox(V variant)
+    {
+        auto* box = new QLineEdit;
+        window_.layout()->replaceWidget(box_, box);
+        delete box_;
+        box->show();
+        box_ = box;
+        InstallDigitKeyFilter(box_, variant, next_);
     }
 
     QWidget window_;
@@ -103,16 +115,67 @@ TEST_F(EntryBoxes, KeysPassOrDropByVariantAndText)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", key "
                                         << int(c.key));
-        auto* box = new QLineEdit;
-        window_.layout()->replaceWidget(box_, box);
-        delete box_;
-        box->show();
-        box_ = box;
-        InstallDigitKeyFilter(box_, c.variant, next_);
+        freshBox(c.variant);
         type(c);
         EXPECT_EQ(box_->text().toStdString(), c.expectedText);
         EXPECT_EQ(QApplication::focusWidget() == next_, c.focusMoves);
     }
+}
+
+TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
+{
+    struct HintCase {
+        V variant;
+        const char* text;
+        char typed;
+        const char* hint; // empty: no note
+    };
+    const HintCase cases[] = {
+        // 15.5 typed into a whole-number box: the point is refused, aloud.
+        {V::Digits, "15", '.', "Whole numbers only: the point was not typed."},
+        {V::DigitsEnterToNext, "15", 'x', "Only digits are taken here."},
+        {V::DecimalEnterToNext, "", '.', "Please type a digit before the point (0.5, not .5)."},
+        {V::DecimalEnterToNext, "15.5", '.', "The number has its point already."},
+        {V::DigitsOneToNineAndPoint, "1", '0', "0 is not taken here: please type 1 to 9."},
+        {V::Digits, "15", '5', ""},
+        {V::DecimalEnterToNext, "15", '.', ""},
+        {V::NameEnterToNext, "Ke", '.', ""},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", key "
+                                        << c.typed);
+        freshBox(c.variant);
+        if (auto* earlier = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint")))
+            earlier->hide(); // the last case's note is put away
+        type({c.variant, c.text, -1, 0, Qt::Key_unknown, c.typed, "", false});
+        auto* hint = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+        const bool shown = hint != nullptr && hint->isVisible();
+        EXPECT_EQ(shown, *c.hint != '\0');
+        if (shown) {
+            EXPECT_EQ(hint->text().toStdString(), c.hint);
+            EXPECT_GE(hint->y(), box_->geometry().bottom()) << "under the box, not over it";
+        }
+    }
+    // Typed on, the number keeps its note in view; leaving the box puts it away.
+    freshBox(V::Digits);
+    box_->setFocus();
+    QTest::keyClicks(box_, QStringLiteral("15.5"));
+    EXPECT_EQ(box_->text(), QStringLiteral("155"));
+    auto* typedOn = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(typedOn, nullptr);
+    EXPECT_TRUE(typedOn->isVisible());
+    next_->setFocus();
+    EXPECT_FALSE(typedOn->isVisible());
+
+    // A refused paste is told as well.
+    freshBox(V::Digits);
+    box_->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("15.5"));
+    QTest::keySequence(box_, QKeySequence::Paste);
+    auto* hint = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("type the number")));
 }
 
 TEST_F(EntryBoxes, NumericBoxRefusesPastedText)
