@@ -238,7 +238,7 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
     ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
     EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
     EXPECT_TRUE(frame()->control<QLabel>(QStringLiteral("Label1"))->isVisible());
-    EXPECT_EQ(frame()->instruction(),
+    EXPECT_EQ(frame()->instructionSentence(),
               QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready."));
 
     // The day's sets, rests and names; the weights on the 1.25 step uncut,

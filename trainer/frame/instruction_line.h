@@ -34,6 +34,8 @@ public:
     // The scrolling stopped: the sentence stands at its start again.
     void rest() { offset_ = 0; }
     QString shown() const;
+    // The sentence as the step wrote it, wherever the scrolling stands.
+    const QString& sentence() const { return sentence_; }
 
 private:
     QString sentence_;

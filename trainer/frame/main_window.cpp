@@ -229,6 +229,10 @@ QString frmParent::instruction() const
 {
     return txtInstruction_->text();
 }
+QString frmParent::instructionSentence() const
+{
+    return instructionText_.sentence();
+}
 void frmParent::setInstruction(const QString& text)
 {
     instructionText_.write(text);

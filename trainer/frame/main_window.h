@@ -52,6 +52,8 @@ public:
     // and shows it from its start; the scrolling rotates it and brings it to
     // rest; a child window that starts loading empties it.
     QString instruction() const;
+    // The sentence the step wrote, unrotated.
+    QString instructionSentence() const;
     void setInstruction(const QString& text);
     void rotateInstruction();
     void restInstruction();

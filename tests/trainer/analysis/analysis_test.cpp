@@ -46,7 +46,7 @@ TEST_F(AnalysisScreen, LoadPresetsTheChoicesAndStoresThemBack)
     loadAnalysis();
     EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("12"));
     EXPECT_TRUE(trainer::frmParent::isPaintedYellow(mainWindow().stepLabel({"lblOut", 4})));
-    EXPECT_EQ(mainWindow().instruction(),
+    EXPECT_EQ(mainWindow().instructionSentence(),
               QStringLiteral("Please change following mode if necessary. Please click [Forward]."));
     EXPECT_EQ(run_.gReturnToAnalysis, 1);
 

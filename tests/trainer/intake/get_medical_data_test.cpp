@@ -30,8 +30,9 @@ TEST_F(GetMedicalDataTest, FirstUseAppendsTodaysRowOnForward)
 {
     load("GetMedicalData");
     EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("10"));
-    EXPECT_TRUE(mainWindow().instruction().startsWith(QStringLiteral("Please enter body temperature and pulse")));
-    EXPECT_TRUE(mainWindow().instruction().endsWith(QString(10, QChar(' '))));
+    EXPECT_TRUE(
+        mainWindow().instructionSentence().startsWith(QStringLiteral("Please enter body temperature and pulse")));
+    EXPECT_TRUE(mainWindow().instructionSentence().endsWith(QString(10, QChar(' '))));
     EXPECT_TRUE(box("txtPTemp")->text().isEmpty());
     EXPECT_FALSE(button("cmdNext")->isEnabled());
     EXPECT_TRUE(control<ui::Chart>("MSChart1")->isHidden());

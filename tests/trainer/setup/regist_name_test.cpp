@@ -28,7 +28,7 @@ TEST_F(RegistNameScreen, ForwardOnlyWhileBothBoxesHoldText)
     EXPECT_EQ(run_.gReturnToAnalysis, 0);
     EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("2"));
     EXPECT_TRUE(yellow(0));
-    EXPECT_TRUE(mainWindow().instruction().startsWith(QStringLiteral("Please enter 10RM")));
+    EXPECT_TRUE(mainWindow().instructionSentence().startsWith(QStringLiteral("Please enter 10RM")));
     EXPECT_EQ(control<QLabel>("lblMeasure", 1)->text(), QStringLiteral("kg"));
     EXPECT_FALSE(button("cmdNext")->isEnabled());
 

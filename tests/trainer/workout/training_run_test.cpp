@@ -40,7 +40,8 @@ TEST_F(TrainingRunTest, AGymDayIsWalkedFromTheFirstStretchToTheLauncher)
     startRun(false);
     ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
     EXPECT_EQ(mainWindow()->screenNumber(), "GoTR");
-    EXPECT_TRUE(mainWindow()->instruction().startsWith("Please keep stretched position for 20 seconds for each."));
+    EXPECT_TRUE(
+        mainWindow()->instructionSentence().startsWith("Please keep stretched position for 20 seconds for each."));
     EXPECT_TRUE(stepIsYellow(1));
     EXPECT_TRUE(stretch(1)->isChecked());
     EXPECT_EQ(stretchRowId(kWarmUp), 1);
