@@ -3,6 +3,7 @@
 
 #include "launcher/suite_programs.h"
 #include "platform/system/program_starter.h"
+#include "platform/system/settings_tools.h"
 
 namespace zuv::launcher {
 
@@ -10,13 +11,13 @@ const std::array<VersionRow, 10> kVersionRows = {{
     {0, "Direction generator (Main component)", kTrainerProgram},
     {1, "Nutrition guide for ZUV", kNutritionProgram},
     {2, "Statistics for ZUV", kChartsProgram},
-    {4, "Exercise", "movelist.exe"},
-    {5, "Muscle priority", "targetpicker.exe"},
-    {6, "Nutrition", "mealplanner.exe"},
-    {7, "Set-Method", "liftstyles.exe"},
-    {8, "Ultra-Recovery", "restdays.exe"},
+    {4, sys::kMoveListTool.caption, sys::kMoveListTool.program},
+    {5, sys::kTargetPickerTool.caption, sys::kTargetPickerTool.program},
+    {6, sys::kMealPlannerTool.caption, sys::kMealPlannerTool.program},
+    {7, sys::kLiftStylesTool.caption, sys::kLiftStylesTool.program},
+    {8, sys::kRestDaysTool.caption, sys::kRestDaysTool.program},
     {9, "Re-Output (Print-PDA)", kReprintProgram},
-    {10, "Palm's setting", "syncfolders.exe"},
+    {10, sys::kSyncFoldersTool.caption, sys::kSyncFoldersTool.program},
 }};
 
 std::string versionText(const std::optional<sys::FileVersion>& version) {

@@ -24,14 +24,16 @@ struct SettingsToolName {
   std::string_view caption;  // how the suite names it to the user
 };
 
-inline constexpr std::array<SettingsToolName, 6> kSettingsTools = {{
-    {"targetpicker", "Muscle priority"},
-    {"restdays", "Ultra-Recovery"},
-    {"mealplanner", "Nutrition"},
-    {"liftstyles", "Set-Method"},
-    {"movelist", "Exercise"},
-    {"syncfolders", "Palm's setting"},
-}};
+inline constexpr SettingsToolName kTargetPickerTool{"targetpicker", "Muscle priority"};
+inline constexpr SettingsToolName kRestDaysTool{"restdays", "Ultra-Recovery"};
+inline constexpr SettingsToolName kMealPlannerTool{"mealplanner", "Nutrition"};
+inline constexpr SettingsToolName kLiftStylesTool{"liftstyles", "Set-Method"};
+inline constexpr SettingsToolName kMoveListTool{"movelist", "Exercise"};
+inline constexpr SettingsToolName kSyncFoldersTool{"syncfolders", "Palm's setting"};
+
+inline constexpr std::array<SettingsToolName, 6> kSettingsTools = {
+    kTargetPickerTool, kRestDaysTool, kMealPlannerTool, kLiftStylesTool, kMoveListTool, kSyncFoldersTool,
+};
 
 // The main program's lock, held for its whole run.
 inline constexpr std::string_view kMainProgramLock = "trainer";

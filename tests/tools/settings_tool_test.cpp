@@ -50,7 +50,7 @@ class OwnWindow : public ui::Screen {};
 TEST_F(ToolRun, AToolMayBringItsOwnWindowsAndOpenBeforeTheSetup)
 {
     setSetupState("");
-    const ToolDefinition folders{"syncfolders", QStringLiteral("ZUV Palm's setting"), QStringLiteral("OwnWindow"),
+    const ToolDefinition folders{sys::kSyncFoldersTool, QStringLiteral("OwnWindow"),
                                  [](ui::ScreenHost& host, const std::filesystem::path&) {
                                      host.define<OwnWindow>(QStringLiteral("OwnWindow"), ui::Placement::OwnWindow);
                                  },

@@ -23,8 +23,8 @@ QString Text(std::string_view s)
 } // namespace
 
 SettingsTool::SettingsTool(ui::Services services, ToolDefinition definition, std::filesystem::path installationFolder)
-    : definition_(std::move(definition)), folder_(std::move(installationFolder)), lock_(definition_.program, folder_),
-      host_(services)
+    : definition_(std::move(definition)), folder_(std::move(installationFolder)),
+      lock_(definition_.name.program, folder_), host_(services)
 {
     setup::DefineAloneSettingsScreens(host_, database());
     if (definition_.defineScreens)
@@ -49,7 +49,7 @@ bool SettingsTool::open()
         host_.load(definition_.startScreen);
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("%1 cannot show its window.\n\n%2")
-                          .arg(definition_.displayName, QString::fromUtf8(e.what())),
+                          .arg(definition_.displayName(), QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
     return true;
@@ -60,12 +60,13 @@ bool SettingsTool::mayOpen()
     try {
         switch (lock_.take()) {
         case sys::SettingsToolLock::Outcome::SecondCopy:
-            return refuse(QStringLiteral("%1 is already open.").arg(definition_.displayName), ui::BoxIcon::Exclamation);
+            return refuse(QStringLiteral("%1 is already open.").arg(definition_.displayName()),
+                          ui::BoxIcon::Exclamation);
         case sys::SettingsToolLock::Outcome::DayRunning:
             return refuse(QStringLiteral("ZUV is running. A change made here now would be undone when ZUV ends "
                                          "its day, so %1 does not open. Please finish the day in ZUV (or close "
                                          "it), then start %1 again.")
-                              .arg(definition_.displayName),
+                              .arg(definition_.displayName()),
                           ui::BoxIcon::Exclamation);
         case sys::SettingsToolLock::Outcome::Open:
             break;
@@ -73,7 +74,7 @@ bool SettingsTool::mayOpen()
     } catch (const std::exception& e) {
         // Without its lock a day could start and undo the tool's changes.
         return refuse(QStringLiteral("%1 cannot make sure that ZUV is not running a day, so it does not open.\n\n%2")
-                          .arg(definition_.displayName, QString::fromUtf8(e.what())),
+                          .arg(definition_.displayName(), QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
     if (!definition_.needsFinishedSetup)
@@ -84,7 +85,7 @@ bool SettingsTool::mayOpen()
             return refuse(QStringLiteral("You have not finished initial setting yet."), ui::BoxIcon::None);
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("%1 cannot read its settings from temp.mdb, so it does not open.\n\n%2")
-                          .arg(definition_.displayName, QString::fromUtf8(e.what())),
+                          .arg(definition_.displayName(), QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
     return true;
@@ -105,7 +106,7 @@ void SettingsTool::endWithoutWindows()
 
 void SetUpToolApplication(const ToolDefinition& definition)
 {
-    ui::setUpProgram(Text(definition.program), definition.displayName);
+    ui::setUpProgram(Text(definition.name.program), definition.displayName());
     // The tool ends itself when its last window has gone (see above): the
     // moment between two windows is no end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,13 +19,18 @@
 namespace zuv::tools {
 
 struct ToolDefinition {
-    std::string_view program; // the executable's name, and its lock's
-    QString displayName;      // the title of its message boxes
-    QString startScreen;      // the name of its first window
+    sys::SettingsToolName name; // the executable's name (also its lock's) and caption
+    QString startScreen;        // the name of its first window
     // Windows of the tool's own, defined beside the settings screens.
     std::function<void(ui::ScreenHost&, const std::filesystem::path& database)> defineScreens = {};
     // Most tools change settings that only a finished setup has.
     bool needsFinishedSetup = true;
+
+    // The title of its message boxes: "ZUV" and the tool's caption.
+    QString displayName() const
+    {
+        return QStringLiteral("ZUV ") + QString::fromUtf8(name.caption.data(), qsizetype(name.caption.size()));
+    }
 };
 
 class SettingsTool {

@@ -9,6 +9,6 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kLiftStyles{"liftstyles", QStringLiteral("ZUV Set-Method"), setup::kSetMethodScreen};
+inline const ToolDefinition kLiftStyles{sys::kLiftStylesTool, setup::kSetMethodScreen};
 
 } // namespace zuv::tools

@@ -9,6 +9,6 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kMealPlanner{"mealplanner", QStringLiteral("ZUV Nutrition"), setup::kNutritionLimitsScreen};
+inline const ToolDefinition kMealPlanner{sys::kMealPlannerTool, setup::kNutritionLimitsScreen};
 
 } // namespace zuv::tools

@@ -9,6 +9,6 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kMoveList{"movelist", QStringLiteral("ZUV Exercise"), setup::kCatalogueScreen};
+inline const ToolDefinition kMoveList{sys::kMoveListTool, setup::kCatalogueScreen};
 
 } // namespace zuv::tools

@@ -8,6 +8,6 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kRestDays{"restdays", QStringLiteral("ZUV Ultra-Recovery"), setup::kRecoveryScreen};
+inline const ToolDefinition kRestDays{sys::kRestDaysTool, setup::kRecoveryScreen};
 
 } // namespace zuv::tools

@@ -18,7 +18,7 @@ void ChooseHandheldFolders(SettingsTool& tool)
             throw std::runtime_error("The settings table \"sokutei\" has no row.");
     } catch (const std::exception& e) {
         messages.inform(QStringLiteral("%1 cannot store the folders in temp.mdb, so it does not open.\n\n%2")
-                            .arg(kSyncFolders.displayName, QString::fromUtf8(e.what())),
+                            .arg(kSyncFolders.displayName(), QString::fromUtf8(e.what())),
                         {}, ui::BoxIcon::Critical);
         return;
     }

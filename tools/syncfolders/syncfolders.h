@@ -10,7 +10,7 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kSyncFolders{"syncfolders", QStringLiteral("ZUV Palm's setting"), {}, {}, false};
+inline const ToolDefinition kSyncFolders{sys::kSyncFoldersTool, {}, {}, false};
 
 // The backup-folder chooser, then (after its OK) the install-folder chooser,
 // on the tool's database; "Cancel" in either ends the choosing there. A

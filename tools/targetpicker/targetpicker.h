@@ -9,6 +9,6 @@
 
 namespace zuv::tools {
 
-inline const ToolDefinition kTargetPicker{"targetpicker", QStringLiteral("ZUV Muscle priority"), setup::kSportScreen};
+inline const ToolDefinition kTargetPicker{sys::kTargetPickerTool, setup::kSportScreen};
 
 } // namespace zuv::tools
