@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -37,6 +38,17 @@ std::pair<double, double> automaticRange(const std::vector<double>& values) {
   low = std::floor(low - room);
   high = std::ceil(high + room);
   return {low, high};
+}
+
+constexpr int kChartMargin = 4;
+
+// Qt cuts a label whose share of its axis is smaller than its text with the
+// padding around it down to "...", which says nothing; whole labels that
+// would overlap their neighbours Qt leaves out instead, so every value shown
+// can be read.
+void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side) {
+  axis->setTruncateLabels(false);
+  chart->addAxis(axis, side);
 }
 
 void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<double>& values) {
@@ -75,8 +87,15 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   view_->setRenderHint(QPainter::Antialiasing);
-  view_->chart()->setAnimationOptions(QChart::NoAnimation);
-  view_->chart()->legend()->setVisible(false);
+  QChart* chart = view_->chart();
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setVisible(false);
+  // The screens give a chart just the room it fills (a sheet's row chart is
+  // a few centimetres wide): Qt's wide margins and rounded frame would leave
+  // the axes too little room for their values.
+  chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setBackgroundRoundness(0);
   setColumnCount(1);
 }
 
@@ -272,7 +291,7 @@ void Chart::refresh() {
     used.insert(label);
     x->append(label, r);
   }
-  chart->addAxis(x, Qt::AlignBottom);
+  addAxis(chart, x, Qt::AlignBottom);
 
   bool anySecondary = false;
   std::vector<double> primaryValues;
@@ -288,13 +307,13 @@ void Chart::refresh() {
   }
   auto* y = new QValueAxis;
   applyScale(y, y_, primaryValues);
-  chart->addAxis(y, Qt::AlignLeft);
+  addAxis(chart, y, Qt::AlignLeft);
   QValueAxis* y2 = nullptr;
   if (anySecondary || y2Used_) {
     y2 = new QValueAxis;
     // Set without any series on it, the right axis repeats the left's data.
     applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues);
-    chart->addAxis(y2, Qt::AlignRight);
+    addAxis(chart, y2, Qt::AlignRight);
   }
 
   auto attach = [&](QAbstractSeries* series, bool second) {

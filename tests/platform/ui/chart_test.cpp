@@ -6,6 +6,9 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -33,6 +36,16 @@ int pixelsNear(const QImage& image, QColor colour) {
     }
   }
   return count;
+}
+
+// The axis labels Qt laid out and shows.
+QStringList shownAxisLabels(const Chart& chart) {
+  QStringList labels;
+  for (QGraphicsItem* item : chart.qtChart()->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty()) labels << text->toPlainText();
+  }
+  return labels;
 }
 }  // namespace
 
@@ -163,4 +176,41 @@ TEST(Chart, ASeriesOfOnePointShowsItsMarker) {
   EXPECT_EQ(eaten->count(), 1);
   EXPECT_TRUE(eaten->pointsVisible());
   EXPECT_GT(pixelsNear(image, Chart::defaultSeriesColour(2)), 10) << "the lone point is drawn";
+}
+
+TEST(Chart, AChartAsSmallAsASheetsRowChartShowsWholeAxisValues) {
+  // A training sheet's row chart (3360 x 1995 twips): eight days of one
+  // exercise, the scale two below and above the results, every second day
+  // labelled.
+  Chart chart;
+  chart.resize(224, 133);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(8);
+  chart.setMinimum(ChartAxis::Y, 58);
+  chart.setMaximum(ChartAxis::Y, 72);
+  chart.setMajorDivision(ChartAxis::Y, 5);
+  chart.setDivisionsPerLabel(2);
+  chart.setDivisionsPerTick(2);
+  QStringList days;
+  for (int row = 1; row <= 8; ++row) {
+    chart.setRow(row);
+    chart.setData(60.0 + row);
+    days << QStringLiteral("3/%1").arg(10 + row);
+    chart.setRowLabel(days.back());
+  }
+  chart.show();
+  QCoreApplication::processEvents();  // Qt lays the axes out on the event loop
+  EXPECT_FALSE(chart.grab().isNull());
+
+  const QStringList values = {"55", "60", "65", "70", "75"};
+  int valuesShown = 0;
+  int daysShown = 0;
+  for (const QString& label : shownAxisLabels(chart)) {
+    // A label cut for want of room ("...", "3/...") is neither.
+    EXPECT_TRUE(values.contains(label) || days.contains(label)) << label.toStdString();
+    valuesShown += values.contains(label);
+    daysShown += days.contains(label);
+  }
+  EXPECT_GE(valuesShown, 3);
+  EXPECT_GE(daysShown, 3);
 }
