@@ -4,9 +4,9 @@
 #include "launcher/launcher_window.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/screen_host.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +45,7 @@ frmAbout::frmAbout() {
 
 void frmAbout::onLoad() {
   centreOnScreen(this);
-  control<QLabel>("lblTitle")->setText(QApplication::applicationDisplayName());
+  control<QLabel>("lblTitle")->setText(ui::programTitle());
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {

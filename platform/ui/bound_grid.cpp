@@ -2,10 +2,10 @@
 #include "platform/ui/bound_grid.h"
 
 #include "platform/ui/data_control.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 
@@ -79,7 +79,7 @@ void BoundGrid::cellEdited(QTableWidgetItem* item) {
         told = true;
       }
     }
-    if (!told) QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+    if (!told) QMessageBox::critical(this, programTitle(), message);
   }
   // The cell shows what the row now holds (the stored form, or the old value).
   filling_ = true;

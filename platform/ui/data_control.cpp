@@ -3,10 +3,10 @@
 
 #include "platform/basic/dates.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -242,7 +242,7 @@ void DataControl::report(const std::exception& e) {
       return;
     }
   }
-  QMessageBox::critical(this, QApplication::applicationDisplayName(), QString::fromStdString(e.what()));
+  QMessageBox::critical(this, programTitle(), QString::fromStdString(e.what()));
 }
 
 }  // namespace zuv::ui

@@ -1,6 +1,7 @@
 // Real and scripted message boxes.
 #include "platform/ui/message_boxes.h"
 
+#include "platform/ui/program_look.h"
 #include "platform/ui/yes_no_box.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 namespace zuv::ui {
 
 namespace {
-QString titleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
+QString titleOr(const QString& title) { return title.isEmpty() ? programTitle() : title; }
 
 // The width a box needs for its whole title beside the title bar's icon and
 // buttons, so a short message does not make a box that elides its title.

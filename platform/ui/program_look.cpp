@@ -8,12 +8,25 @@
 
 namespace zuv::ui {
 
-void setUpProgram(const QString& name, const QString& displayName) {
+namespace {
+QString& storedTitle() {
+  static QString stored;
+  return stored;
+}
+}  // namespace
+
+void setUpProgram(const QString& name, const QString& title) {
   QApplication::setApplicationName(name);
-  QApplication::setApplicationDisplayName(displayName);
+  // Not the application's display name: Qt would append that to the title
+  // bar of every window whose caption does not end with it, so a tool's
+  // "Palm's setting" window would read "Palm's setting — ZUV Palm's
+  // setting". Each window carries its own caption, whole.
+  storedTitle() = title;
   QApplication::setWindowIcon(suiteIcon());
   installFontMapping();
 }
+
+QString programTitle() { return storedTitle().isEmpty() ? QApplication::applicationName() : storedTitle(); }
 
 QIcon suiteIcon() {
   const QString file = QDir(QApplication::applicationDirPath()).filePath(QString::fromUtf8(kSuiteIconFile));

@@ -1,6 +1,6 @@
 // What every program of the suite sets on its application object before its
-// first window: its name, the title its message boxes and windows carry, the
-// suite's icon on every window, and the old screens' fonts.
+// first window: its name, the title its message boxes and untitled windows
+// carry, the suite's icon on every window, and the old screens' fonts.
 #pragma once
 
 #include <QIcon>
@@ -12,7 +12,10 @@ namespace zuv::ui {
 inline constexpr const char* kSuiteIconFile = "zuv.png";
 
 // Once per program, after the application object is made.
-void setUpProgram(const QString& name, const QString& displayName);
+void setUpProgram(const QString& name, const QString& title);
+
+// The title given to setUpProgram; the program's name until then.
+QString programTitle();
 
 // The suite's icon, read from beside the running program; a null icon when
 // the file is missing (the window system's own then stands in).

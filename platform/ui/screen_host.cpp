@@ -1,9 +1,9 @@
 // Screen host.
 #include "platform/ui/screen_host.h"
 
+#include "platform/ui/program_look.h"
 #include "platform/ui/unload_aware.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -47,7 +47,7 @@ class ScreenScroller final : public QScrollArea {
 // A window always says whose it is: a screen without a caption of its own
 // carries the program's name, never the toolkit's.
 void giveCaption(Screen& screen) {
-  if (screen.windowTitle().isEmpty()) screen.setWindowTitle(QApplication::applicationDisplayName());
+  if (screen.windowTitle().isEmpty()) screen.setWindowTitle(programTitle());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // One application object for every widget test program: widgets need it.
 // Linked as an object library so its registration is never dropped.
-#include "platform/ui/fonts.h"
+#include "platform/ui/program_look.h"
 
 #include <QApplication>
 
@@ -16,11 +16,10 @@ public:
         static char name[] = "zuv_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
-        // The suite's programs carry this title; screens show it.
-        QApplication::setApplicationDisplayName(QStringLiteral("ZUV GYM"));
+        // Set up as the suite's programs are, under the title screens show.
+        zuv::ui::setUpProgram(QStringLiteral("zuv_test"), QStringLiteral("ZUV GYM"));
         // Tests open and close windows one after another; no close ends the run.
         QApplication::setQuitOnLastWindowClosed(false);
-        zuv::ui::installFontMapping();
     }
     void TearDown() override { delete app_; }
 

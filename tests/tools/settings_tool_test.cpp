@@ -2,6 +2,7 @@
 // a second copy is refused, and no tool opens while the main program runs
 // (tried against the real main program in a process of its own). Refused,
 // a tool says why, ends and writes nothing.
+#include "platform/ui/program_look.h"
 #include "tests/support/database_content.h"
 #include "tests/support/program_lock.h"
 #include "tests/tools/tool_fixture.h"
@@ -11,6 +12,7 @@
 #include "tools/restdays/restdays.h"
 #include "tools/targetpicker/targetpicker.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 
 namespace zuv::tools::test {
@@ -95,6 +97,23 @@ TEST_F(ToolRun, NoToolOpensWhileTheMainProgramRunsAndOneDoesOnceItHasGone)
     scripted_.messages = {};
     EXPECT_TRUE(open(kMealPlanner));
     EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+}
+
+// Qt appends an application's display name to the caption of every window
+// that does not end with it, and a tool's windows are captioned with its own
+// name: the title bar of "Palm's setting" read "Palm's setting — ZUV Palm's
+// setting". A tool's title names its message boxes and leaves its windows'
+// captions as they are.
+TEST(ToolApplication, TheToolsTitleNamesItsBoxesAndIsNotAppendedToItsWindows)
+{
+    for (const sys::SettingsToolName& name : sys::kSettingsTools) {
+        const ToolDefinition tool{name, {}};
+        SetUpToolApplication(tool);
+        EXPECT_EQ(ui::programTitle(), tool.displayName());
+        // Unset, the display name is the program's name.
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName()) << name.program;
+    }
+    ui::setUpProgram(QStringLiteral("zuv_test"), QStringLiteral("ZUV GYM"));
 }
 
 } // namespace

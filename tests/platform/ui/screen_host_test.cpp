@@ -1,6 +1,7 @@
 // The screen host with two day screens in a frame: load, unload (which
 // saves), moving on, and the order of unloads when the user closes the frame.
 #include "platform/ui/screen_host.h"
+#include "platform/ui/program_look.h"
 
 #include <gtest/gtest.h>
 
@@ -157,9 +158,9 @@ TEST_F(ScreenHostTest, EveryWindowCarriesACaption) {
   // A screen without a caption of its own carries the program's name.
   for (QWidget* window : {static_cast<QWidget*>(own), static_cast<QWidget*>(host_.frame()),
                           static_cast<QWidget*>(host_.childWindow(child))}) {
-    EXPECT_EQ(window->windowTitle(), QApplication::applicationDisplayName());
+    EXPECT_EQ(window->windowTitle(), programTitle());
   }
-  EXPECT_FALSE(QApplication::applicationDisplayName().isEmpty());
+  EXPECT_FALSE(programTitle().isEmpty());
   EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet");
   sheet->setWindowTitle("Training sheet for Ken");
   EXPECT_EQ(host_.childWindow(sheet)->windowTitle(), "Training sheet for Ken");
