@@ -62,4 +62,9 @@ bool AskYesNo(ui::MessageBoxes& boxes, const QString& question, const QString& t
     return boxes.askYesNo(question, title, QuestionHelp(question));
 }
 
+bool Confirm(ui::MessageBoxes& boxes, const QString& question)
+{
+    return AskYesNo(boxes, question, kConfirmTitle);
+}
+
 } // namespace zuv::common

@@ -18,4 +18,11 @@ ui::HelpTopic QuestionHelp(const QString& question);
 // Asks the question on the boxes with its help. True for Yes.
 bool AskYesNo(ui::MessageBoxes& boxes, const QString& question, const QString& title);
 
+// The title of every question that asks the user to confirm a step of the
+// day before it is taken, so all those boxes read alike.
+inline const QString kConfirmTitle = QStringLiteral("Confirm");
+
+// Asks such a question, under kConfirmTitle, with its help. True for Yes.
+bool Confirm(ui::MessageBoxes& boxes, const QString& question);
+
 } // namespace zuv::common

@@ -79,7 +79,7 @@ void frmPalmConvert2::loadTraining()
     QPushButton* nutrition = gym ? feedback->findChild<QPushButton*>(QStringLiteral("cmdEnd")) : nullptr;
     if (nutrition != nullptr)
         nutrition->show();
-    if (!common::AskYesNo(messages, QStringLiteral("Have you done HotSync already?"), QStringLiteral("Confirm"))) {
+    if (!common::Confirm(messages, QStringLiteral("Have you done HotSync already?"))) {
         messages.inform(QStringLiteral("Please do HotSync first."));
         if (nutrition != nullptr)
             nutrition->hide();

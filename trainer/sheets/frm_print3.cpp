@@ -150,9 +150,8 @@ void frmPrint3::done()
         services().end.end();
         return;
     }
-    if (!common::AskYesNo(host().services().messages,
-                          QStringLiteral("Have you printed out the direction for nutrition?"),
-                          QStringLiteral("Confirm")))
+    if (!common::Confirm(host().services().messages,
+                         QStringLiteral("Have you printed out the direction for nutrition?")))
         return;
     FinishDay(*this);
 }

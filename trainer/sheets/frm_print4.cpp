@@ -125,11 +125,10 @@ void frmPrint4::done()
 {
     ui::MessageBoxes& messages = host().services().messages;
     const FeedbackOutcome outcome = StoreNutritionFeedback(*database_, enteredMeals(), [&messages] {
-        return common::AskYesNo(messages,
-                                QStringLiteral("There is more than 30% difference between direction and result.\r\n"
-                                               "Do you accept today's result as formal feedback data?\r\n"
-                                               "If your meal today was very unusual(), please select [No]."),
-                                QStringLiteral("confirm"));
+        return common::Confirm(messages,
+                               QStringLiteral("There is more than 30% difference between direction and result.\r\n"
+                                              "Do you accept today's result as formal feedback data?\r\n"
+                                              "If your meal today was very unusual(), please select [No]."));
     });
     switch (outcome) {
     case FeedbackOutcome::NoDirection:
@@ -143,7 +142,7 @@ void frmPrint4::done()
     case FeedbackOutcome::StoredDirection:
         break;
     }
-    if (!common::AskYesNo(messages, QStringLiteral("Have you entered all result?"), QStringLiteral("Confirm")))
+    if (!common::Confirm(messages, QStringLiteral("Have you entered all result?")))
         return;
     FinishDay(*this);
 }

@@ -18,7 +18,7 @@ QString WorkoutScreen(const trainer::RunState& run)
 
 bool ConfirmYesNo(const ui::Screen& screen, const QString& prompt)
 {
-    return common::AskYesNo(screen.services().messages, prompt, QStringLiteral("Confirm"));
+    return common::Confirm(screen.services().messages, prompt);
 }
 
 void OpenOver(const ui::Screen& from, const QString& next)

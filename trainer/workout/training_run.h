@@ -24,7 +24,8 @@ inline const QString kFloorlyWorkoutScreen = QStringLiteral("ShowWorkoutFloorly"
 // The guided workout of the run's training place.
 QString WorkoutScreen(const trainer::RunState& run);
 
-// A Yes/No question with the title "Confirm" (No is the default); true for Yes.
+// A confirmation question (common::Confirm) on the screen's boxes, No the
+// default; true for Yes.
 bool ConfirmYesNo(const ui::Screen& screen, const QString& prompt);
 
 // Opens a screen over the one asking, which stays loaded beneath it; a

@@ -352,7 +352,9 @@ TEST_F(SheetDay, NutritionFeedbackAsksAboutAFarTotalAndPrefillsTheStoredDay)
     scripted_.messages.answerNo();
     click(kFeedback, "cmdEnd");
     ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(scripted_.messages.shown()[0].title, QStringLiteral("confirm"));
+    // Both questions confirm a step of the day: one title, as on every screen.
+    for (const auto& box : scripted_.messages.shown())
+        EXPECT_EQ(box.title, QStringLiteral("Confirm")) << box.text.toStdString();
     EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("There is more than 30% difference")));
     host_->unload(kFeedback);
     load(kFeedback);
