@@ -2,7 +2,6 @@
 // sheets of the last direction the main program committed. It works on the
 // databases of its current folder, the installation folder.
 #include "lastsheets/reprint_program.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -10,12 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lastsheets"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUV"));
-    // Every way out ends the tool explicitly; a moment between two sheets
-    // without a window is no end.
-    QApplication::setQuitOnLastWindowClosed(false);
-    zuv::ui::installFontMapping();
+    zuv::lastsheets::SetUpReprintApplication();
 
     zuv::ui::RealServices services;
     zuv::lastsheets::ReprintProgram program(services.services());

@@ -1,8 +1,11 @@
 // The re-print tool; see reprint_program.h.
 #include "lastsheets/reprint_program.h"
 
+#include "platform/ui/program_look.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/sheets/sheet_screens.h"
+
+#include <QApplication>
 
 namespace zuv::lastsheets {
 
@@ -29,6 +32,14 @@ void ReprintProgram::start()
         services.messages.inform(QString::fromUtf8(e.what()));
         services.end.end();
     }
+}
+
+void SetUpReprintApplication()
+{
+    ui::setUpProgram(QStringLiteral("lastsheets"), QStringLiteral("ZUV"));
+    // Every way out ends the tool explicitly; a moment between two sheets
+    // without a window is no end.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 } // namespace zuv::lastsheets

@@ -35,4 +35,9 @@ private:
     ui::ScreenHost host_;
 };
 
+// The application object of the re-print tool: its name, its message boxes'
+// title and the suite's icon on its windows, the old screens' fonts, and no
+// end between two sheets.
+void SetUpReprintApplication();
+
 } // namespace zuv::lastsheets

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings_store.h"
+#include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 #include "tests/support/database_content.h"
 #include "tests/support/installation_folder.h"
@@ -22,8 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +282,30 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
     // The tool's own copy of the day is gone with it.
     for (const fs::directory_entry& entry : fs::directory_iterator(work()))
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
+}
+
+TEST_F(ReprintTest, ItsWindowsCarryTheSuitesIcon)
+{
+    // The icon is read from beside the program, as the installation places it.
+    const QString iconFile =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(ui::kSuiteIconFile));
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(iconFile));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(iconFile);
+        ui::setUpProgram(QStringLiteral("zuv_test"), QStringLiteral("ZUV GYM"));
+    });
+    SetUpReprintApplication();
+    commitDay(1);
+    startTool();
+
+    ASSERT_NE(frame(), nullptr);
+    const QWidget* sheet = program_->host().childWindow(screen(QStringLiteral("frmPrint")));
+    ASSERT_NE(sheet, nullptr);
+    for (const QWidget* window : {static_cast<const QWidget*>(frame()), sheet})
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::red))
+            << window->windowTitle().toStdString();
 }
 
 TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)
