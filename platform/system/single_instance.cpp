@@ -32,7 +32,7 @@ struct flock runningMark(short type) {
 }
 
 [[noreturn]] void cannotRead(const std::filesystem::path& file) {
-  throw std::runtime_error("The lock file " + file.string() + " cannot be made or read.");
+  throw std::runtime_error("The lock file " + file.string() + " cannot be read.");
 }
 
 [[noreturn]] void cannotMake(const QLockFile& lock) {

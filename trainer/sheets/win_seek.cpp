@@ -173,8 +173,8 @@ QString FolderChooser::whyNotStored() const
         return QStringLiteral("ZUV is running, and a folder stored now would be undone when ZUV ends its day.\n") +
                kept;
     } catch (const std::exception& e) {
-        return QStringLiteral("It cannot be told whether ZUV is running a day, whose end would undo a folder stored "
-                              "now (%1).\n")
+        return QStringLiteral("Whether ZUV is running cannot be told (%1), and a folder stored while it runs would be "
+                              "undone when ZUV ends its day.\n")
                    .arg(QString::fromUtf8(e.what())) +
                kept;
     }
