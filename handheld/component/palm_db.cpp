@@ -90,12 +90,22 @@ bool isWrittenPdb(const fs::path& file)
     return !ec && size >= kPdbHeaderSize + 2;
 }
 
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// The converter says why it failed on its output stream; its error stream
+// carries warnings (every handheld-written backup warns of its 1904 dates),
+// which are the reason only when nothing else was said.
 std::string describeFailedRun(const sys::RunOutcome& run)
 {
     if (!run.ended())
         return run.message;
-    std::string firstLine = run.output.substr(0, run.output.find_first_of("\r\n"));
-    return (firstLine.empty() ? std::string() : firstLine + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
+    std::string why = firstLine(run.output);
+    if (why.empty())
+        why = firstLine(run.errors);
+    return (why.empty() ? std::string() : why + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
 }
 
 // One box for every failure: the number, a line break, the sentence.

@@ -66,6 +66,16 @@ std::int32_t checkedDate(std::uint32_t raw, const char* label, const WarningSink
     return 0;
 }
 
+// The refusal of a name that fills its field: the name as far as it can be
+// shown, since the bytes may be anything.
+std::string unendedName(const std::array<char, 32>& name)
+{
+    std::string shown;
+    for (const char c : name)
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    return "pdb name \"" + shown + "\" has no terminating zero byte";
+}
+
 } // namespace
 
 PalmDatabaseHeader readPdb(std::string_view file, const WarningSink& warn)
@@ -79,7 +89,7 @@ PalmDatabaseHeader readPdb(std::string_view file, const WarningSink& warn)
     // A name must end inside its field; the text form could not carry a
     // longer one back.
     if (db.nameText().size() == db.name.size())
-        throw PdbFormatError(kOutOfRange);
+        throw PdbFormatError(unendedName(db.name));
     db.attributes = static_cast<std::uint16_t>(in.take(2));
     db.version = static_cast<std::uint16_t>(in.take(2));
     const std::uint32_t rawCreation = in.take(4);

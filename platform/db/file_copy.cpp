@@ -158,12 +158,21 @@ void copyDatabaseFile(const fs::path& from, const fs::path& to)
         throw DbError("Cannot replace '" + to.string() + "': it is not a file.");
 
     CheckedSource source(from);
-    if (fs::exists(to, error) && !holdsDatabase(to)) {
+    const bool targetExisted = fs::exists(to, error);
+    if (targetExisted && !holdsDatabase(to)) {
         replaceWithNewFile(source.get(), to);
     } else {
-        CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (backup(source.get(), target.get()) != SQLITE_OK)
-            throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
+        try {
+            CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            if (backup(source.get(), target.get()) != SQLITE_OK)
+                throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
+        } catch (...) {
+            // A failed copy leaves the target as it was: where there was
+            // none, not the empty file the open made.
+            if (!targetExisted)
+                removeWithJournal(to);
+            throw;
+        }
     }
 
     // A connection this program holds on the target reads the new content

@@ -39,7 +39,6 @@ RunOutcome runProgramAndWait(const fs::path& program, const std::vector<std::str
   QProcess process;
   process.setProgram(info.absoluteFilePath());
   process.setArguments(args);
-  process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted()) {
@@ -54,7 +53,8 @@ RunOutcome runProgramAndWait(const fs::path& program, const std::vector<std::str
       process.kill();
       process.waitForFinished();
       outcome.status = RunOutcome::Status::TimedOut;
-      outcome.output = process.readAll().toStdString();
+      outcome.output = process.readAllStandardOutput().toStdString();
+      outcome.errors = process.readAllStandardError().toStdString();
       outcome.message = "The program " + program.string() + " did not end in time and was stopped.";
       return outcome;
     }
@@ -63,7 +63,8 @@ RunOutcome runProgramAndWait(const fs::path& program, const std::vector<std::str
     }
     process.waitForFinished(kWaitSliceMs);
   }
-  outcome.output = process.readAll().toStdString();
+  outcome.output = process.readAllStandardOutput().toStdString();
+  outcome.errors = process.readAllStandardError().toStdString();
   if (process.exitStatus() == QProcess::CrashExit) {
     outcome.status = RunOutcome::Status::Crashed;
     outcome.message = "The program " + program.string() + " ended abnormally.";

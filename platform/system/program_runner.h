@@ -16,7 +16,8 @@ struct RunOutcome {
   enum class Status { Ended, NotStarted, Crashed, TimedOut };
   Status status = Status::NotStarted;
   int exitCode = -1;    // the program's exit code when it ended
-  std::string output;   // what it wrote on its standard output and error streams
+  std::string output;   // what it wrote on its standard output stream
+  std::string errors;   // and on its error stream (warnings, say), kept apart
   std::string message;  // why it did not end normally
 
   bool ended() const { return status == Status::Ended; }

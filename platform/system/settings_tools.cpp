@@ -1,10 +1,6 @@
 // The settings tools' lock against the main program's day.
 #include "platform/system/settings_tools.h"
 
-#include <QLockFile>
-
-#include <stdexcept>
-
 namespace zuv::sys {
 
 namespace {
@@ -12,19 +8,6 @@ namespace {
 QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
-
-bool isLockHeldElsewhere(std::string_view name, const std::filesystem::path& folder) {
-  QLockFile lock(QString::fromStdString((folder / (std::string(name) + ".lock")).string()));
-  lock.setStaleLockTime(0);  // as every holder sets it: only a lock whose process is gone is stale
-  if (lock.tryLock(0)) {
-    lock.unlock();
-    return false;
-  }
-  if (lock.error() != QLockFile::LockFailedError) {
-    throw std::runtime_error("The lock file " + lock.fileName().toStdString() + " cannot be made or read.");
-  }
-  return true;
-}
 
 const SettingsToolName* openSettingsTool(const std::filesystem::path& installationFolder) {
   for (const SettingsToolName& tool : kSettingsTools) {

@@ -38,11 +38,6 @@ inline constexpr std::array<SettingsToolName, 6> kSettingsTools = {
 // The main program's lock, held for its whole run.
 inline constexpr std::string_view kMainProgramLock = "trainer";
 
-// Whether another process holds the named lock in the folder. The lock is
-// taken for a moment to tell; throws std::runtime_error when the lock file
-// cannot be made or read.
-bool isLockHeldElsewhere(std::string_view name, const std::filesystem::path& folder);
-
 // The settings tool that is open on the installation, or nullptr.
 const SettingsToolName* openSettingsTool(const std::filesystem::path& installationFolder);
 

@@ -80,7 +80,8 @@ TEST(PdbFile, RefusesFilesItCannotReadWithinTheirBounds)
         {"offset into the record list", fileWithOffsets({78 + 16 - 1, 78 + 16}, "\0\0abcd"s), outOfRange},
         {"file ends inside the record list", pdbHeader("x", kFixtureDate, 3) + std::string(12, '\0'), outOfRange},
         {"count far beyond the file", pdbHeader("x", kFixtureDate, 0xffff) + "ab", outOfRange},
-        {"name without a terminating zero", unnamed, outOfRange},
+        {"name without a terminating zero", unnamed,
+         "pdb name \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\" has no terminating zero byte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings_store.h"
+#include "platform/system/single_instance.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 #include "tests/support/database_content.h"
@@ -468,6 +469,39 @@ TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
     EXPECT_TRUE(shown(QStringLiteral("Setting for Palm has been done.")));
     EXPECT_TRUE(fs::exists(install / "train.pdb"));
     EXPECT_EQ(master().openRecordset("sokutei").field("Biceps").toString(), install.string());
+}
+
+// A day of the main program copies its working copy over temp.mdb when it
+// ends: a folder stored meanwhile would be lost, so it is kept for the run.
+TEST_F(ReprintTest, AFolderChosenWhileTheMainProgramRunsIsKeptForThisRunNotStored)
+{
+    commitDay(2);
+    setInstallFolder(kNotSet.toStdString());
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    sys::SingleInstance mainProgram(QStringLiteral("trainer"), folder_.path());
+    ASSERT_FALSE(mainProgram.isSecondCopy());
+    const std::string master = test::DatabaseContent(folder_.file("temp.mdb"));
+    startTool();
+
+    test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
+        test::ClickIn(chooser, "cmdExit");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(
+        shown(QStringLiteral("ZUV is running, and a folder stored now would be undone when ZUV ends its day.")));
+    EXPECT_FALSE(shown(QStringLiteral("Setting for Palm has been done.")));
+    EXPECT_TRUE(fs::exists(install / "train.pdb"));
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), master);
+
+    // The next export of the run goes to the same folder without asking.
+    fs::remove(install / "train.pdb");
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(fs::exists(install / "train.pdb"));
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), master);
 }
 
 TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)

@@ -2,6 +2,7 @@
 #include "trainer/setup/nutrition_limits.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -44,12 +45,12 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
 {
     StoredNutritionLimits limits;
     db::Recordset bound = FirstOrLast(db, "bound", false);
-    limits.minimum = BoxText(bound.field("MiniC"));
-    limits.maximum = BoxText(bound.field("maxc"));
-    limits.protein = BoxText(bound.field("MaxP"));
-    limits.mealTime = BoxText(bound.field("MealTime"));
+    limits.minimum = BoxText(db::checkedField(bound, "MiniC", "The first row"));
+    limits.maximum = BoxText(db::checkedField(bound, "maxc", "The first row"));
+    limits.protein = BoxText(db::checkedField(bound, "MaxP", "The first row"));
+    limits.mealTime = BoxText(db::checkedField(bound, "MealTime", "The first row"));
     db::Recordset settings = FirstOrLast(db, "27", true);
-    const basic::Variant meals = settings.field("MFreq");
+    const basic::Variant meals = db::checkedField(settings, "MFreq", "The last row");
     if (!meals.isNullOrEmpty()) {
         const double n = meals.toDouble();
         if (n >= 3 && n <= 8 && n == std::floor(n))

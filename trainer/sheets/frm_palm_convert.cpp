@@ -54,7 +54,9 @@ bool frmPalmConvert::load()
     ui::MessageBoxes& messages = host_.services().messages;
     try {
         db::Database db = db::Database::open(HandheldFolderDatabase(run_));
-        run_.gPalmDesktopFolder = trainer::FieldText(trainer::ReadSetupState(db).Biceps);
+        // A folder the re-print tool could not store (a day was running) serves its whole run.
+        if (run_.sheetSeat == trainer::SheetSeat::Day || !trainer::IsFolderSet(run_.gPalmDesktopFolder))
+            run_.gPalmDesktopFolder = trainer::FieldText(trainer::ReadSetupState(db).Biceps);
     } catch (const std::exception& e) {
         messages.inform(QStringLiteral("The handheld folders cannot be read:\n") + QString::fromUtf8(e.what()));
         return false;
@@ -77,7 +79,7 @@ void frmPalmConvert::chooseInstallFolder()
         chooser.exec();
         return;
     }
-    WinSeek2Solo chooser(HandheldFolderDatabase(run_), messages, parentWidget());
+    WinSeek2Solo chooser(HandheldFolderDatabase(run_), messages, parentWidget(), run_.installationFolder);
     if (chooser.exec() == QDialog::Accepted)
         run_.gPalmDesktopFolder = chooser.chosen();
 }

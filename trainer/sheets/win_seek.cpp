@@ -2,6 +2,7 @@
 #include "trainer/sheets/win_seek.h"
 
 #include "platform/db/database.h"
+#include "platform/system/settings_tools.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/screen.h"
@@ -41,9 +42,9 @@ QLabel* heading(const QString& name, const QString& caption)
 } // namespace
 
 FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind,
-                             std::string_view stored, QWidget* parent)
+                             std::string_view stored, QWidget* parent, std::filesystem::path dayInstallation)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages_(messages),
-      database_(std::move(database)), kind_(kind)
+      database_(std::move(database)), dayInstallation_(std::move(dayInstallation)), kind_(kind)
 {
     setWindowTitle(QStringLiteral("Palm's setting"));
     setModal(true);
@@ -136,6 +137,12 @@ void FolderChooser::confirm()
     if (!kind_.qualifies(folder_))
         return;
     const std::string chosen = folder_.toStdString();
+    if (const QString why = whyNotStored(); !why.isEmpty()) {
+        messages_.inform(why);
+        chosen_ = chosen;
+        accept();
+        return;
+    }
     try {
         db::Database db = db::Database::open(database_);
         db::Recordset setup = db.openRecordset("sokutei");
@@ -146,11 +153,31 @@ void FolderChooser::confirm()
         setup.setField(kind_.field, chosen);
         setup.update();
         chosen_ = setup.field(kind_.field).toString();
+        stored_ = true;
     } catch (const std::exception& e) {
         messages_.inform(QStringLiteral("The folder cannot be stored:\n") + QString::fromUtf8(e.what()));
         return;
     }
     accept();
+}
+
+QString FolderChooser::whyNotStored() const
+{
+    if (dayInstallation_.empty())
+        return {};
+    const QString kept = QStringLiteral("So the folder is not stored: it is used until you close Re-Output "
+                                        "Directions. To keep it as a setting, choose it again while ZUV is closed.");
+    try {
+        if (!sys::isLockHeldElsewhere(sys::kMainProgramLock, dayInstallation_))
+            return {};
+        return QStringLiteral("ZUV is running, and a folder stored now would be undone when ZUV ends its day.\n") +
+               kept;
+    } catch (const std::exception& e) {
+        return QStringLiteral("Whether ZUV is running cannot be told (%1), and a folder stored while it runs would be "
+                              "undone when ZUV ends its day.\n")
+                   .arg(QString::fromUtf8(e.what())) +
+               kept;
+    }
 }
 
 const FolderChooser::Kind kBackupFolderChooser{
@@ -191,13 +218,16 @@ WinSeekSolo::WinSeekSolo(std::filesystem::path database, ui::MessageBoxes& messa
     setObjectName(QStringLiteral("WinSeekSolo"));
 }
 
-WinSeek2Solo::WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent)
+WinSeek2Solo::WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent,
+                           std::filesystem::path dayInstallation)
     : FolderChooser(database, messages, kInstallFolderChooser,
-                    StoredHandheldFolder(database, kInstallFolderChooser.field), parent)
+                    StoredHandheldFolder(database, kInstallFolderChooser.field), parent, std::move(dayInstallation))
 {
     setObjectName(QStringLiteral("WinSeek2Solo"));
-    connect(this, &QDialog::accepted, this,
-            [this] { messages_.inform(QStringLiteral("Setting for Palm has been done.")); });
+    connect(this, &QDialog::accepted, this, [this] {
+        if (stored())
+            messages_.inform(QStringLiteral("Setting for Palm has been done."));
+    });
 }
 
 std::string StoredHandheldFolder(const std::filesystem::path& database, const char* field)

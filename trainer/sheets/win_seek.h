@@ -41,8 +41,11 @@ public:
     QString folder() const { return folder_; }
     // Shows the folder in the folder list, as a click on it does.
     void showFolder(const QString& path);
-    // The folder OK stored, as the database holds it; empty before.
+    // The folder OK stored, as the database holds it, or kept unstored for
+    // this run; empty before.
     const std::string& chosen() const { return chosen_; }
+    // Whether OK stored the folder.
+    bool stored() const { return stored_; }
 
     // What makes one chooser: its texts, the "sokutei" field it stores into
     // and the rule that enables OK.
@@ -54,19 +57,24 @@ public:
     };
 
 protected:
-    // Opens in the stored folder when it is set (ChooserStartFolder).
+    // Opens in the stored folder when it is set (ChooserStartFolder). With a
+    // dayInstallation, OK stores nothing while that installation's main
+    // program runs, and says why.
     FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind, std::string_view stored,
-                  QWidget* parent);
+                  QWidget* parent, std::filesystem::path dayInstallation = {});
 
     ui::MessageBoxes& messages_;
 
 private:
     void folderChanged(const QString& path);
     void confirm();
+    QString whyNotStored() const;
 
     std::filesystem::path database_;
+    std::filesystem::path dayInstallation_;
     const Kind& kind_;
     std::string chosen_;
+    bool stored_ = false;
     QString folder_;
     QComboBox* drvList_;
     QTreeView* dirList_;
@@ -106,7 +114,8 @@ class WinSeek2Solo : public FolderChooser {
     Q_OBJECT
 
 public:
-    WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr);
+    WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr,
+                 std::filesystem::path dayInstallation = {});
 };
 
 // The folder stored in that field of the first "sokutei" row of the file;

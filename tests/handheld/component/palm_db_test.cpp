@@ -5,6 +5,7 @@
 #include "palm_db.h"
 
 #include "pdb_file.h"
+#include "tests/handheld/pdb_fixture.h"
 #include "tests/support/installation_folder.h"
 
 #include "platform/db/database.h"
@@ -337,6 +338,20 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
     database.createTable("PalmTemp", {{"Old", FieldType::Long}});
     const fs::path notPdb = fs::path(m_work.path().toStdString()) / "train.pdb";
     std::ofstream(notPdb) << "not a Palm database";
+    // Backups a handheld wrote (dates counted from 1904, which the converter
+    // warns of) and then damaged: a record past the end, a name that fills
+    // its field.
+    using zuv::handheld::test::appendBigEndian;
+    using zuv::handheld::test::pdbHeader;
+    const fs::path pastTheEnd = notPdb.parent_path() / "past_end.pdb";
+    std::string damaged = pdbHeader("train_pdb", 0xbca0e158, 1);
+    appendBigEndian(damaged, 4, 0xffffffff);
+    appendBigEndian(damaged, 4, 0);
+    std::ofstream(pastTheEnd, std::ios::binary) << damaged + "\0\0abc"s;
+    const fs::path unnamed = notPdb.parent_path() / "unnamed.pdb";
+    damaged = pdbHeader("train_pdb", 0xbca0e158, 0) + "\0\0"s;
+    std::fill_n(damaged.begin(), 32, 'N');
+    std::ofstream(unnamed, std::ios::binary) << damaged;
     const struct {
         const char* what;
         fs::path converter;
@@ -346,6 +361,12 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
         {"converter refuses the file", ZUV_DBTEXT, notPdb,
          QString::fromStdString("Error: 321\nThe converter could not read " + notPdb.string() + ": Not a pdb file...")},
         {"file missing", ZUV_DBTEXT, notPdb.parent_path() / "nutri.pdb", "Error: 321\n"},
+        {"handheld backup with a record past the end", ZUV_DBTEXT, pastTheEnd,
+         QString::fromStdString("Error: 321\nThe converter could not read " + pastTheEnd.string() +
+                                ": pdb record offset out of range (exit code 1)")},
+        {"handheld backup whose name fills its field", ZUV_DBTEXT, unnamed,
+         QString::fromStdString("Error: 321\nThe converter could not read " + unnamed.string() +
+                                ": pdb name \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\" has no terminating zero byte")},
         {"converter ends well but writes nothing", "/bin/true", notPdb, "Error: 53\nThe converter left no text"},
         {"converter missing", "/nonexistent/dbtext", notPdb, "Error: 53\n"},
     };

@@ -106,6 +106,16 @@ protected:
         oldContent_ = test::DatabaseContent(old.file());
         restoreTarget();
     }
+    // What a copy finds where its target goes.
+    enum class Start { OldTarget, DeadWritersJournal, NoTarget };
+    static constexpr Start kEveryStart[] = {Start::OldTarget, Start::DeadWritersJournal, Start::NoTarget};
+    void prepareTarget(Start start)
+    {
+        if (start == Start::NoTarget)
+            removeTarget();
+        else
+            makeTarget(start == Start::DeadWritersJournal);
+    }
     void removeTarget()
     {
         savedTarget_.reset();
@@ -162,13 +172,9 @@ TEST_F(CopyUnderFaults, AJournalLeftByADeadWriterIsNeverAppliedToTheCopy)
 
 TEST_F(CopyUnderFaults, KilledAtAnyPointTheTargetHoldsTheOldOrTheNewContent)
 {
-    enum class Start { OldTarget, DeadWritersJournal, NoTarget };
-    for (const Start start : {Start::OldTarget, Start::DeadWritersJournal, Start::NoTarget}) {
+    for (const Start start : kEveryStart) {
         SCOPED_TRACE(static_cast<int>(start));
-        if (start == Start::NoTarget)
-            removeTarget();
-        else
-            makeTarget(start == Start::DeadWritersJournal);
+        prepareTarget(start);
         const ProbeRun whole = runProbe({"copy", arg(source_.file()), arg(target_), "0"});
         ASSERT_EQ(whole.exitCode, 0) << whole.output;
         const int calls = std::stoi(whole.output);
@@ -197,8 +203,11 @@ TEST_F(CopyUnderFaults, KilledAtAnyPointTheTargetHoldsTheOldOrTheNewContent)
 TEST_F(CopyUnderFaults, AnIOErrorIsReportedAndLeavesTheOldContent)
 {
     test::installFaultyFileLayer();
-    for (const bool deadWriter : {false, true}) {
-        makeTarget(deadWriter);
+    for (const Start start : kEveryStart) {
+        SCOPED_TRACE(static_cast<int>(start));
+        // Where there was no target, a failed copy leaves none (no empty
+        // file that a later open would take for a database).
+        prepareTarget(start);
         for (const test::FileCall call :
              {test::FileCall::Write, test::FileCall::Sync, test::FileCall::Truncate, test::FileCall::Delete}) {
             SCOPED_TRACE(static_cast<int>(call));
@@ -221,6 +230,9 @@ TEST_F(CopyUnderFaults, AnIOErrorIsReportedAndLeavesTheOldContent)
                 test::planFault(0, 0, test::Fault::None);
                 EXPECT_EQ(test::DatabaseContent(target_), failed ? oldContent_ : newContent_);
                 EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+                if (failed && start == Start::NoTarget) {
+                    EXPECT_FALSE(fs::exists(journalOf(target_)));
+                }
             }
             if (call == test::FileCall::Write || call == test::FileCall::Sync) {
                 EXPECT_GT(reported, 0);

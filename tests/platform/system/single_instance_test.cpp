@@ -66,6 +66,7 @@ TEST_F(SecondCopy, ALockLeftByADeadCopyIsTakenOver) {
   ASSERT_TRUE(crashed.waitForFinished(10000));
   ASSERT_EQ(waitFor(file("ready")), "first");
   ASSERT_TRUE(fs::exists(work_ / "trainer.lock"));
+  EXPECT_FALSE(zuv::sys::isLockHeldElsewhere("trainer", work_));
 
   SingleInstance trainer("trainer");
   EXPECT_FALSE(trainer.isSecondCopy());
@@ -113,3 +114,62 @@ TEST_F(SecondCopy, ALockThatCannotBeMadeIsAnErrorNotAFirstCopy) {
   fs::create_directory_symlink(file("real-work"), work_);
   EXPECT_THROW(SingleInstance("launcher"), std::runtime_error);
 }
+
+TEST_F(SecondCopy, AFolderWhoseNameIsNotUtf8IsSaidToBeUnusable) {
+  const fs::path latin1 = file("Caf\xe9");  // "Café" as Latin-1 names it
+  fs::create_directories(latin1);
+  SingleInstance trainer("trainer", latin1);
+  try {
+    trainer.isSecondCopy();
+    ADD_FAILURE() << "taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "The name of the folder " + latin1.string() +
+                                         " cannot be used: it is not UTF-8 text. Please rename the folder, or move "
+                                         "ZUV into one whose name is.");
+  }
+  EXPECT_FALSE(zuv::sys::isLockHeldElsewhere("trainer", latin1));
+}
+
+// Asking whether a program runs never takes its lock for a moment: a program
+// that starts while another program asks again and again is never told that
+// it is a second copy. Both ways round: a settings tool asking about the main
+// program, and the main program asking about the settings tools.
+struct AskingCase {
+  const char* name;
+  const char* asked;  // what the other process asks about
+  const char* lock;   // the lock this process takes again and again
+};
+
+class AskingAboutALock : public SecondCopy, public ::testing::WithParamInterface<AskingCase> {};
+
+TEST_P(AskingAboutALock, NeverMakesTheHolderASecondCopy) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  QProcess asking;
+  asking.start(ZUV_SYSTEM_PROBE,
+               {"watch-lock", GetParam().asked, QString::fromStdString(installation.string()),
+                QString::fromStdString(file("stop").string()), QString::fromStdString(file("counts").string())});
+  ASSERT_TRUE(asking.waitForStarted());
+
+  int refused = 0;
+  for (int i = 0; i < 500; ++i) {
+    SingleInstance own(GetParam().lock, installation);
+    if (own.isSecondCopy()) ++refused;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));  // long enough to be seen held
+  }
+  std::ofstream(file("stop")) << "";
+  ASSERT_TRUE(asking.waitForFinished(10000));
+  std::ifstream counts(file("counts"));
+  int seenHeld = 0;
+  int seenFree = 0;
+  counts >> seenHeld >> seenFree;
+
+  EXPECT_EQ(refused, 0);
+  EXPECT_GT(seenHeld, 0);  // the question still sees the lock held
+  EXPECT_GT(seenFree, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, AskingAboutALock,
+                         ::testing::Values(AskingCase{"AToolAsksAboutTheMainProgram", "trainer", "trainer"},
+                                           AskingCase{"TheMainProgramAsksAboutTheTools", "tools", "restdays"}),
+                         [](const auto& info) { return std::string(info.param.name); });

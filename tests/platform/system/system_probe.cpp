@@ -5,6 +5,11 @@
 //                                    <folder>), write "first" or "second" into <ready>, wait
 //                                    until <stop> exists
 //   abandon-lock <name> <ready>      take the lock and die without letting go
+//   watch-lock <name|tools> <folder> <stop> <counts>
+//                                    ask again and again whether the lock (or any settings
+//                                    tool's) is held in <folder> until <stop> exists, then
+//                                    write how often it was seen held and free into <counts>
+#include "platform/system/settings_tools.h"
 #include "platform/system/single_instance.h"
 
 #include <chrono>
@@ -40,6 +45,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 400 && !std::filesystem::exists(argv[4]); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return 0;
+  }
+  if (mode == "watch-lock" && argc == 6) {
+    const std::string name = argv[2];
+    const std::filesystem::path folder = argv[3];
+    int held = 0;
+    int free = 0;
+    while (!std::filesystem::exists(argv[4])) {
+      const bool seen =
+          name == "tools" ? zuv::sys::openSettingsTool(folder) != nullptr : zuv::sys::isLockHeldElsewhere(name, folder);
+      ++(seen ? held : free);
+    }
+    writeFile(argv[5], std::to_string(held) + " " + std::to_string(free));
     return 0;
   }
   return 2;

@@ -110,13 +110,25 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
     master().execute(R"(UPDATE "bound" SET "maxc" = 'abc', "MiniC" = 1500)");
     load("frmSetNutri");
     ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The nutrition limits could not be read")));
+    EXPECT_EQ(messages_.texts[0], QStringLiteral("The nutrition limits could not be read, so this screen changes "
+                                                 "nothing.\n\nThe first row of table \"bound\" holds \"abc\" in its "
+                                                 "field \"maxc\", where a number belongs."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
     db::Database db = master();
     db::Recordset bound = db.openRecordset("bound");
     EXPECT_EQ(bound.field("MiniC").toDouble(), 1500);
     EXPECT_EQ(bound.field("maxc").toString(), "abc");
+}
+
+TEST_F(NutritionLimitsScreen, TextForTheMealsPerDayIsNamedWhereItSits)
+{
+    master().execute(R"(UPDATE "27" SET "MFreq" = 'four')");
+    load("frmSetNutri");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].endsWith(
+        QStringLiteral("The last row of table \"27\" holds \"four\" in its field \"MFreq\", where a number belongs.")))
+        << messages_.texts[0].toStdString();
 }
 
 } // namespace
