@@ -395,9 +395,9 @@ void TrainingFeedback::importHandheldResults()
     // shown again after the import is the handheld's and nothing older.
     writeBack();
     using Status = sheets::HandheldImport::Status;
-    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_);
+    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_, look_.place);
     host().services().messages.inform(
-        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training)));
+        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training, look_.place)));
     if (result.status == Status::Imported) {
         if (trainer::frmParent* frame = trainer::frmParent::of(*this))
             frame->setToolbarButtonEnabled(trainer::ToolbarButton::PalmToZuv, false);

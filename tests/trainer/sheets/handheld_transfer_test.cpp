@@ -16,6 +16,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
+#include "trainer/sheets/frm_palm_convert2.h"
 #include "trainer/sheets/handheld_import.h"
 #include "trainer/sheets/sheet_screens.h"
 #include "trainer/sheets/win_seek.h"
@@ -510,6 +511,31 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
     EXPECT_EQ(list.field("Rin1").toInteger(), 10);
     EXPECT_EQ(list.field("Rin3").toInteger(), 0);
     EXPECT_GT(list.field("MaxWResult").toDouble(), 60);
+}
+
+// In Floorly mode the dialog reads no file but sets off the Floorly
+// feedback screen's own import, which says what it found.
+TEST_F(HandheldTransferTest, FloorlyModeSetsOffTheFloorlyFeedbacksImport)
+{
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = 1;
+    startHost();
+    load(QStringLiteral("frmPrint2Floorly"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+
+    frmPalmConvert2 dialog(run_, *host_, mainWindow()->sheetKind(), mainWindow());
+    dialog.load();
+    test::ClickIn(&dialog, "cmdOK");
+    settle();
+
+    const std::vector<QString> said = messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], QStringLiteral("Floorly exercise does not support PDA input/output. "
+                                                    "Please enter the result by hand."));
+    EXPECT_TRUE(said.back().startsWith(QStringLiteral("(2) Please click [Palm to ZUV] again.")));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
 }
 
 TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)

@@ -403,6 +403,39 @@ TEST_F(FeedbackDay, FloorlyPointsWayOfLoadAndACappedChartThatLeavesTheHistory)
     EXPECT_EQ(history.field(names[0]), Variant(std::string(" 1250/30"))) << "drawing wrote nothing";
 }
 
+// The Floorly screen's own import: the handheld's repetitions reach the
+// page, which works out their points, and the screen says "Data transferred.".
+TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
+{
+    const std::vector<std::string> names = catalogueNames(true, 1);
+    ASSERT_EQ(names.size(), 1u);
+    planDay({{names[0], 12, "30"}});
+    {
+        db::Database d = working();
+        const std::vector<std::string> fields{"ID", "TName", "Sin1", "Sin2", "Sin3", "Rin1", "Rin2", "Rin3", "Date"};
+        std::vector<db::FieldDef> defs;
+        for (const std::string& f : fields)
+            defs.push_back({f, db::FieldType::Text});
+        d.createTable("PalmTemp", defs);
+        db::Recordset palm = d.openRecordset("PalmTemp");
+        const std::vector<std::string> values{
+            "1", names[0], " ", " ", " ", "12", "10", " ", basic::ShortDateText(kDirectionDay)};
+        palm.addNew();
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            palm.setField(fields[f], Variant(values[f]));
+        palm.update();
+    }
+    load(kFloorly);
+    screen(kFloorly)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !working().tableExists("PalmTemp"); }));
+    settle(); // the page filled again after the import
+
+    EXPECT_EQ(messages().back(), QStringLiteral("Data transferred."));
+    EXPECT_EQ(box(kFloorly, "txtRep1In(0)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(box(kFloorly, "txtRep2In(0)")->text(), QStringLiteral("10"));
+    EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("13"));
+}
+
 TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
 {
     const std::vector<std::string> names = catalogueNames(false, 1);
