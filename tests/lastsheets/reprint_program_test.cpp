@@ -353,6 +353,26 @@ TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
     EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
 }
 
+// A one-page gym sheet's page button reads "NON" here, hidden until a
+// print shows it; it gives no hint and turns no page.
+TEST_F(ReprintTest, AOnePageGymSheetShowsItsNonButtonAfterPrinting)
+{
+    commitDay(3);
+    startTool();
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    auto* cmdNext = gym->control<QPushButton>(QStringLiteral("cmdNext"));
+    EXPECT_EQ(cmdNext->text(), QStringLiteral("NON"));
+    EXPECT_FALSE(cmdNext->isVisible());
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_TRUE(cmdNext->isVisible());
+    EXPECT_FALSE(messages().back().startsWith(QStringLiteral("You have printed out the first page.")));
+    cmdNext->click();
+    settle();
+    EXPECT_EQ(cmdNext->text(), QStringLiteral("NON"));
+}
+
 TEST_F(ReprintTest, AFloorlyDayOpensOnTheFloorlySheet)
 {
     commitDay(3, 1);

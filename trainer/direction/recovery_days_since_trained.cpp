@@ -52,7 +52,7 @@ PerGroup<std::int32_t> daysSinceTrained(std::span<const HitTallyRow> rowsOldestF
 
 void logDaysSinceTrained(const PerGroup<std::int32_t>& days, AnalysisLog& log)
 {
-    for (const MuscleGroup group : kRecoveryGroupOrder)
+    for (const MuscleGroup group : kDaysSinceTrainedLogOrder)
         log.log(fieldWord(group), static_cast<double>(days[groupIndex(group)]));
 }
 

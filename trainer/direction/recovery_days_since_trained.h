@@ -22,9 +22,17 @@ using DaySerial = std::int32_t;
 // The days stored for a group that was never trained.
 inline constexpr std::int32_t kNeverTrained = -1;
 
-// The order in which the recovery steps work through the groups and log them.
+// The order in which the recovery states are worked out and logged.
 inline constexpr std::array<MuscleGroup, kMuscleGroupCount> kRecoveryGroupOrder = {
     MuscleGroup::Traps, MuscleGroup::Neck,  MuscleGroup::Forearm,  MuscleGroup::Triceps,  MuscleGroup::Biceps,
+    MuscleGroup::DeltF, MuscleGroup::DeltR, MuscleGroup::Pecs,     MuscleGroup::Obliques, MuscleGroup::Abs,
+    MuscleGroup::Backs, MuscleGroup::Lat,   MuscleGroup::Erectors, MuscleGroup::Quads,    MuscleGroup::Hams,
+    MuscleGroup::Adds,  MuscleGroup::Calf,  MuscleGroup::FCalf,    MuscleGroup::Glut};
+
+// The order in which the days since training are logged: the arms' heads
+// the other way round, biceps first.
+inline constexpr std::array<MuscleGroup, kMuscleGroupCount> kDaysSinceTrainedLogOrder = {
+    MuscleGroup::Traps, MuscleGroup::Neck,  MuscleGroup::Forearm,  MuscleGroup::Biceps,   MuscleGroup::Triceps,
     MuscleGroup::DeltF, MuscleGroup::DeltR, MuscleGroup::Pecs,     MuscleGroup::Obliques, MuscleGroup::Abs,
     MuscleGroup::Backs, MuscleGroup::Lat,   MuscleGroup::Erectors, MuscleGroup::Quads,    MuscleGroup::Hams,
     MuscleGroup::Adds,  MuscleGroup::Calf,  MuscleGroup::FCalf,    MuscleGroup::Glut};

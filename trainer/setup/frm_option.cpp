@@ -37,7 +37,12 @@ frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     PlaceTwips(list1_, 240, 1080, 2600, 5400);
     list1_->viewport()->installEventFilter(this);
-    connect(list1_, &QListWidget::itemPressed, this, [this] { itemClicked(); });
+    // A group is chosen by the mouse or by the arrow keys alike. Entering
+    // the list by the keyboard only marks its first item, choosing nothing.
+    connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!list1_->selectedItems().isEmpty())
+            itemChosen();
+    });
 
     cmdUp_ = common::MakeNavigationButton(this, "cmdUp", QStringLiteral("upgrade"));
     cmdDown_ = common::MakeNavigationButton(this, "cmdDown", QStringLiteral("downgrade"));
@@ -132,12 +137,11 @@ bool frmOption::eventFilter(QObject* watched, QEvent* event)
     return ui::Screen::eventFilter(watched, event);
 }
 
-void frmOption::itemClicked()
+void frmOption::itemChosen()
 {
     cmdUp_->setEnabled(true);
     cmdDown_->setEnabled(true);
-    if (QListWidgetItem* item = list1_->currentItem())
-        highlight(item->text());
+    highlight(list1_->selectedItems().constFirst()->text());
 }
 
 void frmOption::moveByButton(int step)

@@ -1,6 +1,6 @@
 // The muscle priority screen: the selected muscle groups as a list, first
 // priority first, reordered by the "upgrade" and "downgrade" buttons or by
-// dragging; the clicked group is highlighted on the body figure. The list
+// dragging; the chosen group is highlighted on the body figure. The list
 // positions are stored as the priority when the screen closes.
 #pragma once
 
@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void itemClicked();
+    void itemChosen();
     void moveByButton(int step);
     void highlight(const QString& text);
     std::vector<std::string> items() const;

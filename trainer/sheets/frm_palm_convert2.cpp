@@ -136,10 +136,12 @@ void frmPalmConvert2::convert()
 {
     if (sheetKind_ == QStringLiteral("TR")) {
         if (run_.gFloorlyMode != 0) {
-            // No file is read, so the Floorly screen's import is not set off
-            // only to report that there is nothing to read.
             host_.services().messages.inform(QStringLiteral("Floorly exercise does not support PDA input/output. "
                                                             "Please enter the result by hand."));
+            // The Floorly feedback screen reads whatever "PalmTemp" holds and
+            // says what it found; the dialog does not open that screen, whose
+            // leaving books the day.
+            switchOnImport(text(trainer::kFloorlyFeedbackScreen));
         } else if (readIntoPalmTemp(HandheldFile::Training)) {
             // The feedback screen reads "PalmTemp" once this dialog has closed.
             switchOnImport(text(trainer::kGymFeedbackScreen));

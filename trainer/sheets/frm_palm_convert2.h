@@ -1,10 +1,12 @@
 // The import dialog frmPalmConvert2 ("Palm to ZUV"): brings what was entered
 // on the handheld back into the feedback screen that is up. On a training
 // page it copies the HotSync backup of train.pdb, has the handheld-database
-// component read it into "PalmTemp" and sets off the gym feedback screen's
-// import; on a nutrition page it does the same with nutri.pdb and fills the
-// nutrition feedback's boxes itself. A backup of another day is reported
-// and nothing is taken from it. Its one button, Convert, is the way out.
+// component read it into "PalmTemp" and sets off the training feedback
+// screen's import (in Floorly mode it reads no file and only sets off the
+// Floorly feedback screen's import); on a nutrition page it does the same
+// with nutri.pdb and fills the nutrition feedback's boxes itself. A backup
+// of another day is reported and nothing is taken from it. Its one button,
+// Convert, is the way out.
 #pragma once
 
 #include "trainer/sheets/handheld_files.h"

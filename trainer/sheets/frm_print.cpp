@@ -27,7 +27,8 @@ struct SetPlace {
 } // namespace
 
 frmPrint::frmPrint(trainer::RunState& run)
-    : TrainingSheet(run, kGymPageCaptions, QStringLiteral("Please write weight and reps you could actually do today."))
+    : TrainingSheet(run, run.sheetSeat == trainer::SheetSeat::Reprint ? kReprintGymPageCaptions : kGymPageCaptions,
+                    QStringLiteral("Please write weight and reps you could actually do today."))
 {
     auto* warmUp =
         MakeLabel(this, QStringLiteral("Label8(0)"),

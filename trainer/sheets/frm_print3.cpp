@@ -48,6 +48,8 @@ frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
     SetTextColour(writeIn, kSheetRed);
     writeIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(writeIn, 4000, 1530, 6800, 330);
+    // The line asks for handwriting on paper: only the printed page has it.
+    writeIn->hide();
 
     frame1_ = new QGroupBox(QStringLiteral("Print the list of foods taken last..."), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));

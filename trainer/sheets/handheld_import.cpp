@@ -93,7 +93,8 @@ void DropHandheldImport(db::Database& db)
         db.deleteTable(kHandheldImportTable);
 }
 
-HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions)
+HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
+                                      training::TrainingPlace place)
 {
     try {
         if (!db.tableExists(kHandheldImportTable))
@@ -134,7 +135,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
-            const bool pounds = trainer::FieldText(list.field("MeasureW")) == "lb(pound)";
+            const bool pounds =
+                place == training::TrainingPlace::Gym && trainer::FieldText(list.field("MeasureW")) == "lb(pound)";
             list.edit();
             double best = 0;
             for (int s = 0; s < kSetCount; ++s) {
@@ -159,14 +161,15 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
     }
 }
 
-std::string HandheldImportMessage(const HandheldImport& import, HandheldFile file)
+std::string HandheldImportMessage(const HandheldImport& import, HandheldFile file, training::TrainingPlace place)
 {
-    const bool training = file == HandheldFile::Training;
+    const bool trainingFile = file == HandheldFile::Training;
     switch (import.status) {
     case Status::Imported:
-        return "Data has transferred to ZUV.";
+        return trainingFile && place == training::TrainingPlace::Floorly ? "Data transferred."
+                                                                         : "Data has transferred to ZUV.";
     case Status::NoRows:
-        return training ? "No train, today." : "The handheld's file holds no nutrition entry.";
+        return trainingFile ? "No train, today." : "The handheld's file holds no nutrition entry.";
     case Status::DateDiffers:
         return "The handheld's file is of " + (import.foundDate.empty() ? std::string("no date") : import.foundDate) +
                ", but the direction is of " +
@@ -176,7 +179,7 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
     case Status::Failed:
         break;
     }
-    return std::string(training ? "(2)" : "(3)") + " Please click [Palm to ZUV] again.\r\n" + import.reason;
+    return std::string(trainingFile ? "(2)" : "(3)") + " Please click [Palm to ZUV] again.\r\n" + import.reason;
 }
 
 long HandheldGrams(std::string_view text)

@@ -10,6 +10,7 @@
 // or type the results). Nothing is written unless the whole table reads.
 #pragma once
 
+#include "trainer/records/records_booking.h"
 #include "trainer/records/training_arithmetic.h"
 #include "trainer/sheets/day_meals.h"
 #include "trainer/sheets/handheld_files.h"
@@ -43,17 +44,20 @@ struct HandheldImport {
     std::string reason;       // Failed: what did not read
 };
 
-// What the user is told about an import of the training or nutrition file.
-std::string HandheldImportMessage(const HandheldImport& import, HandheldFile file);
+// What the user is told about an import of the training or nutrition file;
+// the training file's place chooses the words of a complete import.
+std::string HandheldImportMessage(const HandheldImport& import, HandheldFile file,
+                                  training::TrainingPlace place = training::TrainingPlace::Gym);
 
-// The gym feedback's import: row i of "PalmTemp" gives the weights and
-// repetitions entered for row i of "11" (a blank entry counts as 0, a
-// weight in pounds counts 0.45 kg per pound for the estimate) and the
-// best estimated one-repetition maximum of the three sets, in kilograms.
-// The file's first row must carry the date of the last direction day
-// ("16"). All rows of "11" are written, and "PalmTemp" removed, in one
-// unit of work, or nothing is.
-HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions);
+// The training feedback's import: row i of "PalmTemp" gives the weights and
+// repetitions entered for row i of "11" (a blank entry counts as 0) and the
+// best estimated one-repetition maximum of the three sets. At the gym a
+// weight in pounds counts 0.45 kg per pound for the estimate; Floorly rows
+// are estimated as their weights stand. The file's first row must carry
+// the date of the last direction day ("16"). All rows of "11" are written,
+// and "PalmTemp" removed, in one unit of work, or nothing is.
+HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
+                                      training::TrainingPlace place = training::TrainingPlace::Gym);
 
 // What was eaten per meal, in whole grams as the boxes take them.
 struct HandheldMealGrams {

@@ -28,6 +28,8 @@ struct PageCaptions {
 };
 inline constexpr PageCaptions kGymPageCaptions{"Next page", "Prev. page", "no next"};
 inline constexpr PageCaptions kFloorlyPageCaptions{"Next Page", "Prev. Page", "NON"};
+// The re-print tool's gym sheet says "NON" on one page, as its Floorly sheet does.
+inline constexpr PageCaptions kReprintGymPageCaptions{"Next page", "Prev. page", "NON"};
 
 // The page a click on the page button shows, by its caption; nothing for
 // the one-page caption.

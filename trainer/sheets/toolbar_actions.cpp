@@ -89,13 +89,15 @@ void printTrainingSheet(ui::ScreenHost& host, trainer::RunState& run)
     const PageCaptions& captions = floorly ? kFloorlyPageCaptions : kGymPageCaptions;
     auto* cmdEnd = sheet->control<QPushButton>(QStringLiteral("cmdEnd"));
     auto* cmdNext = sheet->control<QPushButton>(QStringLiteral("cmdNext"));
-    {
-        HiddenWhilePrinting printing;
-        printing.hide(cmdEnd);
-        printing.hide(cmdNext);
-        if (!printPage(*sheet))
-            return;
-    }
+    cmdEnd->hide();
+    cmdNext->hide();
+    const bool printed = printPage(*sheet);
+    // The page button is shown after every print, also on a one-page sheet,
+    // where its caption says there is no other page and a click turns none.
+    cmdNext->show();
+    cmdEnd->show();
+    if (!printed)
+        return;
     const QString page = cmdNext->text();
     if (page == caption(captions.next) || (page == caption(captions.previous) && run.gPrintHintShown == 0)) {
         host.services().messages.inform(kPageHint);

@@ -90,13 +90,13 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
                     w->setText(weight->text());
                     r->setText(count->text());
                 });
-        ui::onChange(weights[std::size_t(j)], [this, k] {
-            if (takesChanges(k))
-                evaluateRow(k);
-        });
-        QLineEdit* repsBox = reps[std::size_t(j)];
-        ui::onChange(repsBox, [this, k, repsBox] { repsChanged(k, repsBox); });
+        for (QLineEdit* box : {weights[std::size_t(j)], reps[std::size_t(j)]})
+            ui::onChange(box, [this, k] {
+                if (takesChanges(k))
+                    evaluateRow(k);
+            });
     }
+    repsBoxes_[std::size_t(k)] = reps;
     // Enter walks weight, reps, next set's weight, and from the last set to
     // the next frame's first weight.
     for (int j = 0; j < 3; ++j) {
@@ -127,17 +127,6 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
     }
 }
 
-void frmPrint2::repsChanged(int k, QLineEdit* box)
-{
-    if (!takesChanges(k))
-        return;
-    if (basic::Val(box->text().toStdString()) > kMostRepsPerSet) {
-        box->setText(QString::number(kMostRepsPerSet));
-        host().services().messages.inform(kTooManyReps);
-    }
-    evaluateRow(k);
-}
-
 void frmPrint2::prescribe(db::Database& database)
 {
     // The feedback shows the sets as the sheet gave them: the weight step
@@ -148,7 +137,25 @@ void frmPrint2::prescribe(db::Database& database)
 
 void frmPrint2::evaluateRow(int k)
 {
+    // The cap holds whatever brought the figure: typing, a tick, or a row
+    // loaded from the handheld or the guided workout, whose boxes take 99.
+    for (QLineEdit* box : repsBoxes_[std::size_t(k)]) {
+        if (basic::Val(box->text().toStdString()) > kMostRepsPerSet) {
+            box->setText(QString::number(kMostRepsPerSet)); // its change evaluates the row too
+            tell(kTooManyReps);
+        }
+    }
     EvaluateGymResultOn(rows_[std::size_t(k)], repetitions());
+}
+
+bool frmPrint2::breaksFrameRules(db::Recordset& workList) const
+{
+    for (const char* field : {"Rin1", "Rin2", "Rin3"}) {
+        const basic::Variant reps = workList.field(field);
+        if (!reps.isNullOrEmpty() && reps.toDouble() > kMostRepsPerSet)
+            return true;
+    }
+    return false;
 }
 
 } // namespace zuv::workout

@@ -26,11 +26,11 @@ protected:
     void buildFrame(QFrame* frame, int k) override;
     void prescribe(db::Database& database) override;
     void evaluateRow(int k) override;
+    bool breaksFrameRules(db::Recordset& workList) const override;
 
 private:
-    void repsChanged(int k, QLineEdit* box);
-
     std::array<GymResultControls, sheets::kFramesPerPage> rows_{};
+    std::array<std::array<QLineEdit*, 3>, sheets::kFramesPerPage> repsBoxes_{};
 };
 
 } // namespace zuv::workout

@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zuv::workout {
 
 namespace {
@@ -243,6 +245,8 @@ void TrainingFeedback::fillPage(int page)
         f.frame->hide();
         f.row.reset();
     }
+    fillingPage_ = true;
+    settleStoredRows();
     db::Recordset workList = database_->openRecordset("11");
     db::Recordset history = database_->openRecordset("17");
     const bool anyHistory = history.recordCount() > 0;
@@ -262,6 +266,33 @@ void TrainingFeedback::fillPage(int page)
         if (!exercise.empty() && exercise != trainer::kNoTrainName && anyHistory)
             DrawRowHistoryChart(*f.chart, f.noGraph, history, exercise);
     }
+    fillingPage_ = false;
+    std::vector<QString> notices;
+    notices.swap(heldNotices_);
+    for (const QString& text : notices)
+        host().services().messages.inform(text);
+}
+
+void TrainingFeedback::settleStoredRows()
+{
+    db::Recordset workList = database_->openRecordset("11");
+    const int rows = workList.recordCount();
+    for (int row = 0; row < rows; ++row) {
+        moveToRow(workList, row);
+        if (!breaksFrameRules(workList))
+            continue;
+        showRow(0, row, workList);
+        writeBack();
+        frames_[0].row.reset();
+    }
+}
+
+void TrainingFeedback::tell(const QString& text)
+{
+    if (!fillingPage_)
+        host().services().messages.inform(text);
+    else if (std::find(heldNotices_.begin(), heldNotices_.end(), text) == heldNotices_.end())
+        heldNotices_.push_back(text);
 }
 
 void TrainingFeedback::showRow(int k, int row, db::Recordset& workList)
@@ -364,9 +395,9 @@ void TrainingFeedback::importHandheldResults()
     // shown again after the import is the handheld's and nothing older.
     writeBack();
     using Status = sheets::HandheldImport::Status;
-    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_);
+    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_, look_.place);
     host().services().messages.inform(
-        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training)));
+        QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training, look_.place)));
     if (result.status == Status::Imported) {
         if (trainer::frmParent* frame = trainer::frmParent::of(*this))
             frame->setToolbarButtonEnabled(trainer::ToolbarButton::PalmToZuv, false);

@@ -112,6 +112,16 @@ protected:
     // a short list stands past its end), and is not being filled.
     bool takesChanges(int k) const;
 
+    // Whether a row, as stored, holds a figure the frames' rules would
+    // change (an entry above its limit). A page fill first runs every such
+    // row through a frame, so a row the page does not show is booked as a
+    // frame would have left it.
+    virtual bool breaksFrameRules(db::Recordset&) const { return false; }
+
+    // Tells the user: at once, or while a page fills, once after the page
+    // is shown (however many rows brought it).
+    void tell(const QString& text);
+
     const training::RepetitionTable& repetitions() const { return repetitions_; }
     trainer::RunState& run_;
 
@@ -131,6 +141,8 @@ private:
     };
 
     void fillPage(int page);
+    // Frame 0 takes each row that breaks the frames' rules and stores it back.
+    void settleStoredRows();
     void showRow(int k, int row, db::Recordset& workList);
     // Stores what the frames changed in their rows; false, after saying
     // why, when a row could not take its entries.
@@ -147,6 +159,8 @@ private:
     std::array<RowFrame, sheets::kFramesPerPage> frames_{};
     std::vector<QCheckBox*> asDirected_;
     bool filling_ = false;
+    bool fillingPage_ = false;
+    std::vector<QString> heldNotices_;
     bool booked_ = false;
     QPushButton* cmdEnd_;
     QPushButton* cmdNext_;

@@ -91,7 +91,7 @@ TEST(DaysSinceTrainedTest, StopsAskingForRowsOnceEveryGroupIsDecided)
     EXPECT_EQ(walk.days()[groupIndex(MuscleGroup::Neck)], 2);
 }
 
-TEST(DaysSinceTrainedTest, LogsEveryGroupInTheRecoveryOrder)
+TEST(DaysSinceTrainedTest, LogsEveryGroupInItsOwnOrderBicepsBeforeTriceps)
 {
     PerGroup<std::int32_t> days{};
     days.fill(kNeverTrained);
@@ -101,6 +101,8 @@ TEST(DaysSinceTrainedTest, LogsEveryGroupInTheRecoveryOrder)
     ASSERT_EQ(recorder.entries.size(), 19u);
     EXPECT_EQ(recorder.entries[0], "Traps  -1: ");
     EXPECT_EQ(recorder.entries[1], "Neck   3: ");
+    EXPECT_EQ(recorder.entries[3], "Biceps  -1: ");
+    EXPECT_EQ(recorder.entries[4], "Triceps  -1: ");
     EXPECT_EQ(recorder.entries[18], "Glut  -1: ");
 }
 

@@ -94,6 +94,32 @@ TEST_F(PriorityScreen, TheClickedGroupStandsOutOnTheBody)
     }
 }
 
+// The arrow keys choose a group as a click does, so the list can be
+// reordered without a mouse.
+TEST_F(PriorityScreen, TheKeyboardChoosesAGroupAsAClickDoes)
+{
+    load("frmOption");
+    const QStringList before = texts();
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_End);
+    QTest::keyClick(list(), Qt::Key_Up);
+    const int chosen = int(before.size()) - 2;
+    ASSERT_EQ(list()->currentRow(), chosen);
+    EXPECT_TRUE(button("cmdUp")->isEnabled());
+    EXPECT_TRUE(button("cmdDown")->isEnabled());
+    for (int i = 0; i < 18; ++i) {
+        QLabel* body = control<QLabel>(QStringLiteral("Label2"), i);
+        EXPECT_EQ(body->font().bold(), body->text() == before[chosen]) << i;
+    }
+    click("cmdUp");
+    EXPECT_EQ(texts()[chosen - 1], before[chosen]);
+    EXPECT_FALSE(button("cmdUp")->isEnabled());
+    QTest::keyClick(list(), Qt::Key_Home);
+    EXPECT_TRUE(button("cmdDown")->isEnabled());
+    click("cmdDown");
+    EXPECT_EQ(texts().mid(0, 2), QStringList({before[1], before[0]}));
+}
+
 TEST_F(PriorityScreen, ForwardStoresTheListPositionsAndBackReturnsToTheSelection)
 {
     load("frmOption");

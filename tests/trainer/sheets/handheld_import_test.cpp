@@ -127,6 +127,19 @@ TEST_F(HandheldImportTest, TrainingResultsFillTheWorkListAndRemoveTheTable)
     EXPECT_FALSE(db_->tableExists(kHandheldImportTable));
 }
 
+TEST_F(HandheldImportTest, FloorlyResultsAreTakenAsTheyStandAndSayDataTransferred)
+{
+    setWorkList({"lb(pound)"});
+    setPalmTemp(trainingFields(), {trainingRow(kDirectionText, {"100", " ", " ", "10", " ", " "})});
+
+    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_, training::TrainingPlace::Floorly);
+    ASSERT_EQ(result.status, Status::Imported) << result.reason;
+    EXPECT_NEAR(workList()[0].maxW, estimate(100, 10), 1e-3) << "no pound conversion";
+    EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training, training::TrainingPlace::Floorly),
+              "Data transferred.");
+    EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training), "Data has transferred to ZUV.");
+}
+
 TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
 {
     setWorkList({"kg(kilogram)", "kg(kilogram)"});

@@ -16,6 +16,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/trainer_program.h"
+#include "trainer/sheets/frm_palm_convert2.h"
 #include "trainer/sheets/handheld_import.h"
 #include "trainer/sheets/sheet_screens.h"
 #include "trainer/sheets/win_seek.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace zuv::sheets {
@@ -262,9 +265,64 @@ TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDon
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Frame1"))->isVisible());
     EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("cmdEnd"))->isVisible());
-    // The sheet is back as it was shown, its write-in line included.
-    EXPECT_TRUE(sheet->control<QWidget>(QStringLiteral("Label8(1)"))->isVisible());
     EXPECT_FALSE(sheet->control<QWidget>(QStringLiteral("DBGrid1"))->isVisible());
+}
+
+// Tells the test what the sheet shows while it is printed, and prints.
+class LookingPrinter final : public ui::ScreenPrinter {
+public:
+    explicit LookingPrinter(std::function<void(QWidget&)> look) : look_(std::move(look)) {}
+    ui::PrintResult print(QWidget& screen) override
+    {
+        look_(screen);
+        return ui::PrintResult::Printed;
+    }
+
+private:
+    std::function<void(QWidget&)> look_;
+};
+
+// The nutrition sheet's note asks for handwriting: it is on the paper only.
+TEST_F(HandheldTransferTest, TheNutritionNoteIsOnThePrintedPageOnly)
+{
+    setWorkList(2);
+    std::optional<bool> noteOnPaper;
+    LookingPrinter printer([&](QWidget& sheet) {
+        noteOnPaper = sheet.findChild<QWidget*>(QStringLiteral("Label8(1)"))->isVisibleTo(&sheet);
+    });
+    startHost(nullptr, &printer);
+    ui::Screen* sheet = load(QStringLiteral("frmPrint3"));
+    QWidget* note = sheet->control<QWidget>(QStringLiteral("Label8(1)"));
+    EXPECT_EQ(sheet->control<QLabel>(QStringLiteral("Label8(1)"))->text(),
+              QStringLiteral("Please write each amount of nutrition you actually had today."));
+    EXPECT_FALSE(note->isVisible());
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(noteOnPaper, true);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+// After a print the page button is there on a one-page sheet too, saying
+// there is no next page, and a click on it turns none.
+TEST_F(HandheldTransferTest, AOnePageSheetShowsItsPageButtonAfterPrinting)
+{
+    setWorkList(2);
+    LookingPrinter printer([](QWidget&) {});
+    startHost(nullptr, &printer);
+    ui::Screen* sheet = load(QStringLiteral("frmPrint"));
+    auto* cmdNext = sheet->control<QPushButton>(QStringLiteral("cmdNext"));
+    EXPECT_FALSE(cmdNext->isVisible());
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_TRUE(cmdNext->isVisible());
+    EXPECT_EQ(cmdNext->text(), QStringLiteral("no next"));
+    EXPECT_FALSE(shown(QStringLiteral("You have printed out the first page.")));
+    const QString first = sheet->control<QLabel>(QStringLiteral("lblExName"), 0)->text();
+    cmdNext->click();
+    settle();
+    EXPECT_EQ(cmdNext->text(), QStringLiteral("no next"));
+    EXPECT_EQ(sheet->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), first);
 }
 
 TEST_F(HandheldTransferTest, APrinterThatFailsIsNotReadyAndTheSheetComesBack)
@@ -510,6 +568,31 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
     EXPECT_EQ(list.field("Rin1").toInteger(), 10);
     EXPECT_EQ(list.field("Rin3").toInteger(), 0);
     EXPECT_GT(list.field("MaxWResult").toDouble(), 60);
+}
+
+// In Floorly mode the dialog reads no file but sets off the Floorly
+// feedback screen's own import, which says what it found.
+TEST_F(HandheldTransferTest, FloorlyModeSetsOffTheFloorlyFeedbacksImport)
+{
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = 1;
+    startHost();
+    load(QStringLiteral("frmPrint2Floorly"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+
+    frmPalmConvert2 dialog(run_, *host_, mainWindow()->sheetKind(), mainWindow());
+    dialog.load();
+    test::ClickIn(&dialog, "cmdOK");
+    settle();
+
+    const std::vector<QString> said = messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], QStringLiteral("Floorly exercise does not support PDA input/output. "
+                                                    "Please enter the result by hand."));
+    EXPECT_TRUE(said.back().startsWith(QStringLiteral("(2) Please click [Palm to ZUV] again.")));
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
 }
 
 TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)

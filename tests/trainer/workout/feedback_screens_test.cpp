@@ -4,6 +4,7 @@
 // controls; what counts is what reaches the work list, the history, the
 // catalogue and the next screen.
 #include "platform/basic/conversions.h"
+#include "platform/basic/dates.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/system/clock.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zuv::workout {
@@ -265,6 +267,88 @@ TEST_F(FeedbackDay, GymEntriesAreEvaluatedStoredAndBookedOnTheWayToNutrition)
     EXPECT_EQ(exerciseField(names[4], "Notice").toDouble(), notice);
 }
 
+// Repetitions above 60 that reach the page without typing, from the guided
+// workout (whose boxes take 99) or from the handheld, are held to 60 with
+// the message once, and the day books what 60 gives, also for a row on the
+// page that is never shown.
+TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
+{
+    const std::vector<std::string> names = catalogueNames(false, 6);
+    ASSERT_EQ(names.size(), 6u);
+    const QString cap = QStringLiteral("最大挙上回数は60回に設定されています。");
+    // Rows 0 and 5 report 75 repetitions, row 1 the 60 they count as; all at 50.
+    const auto repsOf = [](int row) { return row == 0 || row == 5 ? 75 : row == 1 ? 60 : 0; };
+    for (const bool handheld : {false, true}) {
+        SCOPED_TRACE(handheld ? "from the handheld" : "from the guided workout");
+        std::vector<Exercise> day;
+        for (const std::string& name : names)
+            day.push_back({name, 100, "Straight"});
+        planDay(day);
+        {
+            db::Database d = working();
+            if (handheld) {
+                const std::vector<std::string> fields{"ID",   "TName", "Sin1", "Sin2", "Sin3",
+                                                      "Rin1", "Rin2",  "Rin3", "Date"};
+                std::vector<db::FieldDef> defs;
+                for (const std::string& f : fields)
+                    defs.push_back({f, db::FieldType::Text});
+                d.createTable("PalmTemp", defs);
+                db::Recordset palm = d.openRecordset("PalmTemp");
+                for (int row = 0; row < 6; ++row) {
+                    const std::string reps = std::to_string(repsOf(row));
+                    const std::vector<std::string> values{std::to_string(row + 1),
+                                                          names[std::size_t(row)],
+                                                          "50",
+                                                          " ",
+                                                          " ",
+                                                          reps,
+                                                          " ",
+                                                          " ",
+                                                          basic::ShortDateText(kDirectionDay)};
+                    palm.addNew();
+                    for (std::size_t f = 0; f < fields.size(); ++f)
+                        palm.setField(fields[f], Variant(values[f]));
+                    palm.update();
+                }
+            } else {
+                // As the guided workout stores them, with the result 75 gave.
+                db::Recordset list = d.openRecordset("11");
+                list.moveFirst();
+                for (int row = 0; row < 6; ++row, list.moveNext()) {
+                    list.edit();
+                    list.setField("Sin1", Variant(50.0));
+                    list.setField("Rin1", Variant(int16_t(repsOf(row))));
+                    list.setField("MaxWResult", Variant(repsOf(row) == 75 ? 999.0 : 0.0));
+                    list.update();
+                }
+            }
+        }
+        const std::size_t before = messages().size();
+        load(kGym);
+        if (handheld) {
+            screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !working().tableExists("PalmTemp"); }));
+            settle(); // the page filled again after the import
+        }
+        const std::vector<QString> all = messages();
+        const std::vector<QString> said(all.begin() + std::ptrdiff_t(before), all.end());
+        EXPECT_EQ(std::count(said.begin(), said.end(), cap), 1);
+        EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("60"));
+        EXPECT_EQ(label(kGym, "lblMaxResult(0)")->text(), label(kGym, "lblMaxResult(1)")->text());
+        EXPECT_EQ(workField(5, "Rin1").toDouble(), 60) << "the row page 1 does not show";
+        EXPECT_EQ(QString::number(workField(5, "MaxWResult").toDouble()), label(kGym, "lblMaxResult(1)")->text());
+
+        click(kGym, "cmdEnd");
+        ASSERT_NE(screen(kNutrition), nullptr);
+        const Variant sixty = lastHistoryCell(names[1]);
+        EXPECT_NE(sixty, Variant(std::string("0")));
+        EXPECT_EQ(lastHistoryCell(names[0]), sixty);
+        EXPECT_EQ(lastHistoryCell(names[5]), sixty);
+        host_->unload(kNutrition);
+        settle();
+    }
+}
+
 TEST_F(FeedbackDay, FloorlyPointsWayOfLoadAndACappedChartThatLeavesTheHistory)
 {
     const std::vector<std::string> names = catalogueNames(true, 2);
@@ -317,6 +401,39 @@ TEST_F(FeedbackDay, FloorlyPointsWayOfLoadAndACappedChartThatLeavesTheHistory)
     history.moveLast();
     history.movePrevious();
     EXPECT_EQ(history.field(names[0]), Variant(std::string(" 1250/30"))) << "drawing wrote nothing";
+}
+
+// The Floorly screen's own import: the handheld's repetitions reach the
+// page, which works out their points, and the screen says "Data transferred.".
+TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
+{
+    const std::vector<std::string> names = catalogueNames(true, 1);
+    ASSERT_EQ(names.size(), 1u);
+    planDay({{names[0], 12, "30"}});
+    {
+        db::Database d = working();
+        const std::vector<std::string> fields{"ID", "TName", "Sin1", "Sin2", "Sin3", "Rin1", "Rin2", "Rin3", "Date"};
+        std::vector<db::FieldDef> defs;
+        for (const std::string& f : fields)
+            defs.push_back({f, db::FieldType::Text});
+        d.createTable("PalmTemp", defs);
+        db::Recordset palm = d.openRecordset("PalmTemp");
+        const std::vector<std::string> values{
+            "1", names[0], " ", " ", " ", "12", "10", " ", basic::ShortDateText(kDirectionDay)};
+        palm.addNew();
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            palm.setField(fields[f], Variant(values[f]));
+        palm.update();
+    }
+    load(kFloorly);
+    screen(kFloorly)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !working().tableExists("PalmTemp"); }));
+    settle(); // the page filled again after the import
+
+    EXPECT_EQ(messages().back(), QStringLiteral("Data transferred."));
+    EXPECT_EQ(box(kFloorly, "txtRep1In(0)")->text(), QStringLiteral("12"));
+    EXPECT_EQ(box(kFloorly, "txtRep2In(0)")->text(), QStringLiteral("10"));
+    EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("13"));
 }
 
 TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
