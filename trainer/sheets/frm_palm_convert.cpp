@@ -62,6 +62,13 @@ bool frmPalmConvert::load()
     if (!trainer::IsFolderSet(run_.gPalmDesktopFolder))
         chooseInstallFolder();
     if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
+        if (run_.sheetSeat == trainer::SheetSeat::Reprint) {
+            // The re-print tool holds nothing that its end could lose.
+            messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please restart ZUV."));
+            host_.services().end.end();
+            return false;
+        }
+        // Ending here would throw away the day's entries: the day goes on.
         messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please choose it and click "
                                        "[ZUV to Palm] again."));
         return false;
