@@ -373,6 +373,49 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
               (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
 }
 
+TEST_F(HandheldTransferTest, ExportSaysWhereTheFilesAreAndWhatBecameOfTheInstallCommand)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    const auto exportNow = [this] {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+        QString last;
+        for (const QString& m : messages()) {
+            if (m.startsWith(QStringLiteral("Please do HotSync")))
+                last = m;
+        }
+        return last;
+    };
+    const QString placed =
+        QStringLiteral("train.pdb and nutri.pdb are in\r\n") + QString::fromStdString(install_.string());
+
+    QString said = exportNow();
+    EXPECT_TRUE(said.contains(placed)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("No install command is set"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Delete the two files(train.pdb, nutri.pdb) in that folder")));
+    EXPECT_TRUE(shown(QStringLiteral("train.pdb is written in ") + QString::fromStdString(work().string())));
+    for (const QString& m : messages()) {
+        // No install tool's screen, no access light: only what was done here.
+        EXPECT_FALSE(m.contains(QStringLiteral("InstallTool"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("access light"))) << m.toStdString();
+    }
+
+    const fs::path command = scratch() / "bin" / "install-to-palm";
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
+    ASSERT_TRUE(settings.flush());
+    said = exportNow();
+    EXPECT_TRUE(said.contains(placed)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("The install command ") + QString::fromStdString(command.string()) +
+                              QStringLiteral(" was started with both files.")))
+        << said.toStdString();
+    EXPECT_EQ(scripted_.starter.starts().size(), 1u);
+}
+
 TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchanged)
 {
     const std::string awkward = "my \"palm\" $(touch pwned) `touch pwned` 'x'; touch pwned";
