@@ -68,6 +68,8 @@ bool printPage(ui::Screen& sheet)
     services.messages.inform(kCheckPrinter);
     switch (services.printer.print(sheet)) {
     case ui::PrintResult::Printed:
+        if (const QString file = services.printer.savedFile(); !file.isEmpty())
+            services.messages.inform(QStringLiteral("The sheet is saved in the PDF file\r\n") + file);
         return true;
     case ui::PrintResult::Cancelled:
         return false;

@@ -247,6 +247,16 @@ TEST_F(HandheldTransferTest, PrintsTheGymSheetOnOnePortraitPageWithThePageHint)
     EXPECT_FALSE(messages().back().startsWith(hint));
 }
 
+TEST_F(HandheldTransferTest, APageSavedAsAFileSaysWhereTheFileIs)
+{
+    setWorkList(2);
+    startHost();
+    load(QStringLiteral("frmPrint3"));
+    clickToolbar(trainer::ToolbarButton::Print);
+    const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
+    EXPECT_TRUE(shown(QStringLiteral("The sheet is saved in the PDF file\r\n") + pdf));
+}
+
 TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDontPrint)
 {
     setWorkList(2);
