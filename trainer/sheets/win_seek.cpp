@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -103,8 +105,20 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { folderChanged(folders_->filePath(current)); });
+    connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        const QString path = folders_->filePath(current);
+        if (path != shown_)
+            shown_.clear();
+        folderChanged(path);
+    });
+    // The folders are read in the background: each folder read on the way
+    // down adds rows above the shown one, which must stay in view until the
+    // user looks elsewhere.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!shown_.isEmpty())
+            dirList_->scrollTo(folders_->index(shown_));
+    });
+    connect(dirList_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { shown_.clear(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -116,12 +130,23 @@ void FolderChooser::showFolder(const QString& path)
     const QModelIndex index = folders_->index(path);
     if (!index.isValid())
         return;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        dirList_->expand(above);
     dirList_->setCurrentIndex(index);
-    dirList_->scrollTo(index);
     dirList_->expand(index);
+    shown_ = folders_->filePath(index);
+    dirList_->scrollTo(index);
     // The list reports the change itself, but not when the folder was
     // current already; the OK test runs in any case.
     folderChanged(folders_->filePath(index));
+}
+
+void FolderChooser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now has the list its real height.
+    if (!shown_.isEmpty())
+        dirList_->scrollTo(folders_->index(shown_));
 }
 
 void FolderChooser::folderChanged(const QString& path)

@@ -54,9 +54,12 @@ public:
     };
 
 protected:
-    // Opens in the stored folder when it is set (ChooserStartFolder).
+    // Opens in the stored folder when it is set (ChooserStartFolder),
+    // expanded down to it, with it selected and in view.
     FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind, std::string_view stored,
                   QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
 
     ui::MessageBoxes& messages_;
 
@@ -68,6 +71,9 @@ private:
     const Kind& kind_;
     std::string chosen_;
     QString folder_;
+    // The folder showFolder put in view, kept there while the folders above
+    // it are read; empty once the user moves in the list.
+    QString shown_;
     QComboBox* drvList_;
     QTreeView* dirList_;
     QFileSystemModel* folders_;
