@@ -17,7 +17,8 @@ std::filesystem::path namedNutritionProgram() {
 }
 
 QString howToNameNutritionProgram() {
-  return QStringLiteral("No nutrition program is named. To name one, write its full path in\n%1:\n[%2]\n%3=/path/to/program")
+  return QStringLiteral(
+             "No nutrition program is named. To name one, write its full path in\n%1:\n[%2]\n%3=/path/to/program")
       .arg(launcherSettings().fileName(), kSection, kKey);
 }
 

@@ -60,8 +60,9 @@ private:
     std::vector<Held> controls_;
 };
 
-// Prints the screen after the printer question; "Printer is not ready."
-// when it fails. True when the page was printed.
+// Prints the screen after the printer question, and says where a page that
+// went into a file is; "Printer is not ready." when it fails. True when the
+// page was printed.
 bool printPage(ui::Screen& sheet)
 {
     ui::Services& services = sheet.services();
