@@ -114,10 +114,7 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     // The folders are read in the background: each folder read on the way
     // down adds rows above the shown one, which must stay in view until the
     // user looks elsewhere.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (!shown_.isEmpty())
-            dirList_->scrollTo(folders_->index(shown_));
-    });
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { keepShownInView(); });
     connect(dirList_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { shown_.clear(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -135,7 +132,7 @@ void FolderChooser::showFolder(const QString& path)
     dirList_->setCurrentIndex(index);
     dirList_->expand(index);
     shown_ = folders_->filePath(index);
-    dirList_->scrollTo(index);
+    keepShownInView();
     // The list reports the change itself, but not when the folder was
     // current already; the OK test runs in any case.
     folderChanged(folders_->filePath(index));
@@ -145,8 +142,13 @@ void FolderChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Only now has the list its real height.
+    keepShownInView();
+}
+
+void FolderChooser::keepShownInView()
+{
     if (!shown_.isEmpty())
-        dirList_->scrollTo(folders_->index(shown_));
+        dirList_->scrollTo(folders_->index(shown_), QAbstractItemView::PositionAtCenter);
 }
 
 void FolderChooser::folderChanged(const QString& path)

@@ -65,6 +65,7 @@ protected:
 
 private:
     void folderChanged(const QString& path);
+    void keepShownInView();
     void confirm();
 
     std::filesystem::path database_;
