@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -111,10 +112,14 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
             shown_.clear();
         folderChanged(path);
     });
-    // The folders are read in the background: each folder read on the way
-    // down adds rows above the shown one, which must stay in view until the
-    // user looks elsewhere.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { keepShownInView(); });
+    // The folders are read and sorted in the background: each folder read on
+    // the way down adds or moves rows above the shown one, which must stay in
+    // view until the user looks elsewhere. The list lays itself out again
+    // first, so the scroll waits for the event loop.
+    const auto keepLater = [this] { QTimer::singleShot(0, this, [this] { keepShownInView(); }); };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, keepLater);
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, keepLater);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, keepLater);
     connect(dirList_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { shown_.clear(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -61,10 +61,11 @@ protected:
             const QModelIndex current = tree->currentIndex();
             return model->filePath(current) == path && tree->viewport()->rect().contains(tree->visualRect(current));
         };
-        // Reading the folders settles within moments; give the reads time to
-        // add their rows, then judge.
-        QTest::qWait(300);
+        // Reading and sorting the folders settles within moments, and what
+        // they add or move must not push the folder out of view.
         EXPECT_TRUE(QTest::qWaitFor(inView, 3000)) << model->filePath(tree->currentIndex()).toStdString();
+        QTest::qWait(500);
+        EXPECT_TRUE(inView()) << "still in view once the folders are read";
         const QModelIndex current = tree->currentIndex();
         EXPECT_TRUE(tree->selectionModel()->isSelected(current));
         for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
