@@ -116,8 +116,8 @@ void frmPalmConvert::convert()
     // The pause between the two files, which once waited for the disk, says
     // where the first one is.
     if (trainWritten)
-        messages.inform(QStringLiteral("train.pdb is written in ") + text(workFolder.string()) +
-                        QStringLiteral(".\r\nPlease click [OK] to write nutri.pdb."));
+        messages.inform(QStringLiteral("train.pdb is written in\r\n") + text(workFolder.string()) +
+                        QStringLiteral("\r\nPlease click [OK] to write nutri.pdb."));
     const bool nutriWritten = exportTable("181", HandheldFile::Nutrition);
 
     const fs::path installFolder(run_.gPalmDesktopFolder);

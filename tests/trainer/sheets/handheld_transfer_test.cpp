@@ -406,7 +406,7 @@ TEST_F(HandheldTransferTest, ExportSaysWhereTheFilesAreAndWhatBecameOfTheInstall
     EXPECT_TRUE(said.contains(placed)) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("No install command is set"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("Delete the two files(train.pdb, nutri.pdb) in that folder")));
-    EXPECT_TRUE(shown(QStringLiteral("train.pdb is written in ") + QString::fromStdString(work().string())));
+    EXPECT_TRUE(shown(QStringLiteral("train.pdb is written in\r\n") + QString::fromStdString(work().string())));
     for (const QString& m : messages()) {
         // No install tool's screen, no access light: only what was done here.
         EXPECT_FALSE(m.contains(QStringLiteral("InstallTool"))) << m.toStdString();
