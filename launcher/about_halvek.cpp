@@ -26,7 +26,7 @@ namespace {
 struct ProgramButton {
   int widthTwips, heightTwips;
   QStyle::StandardPixmap picture;
-  std::string_view program;
+  std::string_view program;    // empty: the nutrition program the user named
   std::string_view routeWord;  // written before the start, when not empty
 };
 
@@ -34,7 +34,7 @@ const ProgramButton kButtons[6] = {
     {600, 600, QStyle::SP_FileDialogDetailedView, kReprintProgram, {}},
     {1800, 600, QStyle::SP_MediaPlay, kTrainerProgram, {}},
     {550, 550, QStyle::SP_MediaSeekForward, kTrainerProgram, trainer::kTrainingRunWord},
-    {550, 550, QStyle::SP_DialogApplyButton, kNutritionProgram, trainer::kNutritionRunWord},
+    {550, 550, QStyle::SP_DialogApplyButton, {}, trainer::kNutritionRunWord},
     {1800, 600, QStyle::SP_BrowserReload, kTrainerProgram, {}},
     {600, 600, QStyle::SP_FileDialogInfoView, kChartsProgram, {}},
 };
@@ -135,7 +135,6 @@ AboutHalvek::AboutHalvek() {
       control<QPushButton>("cmdJump", i)->setToolTip(l->text());
     }
   }
-  control<QPushButton>("cmdJump", kNutritionButton)->setToolTip("Nutrition");
   for (int i = 0; i < 6; ++i) setJumpEnabled(i, i == kReOutputButton || i == kStatisticsButton);
 
   timer1_ = new ui::ScreenTimer(
@@ -155,6 +154,9 @@ AboutHalvek::~AboutHalvek() = default;
 void AboutHalvek::onLoad() {
   centreOnScreen(this);
   database_ = openPersistentDatabase();
+  nutritionProgram_ = namedNutritionProgram();
+  control<QPushButton>("cmdJump", kNutritionButton)
+      ->setToolTip(nutritionProgram_.empty() ? howToNameNutritionProgram() : QStringLiteral("Nutrition"));
   // Read before anything is written, so records that cannot be read leave
   // the file as it was.
   const DayButtons buttons = readDayButtons(*database_, sys::today());
@@ -181,6 +183,8 @@ void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
 }
 
 void AboutHalvek::setJumpEnabled(int index, bool enabled) {
+  // The nutrition program is the user's own: without one there is nothing to start.
+  if (index == kNutritionButton && nutritionProgram_.empty()) enabled = false;
   control<QPushButton>("cmdJump", index)->setEnabled(enabled);
   if (QLabel* label = findChild<QLabel*>(Screen::arrayName("lblJump", index))) label->setEnabled(enabled);
 }
@@ -200,7 +204,8 @@ void AboutHalvek::startProgram(int index) {
   if (!button.routeWord.empty()) trainer::StoreRouteWord(*database_, button.routeWord);
   // Closed before the next program starts, so it finds everything stored.
   database_.reset();
-  const sys::StartOutcome outcome = services().starter.start(button.program);
+  const sys::StartOutcome outcome = button.program.empty() ? services().starter.startByPath(nutritionProgram_)
+                                                           : services().starter.start(button.program);
   database_ = openPersistentDatabase();
   if (!outcome) {
     // The menu stays; the route word is taken back, as the program that

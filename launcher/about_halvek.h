@@ -10,6 +10,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_timer.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,8 @@ class AboutHalvek : public ui::Screen {
   void showStrengthGauges();
 
   std::optional<db::Database> database_;
+  // The outside nutrition program, read at each load; empty when none is named.
+  std::filesystem::path nutritionProgram_;
   std::unique_ptr<sys::SingleInstance> instance_;
   StrengthGauge* bench_;
   StrengthGauge* squat_;

@@ -1,8 +1,16 @@
 // The programs the launcher starts and lists, by the file names the suite
-// uses for each other. The nutrition calculator is not part of the suite;
-// the launcher only knows its file name.
+// uses for each other. The nutrition calculator is not part of the suite:
+// the user names it by its full path in the launcher's settings file,
+//
+//   [Nutrition]
+//   Program=/usr/local/bin/nutrition-calculator
+//
+// and the version screen lists it under its old file name.
 #pragma once
 
+#include <QString>
+
+#include <filesystem>
 #include <string_view>
 
 namespace zuv::launcher {
@@ -11,5 +19,10 @@ inline constexpr std::string_view kTrainerProgram = "trainer.exe";
 inline constexpr std::string_view kChartsProgram = "charts.exe";
 inline constexpr std::string_view kReprintProgram = "lastsheets.exe";
 inline constexpr std::string_view kNutritionProgram = "nutriguide.exe";
+
+// The nutrition calculator the user named; empty while none is named.
+std::filesystem::path namedNutritionProgram();
+// How to name one, with the settings file's place.
+QString howToNameNutritionProgram();
 
 }  // namespace zuv::launcher

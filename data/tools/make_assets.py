@@ -15,6 +15,10 @@ rerun reproduces the committed files byte for byte:
 - title.gif, recovery-curve.gif, recovery-mark.gif: the title picture, the
   recovery diagram of the recovery-days screen and the marker the analysis
   screen moves over the body map;
+- bench-press.gif, squat.gif, equipment.gif, nutrition.gif: the setup's
+  pictures: the two lifts whose ten-repetition maxima the first screen asks
+  for, the gym beside the equipment screen's title, and the plate of the
+  nutrition-limits screen;
 - zuv.png: the suite's icon, a dumbbell on a round ground, for the windows
   and the desktop's menu entries;
 - forward.wav, poms.wav: short soft chimes.
@@ -329,6 +333,96 @@ def recovery_mark(path):
     c.save_gif(path)
 
 
+# --- the setup's pictures ---------------------------------------------------------
+# Drawn light on the black of the setup screens, the lifts from the side.
+
+STEEL = (190, 190, 196)
+BENCH = (110, 90, 70)
+FIGURE = SKIN_LIGHT
+
+
+def plate(c, cx, cy, r):
+    c.ellipse(cx, cy, r, r, DARK_YELLOW)
+    c.ring(cx, cy, r * 0.6, r * 0.6, 1, (120, 120, 0))
+    c.ellipse(cx, cy, 2.5, 2.5, STEEL)
+
+
+def up_and_down(c, x, y, reach):
+    c.arrow((x, y), (x, y - reach), 3, ARROW)
+    c.arrow((x, y), (x, y + reach), 3, ARROW)
+
+
+def bench_press_picture(path):
+    # 2700 x 1620 twips: above the bench-press box of the start-weights screen.
+    c = Canvas(180, 108, BLACK)
+    c.rect(8, 100, 172, 101, (90, 90, 90))
+    c.rect(36, 68, 120, 73, BENCH)
+    for x in (44, 112):
+        c.rect(x, 73, x + 4, 100, BENCH)
+    # Lying on the bench, feet on the floor, the bar pressed up over the chest.
+    c.ellipse(40, 58, 9, 9, FIGURE)
+    c.polyline([(50, 62), (104, 62)], 12, FIGURE)
+    c.polyline([(104, 62), (132, 54), (140, 98)], 9, FIGURE)
+    c.rect(136, 96, 152, 100, FIGURE)
+    c.polyline([(60, 58), (66, 38), (70, 20)], 6, FIGURE)
+    plate(c, 70, 18, 15)
+    up_and_down(c, 98, 34, 20)
+    c.save_gif(path)
+
+
+def squat_picture(path):
+    # 2700 x 1620 twips: above the squat box of the start-weights screen.
+    c = Canvas(180, 108, BLACK)
+    c.rect(8, 100, 172, 101, (90, 90, 90))
+    # Down in the squat: hips back, knees over the feet, the bar on the back.
+    plate(c, 84, 30, 15)
+    c.ellipse(96, 16, 9, 9, FIGURE)
+    c.polyline([(90, 30), (66, 62)], 13, FIGURE)
+    c.polyline([(66, 62), (100, 68), (92, 98)], 10, FIGURE)
+    c.rect(88, 95, 108, 100, FIGURE)
+    c.polyline([(90, 32), (100, 42), (86, 32)], 5, FIGURE)
+    up_and_down(c, 134, 50, 28)
+    c.save_gif(path)
+
+
+def equipment_picture(path):
+    # 2100 x 960 twips: beside the title of the equipment screen.
+    c = Canvas(140, 64, BLACK)
+    c.rect(4, 61, 136, 62, (90, 90, 90))
+    # A barbell resting on its rack, a dumbbell on the floor before it.
+    for x in (34, 104):
+        c.rect(x, 16, x + 3, 61, STEEL)
+        c.rect(x - 4, 58, x + 7, 61, STEEL)
+        c.rect(x - 2, 14, x + 6, 16, STEEL)
+    c.rect(10, 10, 130, 12, STEEL)
+    for x in (14, 116):
+        c.rect(x, 0, x + 9, 22, DARK_YELLOW)
+    c.rect(52, 49, 88, 51, STEEL)
+    for x in (48, 82):
+        c.rect(x, 42, x + 9, 58, DARK_YELLOW)
+    c.save_gif(path)
+
+
+def nutrition_picture(path):
+    # 2160 x 1080 twips: the nutrition-limits screen's picture.
+    c = Canvas(144, 72, BLACK)
+    c.ellipse(72, 36, 34, 33, (235, 235, 235))
+    c.ellipse(72, 36, 26, 25, (250, 250, 250))
+    c.ring(72, 36, 26, 25, 1, (200, 200, 200))
+    # A balanced plate: meat, rice and greens.
+    c.ellipse(62, 29, 11, 8, (170, 80, 60))
+    c.ellipse(83, 31, 10, 9, (245, 240, 220))
+    c.ellipse(72, 48, 13, 6, (70, 160, 70))
+    # Fork at the left, knife at the right.
+    c.rect(20, 18, 22, 66, STEEL)
+    for x in (16, 19, 22, 25):
+        c.rect(x, 6, x + 1, 19, STEEL)
+    c.rect(16, 18, 26, 20, STEEL)
+    c.rect(122, 34, 124, 66, STEEL)
+    c.polygon([(121, 6), (128, 13), (126, 36), (121, 36)], STEEL)
+    c.save_gif(path)
+
+
 # --- the sounds ------------------------------------------------------------------
 
 RATE = 22050
@@ -380,6 +474,10 @@ def main():
     title_picture(os.path.join(pictures, "title.gif"))
     recovery_curve(os.path.join(pictures, "recovery-curve.gif"))
     recovery_mark(os.path.join(pictures, "recovery-mark.gif"))
+    bench_press_picture(os.path.join(pictures, "bench-press.gif"))
+    squat_picture(os.path.join(pictures, "squat.gif"))
+    equipment_picture(os.path.join(pictures, "equipment.gif"))
+    nutrition_picture(os.path.join(pictures, "nutrition.gif"))
     suite_icon(os.path.join(pictures, "zuv.png"))
 
     # C6 then G6: a light "go on" for the pulse clock.

@@ -31,6 +31,13 @@ StartOutcome ProgramStarter::start(std::string_view fileName, const std::vector<
   return startIn(here, fileName, arguments);
 }
 
+StartOutcome ProgramStarter::startByPath(const fs::path& program, const std::vector<std::string>& arguments) {
+  if (!program.is_absolute() || !program.has_filename()) {
+    return {false, "\"" + program.string() + "\" is not the full path of a program."};
+  }
+  return startIn(program.parent_path(), program.filename().string(), arguments);
+}
+
 fs::path resolveProgram(const fs::path& folder, std::string_view fileName) {
   if (endsWithExe(fileName)) fileName.remove_suffix(4);
   if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||

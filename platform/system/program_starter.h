@@ -29,6 +29,10 @@ class ProgramStarter {
   // program's current folder is the installation folder all the same.
   virtual StartOutcome startIn(const std::filesystem::path& folder, std::string_view fileName,
                                const std::vector<std::string>& arguments) = 0;
+  // Starts a program outside the suite that the user named by its full path
+  // in a settings file; a name that is not the full path of a file is not
+  // started.
+  StartOutcome startByPath(const std::filesystem::path& program, const std::vector<std::string>& arguments = {});
 };
 
 // The executable a file name stands for in a folder: a trailing ".exe" (any

@@ -22,6 +22,8 @@ QString SettingsStore::read(const QString& section, const QString& key, const QS
   return settings_->value(keyOf(section, key), fallback).toString();
 }
 
+QString SettingsStore::fileName() const { return settings_->fileName(); }
+
 bool SettingsStore::flush() {
   settings_->sync();
   return settings_->status() == QSettings::NoError;

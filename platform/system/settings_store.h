@@ -22,6 +22,9 @@ class SettingsStore {
   QString read(const QString& section, const QString& key, const QString& fallback = {}) const;
   // Writes everything out now; false when the store could not be written.
   bool flush();
+  // The file the store keeps its values in, for telling the user where a
+  // setting is made.
+  QString fileName() const;
 
  private:
   std::unique_ptr<QSettings> settings_;

@@ -276,7 +276,9 @@ void Chart::refresh() {
 
   // Category axis: a boundary on every labelled or ticked row, labelled only
   // where a label belongs. Qt wants each label once, so repeated and blank
-  // labels are told apart by invisible marks.
+  // labels are told apart by invisible marks; an empty label would shift
+  // every label of the axis to the boundary before its own, so a blank one
+  // carries a mark too.
   auto* x = new QCategoryAxis;
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   x->setStartValue(-0.5);
@@ -287,6 +289,7 @@ void Chart::refresh() {
   for (int r = 0; r < rows; ++r) {
     if (r % perLabel_ != 0 && r % perTick_ != 0) continue;
     QString label = shown[std::size_t(r)];
+    if (label.isEmpty()) label = QChar(0x200B);
     while (used.contains(label)) label += QChar(0x200B);
     used.insert(label);
     x->append(label, r);

@@ -41,16 +41,25 @@ bool printScreenImage(QWidget& screen, QPrinter& printer) {
   return painter.end();
 }
 
+QString pdfFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A documents folder that is not there would leave the file dialog in the
+  // program's own folder.
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
 PrintResult DialogScreenPrinter::print(QWidget& screen) {
+  savedFile_.clear();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Portrait);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer here: the page becomes a PDF file, by default one per
     // print in the user's documents, so a second page does not replace the first.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested =
-        QDir(folder).filePath(QStringLiteral("ZUV sheet ") +
-                              sys::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf"));
+        QDir(pdfFolder())
+            .filePath(QStringLiteral("ZUV sheet ") + sys::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
+                      QStringLiteral(".pdf"));
     const QString file =
         QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save the sheet as a PDF file"),
                                      suggested, QStringLiteral("PDF files (*.pdf)"));
@@ -63,7 +72,9 @@ PrintResult DialogScreenPrinter::print(QWidget& screen) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
   }
-  return printScreenImage(screen, printer) ? PrintResult::Printed : PrintResult::Failed;
+  if (!printScreenImage(screen, printer)) return PrintResult::Failed;
+  savedFile_ = printer.outputFileName();
+  return PrintResult::Printed;
 }
 
 PrintResult PdfScreenPrinter::print(QWidget& screen) {

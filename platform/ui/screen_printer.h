@@ -21,12 +21,23 @@ class ScreenPrinter {
  public:
   virtual ~ScreenPrinter() = default;
   virtual PrintResult print(QWidget& screen) = 0;
+  // The PDF file the last printed page went into; empty when it went to a
+  // printer.
+  virtual QString savedFile() const = 0;
 };
+
+// Where the PDF file dialog opens: the user's documents folder when there
+// is one, otherwise the home folder.
+QString pdfFolder();
 
 // The print dialog, or the PDF file dialog where no printer is installed.
 class DialogScreenPrinter final : public ScreenPrinter {
  public:
   PrintResult print(QWidget& screen) override;
+  QString savedFile() const override { return savedFile_; }
+
+ private:
+  QString savedFile_;
 };
 
 // Prints into a PDF file, without a dialog; tests read the file back.
@@ -34,6 +45,7 @@ class PdfScreenPrinter final : public ScreenPrinter {
  public:
   explicit PdfScreenPrinter(QString file) : file_(std::move(file)) {}
   PrintResult print(QWidget& screen) override;
+  QString savedFile() const override { return pagesPrinted_ > 0 ? file_ : QString(); }
   int pagesPrinted() const { return pagesPrinted_; }
 
  private:

@@ -79,6 +79,14 @@ TEST(ScreenPictures, BodyMapFitsTheMuscularPainScreen)
     expectGif("bodymap.gif", 489, 572);
 }
 
+TEST(ScreenPictures, SetupPicturesFitTheirPlaces)
+{
+    expectGif("bench-press.gif", 180, 108);
+    expectGif("squat.gif", 180, 108);
+    expectGif("equipment.gif", 140, 64);
+    expectGif("nutrition.gif", 144, 72);
+}
+
 TEST(ScreenPictures, ScreenPicturesAreRealGifs)
 {
     for (const char* name : {"title.gif", "recovery-curve.gif", "recovery-mark.gif"})

@@ -473,12 +473,15 @@ TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
     fs::create_directories(install);
     startTool();
 
-    // Cancelled: said plainly, and the tool goes on.
+    // Cancelled: said plainly, and the tool ends without sending anything.
     test::WhenModal(QStringLiteral("WinSeek2Solo"), [](QWidget* chooser) { test::ClickIn(chooser, "cmdCancel"); });
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
-    EXPECT_TRUE(shown(QStringLiteral("You need to assign the folder to use PDA.")));
-    EXPECT_FALSE(scripted_.end.ended());
-    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint")));
+    EXPECT_TRUE(shown(QStringLiteral("You need to assign the folder to use PDA. Please restart ZUV.")));
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_FALSE(fs::exists(install / "train.pdb"));
+    program_.reset();
+    scripted_.end = {};
+    startTool();
 
     test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
         test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });

@@ -1,7 +1,10 @@
 // The launcher's test fixture.
 #include "tests/launcher/launcher_fixture.h"
 
+#include "platform/system/settings_store.h"
+
 #include <QCoreApplication>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -10,12 +13,20 @@ namespace zuv::launcher::test {
 LauncherFixture::LauncherFixture() : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(folder_.path());
   setenv("ZUV_WORK_DIR", (work_.path() + "/work").toLocal8Bit().constData(), 1);
+  // The launcher's settings file is the test's own.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work_.path() + "/config");
   defineLauncherScreens(host_);
 }
 
 LauncherFixture::~LauncherFixture() {
   std::filesystem::current_path(previous_);
   unsetenv("ZUV_WORK_DIR");
+}
+
+void LauncherFixture::nameNutritionProgram(const QString& program) {
+  sys::SettingsStore settings(QStringLiteral("launcher"));
+  settings.write("Nutrition", "Program", program);
+  ASSERT_TRUE(settings.flush());
 }
 
 basic::Variant LauncherFixture::firstRow(std::string_view table, std::string_view field) {

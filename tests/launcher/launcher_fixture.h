@@ -35,6 +35,8 @@ class LauncherFixture : public ::testing::Test {
   // Appends a row with the given fields set.
   void addRow(std::string_view table, std::initializer_list<std::pair<std::string_view, basic::Variant>> fields);
 
+  // Names the outside nutrition program in the launcher's settings file.
+  void nameNutritionProgram(const QString& program);
   ui::Screen* screen(const QString& name) { return host_.screen(name); }
   QPushButton* button(const QString& screenName, const QString& name, int index = -1);
   // Lets queued work of the screens run.

@@ -83,15 +83,17 @@ TEST_F(Menu, ACompletedDayIsSaidBeforeTheWindowAndLeavesReOutputAndStatistics) {
 
 TEST_F(Menu, EachButtonStartsItsProgramAndEndsTheLauncher) {
   addRow("18", {{"Date", kToday - 1}});
+  nameNutritionProgram("/opt/nutrition/calculator");
   struct Case {
     int index;
     const char* program;
     const char* routeWord;
-  } cases[] = {{0, "lastsheets.exe", ""},
-               {2, "trainer.exe", "GoTR"},
-               {3, "nutriguide.exe", "GoNU"},
-               {4, "trainer.exe", ""},
-               {5, "charts.exe", ""}};
+    std::filesystem::path folder;  // the installation folder when empty
+  } cases[] = {{0, "lastsheets.exe", "", {}},
+               {2, "trainer.exe", "GoTR", {}},
+               {3, "calculator", "GoNU", "/opt/nutrition"},
+               {4, "trainer.exe", "", {}},
+               {5, "charts.exe", "", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     ui::ScriptedServices services;
@@ -102,11 +104,35 @@ TEST_F(Menu, EachButtonStartsItsProgramAndEndsTheLauncher) {
     host.screen("AboutHalvek")->control<QPushButton>("cmdJump", c.index)->click();
     ASSERT_EQ(services.starter.starts().size(), 1u);
     EXPECT_EQ(services.starter.starts()[0].fileName, c.program);
-    EXPECT_EQ(services.starter.starts()[0].folder, folder_.path());
+    EXPECT_EQ(services.starter.starts()[0].folder, c.folder.empty() ? folder_.path() : c.folder);
     EXPECT_TRUE(services.starter.starts()[0].arguments.empty());
     EXPECT_TRUE(services.end.ended());
     EXPECT_EQ(firstRow("27", "Data"), basic::Variant(c.routeWord));
   }
+}
+
+TEST_F(Menu, TheNutritionButtonIsOffUntilTheUserNamesAProgram) {
+  addRow("18", {{"Date", kToday - 1}});
+  openMenu();
+  QPushButton* nutrition = button("AboutHalvek", "cmdJump", 3);
+  EXPECT_FALSE(nutrition->isEnabled());
+  EXPECT_TRUE(button("AboutHalvek", "cmdJump", 2)->isEnabled()) << "the day allows it";
+  const QString file = work_.path() + "/config/ZUV/launcher.ini";
+  EXPECT_TRUE(nutrition->toolTip().contains(file)) << nutrition->toolTip().toStdString();
+  EXPECT_TRUE(nutrition->toolTip().contains("[Nutrition]\nProgram=")) << nutrition->toolTip().toStdString();
+
+  host_.unload("AboutHalvek");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // its second-copy lock goes with it
+  nameNutritionProgram("calculator");                                   // not a full path: on, but refused when pressed
+  openMenu();
+  nutrition = button("AboutHalvek", "cmdJump", 3);
+  ASSERT_TRUE(nutrition->isEnabled());
+  EXPECT_EQ(nutrition->toolTip(), "Nutrition");
+  nutrition->click();
+  EXPECT_TRUE(startedPrograms().empty());
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"\"calculator\" is not the full path of a program."});
+  EXPECT_EQ(firstRow("27", "Data"), basic::Variant(""));
+  EXPECT_FALSE(services_.end.ended());
 }
 
 TEST_F(Menu, DirectionsStartsTheTrainer) {

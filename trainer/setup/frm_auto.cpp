@@ -25,6 +25,7 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
 {
     common::SetUpIntakeScreen(*this, 9000, 5400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
+    MakeSetupPicture(this, QStringLiteral("Image1"), run_.file("equipment.gif"), 6600, 120);
     // Drawn black on black, as it always was.
     auto* question = ui::named(new QLabel(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
     common::SetTextColour(question, Qt::black);

@@ -97,6 +97,8 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     txtNumMeal_->setMaxLength(1);
     txtNumMeal_->hide();
 
+    MakeSetupPicture(this, QStringLiteral("Image2"), seat_.database().parent_path() / "nutrition.gif", 6600, 5550);
+
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
     PlaceTwips(command1_, 3600, 5700, 2600, 885);
     command1_->hide();

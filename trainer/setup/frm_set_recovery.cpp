@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace zuv::setup {
@@ -55,10 +54,8 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(label1, 240, 720, 5400, 5300);
     // The recovery curve: damage, recovery, and too much rest; "A" to "B"
     // is when the next training falls best.
-    auto* curve = ui::named(new QLabel(this), "Image2");
     const std::filesystem::path folder = seat_.database().parent_path();
-    curve->setPixmap(QPixmap(QString::fromStdString((folder / "recovery-curve.gif").string())));
-    PlaceTwips(curve, 240, 6240, 4500, 2250);
+    MakeSetupPicture(this, QStringLiteral("Image2"), folder / "recovery-curve.gif", 240, 6240);
 
     // Each box stands on its muscle of the body figure, its caption before it.
     QLabel* figure = MakeBodyFigure(this, folder, 5700, 240);

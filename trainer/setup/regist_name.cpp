@@ -36,19 +36,22 @@ RegistName::RegistName(trainer::RunState& run) : run_(run)
 
     auto* l3 = ui::named(new QLabel(QStringLiteral("Bench Press"), this), "l3");
     l3->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
-    PlaceTwips(l3, 600, 1560, 3000, 400);
+    PlaceTwips(l3, 600, 1440, 3000, 400);
     auto* l4 = ui::named(new QLabel(QStringLiteral("Squat"), this), "l4");
     l4->setFont(l3->font());
-    PlaceTwips(l4, 4500, 1560, 3000, 400);
+    PlaceTwips(l4, 4500, 1440, 3000, 400);
+    // Each lift as it is done, between its caption and its box.
+    MakeSetupPicture(this, QStringLiteral("Image1"), run_.file("bench-press.gif"), 600, 1860);
+    MakeSetupPicture(this, QStringLiteral("Image2"), run_.file("squat.gif"), 4500, 1860);
 
     txtBench_ = common::MakeEntryBox(this, "txtBench", 3);
-    PlaceTwips(txtBench_, 600, 2040, 1200, 450);
+    PlaceTwips(txtBench_, 600, 3600, 1200, 450);
     txtSquat_ = common::MakeEntryBox(this, "txtSquat", 3);
-    PlaceTwips(txtSquat_, 4500, 2040, 1200, 450);
+    PlaceTwips(txtSquat_, 4500, 3600, 1200, 450);
     lblMeasure1_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 1);
-    PlaceTwips(lblMeasure1_, 1900, 2100, 1000, 400);
+    PlaceTwips(lblMeasure1_, 1900, 3660, 1000, 400);
     lblMeasure2_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 2);
-    PlaceTwips(lblMeasure2_, 5800, 2100, 1000, 400);
+    PlaceTwips(lblMeasure2_, 5800, 3660, 1000, 400);
 
     cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
     PlaceTwips(cmdNext_, 6300, 4200, 1770, 885);

@@ -1,13 +1,16 @@
 // The setup's shared pieces.
 #include "trainer/setup/wizard_screens.h"
 
+#include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 
 namespace zuv::setup {
@@ -41,6 +44,16 @@ private:
 };
 
 } // namespace
+
+QLabel* MakeSetupPicture(QWidget* parent, const QString& name, const std::filesystem::path& file, int leftTwips,
+                         int topTwips)
+{
+    auto* label = ui::named(new QLabel(parent), name);
+    const QPixmap picture(QString::fromStdString(file.string()));
+    label->setPixmap(picture);
+    label->setGeometry(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips), picture.width(), picture.height());
+    return label;
+}
 
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run)
 {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+class QLabel;
 class QMenuBar;
 
 namespace zuv::trainer {
@@ -31,6 +32,11 @@ inline const QString kMealScheduleScreen = QStringLiteral("frmLaunWizard2");
 
 // The persistent database every setup screen opens.
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run);
+
+// A picture of the installation folder at its own size, its top left corner
+// at (leftTwips, topTwips); the label stays empty when the file is missing.
+QLabel* MakeSetupPicture(QWidget* parent, const QString& name, const std::filesystem::path& file, int leftTwips,
+                         int topTwips);
 
 // Where a settings screen runs. Inside the main window it is a step of the
 // setup (or of the analysis step, which may open it) on the installation's

@@ -64,6 +64,13 @@ bool frmPalmConvert::load()
     if (!trainer::IsFolderSet(run_.gPalmDesktopFolder))
         chooseInstallFolder();
     if (!trainer::IsFolderSet(run_.gPalmDesktopFolder)) {
+        if (run_.sheetSeat == trainer::SheetSeat::Reprint) {
+            // The re-print tool holds nothing that its end could lose.
+            messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please restart ZUV."));
+            host_.services().end.end();
+            return false;
+        }
+        // Ending here would throw away the day's entries: the day goes on.
         messages.inform(QStringLiteral("You need to assign the folder to use PDA. Please choose it and click "
                                        "[ZUV to Palm] again."));
         return false;
@@ -108,7 +115,11 @@ void frmPalmConvert::convert()
         return component.Createdb();
     };
     const bool trainWritten = exportTable("111", HandheldFile::Training);
-    messages.inform(QStringLiteral("Please click [OK] after the access light is turned off."));
+    // The pause between the two files, which once waited for the disk, says
+    // where the first one is.
+    if (trainWritten)
+        messages.inform(QStringLiteral("train.pdb is written in\r\n") + text(workFolder.string()) +
+                        QStringLiteral("\r\nPlease click [OK] to write nutri.pdb."));
     const bool nutriWritten = exportTable("181", HandheldFile::Nutrition);
 
     const fs::path installFolder(run_.gPalmDesktopFolder);
@@ -137,28 +148,27 @@ void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& wor
         return;
     }
     messages.inform(QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in\r\n") +
-                    text(installFolder.string()) +
+                    text(installFolder.string()) + QStringLiteral("\r\n") + startInstallCommand(installFolder, files) +
                     QStringLiteral("\r\nDirections for both training and nutrition output together so you do not "
                                    "need output respectively.\r\n"
                                    "If the data does not transfer to your PDA,\r\n"
-                                   "Delete two files(train.pdb, nutri.pdb) shown on the InstallTool's screen, and "
-                                   "then\r\n"
+                                   "Delete the two files(train.pdb, nutri.pdb) in that folder, and then\r\n"
                                    "Please click [ZUV to Palm] once again and click buttons slowly."));
+}
+
+QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const std::vector<fs::path>& files)
+{
     const fs::path command = HandheldInstallCommand();
     if (command.empty())
-        return;
-    if (!command.is_absolute() || !command.has_filename()) {
-        messages.inform(QStringLiteral("The install command \"") + text(command.string()) +
-                        QStringLiteral("\" is not the full path of a program, so it was not started."));
-        return;
-    }
+        return QStringLiteral("No install command is set, so the files wait there for HotSync.");
     std::vector<std::string> arguments;
     for (const fs::path& file : files)
         arguments.push_back((installFolder / file.filename()).string());
-    const sys::StartOutcome started =
-        host_.services().starter.startIn(command.parent_path(), command.filename().string(), arguments);
+    const sys::StartOutcome started = host_.services().starter.startByPath(command, arguments);
     if (!started)
-        messages.inform(QStringLiteral("The install command was not started: ") + text(started.message));
+        return QStringLiteral("The install command was not started: ") + text(started.message);
+    return QStringLiteral("The install command ") + text(command.string()) +
+           QStringLiteral(" was started with both files.");
 }
 
 void frmPalmConvert::showPageButton()

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <vector>
 
 class QPushButton;
 
@@ -43,6 +44,10 @@ private:
     void chooseInstallFolder();
     void convert();
     void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder);
+    // Starts the settings store's install command, if one is set, on the
+    // placed files; says what became of it.
+    QString startInstallCommand(const std::filesystem::path& installFolder,
+                                const std::vector<std::filesystem::path>& files);
     void showPageButton();
 
     trainer::RunState& run_;

@@ -60,14 +60,17 @@ private:
     std::vector<Held> controls_;
 };
 
-// Prints the screen after the printer question; "Printer is not ready."
-// when it fails. True when the page was printed.
+// Prints the screen after the printer question, and says where a page that
+// went into a file is; "Printer is not ready." when it fails. True when the
+// page was printed.
 bool printPage(ui::Screen& sheet)
 {
     ui::Services& services = sheet.services();
     services.messages.inform(kCheckPrinter);
     switch (services.printer.print(sheet)) {
     case ui::PrintResult::Printed:
+        if (const QString file = services.printer.savedFile(); !file.isEmpty())
+            services.messages.inform(QStringLiteral("The sheet is saved in the PDF file\r\n") + file);
         return true;
     case ui::PrintResult::Cancelled:
         return false;

@@ -18,6 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -104,8 +107,21 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { folderChanged(folders_->filePath(current)); });
+    connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        const QString path = folders_->filePath(current);
+        if (path != shown_)
+            shown_.clear();
+        folderChanged(path);
+    });
+    // The folders are read and sorted in the background: each folder read on
+    // the way down adds or moves rows above the shown one, which must stay in
+    // view until the user looks elsewhere. The list lays itself out again
+    // first, so the scroll waits for the event loop.
+    const auto keepLater = [this] { QTimer::singleShot(0, this, [this] { keepShownInView(); }); };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, keepLater);
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, keepLater);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, keepLater);
+    connect(dirList_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { shown_.clear(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -117,12 +133,28 @@ void FolderChooser::showFolder(const QString& path)
     const QModelIndex index = folders_->index(path);
     if (!index.isValid())
         return;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        dirList_->expand(above);
     dirList_->setCurrentIndex(index);
-    dirList_->scrollTo(index);
     dirList_->expand(index);
+    shown_ = folders_->filePath(index);
+    keepShownInView();
     // The list reports the change itself, but not when the folder was
     // current already; the OK test runs in any case.
     folderChanged(folders_->filePath(index));
+}
+
+void FolderChooser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now has the list its real height.
+    keepShownInView();
+}
+
+void FolderChooser::keepShownInView()
+{
+    if (!shown_.isEmpty())
+        dirList_->scrollTo(folders_->index(shown_), QAbstractItemView::PositionAtCenter);
 }
 
 void FolderChooser::folderChanged(const QString& path)

@@ -57,16 +57,20 @@ public:
     };
 
 protected:
-    // Opens in the stored folder when it is set (ChooserStartFolder). With a
+    // Opens in the stored folder when it is set (ChooserStartFolder),
+    // expanded down to it, with it selected and in view. With a
     // dayInstallation, OK stores nothing while that installation's main
     // program runs, and says why.
     FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind, std::string_view stored,
                   QWidget* parent, std::filesystem::path dayInstallation = {});
 
+    void showEvent(QShowEvent* event) override;
+
     ui::MessageBoxes& messages_;
 
 private:
     void folderChanged(const QString& path);
+    void keepShownInView();
     void confirm();
     QString whyNotStored() const;
 
@@ -76,6 +80,9 @@ private:
     std::string chosen_;
     bool stored_ = false;
     QString folder_;
+    // The folder showFolder put in view, kept there while the folders above
+    // it are read; empty once the user moves in the list.
+    QString shown_;
     QComboBox* drvList_;
     QTreeView* dirList_;
     QFileSystemModel* folders_;

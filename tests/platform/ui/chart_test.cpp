@@ -214,3 +214,41 @@ TEST(Chart, AChartAsSmallAsASheetsRowChartShowsWholeAxisValues) {
   EXPECT_GE(valuesShown, 3);
   EXPECT_GE(daysShown, 3);
 }
+
+TEST(Chart, EachLabelStandsUnderItsOwnPoint) {
+  // Three days, the last without a value or a label yet: the days' labels
+  // under their points, nothing under the last row or at the axis' start.
+  Chart chart;
+  chart.resize(334, 250);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(3);
+  chart.setColumnCount(2);
+  chart.setSecondaryAxis(2, true);
+  for (int i = 1; i <= 2; ++i) {
+    chart.setRow(i);
+    chart.setColumn(1);
+    chart.setData(2000 + 100 * i);
+    chart.setColumn(2);
+    chart.setData(1900 + 50 * i);
+    chart.setRowLabel(QStringLiteral("12/%1").arg(13 + i));
+  }
+  const QImage image = chart.image();
+  const QRectF plot = chart.qtChart()->plotArea();
+  // Dark pixels in the label band under the plot, within reach of x but off
+  // the one-pixel tick line at x.
+  auto inkNear = [&](double x, int reach) {
+    int ink = 0;
+    for (int y = int(plot.bottom()) + 2; y < int(plot.bottom()) + 22 && y < image.height(); ++y) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int px = int(std::lround(x)) + dx;
+        if (std::abs(dx) > 1 && px >= 0 && px < image.width() && image.pixelColor(px, y).lightness() < 160) ++ink;
+      }
+    }
+    return ink;
+  };
+  auto rowX = [&](double row) { return plot.left() + (row + 0.5) / 3 * plot.width(); };
+  EXPECT_GT(inkNear(rowX(0), 10), 10) << "12/14 under the first point";
+  EXPECT_GT(inkNear(rowX(1), 10), 10) << "12/15 under the second point";
+  EXPECT_LT(inkNear(rowX(2), 10), 5) << "no label under the row without a day";
+  EXPECT_LT(inkNear(rowX(-0.5), 8), 5) << "no label at the axis' start";
+}

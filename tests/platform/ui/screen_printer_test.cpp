@@ -1,9 +1,11 @@
 // Printing a screen that is hidden while it prints, into a PDF file: one real
-// portrait page holding the screen's image.
+// portrait page holding the screen's image, the file it went into, and the
+// folder the PDF file dialog opens in.
 #include "platform/ui/screen_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -21,8 +23,10 @@ TEST(ScreenPrinter, PrintsAHiddenScreenOnOnePortraitPage) {
   ASSERT_FALSE(sheet.isVisible());
 
   zuv::ui::PdfScreenPrinter printer(file);
+  EXPECT_TRUE(printer.savedFile().isEmpty());
   ASSERT_EQ(printer.print(sheet), zuv::ui::PrintResult::Printed);
   EXPECT_EQ(printer.pagesPrinted(), 1);
+  EXPECT_EQ(printer.savedFile(), file);
   EXPECT_FALSE(sheet.isVisible());
 
   QFile pdf(file);
@@ -44,4 +48,24 @@ TEST(ScreenPrinter, ReportsAFileThatCannotBeWritten) {
   zuv::ui::PdfScreenPrinter printer("/nonexistent-folder/sheet.pdf");
   EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
   EXPECT_EQ(printer.pagesPrinted(), 0);
+  EXPECT_TRUE(printer.savedFile().isEmpty());
+}
+
+TEST(ScreenPrinter, PdfFilesStartInTheDocumentsFolderElseInTheHomeFolder) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+
+  EXPECT_EQ(zuv::ui::pdfFolder(), home.path()) << "no documents folder";
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  EXPECT_EQ(zuv::ui::pdfFolder(), home.path() + "/Documents");
+
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  }
 }

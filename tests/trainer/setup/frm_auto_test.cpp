@@ -1,4 +1,4 @@
-// The gym equipment screen: an unanswered item holds the navigator, an
+// The gym equipment screen: its picture beside the title, an unanswered item holds the navigator, an
 // answer is stored at once and frees it, the "End" row hides the answers,
 // and Forward switches off what needs a piece answered NO; an answer that
 // cannot be stored is told and changes nothing.
@@ -25,6 +25,20 @@ protected:
         return rows.field("Can").toDouble();
     }
 };
+
+TEST_F(EquipmentScreen, APictureStandsBesideTheTitle)
+{
+    ui::Screen* screen = load("frmAUTO");
+    const QRect title = control<QLabel>(QStringLiteral("lblTitle"))->geometry();
+    const QRect picture = control<QLabel>(QStringLiteral("Image1"))->geometry();
+    EXPECT_GT(litPixels(screen, picture), picture.width() * picture.height() / 10);
+    EXPECT_GE(picture.left(), title.right());
+    EXPECT_LE(picture.top(), title.bottom());
+    EXPECT_TRUE(screen->rect().contains(picture));
+    // Over none of the item's controls.
+    for (const char* name : {"Label1", "lblName"})
+        EXPECT_FALSE(picture.intersects(control<QWidget>(QString::fromUtf8(name))->geometry())) << name;
+}
 
 TEST_F(EquipmentScreen, AnswerFreesTheNavigatorAndNoSwitchesOffOnForward)
 {

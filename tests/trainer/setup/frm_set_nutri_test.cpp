@@ -1,4 +1,4 @@
-// The nutrition limits screen: locked at load with Forward on, both locks
+// The nutrition limits screen: its picture, in the setup and alone; locked at load with Forward on, both locks
 // open to change (Forward off), the consistency check's messages and focus,
 // relocking by a passing check, and what Forward stores (never limits that
 // could not be read).
@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -30,6 +31,18 @@ protected:
         QTest::keyClicks(limit(index), QString::fromUtf8(text));
     }
 };
+
+TEST_F(NutritionLimitsScreen, ThePictureIsDrawnInTheSetupAndAlone)
+{
+    for (ui::Screen* screen : {load("frmSetNutri"), loadAlone("frmSetNutri")}) {
+        SCOPED_TRACE(screen->isWindow() ? "alone" : "in the setup");
+        const QRect picture = screen->control<QLabel>(QStringLiteral("Image2"))->geometry();
+        EXPECT_GT(litPixels(screen, picture), picture.width() * picture.height() / 10);
+        EXPECT_TRUE(screen->rect().contains(picture));
+        for (const char* name : {"Frame2", "Command1", "cmdNext"})
+            EXPECT_FALSE(picture.intersects(screen->control<QWidget>(QString::fromUtf8(name))->geometry())) << name;
+    }
+}
 
 TEST_F(NutritionLimitsScreen, ForwardUntouchedStoresTheLoadedValues)
 {

@@ -1,6 +1,7 @@
-// The start-weights screen: Forward only with both boxes filled, the key
-// filters, the unit captions, and the start weights written into temp.mdb
-// (not the working copy) when the screen closes.
+// The start-weights screen: the two lifts drawn between their captions and
+// boxes, Forward only with both boxes filled, the key filters, the unit
+// captions, and the start weights written into temp.mdb (not the working
+// copy) when the screen closes.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
@@ -39,6 +40,27 @@ TEST_F(RegistNameScreen, ForwardOnlyWhileBothBoxesHoldText)
     EXPECT_TRUE(button("cmdNext")->isEnabled());
     QTest::keyClick(box("txtSquat"), Qt::Key_Backspace);
     EXPECT_FALSE(button("cmdNext")->isEnabled());
+}
+
+TEST_F(RegistNameScreen, EachLiftIsDrawnBetweenItsCaptionAndItsBox)
+{
+    ui::Screen* screen = load("RegistName");
+    const struct {
+        const char* caption;
+        const char* picture;
+        const char* box;
+    } lifts[] = {{"l3", "Image1", "txtBench"}, {"l4", "Image2", "txtSquat"}};
+    for (const auto& lift : lifts) {
+        SCOPED_TRACE(lift.picture);
+        const QRect caption = control<QLabel>(QString::fromUtf8(lift.caption))->geometry();
+        const QRect picture = control<QLabel>(QString::fromUtf8(lift.picture))->geometry();
+        const QRect entry = box(lift.box)->geometry();
+        EXPECT_GT(litPixels(screen, picture), picture.width() * picture.height() / 10);
+        EXPECT_LE(caption.bottom(), picture.top());
+        EXPECT_LE(picture.bottom(), entry.top());
+        EXPECT_EQ(picture.left(), entry.left());
+        EXPECT_TRUE(screen->rect().contains(picture));
+    }
 }
 
 TEST_F(RegistNameScreen, EnterMovesOnOnlyFromAFilledBenchBox)

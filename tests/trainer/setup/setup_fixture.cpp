@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -41,6 +42,17 @@ ui::ScreenHost& SetupRun::host()
         registry.defineIn(*host_, run_);
     }
     return *host_;
+}
+
+int SetupRun::litPixels(QWidget* screen, const QRect& area)
+{
+    const QImage drawn = screen->grab().toImage();
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            lit += drawn.pixelColor(x, y).lightness() > 60 ? 1 : 0;
+    }
+    return lit;
 }
 
 db::Database SetupRun::master()

@@ -77,6 +77,9 @@ protected:
     }
     QLineEdit* box(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(QString::fromUtf8(name)); }
+    // How many pixels of the screen as drawn are lit (lighter than its black
+    // ground) inside the area.
+    static int litPixels(QWidget* screen, const QRect& area);
     void type(const char* boxName, const char* text);
     void click(const char* buttonName);
     void settle();

@@ -250,6 +250,16 @@ TEST_F(HandheldTransferTest, PrintsTheGymSheetOnOnePortraitPageWithThePageHint)
     EXPECT_FALSE(messages().back().startsWith(hint));
 }
 
+TEST_F(HandheldTransferTest, APageSavedAsAFileSaysWhereTheFileIs)
+{
+    setWorkList(2);
+    startHost();
+    load(QStringLiteral("frmPrint3"));
+    clickToolbar(trainer::ToolbarButton::Print);
+    const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
+    EXPECT_TRUE(shown(QStringLiteral("The sheet is saved in the PDF file\r\n") + pdf));
+}
+
 TEST_F(HandheldTransferTest, PrintsTheNutritionSheetWithoutItsButtonsAndKeepsDontPrint)
 {
     setWorkList(2);
@@ -429,6 +439,49 @@ TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstal
     EXPECT_EQ(start.fileName, "install-to-palm");
     EXPECT_EQ(start.arguments,
               (std::vector<std::string>{(install_ / "train.pdb").string(), (install_ / "nutri.pdb").string()}));
+}
+
+TEST_F(HandheldTransferTest, ExportSaysWhereTheFilesAreAndWhatBecameOfTheInstallCommand)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    const auto exportNow = [this] {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+        QString last;
+        for (const QString& m : messages()) {
+            if (m.startsWith(QStringLiteral("Please do HotSync")))
+                last = m;
+        }
+        return last;
+    };
+    const QString placed =
+        QStringLiteral("train.pdb and nutri.pdb are in\r\n") + QString::fromStdString(install_.string());
+
+    QString said = exportNow();
+    EXPECT_TRUE(said.contains(placed)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("No install command is set"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Delete the two files(train.pdb, nutri.pdb) in that folder")));
+    EXPECT_TRUE(shown(QStringLiteral("train.pdb is written in\r\n") + QString::fromStdString(work().string())));
+    for (const QString& m : messages()) {
+        // No install tool's screen, no access light: only what was done here.
+        EXPECT_FALSE(m.contains(QStringLiteral("InstallTool"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("access light"))) << m.toStdString();
+    }
+
+    const fs::path command = scratch() / "bin" / "install-to-palm";
+    sys::SettingsStore settings(QStringLiteral("trainer"));
+    settings.write(QStringLiteral("Handheld"), QStringLiteral("InstallCommand"),
+                   QString::fromStdString(command.string()));
+    ASSERT_TRUE(settings.flush());
+    said = exportNow();
+    EXPECT_TRUE(said.contains(placed)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("The install command ") + QString::fromStdString(command.string()) +
+                              QStringLiteral(" was started with both files.")))
+        << said.toStdString();
+    EXPECT_EQ(scripted_.starter.starts().size(), 1u);
 }
 
 TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchanged)

@@ -1,0 +1,107 @@
+// The handheld folder choosers open on the folder they start in: the tree
+// expanded down to it, the folder selected and in view, also when many
+// folders stand before it and the folders are read in the background.
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/message_boxes.h"
+#include "tests/support/installation_folder.h"
+#include "trainer/frame/run_state.h"
+#include "trainer/sheets/win_seek.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+#include <memory>
+
+namespace zuv::sheets::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderChooserStart : public ::testing::Test {
+protected:
+    FolderChooserStart() : run_(folder_.path()), oldHome_(qgetenv("HOME"))
+    {
+        // A home with many folders before the one to find.
+        home_ = fs::path(scratch_.path().toStdString()) / "home";
+        for (int i = 0; i < 60; ++i)
+            fs::create_directories(home_ / ("a" + std::to_string(100 + i)));
+        stored_ = home_ / "zz Palm" / "User" / "Install";
+        fs::create_directories(stored_);
+        qputenv("HOME", QByteArray::fromStdString(home_.string()));
+        run_.gDatabaseName = "temp.mdb";
+    }
+    ~FolderChooserStart() override { qputenv("HOME", oldHome_); }
+
+    void storeInstallFolder(const std::string& folder)
+    {
+        db::Database db = db::Database::open(folder_.file("temp.mdb"));
+        db::Recordset setup = db.openRecordset("sokutei");
+        setup.moveFirst();
+        setup.edit();
+        setup.setField("Biceps", folder);
+        setup.update();
+    }
+
+    // Shows the chooser and waits until the folder it starts in stands in
+    // view with every folder above it open.
+    static void expectOpenOn(FolderChooser& chooser, const fs::path& folder)
+    {
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("dirList"));
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const QString path = QString::fromStdString(folder.string());
+        const auto inView = [&] {
+            const QModelIndex current = tree->currentIndex();
+            return model->filePath(current) == path && tree->viewport()->rect().contains(tree->visualRect(current));
+        };
+        // Reading and sorting the folders settles within moments, and what
+        // they add or move must not push the folder out of view.
+        EXPECT_TRUE(QTest::qWaitFor(inView, 3000)) << model->filePath(tree->currentIndex()).toStdString();
+        QTest::qWait(500);
+        EXPECT_TRUE(inView()) << "still in view once the folders are read";
+        const QModelIndex current = tree->currentIndex();
+        EXPECT_TRUE(tree->selectionModel()->isSelected(current));
+        for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
+            EXPECT_TRUE(tree->isExpanded(above)) << model->filePath(above).toStdString();
+        EXPECT_EQ(chooser.folder(), path);
+    }
+
+    QTemporaryDir scratch_;
+    zuv::test::InstallationFolder folder_;
+    trainer::RunState run_;
+    ui::ScriptedMessageBoxes messages_;
+    fs::path home_;
+    fs::path stored_;
+    QByteArray oldHome_;
+};
+
+TEST_F(FolderChooserStart, TheStoredFolderIsOpenSelectedAndInView)
+{
+    storeInstallFolder(stored_.string());
+    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
+    expectOpenOn(alone, stored_);
+    alone.hide();
+
+    const fs::path backup = home_ / "zz Palm" / "User" / "Backup";
+    fs::create_directories(backup);
+    run_.gPalmBackupFolder = backup.string();
+    WinSeek inTheDay(run_, messages_);
+    expectOpenOn(inTheDay, backup);
+}
+
+TEST_F(FolderChooserStart, WithoutAStoredFolderTheHomeFolderIsOpenSelectedAndInView)
+{
+    storeInstallFolder("Not set yet: choose the install folder");
+    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
+    expectOpenOn(alone, home_);
+}
+
+} // namespace
+} // namespace zuv::sheets::test
