@@ -287,6 +287,7 @@ public:
         look_(screen);
         return ui::PrintResult::Printed;
     }
+    QString savedFile() const override { return {}; } // a printer, not a file
 
 private:
     std::function<void(QWidget&)> look_;
