@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <Qt>
 
 class QCheckBox;
 class QGroupBox;
@@ -41,6 +42,11 @@ inline const QString kWeightWaistScreen = QStringLiteral("GetObjectiveData");
 inline const QString kBodySizeScreen = QStringLiteral("GetObjectiveData2");
 inline const QString kMusclePainScreen = QStringLiteral("GetSubjectiveData");
 inline const QString kAnalysisScreen = QStringLiteral("analysis");
+
+// The border of the child window that holds the screen in the main window.
+// No screen of the day has a close box of its own: it moves on only by its
+// own buttons, so closing one can never leave the day without a screen.
+void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags);
 
 // A borderless black screen of this size with white text.
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints = 9);

@@ -80,6 +80,9 @@ public:
     void applyLoadProtocol(const QString& screen);
     void applyUnloadProtocol(const QString& screen);
 
+    // The day's screens move on by their own buttons only.
+    bool keepsAScreen() const override { return true; }
+
 protected:
     void onLoad() override;
     void onUnload() override;

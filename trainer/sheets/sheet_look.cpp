@@ -21,6 +21,8 @@ namespace zuv::sheets {
 void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips)
 {
     screen.setWindowTitle(caption);
+    // A fixed title bar with the caption and no buttons.
+    common::SetChildWindowBorder(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     screen.setAutoFillBackground(true);
     QPalette palette = screen.palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -23,7 +23,7 @@ inline const QColor kSheetRed(255, 0, 0);
 inline const QColor kSheetNavy(0, 0, 128);
 
 // A white page of this size in twips (the height the sheets set at load),
-// with the caption of its window.
+// with the caption of its window, in a child window without a close box.
 void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips);
 using common::PlaceTwips;
 using common::SetTextColour;

@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -372,6 +373,25 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
     }
     EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
     EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
+}
+
+TEST_F(FeedbackDay, AFeedbackScreenHasNoCloseBoxAndCannotLeaveTheMainWindowEmpty)
+{
+    for (const QString& feedback : {kGym, kFloorly}) {
+        SCOPED_TRACE(feedback.toStdString());
+        const bool floorly = feedback == kFloorly;
+        planDay({{catalogueNames(floorly, 1)[0], floorly ? 12.0F : 100.0F, floorly ? "30" : "Straight"}});
+        load(feedback);
+        QMdiSubWindow* window = host_->childWindow(screen(feedback));
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(window->close());
+        settle();
+        EXPECT_EQ(host_->loadedScreens(), QStringList({"frmParent", feedback}));
+        host_->unload(feedback);
+        settle();
+    }
 }
 
 TEST_F(FeedbackDay, TheHandheldImportWithoutTheHandheldsFileAsksForAnotherTry)
