@@ -174,21 +174,34 @@ bool IsMainWindowClosing(const ui::Screen& screen)
 void GoToScreen(ui::Screen& from, const QString& next)
 {
     ui::ScreenHost& host = from.host();
+    ui::Services& services = host.services();
+    const QString current = from.screenName();
     try {
         host.unload(&from);
     } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
+        services.messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
+                                     QString::fromUtf8(e.what()),
+                                 {}, ui::BoxIcon::Critical);
     }
+    QString failure;
     try {
         host.load(next);
+        return;
     } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
-        host.services().end.end(1);
+        failure = QString::fromUtf8(e.what());
     }
+    // The screen that was left comes back with what it saved, so the main
+    // window is never left empty and the day goes on from where it stood.
+    try {
+        host.load(current);
+    } catch (const std::exception&) {
+        services.messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") + failure, {},
+                                 ui::BoxIcon::Critical);
+        services.end.end(1);
+        return;
+    }
+    services.messages.inform(QStringLiteral("The next screen could not be opened.\n\n") + failure, {},
+                             ui::BoxIcon::Critical);
 }
 
 } // namespace zuv::common

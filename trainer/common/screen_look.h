@@ -75,8 +75,9 @@ void WriteInstruction(const ui::Screen& screen, const QString& sentence);
 bool IsMainWindowClosing(const ui::Screen& screen);
 
 // Unloads the screen (which saves) and loads the next one. A save that fails
-// is reported and the next screen still opens; a screen that cannot open is
-// reported and ends the program, since the day cannot go on.
+// is reported and the next screen still opens. A screen that cannot open is
+// reported and the screen that was left opens again; only when that fails too
+// does the program end, since the day cannot go on.
 void GoToScreen(ui::Screen& from, const QString& next);
 
 } // namespace zuv::common

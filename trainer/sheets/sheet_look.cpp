@@ -105,19 +105,6 @@ void AddSheetFooter(QWidget* page, int top)
     PlaceTwips(line, 1455, top + 45, 7000, 400);
 }
 
-void GoToScreen(ui::Screen& from, const QString& next)
-{
-    ui::ScreenHost& host = from.host();
-    host.unload(&from);
-    try {
-        host.load(next);
-    } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("The next screen could not be opened.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
-    }
-}
-
 void FinishDay(ui::Screen& from)
 {
     ui::ScreenHost& host = from.host();

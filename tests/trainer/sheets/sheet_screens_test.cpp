@@ -281,6 +281,21 @@ TEST_F(SheetDay, ASheetWithoutItsCloseBoxKeepsTheMainWindowFromEmptying)
     }
 }
 
+TEST_F(SheetDay, ANextScreenThatCannotOpenLeavesTheSheetUp)
+{
+    setWorkList(1);
+    load(kGym);
+    // The nutrition sheet cannot read the day's nutrition direction.
+    working().execute("DROP TABLE \"18\"");
+    click(kGym, "cmdEnd");
+    EXPECT_EQ(host_->loadedScreens(), QStringList({"frmParent", kGym}));
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("The next screen could not be opened.\n\n")));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    EXPECT_EQ(control<QPushButton>(kGym, "cmdNext")->text(), QStringLiteral("no next"));
+}
+
 TEST_F(SheetDay, FoodListByPeriod)
 {
     setWorkList(0);
