@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zuv::trainer {
 
 namespace {
@@ -337,10 +339,8 @@ void frmParent::applyLoadProtocol(const QString& screen)
         paintStepLabel(ref, true);
     for (const StepLabelRef& ref : p->white)
         paintStepLabel(ref, false);
-    for (ToolbarButton b : p->enable)
-        setToolbarButtonEnabled(b, true);
-    for (ToolbarButton b : p->disable)
-        setToolbarButtonEnabled(b, false);
+    for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
+        setToolbarButtonEnabled(b, std::find(p->enable.begin(), p->enable.end(), b) != p->enable.end());
     if (!p->sheetKind.empty())
         setSheetKind(text(p->sheetKind));
 }

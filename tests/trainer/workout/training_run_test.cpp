@@ -124,22 +124,28 @@ TEST_F(TrainingRunTest, BackFromTheFirstExerciseFindsTheWarmUpAsItWasLeft)
     EXPECT_EQ(button(kGym, "Command1")->text(), "<<Back");
 }
 
-TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarFollowsThePlace)
+TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarStaysOff)
 {
+    // No direction sheet is up anywhere in the run: printing or sending from
+    // it would bring a sheet whose way on ends a day the run does not have.
+    const auto toolbarOff = [this] {
+        for (auto b :
+             {trainer::ToolbarButton::Print, trainer::ToolbarButton::ZuvToPalm, trainer::ToolbarButton::PalmToZuv})
+            EXPECT_FALSE(mainWindow()->toolbarButton(b)->isEnabled()) << int(b);
+    };
     setWorkList(kFloorlyDay);
     startRun(true);
+    toolbarOff();
     intoWorkout();
     ASSERT_TRUE(program->host().isLoaded(kFloorly));
     EXPECT_EQ(messages().back(), "You have 3 exercises today.");
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::ZuvToPalm)->isEnabled());
+    toolbarOff();
     click(kFloorly, QStringLiteral("cmdNext"));
     click(kFloorly, QStringLiteral("cmdNext"));
     scripted.messages.answerYes();
     click(kFloorly, QStringLiteral("cmdNext"));
     ASSERT_TRUE(program->host().isLoaded(kCoolDown));
-    // The Floorly workout left the toolbar's buttons enabled.
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+    toolbarOff();
 
     click(kCoolDown, QStringLiteral("Command1"));
     ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch", "ShowWorkoutFloorly"}));
