@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/day_route.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -257,8 +258,12 @@ void frmParent::showInstruction()
     // cut at the box's right edge rather than shown from its end.
     txtInstruction_->setCursorPosition(0);
 }
-void frmParent::childLoading(const QString&)
+void frmParent::childLoading(const QString& name)
 {
+    // The warm-up opens the training-only run and stays loaded all through
+    // it; no day of directions or feedback shows it.
+    if (name == QString::fromUtf8(kTrainingRunScreen.data(), qsizetype(kTrainingRunScreen.size())))
+        trainingRun_ = true;
     instructionText_.beginStep();
     showInstruction();
 }
@@ -379,11 +384,15 @@ void frmParent::onUnload()
         return;
     // The child screens have unloaded (and saved into the working copy)
     // before "Back" is written; nothing copies the working copy back, so
-    // the day is dropped.
+    // the day is dropped. The training-only run works on the persistent
+    // database itself: its workout has written what was typed, and there is
+    // no day to enter again.
     txtDirection_->setText(QStringLiteral("Back"));
     services().messages.inform(
-        QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
-                       "You need to re-start the program to enter the record today once again."));
+        trainingRun_ ? QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; "
+                                      "to train again, click [Action] on the launcher.")
+                     : QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
+                                      "You need to re-start the program to enter the record today once again."));
     services().end.end();
 }
 

@@ -3,7 +3,8 @@
 // the toolbar with its instruction line, the hidden screen-number and
 // direction boxes, the four side panels with their step labels, and the
 // hidden sheet-kind label. Closing it with its close box ends the program
-// without the commit, so the day is dropped.
+// without the commit, so the day is dropped; in the training-only run, which
+// has no working copy, it only ends the run.
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
 // titled "Re-Output Directions", without the side panels, with only "Print"
@@ -103,6 +104,7 @@ private:
     QLineEdit* txtScreen_;
     QLineEdit* txtDirection_;
     QLabel* label1_;
+    bool trainingRun_ = false;
 };
 
 } // namespace zuv::trainer

@@ -153,6 +153,26 @@ TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarStaysOff
     EXPECT_EQ(caption(kFloorly, "lblName"), "(FL)Push-up");
 }
 
+TEST_F(TrainingRunTest, ClosingTheMainWindowEndsTheRunAndKeepsTheWorkoutsEntries)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    intoWorkout();
+    type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
+    const std::size_t before = messages().size();
+
+    mainWindow()->close();
+    settle();
+
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), "ZUV ends the training-only run here. What you entered in the workout is kept; to "
+                                 "train again, click [Action] on the launcher.");
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), 57.5);
+}
+
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
 {
     setWorkList(kGymDay);
