@@ -394,6 +394,44 @@ TEST_F(FeedbackDay, AFeedbackScreenHasNoCloseBoxAndCannotLeaveTheMainWindowEmpty
     }
 }
 
+TEST_F(FeedbackDay, TypingIntoTheFirstSetsWeightReplacesItsZero)
+{
+    const std::vector<std::string> names = catalogueNames(false, 2);
+    planDay({{names[0], 100, "Straight"}, {names[1], 100, "Straight"}});
+    {
+        db::Database d = working();
+        d.execute("UPDATE \"11\" SET \"Sin1\" = 0");
+        d.execute("UPDATE \"11\" SET \"Sin1\" = 62.5 WHERE \"ID\" = 2");
+    }
+    load(kGym);
+    QWidget* window = screen(kGym)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const struct {
+        const char* box;
+        Qt::FocusReason reason;
+    } zeros[] = {{"txtSet1In(0)", Qt::MouseFocusReason}, {"txtSet1In(0)", Qt::TabFocusReason}};
+    for (const auto& c : zeros) {
+        QLineEdit* weight = box(kGym, c.box);
+        weight->setText(QStringLiteral("0"));
+        screen(kGym)->setFocus();
+        if (c.reason == Qt::MouseFocusReason)
+            QTest::mouseClick(weight, Qt::LeftButton, {}, weight->rect().center());
+        else
+            weight->setFocus(c.reason);
+        settle();
+        QTest::keyClicks(weight, "25");
+        EXPECT_EQ(weight->text(), QStringLiteral("25")) << c.reason;
+    }
+    // A weight already typed keeps the caret for a correction.
+    QLineEdit* typed = box(kGym, "txtSet1In(1)");
+    ASSERT_EQ(typed->text(), QStringLiteral("62.5"));
+    QTest::mouseClick(typed, Qt::LeftButton, {}, typed->rect().center());
+    settle();
+    EXPECT_FALSE(typed->hasSelectedText());
+}
+
 TEST_F(FeedbackDay, TheHandheldImportWithoutTheHandheldsFileAsksForAnotherTry)
 {
     planDay({{catalogueNames(false, 1)[0], 100, "Straight"}});
