@@ -23,6 +23,11 @@ class FrameScreen : public Screen {
   // controls can be put back to its blank state here.
   virtual void childLoading(const QString& name) { Q_UNUSED(name); }
 
+  // A frame whose screens move on only by their own buttons is never left
+  // without a screen: the host refuses the user's close of its last child
+  // window (however it is asked for), as nothing would be left to go on from.
+  virtual bool keepsAScreen() const { return false; }
+
  protected:
   // Places for the frame's own controls: along the top edge, and docked at
   // the left of the work area.

@@ -269,6 +269,10 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+  if (isLastScreenOfAKeepingFrame(entry)) {
+    event->ignore();
+    return true;
+  }
   // The user closed a window: its screens unload through the host, then the
   // close goes on and the window is destroyed later.
   if (loaded_[static_cast<std::size_t>(index)].screen == frame()) {
@@ -286,6 +290,12 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
   }
   event->accept();
   return false;
+}
+
+bool ScreenHost::isLastScreenOfAKeepingFrame(const Loaded& entry) const {
+  const FrameScreen* holder = frame();
+  if (!entry.inFrame || holder == nullptr || !holder->keepsAScreen()) return false;
+  return std::count_if(loaded_.begin(), loaded_.end(), [](const Loaded& l) { return l.inFrame; }) == 1;
 }
 
 void ScreenHost::reportFailure(const std::exception& e) {

@@ -4,7 +4,8 @@
 // frame window (the main program's day screens) or as a window of its own
 // (start and end screens, the stand-alone tools). The frame is loaded with
 // its first child; closing it unloads its children, newest first, and then
-// the frame itself. A child window holds its screen in a scroll area: a
+// the frame itself. A frame that keeps a screen never loses its last child
+// window to the user's close. A child window holds its screen in a scroll area: a
 // screen larger than the frame's work area scrolls there, and the child
 // window keeps within the work area.
 #pragma once
@@ -90,6 +91,8 @@ class ScreenHost : public QObject {
   void runLoad(Screen& screen, const QString& name, bool inFrame);
   void unloadEntry(std::size_t index, UnloadReason reason);
   void unloadChildren(UnloadReason reason);
+  // The one child window left in a frame that keeps a screen.
+  bool isLastScreenOfAKeepingFrame(const Loaded& entry) const;
   void reportFailure(const std::exception& e);
   std::ptrdiff_t indexOf(const QObject* screenOrWindow) const;
   void fitChildWindow(const Loaded& entry) const;

@@ -77,12 +77,17 @@ public:
         day.goal = static_cast<nutrition::DietGoal>(choices_.dietGoal.value_or(0));
         day.trainingDay = trainingDay;
         day.today = today_;
+        // Meal settings the split cannot follow are said once a run, however
+        // often the run directs the day; the day still goes on to its sheets.
+        if (!toldUnfitMealSettings_) {
+            toldUnfitMealSettings_ = true;
+            if (const auto unfit = nutrition::unfitMealSettings(nutrition::readMealSettings(tables_)))
+                view_.showInformation(*unfit);
+        }
         nutrition::MealFlags flags{run_.gMoreMealsPossible != 0, run_.gMealScheduleRedo != 0};
-        const nutrition::DirectionResult result = nutrition::computeNutritionDirection(tables_, day, flags, view_);
+        nutrition::computeNutritionDirection(tables_, day, flags, view_);
         run_.gMoreMealsPossible = flags.moreMealsPossible ? 1 : 0;
         run_.gMealScheduleRedo = flags.mealScheduleRedo ? 1 : 0;
-        if (result == nutrition::DirectionResult::NotMade)
-            return RunExit::StayHere;
         if (run_.gMealScheduleRedo == 1)
             return RunExit::MealSchedule;
         nutrition::fillMealRows(tables_);
@@ -95,6 +100,7 @@ private:
     const DayChoices& choices_;
     basic::Date today_;
     RunView& view_;
+    bool toldUnfitMealSettings_ = false;
 };
 
 RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,

@@ -40,7 +40,7 @@ enum class RunExit {
     FloorlySheet,   // frmPrintFloorly
     NutritionSheet, // frmPrint3
     MealSchedule,   // frmLaunWizard2, which brings the user back here
-    StayHere,       // no nutrition direction could be made; the user was told why
+    StayHere,       // the run failed and kept nothing; the user was told why
 };
 
 // The screen name of an exit; empty for StayHere.

@@ -135,9 +135,20 @@ private:
     QPointer<QWidget> next_;
 };
 
+// Which boxes select their text on focus.
+enum class SelectWhen { Always, ReadsZero };
+
+bool readsZero(const QLineEdit* box)
+{
+    bool number = false;
+    return box->text().trimmed().toDouble(&number) == 0 && number;
+}
+
 class SelectAllFilter : public QObject {
 public:
-    SelectAllFilter(QLineEdit* box, std::function<void()> first) : QObject(box), box_(box), first_(std::move(first)) {}
+    SelectAllFilter(QLineEdit* box, std::function<void()> first, SelectWhen when)
+        : QObject(box), box_(box), first_(std::move(first)), when_(when)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -146,6 +157,8 @@ protected:
             return false;
         if (first_)
             first_();
+        if (when_ == SelectWhen::ReadsZero && !readsZero(box_))
+            return false;
         box_->setSelection(0, int(box_->text().size()));
         // A click places the caret after the focus has come; select again
         // once the click is done, so a click selects the text as Tab does.
@@ -162,6 +175,7 @@ protected:
 private:
     QLineEdit* box_;
     std::function<void()> first_;
+    SelectWhen when_;
 };
 
 } // namespace
@@ -177,7 +191,12 @@ void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* ne
 
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first)
 {
-    box->installEventFilter(new SelectAllFilter(box, std::move(first)));
+    box->installEventFilter(new SelectAllFilter(box, std::move(first), SelectWhen::Always));
+}
+
+void SelectZeroOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new SelectAllFilter(box, {}, SelectWhen::ReadsZero));
 }
 
 } // namespace zuv::common

@@ -2,7 +2,8 @@
 // - the key filters (key_filter_rule.h) with the box Enter moves to; a key
 //   a box refuses is told in a short note under the box ("lblKeyHint");
 // - selecting a box's whole text when it gets the focus, after an optional
-//   step of the screen's own (the intake screens draw their chart first).
+//   step of the screen's own (the intake screens draw their chart first),
+//   or only while it reads 0.
 // Keys that insert nothing (arrows, Delete, Home, Tab) are not typed keys
 // and pass untouched, as they did. A numeric box also refuses pasted and
 // dropped text, which would otherwise slip past its filter.
@@ -23,5 +24,10 @@ void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* ne
 
 // first runs before the text is selected, every time the box gets the focus.
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first = {});
+
+// Selects the text on focus only while the box reads 0, so what is typed
+// replaces the 0 instead of joining it ("25" never becomes "250"); any
+// other text keeps the caret where the click puts it.
+void SelectZeroOnFocus(QLineEdit* box);
 
 } // namespace zuv::common

@@ -21,33 +21,40 @@ namespace zuv::common {
 
 namespace {
 
-// The intake screens are borderless child windows: no title bar of their
-// own inside the main window.
-class BorderlessChild : public QObject {
+// Gives the child window that comes to hold the screen its border: the
+// main window holds it in a scroll area inside that child window.
+class ChildWindowBorder : public QObject {
 public:
-    using QObject::QObject;
+    ChildWindowBorder(QObject* screen, Qt::WindowFlags flags) : QObject(screen), flags_(flags) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::ParentChange)
             return false;
-        // The child window holds the screen in its scroll area.
         for (QWidget* up = static_cast<QWidget*>(watched)->parentWidget(); up != nullptr; up = up->parentWidget()) {
             if (auto* child = qobject_cast<QMdiSubWindow*>(up)) {
-                child->setWindowFlags(Qt::FramelessWindowHint);
+                child->setWindowFlags(flags_);
                 break;
             }
         }
         return false;
     }
+
+private:
+    Qt::WindowFlags flags_;
 };
 
 } // namespace
 
+void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags)
+{
+    screen.installEventFilter(new ChildWindowBorder(&screen, flags));
+}
+
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints)
 {
-    screen.installEventFilter(new BorderlessChild(&screen));
+    SetChildWindowBorder(screen, Qt::FramelessWindowHint);
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
     screen.setAutoFillBackground(true);
     QPalette palette = screen.palette();
@@ -167,21 +174,34 @@ bool IsMainWindowClosing(const ui::Screen& screen)
 void GoToScreen(ui::Screen& from, const QString& next)
 {
     ui::ScreenHost& host = from.host();
+    ui::Services& services = host.services();
+    const QString current = from.screenName();
     try {
         host.unload(&from);
     } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
+        services.messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
+                                     QString::fromUtf8(e.what()),
+                                 {}, ui::BoxIcon::Critical);
     }
+    QString failure;
     try {
         host.load(next);
+        return;
     } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
-        host.services().end.end(1);
+        failure = QString::fromUtf8(e.what());
     }
+    // The screen that was left comes back with what it saved, so the main
+    // window is never left empty and the day goes on from where it stood.
+    try {
+        host.load(current);
+    } catch (const std::exception&) {
+        services.messages.inform(QStringLiteral("The next screen could not be opened, so ZUV ends.\n\n") + failure, {},
+                                 ui::BoxIcon::Critical);
+        services.end.end(1);
+        return;
+    }
+    services.messages.inform(QStringLiteral("The next screen could not be opened.\n\n") + failure, {},
+                             ui::BoxIcon::Critical);
 }
 
 } // namespace zuv::common

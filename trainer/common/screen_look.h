@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <Qt>
 
 class QCheckBox;
 class QGroupBox;
@@ -42,6 +43,11 @@ inline const QString kBodySizeScreen = QStringLiteral("GetObjectiveData2");
 inline const QString kMusclePainScreen = QStringLiteral("GetSubjectiveData");
 inline const QString kAnalysisScreen = QStringLiteral("analysis");
 
+// The border of the child window that holds the screen in the main window.
+// No screen of the day has a close box of its own: it moves on only by its
+// own buttons, so closing one can never leave the day without a screen.
+void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags);
+
 // A borderless black screen of this size with white text.
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints = 9);
 
@@ -69,8 +75,9 @@ void WriteInstruction(const ui::Screen& screen, const QString& sentence);
 bool IsMainWindowClosing(const ui::Screen& screen);
 
 // Unloads the screen (which saves) and loads the next one. A save that fails
-// is reported and the next screen still opens; a screen that cannot open is
-// reported and ends the program, since the day cannot go on.
+// is reported and the next screen still opens. A screen that cannot open is
+// reported and the screen that was left opens again; only when that fails too
+// does the program end, since the day cannot go on.
 void GoToScreen(ui::Screen& from, const QString& next);
 
 } // namespace zuv::common

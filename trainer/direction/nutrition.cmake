@@ -6,7 +6,7 @@ add_library(zuv_nutrition STATIC
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_meals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrition_prompts.cpp)
 target_include_directories(zuv_nutrition PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(zuv_nutrition PUBLIC zuv_db)
+target_link_libraries(zuv_nutrition PUBLIC zuv_db PRIVATE zuv_system)
 
 # The prompts on the suite's message boxes, for the analysis screen.
 add_library(zuv_nutrition_ui STATIC

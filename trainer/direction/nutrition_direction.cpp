@@ -2,9 +2,10 @@
 //
 // Rows are reached by position as everywhere in the suite: the settings row,
 // the last rows of "3", "18", "19", "181" and "bound", the first and last
-// rows of "21", and the meal rows of "12" from the first one on. The meal
-// settings are checked before anything is written, so a direction that
-// cannot be split never replaces the one the user already has.
+// rows of "21", and the meal rows of "12" from the first one on. Meal
+// settings that do not fit never stop the day: a meal count outside 3..8
+// leaves the day's row as it stands, and a training meal beyond the meals
+// writes the count but no meal, so the sheets still follow.
 #include "nutrition_direction.h"
 
 #include "nutrition_meals.h"
@@ -114,6 +115,47 @@ void storeDayRow(db::Recordset& direction, const MealPlan& plan)
     direction.update();
 }
 
+// A pass whose training meal lies outside the day's meals: the row takes
+// the meal count, and its calories are those of the meals it already holds
+// (none when one of them holds no value).
+void storeMealCountOnly(db::Recordset& direction, int16_t mealCount)
+{
+    direction.moveLast();
+    direction.edit();
+    direction.setField("Mtime", mealCount);
+    Variant carbohydrateAndProtein(int16_t{0});
+    Variant fat(int16_t{0});
+    for (size_t meal = 0; meal < static_cast<size_t>(mealCount); ++meal) {
+        carbohydrateAndProtein =
+            carbohydrateAndProtein + direction.field(kCarbohydrate[meal]) + direction.field(kProtein[meal]);
+        fat = fat + direction.field(kFat[meal]);
+    }
+    direction.setField("Tcal", Variant(int16_t{4}) * carbohydrateAndProtein + Variant(int16_t{9}) * fat);
+    direction.update();
+}
+
+// Splits the day into its row, pass by pass: a training meal beyond the
+// meals splits nothing, but a last meal that already holds more protein than
+// one meal should still offers one meal more, and the next pass may then
+// reach the training meal.
+void splitIntoDayRow(db::Recordset& direction, const NutrientGrams& grams, const MealSettings& settings,
+                     int16_t highestProteinPerMeal, bool moreMealsPossible, const OfferOneMealMore& offerOneMealMore)
+{
+    int16_t mealCount = settings.mealCount;
+    while (!isValidTrainingMeal(settings.trainingMeal, mealCount)) {
+        storeMealCountOnly(direction, mealCount);
+        const std::optional<double> lastProtein =
+            direction.field(kProtein[static_cast<size_t>(mealCount - 1)]).optionalNumber();
+        if (mealCount == kMostMeals || !moreMealsPossible || !lastProtein || *lastProtein <= highestProteinPerMeal ||
+            !offerOneMealMore(static_cast<int16_t>(mealCount + 1))) {
+            return;
+        }
+        ++mealCount;
+    }
+    storeDayRow(direction, splitDayOverMeals(grams, mealCount, settings.trainingMeal, highestProteinPerMeal,
+                                             moreMealsPossible, offerOneMealMore));
+}
+
 // Mirrors the stored day's row into the single row of "181".
 void copyToHandheld(db::Recordset& direction, db::Recordset& handheld)
 {
@@ -162,29 +204,34 @@ NutritionTables::NutritionTables(db::Database& database)
       bounds(database.openRecordset("bound")), meals(database.openRecordset("12"))
 {}
 
+MealSettings readMealSettings(NutritionTables& tables)
+{
+    tables.settings.moveLast();
+    tables.muscleSettings.moveFirst();
+    return {tables.settings.field("MFreq").optionalWhole().value_or(0),
+            tables.muscleSettings.field("FCalf").optionalWhole().value_or(0)};
+}
+
+std::optional<std::string> unfitMealSettings(const MealSettings& settings)
+{
+    if (!isValidMealCount(settings.mealCount))
+        return mealCountOutOfRange(settings.mealCount);
+    if (!isValidTrainingMeal(settings.trainingMeal, settings.mealCount))
+        return trainingMealOutOfRange(settings.trainingMeal, settings.mealCount);
+    return std::nullopt;
+}
+
 DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices, MealFlags& flags,
                                           NutritionPrompts& prompts)
 {
-    tables.settings.moveLast();
-    const int16_t mealCount = tables.settings.field("MFreq").optionalWhole().value_or(0);
-    tables.muscleSettings.moveFirst();
+    const MealSettings meals = readMealSettings(tables);
     const Variant moreMeals = tables.muscleSettings.field("Glut");
     flags.moreMealsPossible = moreMeals.isNull() || moreMeals.toDouble() != 0;
-    const int16_t trainingMeal = tables.muscleSettings.field("FCalf").optionalWhole().value_or(0);
-
-    if (!isValidMealCount(mealCount)) {
-        prompts.showInformation(mealCountOutOfRange(mealCount));
-        return DirectionResult::NotMade;
-    }
-    if (!isValidTrainingMeal(trainingMeal, mealCount)) {
-        prompts.showInformation(trainingMealOutOfRange(trainingMeal, mealCount));
-        return DirectionResult::NotMade;
-    }
 
     DayInputs in;
     in.goal = choices.goal;
     in.trainingDay = choices.trainingDay;
-    in.mealCount = mealCount;
+    in.mealCount = meals.mealCount;
     in.limits = readLimits(tables.bounds);
     in.hasEarlierDirection = tables.direction.recordCount() > 0;
     in.lastFeedback = readLastFeedback(tables.feedback);
@@ -199,17 +246,18 @@ DirectionResult computeNutritionDirection(NutritionTables& tables, const Directi
     const DayTotals totals = computeDayTotals(in);
 
     findOrAppendDayRow(tables.direction, directionDate);
-    const MealPlan plan =
-        splitDayOverMeals(totals.grams, mealCount, trainingMeal, in.limits.highestProteinPerMeal,
-                          flags.moreMealsPossible, [&](int16_t raisedMealCount) {
-                              if (!prompts.askYesNo(moreMealsQuestion(raisedMealCount), kMoreMealsTitle)) {
-                                  return false;
-                              }
-                              storeRaisedMealCount(tables, raisedMealCount);
-                              flags.mealScheduleRedo = true;
-                              return true;
-                          });
-    storeDayRow(tables.direction, plan);
+    // No split fits a meal count outside 3..8: the day's row stays as it is.
+    if (isValidMealCount(meals.mealCount)) {
+        splitIntoDayRow(tables.direction, totals.grams, meals, in.limits.highestProteinPerMeal, flags.moreMealsPossible,
+                        [&](int16_t raisedMealCount) {
+                            if (!prompts.askYesNo(moreMealsQuestion(raisedMealCount), kMoreMealsTitle)) {
+                                return false;
+                            }
+                            storeRaisedMealCount(tables, raisedMealCount);
+                            flags.mealScheduleRedo = true;
+                            return true;
+                        });
+    }
     copyToHandheld(tables.direction, tables.handheld);
 
     if (flags.mealScheduleRedo) {

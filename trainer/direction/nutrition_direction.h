@@ -16,6 +16,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <optional>
+#include <string>
+
 namespace zuv::nutrition {
 
 // The tables the nutrition direction works on, open from the analysis
@@ -52,16 +55,27 @@ struct MealFlags {
 enum class DirectionResult {
     Stored,                 // the day's direction is stored; fill the meal rows
     MealScheduleToSetAgain, // stored with more meals; open the meal-schedule screen
-    NotMade,                // a meal setting is out of range; nothing was written
 };
+
+// The meal settings the split follows: meals a day ("27") and the meal
+// before which the user trains (first row of "21"), 0 where none is stored.
+struct MealSettings {
+    int16_t mealCount = 0;
+    int16_t trainingMeal = 0;
+};
+MealSettings readMealSettings(NutritionTables& tables);
+
+// What the user should hear about meal settings the split cannot follow:
+// which one is wrong and where it is set; nothing when they fit.
+std::optional<std::string> unfitMealSettings(const MealSettings& settings);
 
 // Makes the day's nutrition direction for the direction date (the date of
 // the last intake row): finds or appends the day's row of "18", stores the
 // split meals and the handheld copy in "181". May offer one meal more a day;
 // an accepted offer is stored at once in the settings row and the meal
-// schedule has to be set again. With meals a day outside 3..8 or a training
-// meal beyond them it tells the user which setting is wrong and writes
-// nothing.
+// schedule has to be set again. Meal settings that do not fit still store
+// the day: meals a day outside 3..8 leave the day's row as it stands, and a
+// training meal beyond the meals writes the meal count and no meal.
 DirectionResult computeNutritionDirection(NutritionTables& tables, const DirectionChoices& choices, MealFlags& flags,
                                           NutritionPrompts& prompts);
 

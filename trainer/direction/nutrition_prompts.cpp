@@ -1,6 +1,8 @@
 // The texts of the nutrition direction's questions and messages.
 #include "nutrition_prompts.h"
 
+#include "platform/system/settings_tools.h"
+
 namespace zuv::nutrition {
 
 std::string moreMealsQuestion(int16_t raisedMealCount)
@@ -10,19 +12,26 @@ std::string moreMealsQuestion(int16_t raisedMealCount)
            "exceeded digestable amount at one meal.)";
 }
 
+namespace {
+
+std::string setThemWithTheTool()
+{
+    return " Today's nutrition direction has no meals of its own, and the day goes on without them. After today's "
+           "direction, please set the meal schedule with \"Settings\" - \"" +
+           std::string(sys::kMealPlannerTool.caption) + "\" in the launcher's menu.";
+}
+
+} // namespace
+
 std::string mealCountOutOfRange(int16_t mealCount)
 {
-    return "Meals a day is set to " + std::to_string(mealCount) +
-           ", but it must be 3 to 8. Please set meal schedule again. Today's nutrition direction "
-           "has not been made.";
+    return "Meals a day is set to " + std::to_string(mealCount) + ", but it must be 3 to 8." + setThemWithTheTool();
 }
 
 std::string trainingMealOutOfRange(int16_t trainingMeal, int16_t mealCount)
 {
     return "The meal before workout is set to meal " + std::to_string(trainingMeal) + ", but there are " +
-           std::to_string(mealCount) +
-           " meals a day. Please set meal schedule again. Today's nutrition direction has not "
-           "been made.";
+           std::to_string(mealCount) + " meals a day." + setThemWithTheTool();
 }
 
 } // namespace zuv::nutrition

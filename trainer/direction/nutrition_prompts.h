@@ -34,7 +34,7 @@ inline constexpr std::string_view kSetMealScheduleAgain =
 // The offer of one meal more a day, for the raised meal count (4 to 8).
 std::string moreMealsQuestion(int16_t raisedMealCount);
 
-// Why no direction was made when the meal settings are out of range.
+// Which meal setting the split cannot follow, and where the user sets it.
 std::string mealCountOutOfRange(int16_t mealCount);
 std::string trainingMealOutOfRange(int16_t trainingMeal, int16_t mealCount);
 

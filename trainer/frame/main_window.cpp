@@ -4,15 +4,19 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/day_route.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuv::trainer {
 
@@ -255,8 +259,12 @@ void frmParent::showInstruction()
     // cut at the box's right edge rather than shown from its end.
     txtInstruction_->setCursorPosition(0);
 }
-void frmParent::childLoading(const QString&)
+void frmParent::childLoading(const QString& name)
 {
+    // The warm-up opens the training-only run and stays loaded all through
+    // it; no day of directions or feedback shows it.
+    if (name == QString::fromUtf8(kTrainingRunScreen.data(), qsizetype(kTrainingRunScreen.size())))
+        trainingRun_ = true;
     instructionText_.beginStep();
     showInstruction();
 }
@@ -310,7 +318,19 @@ void frmParent::setToolbarButtonEnabled(ToolbarButton which, bool enabled)
 
 void frmParent::arrange()
 {
-    workArea()->tileSubWindows();
+    // One above the other, each as wide as the work area: a sheet keeps its
+    // width, so the buttons along its top stay in view beside the other
+    // sheet, and what its share of the height does not show scrolls.
+    QList<QMdiSubWindow*> windows = workArea()->subWindowList();
+    windows.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
+    if (windows.isEmpty())
+        return;
+    const QSize room = workArea()->viewport()->size();
+    const int share = room.height() / int(windows.size());
+    for (int i = 0; i < int(windows.size()); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(0, i * share, room.width(), share);
+    }
 }
 
 void frmParent::applyLoadProtocol(const QString& screen)
@@ -337,10 +357,8 @@ void frmParent::applyLoadProtocol(const QString& screen)
         paintStepLabel(ref, true);
     for (const StepLabelRef& ref : p->white)
         paintStepLabel(ref, false);
-    for (ToolbarButton b : p->enable)
-        setToolbarButtonEnabled(b, true);
-    for (ToolbarButton b : p->disable)
-        setToolbarButtonEnabled(b, false);
+    for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
+        setToolbarButtonEnabled(b, std::find(p->enable.begin(), p->enable.end(), b) != p->enable.end());
     if (!p->sheetKind.empty())
         setSheetKind(text(p->sheetKind));
 }
@@ -379,11 +397,15 @@ void frmParent::onUnload()
         return;
     // The child screens have unloaded (and saved into the working copy)
     // before "Back" is written; nothing copies the working copy back, so
-    // the day is dropped.
+    // the day is dropped. The training-only run works on the persistent
+    // database itself: its workout has written what was typed, and there is
+    // no day to enter again.
     txtDirection_->setText(QStringLiteral("Back"));
     services().messages.inform(
-        QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
-                       "You need to re-start the program to enter the record today once again."));
+        trainingRun_ ? QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; "
+                                      "to train again, click [Action] on the launcher.")
+                     : QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
+                                      "You need to re-start the program to enter the record today once again."));
     services().end.end();
 }
 

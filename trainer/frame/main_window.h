@@ -3,7 +3,8 @@
 // the toolbar with its instruction line, the hidden screen-number and
 // direction boxes, the four side panels with their step labels, and the
 // hidden sheet-kind label. Closing it with its close box ends the program
-// without the commit, so the day is dropped.
+// without the commit, so the day is dropped; in the training-only run, which
+// has no working copy, it only ends the run.
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
 // titled "Re-Output Directions", without the side panels, with only "Print"
@@ -73,12 +74,16 @@ public:
     QToolButton* toolbarButton(ToolbarButton which) const;
     void setToolbarButtonEnabled(ToolbarButton which, bool enabled);
 
-    // Tiles the child windows (after a handheld-transfer dialog).
+    // Tiles the child windows one above the other, each as wide as the work
+    // area (after a handheld-transfer dialog).
     void arrange();
 
     // What a screen's load and unload do to this window by the protocol table.
     void applyLoadProtocol(const QString& screen);
     void applyUnloadProtocol(const QString& screen);
+
+    // The day's screens move on by their own buttons only.
+    bool keepsAScreen() const override { return true; }
 
 protected:
     void onLoad() override;
@@ -100,6 +105,7 @@ private:
     QLineEdit* txtScreen_;
     QLineEdit* txtDirection_;
     QLabel* label1_;
+    bool trainingRun_ = false;
 };
 
 } // namespace zuv::trainer

@@ -15,16 +15,8 @@ const std::vector<ScreenProtocol>& table()
         auto intake = [&](std::string_view name, std::string_view number, std::vector<Panel> show,
                           std::vector<Panel> hide, std::vector<StepLabelRef> yellow, std::vector<StepLabelRef> white,
                           StepLabelRef own) {
-            t.push_back({name,
-                         number,
-                         std::move(show),
-                         std::move(hide),
-                         std::move(yellow),
-                         std::move(white),
-                         {},
-                         {},
-                         {},
-                         {own}});
+            t.push_back(
+                {name, number, std::move(show), std::move(hide), std::move(yellow), std::move(white), {}, {}, {own}});
         };
         intake("GetMedicalData", "10", {P::Frame1}, {P::Picture1}, {{"lblOut", 2}}, {}, {"lblOut", 2});
         intake("GetObjectiveData", "7", {P::Frame1}, {P::Picture1}, {{"lblOut", 0}}, {}, {"lblOut", 0});
@@ -39,7 +31,6 @@ const std::vector<ScreenProtocol>& table()
                          std::move(show),
                          std::move(hide),
                          {{"lblConfigMenu", label}},
-                         {},
                          {},
                          {},
                          {},
@@ -62,39 +53,13 @@ const std::vector<ScreenProtocol>& table()
                      {{"lblGo", 1}},
                      {{"lblGo", 2}},
                      {},
-                     {T::Print, T::ZuvToPalm},
                      {},
                      {{"lblGo", 1}}});
-        t.push_back({"ShowWorkout3",
-                     "",
-                     {},
-                     {},
-                     {{"lblGo", 2}},
-                     {{"lblGo", 1}, {"lblGo", 3}},
-                     {},
-                     {T::Print, T::ZuvToPalm},
-                     {},
-                     {{"lblGo", 2}}});
-        t.push_back({"ShowWorkoutFloorly",
-                     "13",
-                     {},
-                     {},
-                     {{"lblGo", 2}},
-                     {{"lblGo", 1}, {"lblGo", 3}},
-                     {},
-                     {},
-                     {},
-                     {{"lblGo", 2}}});
-        t.push_back({"frmRStretch2",
-                     "",
-                     {P::Picture2},
-                     {P::Frame1},
-                     {{"lblGo", 3}},
-                     {{"lblGo", 1}, {"lblGo", 2}},
-                     {},
-                     {},
-                     {},
-                     {}});
+        t.push_back({"ShowWorkout3", "", {}, {}, {{"lblGo", 2}}, {{"lblGo", 1}, {"lblGo", 3}}, {}, {}, {{"lblGo", 2}}});
+        t.push_back(
+            {"ShowWorkoutFloorly", "13", {}, {}, {{"lblGo", 2}}, {{"lblGo", 1}, {"lblGo", 3}}, {}, {}, {{"lblGo", 2}}});
+        t.push_back(
+            {"frmRStretch2", "", {P::Picture2}, {P::Frame1}, {{"lblGo", 3}}, {{"lblGo", 1}, {"lblGo", 2}}, {}, {}, {}});
         for (std::string_view sheet : {"frmPrint", "frmPrintFloorly"}) {
             t.push_back({sheet,
                          "16",
@@ -103,7 +68,6 @@ const std::vector<ScreenProtocol>& table()
                          {{"lblGo", 5}},
                          {{"lblGo", 3}, {"lblGo", 4}},
                          {T::Print, T::ZuvToPalm},
-                         {},
                          "TR",
                          {}});
         }
@@ -114,21 +78,12 @@ const std::vector<ScreenProtocol>& table()
                      {{"lblGo", 4}},
                      {{"lblGo", 5}},
                      {T::PalmToZuv},
-                     {T::Print},
                      "TR",
                      {}});
-        t.push_back({"frmPrint2Floorly",
-                     "19",
-                     {P::Picture3},
-                     {P::Picture2},
-                     {{"lblGo", 4}},
-                     {{"lblGo", 5}},
-                     {},
-                     {T::Print, T::PalmToZuv},
-                     "TR",
-                     {}});
-        t.push_back({"frmPrint3", "", {}, {}, {}, {}, {T::Print, T::ZuvToPalm}, {}, "NU", {}});
-        t.push_back({"frmPrint4", "", {}, {}, {}, {}, {T::PalmToZuv}, {}, "NU", {}});
+        t.push_back(
+            {"frmPrint2Floorly", "19", {P::Picture3}, {P::Picture2}, {{"lblGo", 4}}, {{"lblGo", 5}}, {}, "TR", {}});
+        t.push_back({"frmPrint3", "", {}, {}, {}, {}, {T::Print, T::ZuvToPalm}, "NU", {}});
+        t.push_back({"frmPrint4", "", {}, {}, {}, {}, {T::PalmToZuv}, "NU", {}});
         return t;
     }();
     return protocols;

@@ -1,7 +1,7 @@
 // What each screen of the day does to the main window when it loads and
 // unloads: the number it writes into the hidden screen-number box, the side
 // panels it shows and hides, the step labels it paints, the toolbar buttons
-// it enables, and the sheet kind it announces. The main window applies the
+// it leaves on, and the sheet kind it announces. The main window applies the
 // table for every screen the host loads, so a screen only adds what is its
 // own (its instruction sentence, its scrolling line).
 #pragma once
@@ -27,8 +27,11 @@ struct ScreenProtocol {
     std::vector<Panel> hide;
     std::vector<StepLabelRef> yellow;
     std::vector<StepLabelRef> white;
+    // The toolbar buttons the screen leaves on; every other is off while it
+    // is up. Print and the transfers belong to a direction sheet (or, for the
+    // import, a feedback screen): pressed anywhere else they would print
+    // nothing, or end the day without what it holds.
     std::vector<ToolbarButton> enable;
-    std::vector<ToolbarButton> disable;
     std::string_view sheetKind; // "TR" or "NU"; empty leaves Label1 alone
     std::vector<StepLabelRef> whiteOnUnload;
 };

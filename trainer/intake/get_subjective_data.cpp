@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace zuv::intake {
 
@@ -173,7 +174,17 @@ void GetSubjectiveData::onLoad()
         for (std::size_t i = 0; i < 4; ++i)
             joints_[i]->setChecked(condition_->field(fields[i]).optionalNumber().value_or(0) != 0);
     }
-    ResetDayPainRow(*pain_, *condition_);
+    // Back from the analysis or over to the weight screen and here again:
+    // the day's pain stays as it was chosen, label by label. The labels take
+    // their colours once the main window holds the screen, which gives its
+    // controls their look afresh.
+    QTimer::singleShot(0, this, [this, degrees = DayPainDegrees(*pain_, *condition_)] {
+        for (std::size_t i = 0; i < degrees.size(); ++i) {
+            if (degrees[i] != 0)
+                setLabelBack(labels_[std::size_t(MuscleGroups()[i].labelIndex)],
+                             ui::paletteColour(PainDegreeColour(degrees[i])));
+        }
+    });
 }
 
 void GetSubjectiveData::onUnload()

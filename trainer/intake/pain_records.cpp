@@ -28,19 +28,15 @@ void EnsurePainRow(db::Recordset& pain, db::Recordset& condition)
     MoveToDayRow(pain, directionDate(condition));
 }
 
-void ResetPainRow(db::Recordset& pain)
+std::array<int, 19> DayPainDegrees(db::Recordset& pain, db::Recordset& condition)
 {
-    pain.edit();
-    for (const MuscleGroup& group : MuscleGroups())
-        pain.setField(group.fieldWord, int16_t{0});
-    pain.update();
-}
-
-void ResetDayPainRow(db::Recordset& pain, db::Recordset& condition)
-{
+    std::array<int, 19> degrees{};
     const auto day = LastRowDate(condition);
-    if (day && LastRowIsDated(pain, *day))
-        ResetPainRow(pain);
+    if (!day || !LastRowIsDated(pain, *day))
+        return degrees;
+    for (std::size_t i = 0; i < degrees.size(); ++i)
+        degrees[i] = int(pain.field(MuscleGroups()[i].fieldWord).optionalWhole().value_or(0));
+    return degrees;
 }
 
 void StorePainDegree(db::Recordset& pain, db::Recordset& condition, std::string_view caption, int16_t degree)

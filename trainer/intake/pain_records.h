@@ -2,9 +2,10 @@
 // degree of each muscle group, dated with the day's row of "3". The
 // muscular-pain screen appends it with the first degree chosen (or when it
 // is left without one), writes each degree the moment it is chosen, and
-// puts every degree back to 0 when it opens again on the same day.
+// shows the day's degrees again when it opens again on the same day.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -18,11 +19,9 @@ namespace zuv::intake {
 // row of "26", appending it with 0 everywhere when missing.
 void EnsurePainRow(db::Recordset& pain, db::Recordset& condition);
 
-// Every degree of the current row back to 0; its date stays.
-void ResetPainRow(db::Recordset& pain);
-
-// When the last row of "26" is the day's, every degree of it back to 0.
-void ResetDayPainRow(db::Recordset& pain, db::Recordset& condition);
+// The degree each group has in the day's row (dated like the last row of
+// "3"), in the groups' order; 0 for every group while the day has no row.
+std::array<int, 19> DayPainDegrees(db::Recordset& pain, db::Recordset& condition);
 
 // Writes the degree into the field of the group with this pain-screen
 // caption; a caption of no group writes nothing (the day's row still exists

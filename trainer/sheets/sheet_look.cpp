@@ -21,6 +21,8 @@ namespace zuv::sheets {
 void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips)
 {
     screen.setWindowTitle(caption);
+    // A fixed title bar with the caption and no buttons.
+    common::SetChildWindowBorder(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     screen.setAutoFillBackground(true);
     QPalette palette = screen.palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -101,19 +103,6 @@ void AddSheetFooter(QWidget* page, int top)
     auto* line = MakeLabel(page, QStringLiteral("Label4(1)"),
                            QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true);
     PlaceTwips(line, 1455, top + 45, 7000, 400);
-}
-
-void GoToScreen(ui::Screen& from, const QString& next)
-{
-    ui::ScreenHost& host = from.host();
-    host.unload(&from);
-    try {
-        host.load(next);
-    } catch (const std::exception& e) {
-        host.services().messages.inform(QStringLiteral("The next screen could not be opened.\n\n") +
-                                            QString::fromUtf8(e.what()),
-                                        {}, ui::BoxIcon::Critical);
-    }
 }
 
 void FinishDay(ui::Screen& from)

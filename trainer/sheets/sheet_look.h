@@ -23,8 +23,9 @@ inline const QColor kSheetRed(255, 0, 0);
 inline const QColor kSheetNavy(0, 0, 128);
 
 // A white page of this size in twips (the height the sheets set at load),
-// with the caption of its window.
+// with the caption of its window, in a child window without a close box.
 void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips);
+using common::GoToScreen;
 using common::PlaceTwips;
 using common::SetTextColour;
 using common::WriteInstruction;
@@ -49,10 +50,6 @@ void SetSheetTitle(QLabel* title, const QString& text);
 
 // The logo picture and the product's line at the foot of a sheet.
 void AddSheetFooter(QWidget* page, int top);
-
-// Unloads the screen and loads the next one in the main window; a screen
-// that cannot open is reported.
-void GoToScreen(ui::Screen& from, const QString& next);
 
 // Closes the main window with every screen in it and opens the end screen,
 // where the day is committed or dropped.

@@ -106,8 +106,12 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
             common::InstallDigitKeyFilter(reps[std::size_t(j)], common::KeyFilterVariant::DigitsEnterToNext,
                                           weights[std::size_t(j + 1)]);
         common::SelectAllOnFocus(reps[std::size_t(j)]);
+        // The first set's weight keeps its caret for a correction, but a 0
+        // (nothing lifted yet) is replaced by what is typed.
         if (j > 0)
             common::SelectAllOnFocus(weights[std::size_t(j)]);
+        else
+            common::SelectZeroOnFocus(weights[std::size_t(j)]);
     }
     if (k == sheets::kFramesPerPage - 1) {
         for (int f = 0; f < sheets::kFramesPerPage; ++f)

@@ -50,9 +50,8 @@ public:
     GuidedWorkout(trainer::RunState& run, int widthTwips, int heightTwips);
     ~GuidedWorkout() override;
 
-    // The shown exercise's place (from 0) and the number of exercises.
+    // The shown exercise's place (from 0).
     int position() const { return position_; }
-    int exerciseCount() const { return count_; }
 
 protected:
     void onLoad() override;

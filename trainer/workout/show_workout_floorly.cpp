@@ -11,7 +11,6 @@
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
-#include "trainer/frame/main_window.h"
 #include "trainer/records/training_tables.h"
 #include "trainer/workout/history_chart_view.h"
 #include "trainer/workout/result_controls.h"
@@ -160,18 +159,6 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     addLabel(frame4_, QStringLiteral("Label5(1)"), QStringLiteral("exercise"), 5640, 6690 - 60, 12, true);
     PlaceTwips(data1_, 3915, 7125, 2565, 375);
     data1_->setCaption(QStringLiteral("       NEXT>>"));
-}
-
-void ShowWorkoutFloorly::onLoad()
-{
-    GuidedWorkout::onLoad();
-    // The day can be printed or sent to the handheld from here, once there
-    // is a day to show.
-    trainer::frmParent* window = trainer::frmParent::of(*this);
-    if (window != nullptr && exerciseCount() > 0) {
-        window->setToolbarButtonEnabled(trainer::ToolbarButton::ZuvToPalm, true);
-        window->setToolbarButtonEnabled(trainer::ToolbarButton::Print, true);
-    }
 }
 
 void ShowWorkoutFloorly::bindFields(ui::DataControl& data)

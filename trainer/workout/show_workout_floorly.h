@@ -19,7 +19,6 @@ public:
     explicit ShowWorkoutFloorly(trainer::RunState& run);
 
 protected:
-    void onLoad() override;
     void bindFields(ui::DataControl& data) override;
     void prescribe(db::Database& database, training::PrescriptionNotices& notices) override;
     void prescribed(int count) override;

@@ -177,6 +177,33 @@ TEST_F(ScreenHostTest, ClosingAWindowUnloadsItsScreen) {
   EXPECT_EQ(host_.loadedScreens(), QStringList{"frmParent"});
 }
 
+// A frame whose screens move on by their own buttons only.
+class KeepingMainWindow : public MainWindow {
+ public:
+  bool keepsAScreen() const override { return true; }
+};
+
+TEST_F(ScreenHostTest, AFrameThatKeepsAScreenRefusesToLoseItsLastChild) {
+  ScreenHost host(scripted_.services());
+  host.defineFrame("frmParent", [] { return std::make_unique<KeepingMainWindow>(); });
+  host.define<IntakeScreen>("GetMedicalData", Placement::InFrame);
+  host.define<IntakeScreen>("GetObjectiveData", Placement::InFrame);
+  Screen* first = host.load("GetMedicalData");
+  Screen* second = host.load("GetObjectiveData");
+
+  // Of two, one may go; the last one stays.
+  EXPECT_TRUE(host.childWindow(second)->close());
+  EXPECT_EQ(host.loadedScreens(), (QStringList{"frmParent", "GetMedicalData"}));
+  EXPECT_FALSE(host.childWindow(first)->close());
+  EXPECT_EQ(host.loadedScreens(), (QStringList{"frmParent", "GetMedicalData"}));
+  EXPECT_FALSE(day_.events.contains("unload GetMedicalData (user)"));
+
+  // The frame itself still closes, with its screens.
+  host.frame()->close();
+  settle();
+  EXPECT_TRUE(host.loadedScreens().isEmpty());
+}
+
 TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_THROW(host_.load("Nowhere"), std::logic_error);
   day_.saved["fail load"] = "yes";

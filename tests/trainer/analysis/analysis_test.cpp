@@ -218,6 +218,45 @@ TEST_F(AnalysisScreen, ARaisedMealCountOpensTheMealSchedule)
     EXPECT_EQ(messages_.helps.back().file, QStringLiteral("DEMO.HLP"));
 }
 
+// Meal settings the split cannot follow: the day still goes on to its
+// sheets, and the user hears once which setting is wrong and where it is set.
+TEST_F(AnalysisScreen, MealSettingsThatDoNotFitAreToldOnceAndTheDayGoesOn)
+{
+    const struct {
+        std::int16_t meals;
+        std::int16_t trainingMeal;
+        bool noExercise; // the run directs the nutrition twice
+        const char* sheet;
+        const char* told;
+    } cases[] = {
+        {4, 6, false, "frmPrint", "The meal before workout is set to meal 6, but there are 4 meals a day."},
+        {9, 1, true, "frmPrint3", "Meals a day is set to 9, but it must be 3 to 8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        setLastRow("27", {{"MFreq", c.meals}});
+        setFirstRow("21", {{"FCalf", c.trainingMeal}});
+        if (c.noExercise) {
+            working().execute("DROP VIEW \"q65\"");
+            working().execute("CREATE VIEW \"q65\" AS SELECT 'Neck' AS \"Mname\", 1 AS \"ID\" WHERE 0");
+        }
+        messages_.texts.clear();
+        if (&c == cases)
+            loadAnalysis();
+        else
+            reopenAnalysis();
+        forward();
+        EXPECT_EQ(currentName(), QString::fromUtf8(c.sheet));
+        EXPECT_EQ(std::count_if(messages_.texts.begin(), messages_.texts.end(),
+                                [&](const QString& text) {
+                                    return text.startsWith(QString::fromUtf8(c.told)) &&
+                                           text.contains(QStringLiteral("\"Nutrition\""));
+                                }),
+                  1);
+        EXPECT_EQ(lastValue("18", "Date").toDate(), kToday);
+    }
+}
+
 TEST_F(AnalysisScreen, ASecondRunOnTheSameDayKeepsOneRowOfTheDay)
 {
     loadAnalysis();

@@ -178,18 +178,21 @@ TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible)
     EXPECT_EQ(lastField("18", "Mtime").toInteger(), 3);
 }
 
-TEST_F(NutritionDirectionTest, MealSettingsOutOfRangeLeaveThePreviousDirectionUntouched)
+TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
 {
     struct Case {
         int16_t meals;
         double trainingMeal;
         std::string message;
+        double storedMeals; // Mtime of the day's row
     };
+    // An appended row holds 0 in its meal fields: the count outside 3..8
+    // leaves it so, the training meal outside the meals writes the count.
     const Case cases[] = {
-        {9, 1, mealCountOutOfRange(9)},
-        {2, 1, mealCountOutOfRange(2)},
-        {4, 5, trainingMealOutOfRange(5, 4)},
-        {4, 0, trainingMealOutOfRange(0, 4)},
+        {9, 1, mealCountOutOfRange(9), 0},
+        {2, 1, mealCountOutOfRange(2), 0},
+        {4, 5, trainingMealOutOfRange(5, 4), 4},
+        {4, 0, trainingMealOutOfRange(0, 4), 4},
     };
     // Yesterday's direction and its handheld copy.
     addRow("18", {{"Date", kToday - 1}, {"Mtime", int16_t{3}}, {"P1", 10.0}, {"Tcal", 500.0}});
@@ -199,17 +202,58 @@ TEST_F(NutritionDirectionTest, MealSettingsOutOfRangeLeaveThePreviousDirectionUn
         setFields("27", {{"MFreq", c.meals}});
         setFields("21", {{"FCalf", c.trainingMeal}}, First);
         prompts = ScriptedPrompts{};
-        EXPECT_EQ(run(), DirectionResult::NotMade);
-        EXPECT_EQ(prompts.information, (std::vector<std::string>{c.message}));
+        NutritionTables tables(database);
+        EXPECT_EQ(unfitMealSettings(readMealSettings(tables)), c.message);
+        EXPECT_EQ(run(), DirectionResult::Stored);
+        EXPECT_TRUE(prompts.information.empty());
         EXPECT_TRUE(prompts.questions.empty());
-        EXPECT_EQ(rowCount("18"), 1);
-        EXPECT_EQ(lastField("18", "Date").toDate(), kToday - 1);
-        EXPECT_EQ(lastRowValues("18", {"Mtime", "P1", "Tcal"}), (std::vector<double>{3, 10, 500}));
+        // Today's row, with no meal values; yesterday's stays as it was.
+        EXPECT_EQ(rowCount("18"), 2);
+        EXPECT_EQ(lastField("18", "Date").toDate(), kToday);
+        EXPECT_EQ(lastRowValues("18", {"Mtime", "P1", "Tcal"}), (std::vector<double>{c.storedMeals, 0, 0}));
         EXPECT_EQ(rowCount("181"), 1);
-        EXPECT_EQ(lastField("181", "Date").toDate(), kToday - 1);
+        EXPECT_EQ(lastField("181", "Date").toDate(), kToday);
+        EXPECT_EQ(lastRowValues("181", {"Mtime", "P1", "Tcal"}), (std::vector<double>{c.storedMeals, 0, 0}));
+        db::Recordset today = database.openRecordset("18");
+        today.moveLast();
+        today.deleteCurrent();
     }
     EXPECT_NE(mealCountOutOfRange(9).find("9"), std::string::npos);
     EXPECT_NE(trainingMealOutOfRange(5, 4).find("5"), std::string::npos);
+    EXPECT_NE(mealCountOutOfRange(9).find("\"Nutrition\""), std::string::npos);
+    setFields("27", {{"MFreq", int16_t{4}}});
+    setFields("21", {{"FCalf", 4.0}}, First);
+    NutritionTables tables(database);
+    EXPECT_EQ(unfitMealSettings(readMealSettings(tables)), std::nullopt);
+}
+
+TEST_F(NutritionDirectionTest, ATrainingMealBeyondTheMealsKeepsTheHeldMealsAndMayStillOfferOneMore)
+{
+    setFields("27", {{"MFreq", int16_t{4}}});
+    setFields("21", {{"FCalf", 5.0}}, First);
+    // An earlier direction of today, four meals; its last meal is above the
+    // limit of 35 g protein.
+    std::vector<std::pair<const char*, Variant>> held{{"Date", kToday}};
+    for (const char* field : {"c1", "c2", "c3", "c4", "P1", "P2", "P3"})
+        held.emplace_back(field, 10.0);
+    held.emplace_back("P4", 90.0);
+    for (const char* field : {"f1", "f2", "f3", "f4"})
+        held.emplace_back(field, 5.0);
+    addRow("18", held);
+
+    prompts.answers = {false};
+    EXPECT_EQ(run(), DirectionResult::Stored);
+    EXPECT_EQ(prompts.questions, (std::vector<std::string>{moreMealsQuestion(5)}));
+    EXPECT_EQ(lastRowValues("18", {"Mtime", "c1", "P4", "f4", "Tcal"}),
+              (std::vector<double>{4, 10, 90, 5, 4 * (40 + 120) + 9 * 20}));
+
+    // Yes: five meals reach the training meal, and the day is split.
+    prompts = ScriptedPrompts{};
+    prompts.answers = {true};
+    EXPECT_EQ(run(), DirectionResult::MealScheduleToSetAgain);
+    EXPECT_EQ(lastField("27", "MFreq").toInteger(), 5);
+    EXPECT_EQ(lastField("18", "Mtime").toInteger(), 5);
+    EXPECT_EQ(lastField("18", "P4").toDouble(), 20);
 }
 
 TEST_F(NutritionDirectionTest, SecondRunOnTheSameDayReusesTheRowAndKeepsLaterMeals)

@@ -166,9 +166,55 @@ TEST_F(MainWindowTest, ToolbarClickReachesItsHandlerByCaption)
     registry.setToolbarHandler(
         [&clicks](frmParent&, trainer::RunState&, const QString& caption) { clicks << caption; });
     startDay();
-    for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
+    program->host().unload(QStringLiteral("GetMedicalData"));
+    program->host().load(QStringLiteral("frmPrint"));
+    for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm})
         mainWindow()->toolbarButton(b)->click();
+    program->host().unload(QStringLiteral("frmPrint"));
+    program->host().load(QStringLiteral("frmPrint2"));
+    mainWindow()->toolbarButton(ToolbarButton::PalmToZuv)->click();
     EXPECT_EQ(clicks, QStringList({"Print", "ZUV to Palm", "Palm to ZUV"}));
+}
+
+// What each screen leaves on, whatever was on before it: Print and
+// "ZUV to Palm" only where a direction sheet is up, "Palm to ZUV" only on the
+// feedback screens that import.
+TEST_F(MainWindowTest, EachScreenLeavesOnOnlyTheToolbarButtonsItUses)
+{
+    struct Case {
+        const char* screen;
+        bool print;
+        bool send;
+        bool import;
+    };
+    const Case cases[] = {
+        {"GetMedicalData", false, false, false},    {"GetObjectiveData", false, false, false},
+        {"GetObjectiveData2", false, false, false}, {"GetSubjectiveData", false, false, false},
+        {"analysis", false, false, false},          {"frmLaunWizard2", false, false, false},
+        {"RegistName", false, false, false},        {"frmRStretch", false, false, false},
+        {"ShowWorkout3", false, false, false},      {"ShowWorkoutFloorly", false, false, false},
+        {"frmRStretch2", false, false, false},      {"frmPrint", true, true, false},
+        {"frmPrintFloorly", true, true, false},     {"frmPrint3", true, true, false},
+        {"frmPrint2", false, false, true},          {"frmPrint2Floorly", false, false, false},
+        {"frmPrint4", false, false, true},
+    };
+    startDay();
+    auto on = [this](ToolbarButton b) { return mainWindow()->toolbarButton(b)->isEnabled(); };
+    EXPECT_FALSE(on(ToolbarButton::Print));
+    EXPECT_FALSE(on(ToolbarButton::ZuvToPalm));
+    EXPECT_FALSE(on(ToolbarButton::PalmToZuv));
+    program->host().unload(QStringLiteral("GetMedicalData"));
+    for (const Case& c : cases) {
+        // Whatever the screen before left on.
+        for (ToolbarButton b : {ToolbarButton::Print, ToolbarButton::ZuvToPalm, ToolbarButton::PalmToZuv})
+            mainWindow()->setToolbarButtonEnabled(b, true);
+        program->host().load(QString::fromUtf8(c.screen));
+        EXPECT_EQ(on(ToolbarButton::Print), c.print) << c.screen;
+        EXPECT_EQ(on(ToolbarButton::ZuvToPalm), c.send) << c.screen;
+        EXPECT_EQ(on(ToolbarButton::PalmToZuv), c.import) << c.screen;
+        program->host().unload(QString::fromUtf8(c.screen));
+        settle();
+    }
 }
 
 TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)

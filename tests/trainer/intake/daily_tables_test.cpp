@@ -5,6 +5,7 @@
 
 #include "platform/db/recordset.h"
 #include "trainer/intake/daily_rows.h"
+#include "trainer/intake/muscle_groups.h"
 #include "trainer/intake/pain_records.h"
 
 namespace zuv::intake::test {
@@ -59,9 +60,11 @@ TEST_F(DailyTables, PainRowFollowsTheDaysConditionRow)
     EXPECT_EQ(pain.field("Hams").toDouble(), 0);
     EXPECT_EQ(pain.field("DeltF").toDouble(), 0);
 
-    ResetDayPainRow(pain, condition);
-    pain.moveLast();
-    EXPECT_EQ(pain.field("Calf").toDouble(), 0);
+    // The day's degrees read back in the groups' order; the earlier day's
+    // row stays as it was.
+    const std::array<int, 19> degrees = DayPainDegrees(pain, condition);
+    for (std::size_t i = 0; i < degrees.size(); ++i)
+        EXPECT_EQ(degrees[i], MuscleGroups()[i].fieldWord == "Calf" ? 5 : 0) << MuscleGroups()[i].fieldWord;
     EXPECT_EQ(pain.recordCount(), 2);
     pain.moveFirst();
     EXPECT_EQ(pain.field("Hams").toDouble(), 4);

@@ -118,19 +118,39 @@ TEST_F(GetSubjectiveDataTest, ForwardWithoutAnAcheStoresZerosAndTheJoints)
     EXPECT_EQ(condition.field("ShoulderJ").toDouble(), 0);
 }
 
-TEST_F(GetSubjectiveDataTest, OpeningAgainResetsTheDaysDegreesAndShowsTheJoints)
+// The colour a body-map label shows, read from its drawn pixels just inside
+// its frame line, clear of the caption.
+QColor drawnBack(QLabel* label)
 {
+    return label->grab().toImage().pixelColor(1, 1);
+}
+
+TEST_F(GetSubjectiveDataTest, BackToTheWeightAndForwardAgainKeepsTheDaysPainAndJoints)
+{
+    addBodySizeRow(kToday - 3, 98);
     load("GetSubjectiveData");
+    const QColor design = drawnBack(label(10));
     choose(10, "o3");
+    choose(17, "o1");
     tick(control<QCheckBox>("Check1"));
+    click("Command1");
+    ASSERT_EQ(currentName(), QStringLiteral("GetObjectiveData"));
     click("cmdNext");
-    host_->unload(currentName());
-    settle();
-    load("GetSubjectiveData");
-    EXPECT_EQ(painOf("Backs"), 0);
+    ASSERT_EQ(currentName(), QStringLiteral("GetSubjectiveData"));
+
+    EXPECT_EQ(painOf("Backs"), 3);
+    EXPECT_EQ(painOf("Calf"), 5);
+    EXPECT_EQ(painOf("Hams"), 0);
     EXPECT_EQ(painRows(), 1);
     EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked());
-    EXPECT_NE(label(10)->palette().color(QPalette::Window), QColor(128, 128, 0));
+    EXPECT_EQ(drawnBack(label(10)), QColor(128, 128, 0));
+    EXPECT_EQ(drawnBack(label(17)), QColor(128, 0, 0));
+    EXPECT_EQ(drawnBack(label(16)), design) << "a group without pain keeps its design colour";
+
+    // Forward to the analysis: the day's pain goes with it.
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    EXPECT_EQ(painOf("Backs"), 3);
 }
 
 TEST_F(GetSubjectiveDataTest, ClosingMainWindowStoresNothingMore)

@@ -24,10 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +403,59 @@ TEST_F(HandheldTransferTest, TransferWithoutABackupFolderOpensItsChooserAndStops
     EXPECT_TRUE(chooserShown);
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(fs::exists(work() / "train.pdb"));
+}
+
+TEST_F(HandheldTransferTest, AfterTheExportEveryButtonOfTheTiledSheetsIsReachable)
+{
+    setWorkList(5);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    host_->screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->click();
+    settle();
+    ASSERT_TRUE(host_->isLoaded(QStringLiteral("frmPrint3")));
+
+    // A screen as wide as the sheets, as the desktop's usually is.
+    mainWindow()->setWindowState(Qt::WindowNoState);
+    mainWindow()->resize(1280, 1024);
+    QApplication::processEvents();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    ASSERT_EQ(host_->loadedScreens(), QStringList({"frmParent", "frmPrint3", "frmPrint"}));
+
+    QWidget* area = mainWindow()->workArea()->viewport();
+    // Tiled one above the other, each sheet keeps the work area's width: the
+    // buttons along its top are in view at once.
+    for (const QString& name : {QStringLiteral("frmPrint3"), QStringLiteral("frmPrint")}) {
+        ui::Screen* sheet = host_->screen(name);
+        EXPECT_EQ(host_->childWindow(sheet)->width(), area->width()) << name.toStdString();
+        for (const char* top : {"cmdEnd", "cmdNext", "cmdBack"}) {
+            auto* button = sheet->findChild<QPushButton*>(QString::fromUtf8(top));
+            if (button == nullptr || !button->isVisibleTo(sheet))
+                continue;
+            const QRect shown(button->mapTo(area, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area->rect().contains(shown)) << name.toStdString() << " " << top << " is in view";
+        }
+    }
+    // Every button of either can be scrolled into view.
+    for (const QString& name : {QStringLiteral("frmPrint3"), QStringLiteral("frmPrint")}) {
+        ui::Screen* sheet = host_->screen(name);
+        QMdiSubWindow* window = host_->childWindow(sheet);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(area->rect().contains(window->geometry())) << name.toStdString() << " lies in the work area";
+        auto* scroller = qobject_cast<QScrollArea*>(window->widget());
+        ASSERT_NE(scroller, nullptr);
+        for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(sheet))
+                continue;
+            scroller->ensureWidgetVisible(button, 0, 0);
+            QApplication::processEvents();
+            const QRect shown(button->mapTo(area, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area->rect().contains(shown))
+                << name.toStdString() << " " << button->objectName().toStdString() << " can be brought into view";
+        }
+    }
 }
 
 TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstallCommand)

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -256,6 +257,43 @@ TEST_F(SheetDay, NutritionButtonLeadsToTheNutritionSheet)
     click(kNutrition, "cmdBack");
     EXPECT_TRUE(host_->isLoaded(kGym));
     EXPECT_FALSE(host_->isLoaded(kNutrition));
+}
+
+TEST_F(SheetDay, ASheetWithoutItsCloseBoxKeepsTheMainWindowFromEmptying)
+{
+    setWorkList(1);
+    addNutritionDirection(100, 250, 40);
+    for (const QString& sheet : {kGym, kFloorly, kNutrition, kFeedback}) {
+        SCOPED_TRACE(sheet.toStdString());
+        load(sheet);
+        QMdiSubWindow* window = host_->childWindow(screen(sheet));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close box of its own";
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTitleHint)) << "the caption stays";
+        // Asked to close all the same (a key, the window system), it stays.
+        EXPECT_FALSE(window->close());
+        settle();
+        EXPECT_EQ(host_->loadedScreens(), QStringList({"frmParent", sheet}));
+        EXPECT_TRUE(window->isVisible());
+        host_->unload(sheet);
+        settle();
+    }
+}
+
+TEST_F(SheetDay, ANextScreenThatCannotOpenLeavesTheSheetUp)
+{
+    setWorkList(1);
+    load(kGym);
+    // The nutrition sheet cannot read the day's nutrition direction.
+    working().execute("DROP TABLE \"18\"");
+    click(kGym, "cmdEnd");
+    EXPECT_EQ(host_->loadedScreens(), QStringList({"frmParent", kGym}));
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("The next screen could not be opened.\n\n")));
+    EXPECT_FALSE(scripted_.end.ended());
+    EXPECT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    EXPECT_EQ(control<QPushButton>(kGym, "cmdNext")->text(), QStringLiteral("no next"));
 }
 
 TEST_F(SheetDay, FoodListByPeriod)

@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -489,6 +490,63 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
     }
     EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
     EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
+}
+
+TEST_F(FeedbackDay, AFeedbackScreenHasNoCloseBoxAndCannotLeaveTheMainWindowEmpty)
+{
+    for (const QString& feedback : {kGym, kFloorly}) {
+        SCOPED_TRACE(feedback.toStdString());
+        const bool floorly = feedback == kFloorly;
+        planDay({{catalogueNames(floorly, 1)[0], floorly ? 12.0F : 100.0F, floorly ? "30" : "Straight"}});
+        load(feedback);
+        QMdiSubWindow* window = host_->childWindow(screen(feedback));
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(window->close());
+        settle();
+        EXPECT_EQ(host_->loadedScreens(), QStringList({"frmParent", feedback}));
+        host_->unload(feedback);
+        settle();
+    }
+}
+
+TEST_F(FeedbackDay, TypingIntoTheFirstSetsWeightReplacesItsZero)
+{
+    const std::vector<std::string> names = catalogueNames(false, 2);
+    planDay({{names[0], 100, "Straight"}, {names[1], 100, "Straight"}});
+    {
+        db::Database d = working();
+        d.execute("UPDATE \"11\" SET \"Sin1\" = 0");
+        d.execute("UPDATE \"11\" SET \"Sin1\" = 62.5 WHERE \"ID\" = 2");
+    }
+    load(kGym);
+    QWidget* window = screen(kGym)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const struct {
+        const char* box;
+        Qt::FocusReason reason;
+    } zeros[] = {{"txtSet1In(0)", Qt::MouseFocusReason}, {"txtSet1In(0)", Qt::TabFocusReason}};
+    for (const auto& c : zeros) {
+        QLineEdit* weight = box(kGym, c.box);
+        weight->setText(QStringLiteral("0"));
+        screen(kGym)->setFocus();
+        if (c.reason == Qt::MouseFocusReason)
+            QTest::mouseClick(weight, Qt::LeftButton, {}, weight->rect().center());
+        else
+            weight->setFocus(c.reason);
+        settle();
+        QTest::keyClicks(weight, "25");
+        EXPECT_EQ(weight->text(), QStringLiteral("25")) << c.reason;
+    }
+    // A weight already typed keeps the caret for a correction.
+    QLineEdit* typed = box(kGym, "txtSet1In(1)");
+    ASSERT_EQ(typed->text(), QStringLiteral("62.5"));
+    QTest::mouseClick(typed, Qt::LeftButton, {}, typed->rect().center());
+    settle();
+    EXPECT_FALSE(typed->hasSelectedText());
 }
 
 TEST_F(FeedbackDay, TheHandheldImportWithoutTheHandheldsFileAsksForAnotherTry)

@@ -124,27 +124,53 @@ TEST_F(TrainingRunTest, BackFromTheFirstExerciseFindsTheWarmUpAsItWasLeft)
     EXPECT_EQ(button(kGym, "Command1")->text(), "<<Back");
 }
 
-TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarFollowsThePlace)
+TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarStaysOff)
 {
+    // No direction sheet is up anywhere in the run: printing or sending from
+    // it would bring a sheet whose way on ends a day the run does not have.
+    const auto toolbarOff = [this] {
+        for (auto b :
+             {trainer::ToolbarButton::Print, trainer::ToolbarButton::ZuvToPalm, trainer::ToolbarButton::PalmToZuv})
+            EXPECT_FALSE(mainWindow()->toolbarButton(b)->isEnabled()) << int(b);
+    };
     setWorkList(kFloorlyDay);
     startRun(true);
+    toolbarOff();
     intoWorkout();
     ASSERT_TRUE(program->host().isLoaded(kFloorly));
     EXPECT_EQ(messages().back(), "You have 3 exercises today.");
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::ZuvToPalm)->isEnabled());
+    toolbarOff();
     click(kFloorly, QStringLiteral("cmdNext"));
     click(kFloorly, QStringLiteral("cmdNext"));
     scripted.messages.answerYes();
     click(kFloorly, QStringLiteral("cmdNext"));
     ASSERT_TRUE(program->host().isLoaded(kCoolDown));
-    // The Floorly workout left the toolbar's buttons enabled.
-    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::Print)->isEnabled());
+    toolbarOff();
 
     click(kCoolDown, QStringLiteral("Command1"));
     ASSERT_EQ(loaded(), QStringList({"frmParent", "frmRStretch", "ShowWorkoutFloorly"}));
     EXPECT_EQ(caption(kFloorly, "lblUp(0)"), "1");
     EXPECT_EQ(caption(kFloorly, "lblName"), "(FL)Push-up");
+}
+
+TEST_F(TrainingRunTest, ClosingTheMainWindowEndsTheRunAndKeepsTheWorkoutsEntries)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    intoWorkout();
+    type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
+    const std::size_t before = messages().size();
+
+    mainWindow()->close();
+    settle();
+
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), "ZUV ends the training-only run here. What you entered in the workout is kept; to "
+                                 "train again, click [Action] on the launcher.");
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), 57.5);
 }
 
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
