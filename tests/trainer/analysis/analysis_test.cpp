@@ -7,6 +7,7 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "trainer/records/records_booking.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -277,6 +278,30 @@ TEST_F(AnalysisScreen, ARunWithoutTrainingAfterATrainingRunKeepsNoPlannedCell)
     EXPECT_EQ(rowCount("16"), 1);
     for (const std::string& name : planned)
         EXPECT_EQ(lastValue("16", name.c_str()).toString(), "0") << name;
+}
+
+TEST_F(AnalysisScreen, ATrainingRunAfterARunWithoutTrainingLeavesOneHistoryRowOfTheDay)
+{
+    loadAnalysis();
+    current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    ASSERT_EQ(lastValue("17", "Date").toDate(), kToday);
+
+    reopenAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
+    // As after a training run alone: the day's history row is the booking's.
+    EXPECT_EQ(rowCount("17"), 1) << "only the seed row";
+    EXPECT_NE(lastValue("17", "Date").toDate(), kToday);
+
+    // The booking of the day then makes the one row of the day.
+    db::Database db = working();
+    training::saveTrainingHistory(db, training::TrainingPlace::Gym);
+    int rowsOfTheDay = 0;
+    for (db::Recordset history = db.openRecordset("17"); !history.eof(); history.moveNext())
+        rowsOfTheDay += history.field("Date").optionalDate() == kToday ? 1 : 0;
+    EXPECT_EQ(rowsOfTheDay, 1);
 }
 
 TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
