@@ -43,9 +43,9 @@ TEST(LaidOutFoodList, TheSampleEndsTheDayBeforeTheInstallationAndAUsersListStays
         ml.rows("ATTACH DATABASE '" + stagedFile("ml.mdb").string() + "' AS \"staged\"");
         EXPECT_EQ(value(ml, "SELECT max(\"Recent\") FROM \"MListQ\""), "2027-02-28");
         // Every food moved by the same days: the sample keeps its shape.
-        const std::vector<Row> moved = ml.rows(
-            "SELECT count(*), count(DISTINCT julianday(i.\"Recent\") - julianday(s.\"Recent\")) "
-            "FROM \"Food\" i JOIN \"staged\".\"Food\" s USING (\"ID\", \"Name\")");
+        const std::vector<Row> moved =
+            ml.rows("SELECT count(*), count(DISTINCT julianday(i.\"Recent\") - julianday(s.\"Recent\")) "
+                    "FROM \"Food\" i JOIN \"staged\".\"Food\" s USING (\"ID\", \"Name\")");
         EXPECT_EQ(moved[0][0], value(ml, "SELECT count(*) FROM \"staged\".\"Food\""));
         EXPECT_EQ(moved[0][1], "1");
         ml.rows("UPDATE \"Food\" SET \"Recent\" = '2027-02-27' WHERE \"ID\" = 40");
