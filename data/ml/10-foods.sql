@@ -15,7 +15,9 @@ CREATE TABLE "Food" (
 -- "Recent" is the day the food was last eaten. The shipped days are those of
 -- a sample diet ending in mid-December 2026: staples within the last week,
 -- others within the month or the year, a few foods eaten longer ago, so each
--- period of the sheet lists more than the shorter one before it.
+-- period of the sheet lists more than the shorter one before it. A new
+-- installation folder gets the sample moved to end the day before it is laid
+-- out (data/lay-out/ml.sql.in).
 INSERT INTO "Food" VALUES ( 1, 'Chicken breast, skinless, roasted', '100 g',             31.0,  0.0,  3.6, '2026-12-13');
 INSERT INTO "Food" VALUES ( 2, 'Turkey breast, roasted',           '100 g',             29.0,  0.0,  1.0, '2026-10-03');
 INSERT INTO "Food" VALUES ( 3, 'Beef, ground 90% lean, cooked',    '100 g',             26.0,  0.0, 11.0, '2026-11-25');

@@ -121,6 +121,7 @@ const std::string& Recordset::filter() const
 }
 void Recordset::requery()
 {
+    state_->followRedefinition();
     state_->loadRows();
 }
 

@@ -77,7 +77,8 @@ public:
     // criteria string lifts the filter.
     void setFilter(std::string_view criteria);
     const std::string& filter() const;
-    // Reads the row list again (rows added by others appear), first row current.
+    // Reads the row list again (rows added by others appear), first row
+    // current; a query redefined since it opened is read by its new definition.
     void requery();
 
     void edit();

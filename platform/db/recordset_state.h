@@ -390,6 +390,30 @@ struct RecordsetState {
         return criteria;
     }
 
+    // Takes up the table's or query's definition as it now stands: a query
+    // redefined (or a table given a field) since the recordset opened reads
+    // by its new columns and base table, and nothing read through the old
+    // definition is kept.
+    void followRedefinition()
+    {
+        std::shared_ptr<const SourceInfo> current = connection->source(source->name);
+        if (current == source)
+            return;
+        source = std::move(current);
+        nameMemo.clear();
+        nameMemoUsed = 0;
+        placeOf.clear();
+        readFields.clear();
+        readRangeSql.clear();
+        readRowSql.clear();
+        findText.clear();
+        findCriteria.reset();
+        findScanSql.clear();
+        findColumns.clear();
+        if (filter)
+            filter = parseFor(filterText);
+    }
+
     void loadRows()
     {
         keys.clear();

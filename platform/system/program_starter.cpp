@@ -1,6 +1,8 @@
 // Program starts by file name.
 #include "platform/system/program_starter.h"
 
+#include "platform/system/settings_tools.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -22,6 +24,13 @@ bool endsWithExe(std::string_view name) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return tail == ".exe";
 }
+
+bool isSuiteProgram(std::string_view name) {
+  const auto named = [name](std::string_view program) { return program == name; };
+  return std::any_of(kSuiteProgramNames.begin(), kSuiteProgramNames.end(), named) ||
+         std::any_of(kSettingsTools.begin(), kSettingsTools.end(),
+                     [&](const SettingsToolName& tool) { return named(tool.program); });
+}
 }  // namespace
 
 StartOutcome ProgramStarter::start(std::string_view fileName, const std::vector<std::string>& arguments) {
@@ -39,7 +48,7 @@ StartOutcome ProgramStarter::startByPath(const fs::path& program, const std::vec
 }
 
 fs::path resolveProgram(const fs::path& folder, std::string_view fileName) {
-  if (endsWithExe(fileName)) fileName.remove_suffix(4);
+  if (endsWithExe(fileName) && isSuiteProgram(fileName.substr(0, fileName.size() - 4))) fileName.remove_suffix(4);
   if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||
       fileName.find('\0') != std::string_view::npos) {
     return {};

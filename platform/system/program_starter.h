@@ -5,6 +5,7 @@
 // shell, so no name or argument can turn into a command.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,8 +36,15 @@ class ProgramStarter {
   StartOutcome startByPath(const std::filesystem::path& program, const std::vector<std::string>& arguments = {});
 };
 
-// The executable a file name stands for in a folder: a trailing ".exe" (any
-// letter case) is dropped. Empty when the name is not a plain file name
+// The programs the suite names by their old file names ("charts.exe"): its
+// own, the converter, and the nutrition calculator the launcher starts.
+inline constexpr std::array<std::string_view, 6> kSuiteProgramNames = {"launcher",   "trainer", "charts",
+                                                                       "lastsheets", "dbtext",  "nutriguide"};
+
+// The executable a file name stands for in a folder: a suite program's
+// trailing ".exe" (any letter case) is dropped, since the suite's
+// executables have none; any other name, a user's install command among
+// them, is the file's own name. Empty when the name is not a plain file name
 // (empty, ".", "..", or holding a "/"), which would reach outside the folder.
 std::filesystem::path resolveProgram(const std::filesystem::path& folder, std::string_view fileName);
 

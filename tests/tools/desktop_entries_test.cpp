@@ -1,7 +1,8 @@
 // The desktop's menu entries as the install step lays them out: each names
 // a program installed beside it, started there with the installation folder
-// as its current folder and the suite's icon; the launcher and every
-// settings tool that is built have one, named as the suite names them.
+// as its current folder and the suite's icon; the launcher, the re-print
+// tool and every settings tool that is built have one, named as the suite
+// names them.
 #include "platform/system/settings_tools.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,10 @@ TEST_F(DesktopEntries, EachStartsAnInstalledProgramInTheInstallationFolder)
     EXPECT_GE(entries, 4);
 }
 
-TEST_F(DesktopEntries, TheLauncherAndEveryBuiltSettingsToolHaveOne)
+TEST_F(DesktopEntries, TheLauncherTheReprintToolAndEveryBuiltSettingsToolHaveOne)
 {
     EXPECT_EQ(entryName("launcher"), "ZUV GYM");
+    EXPECT_EQ(entryName("lastsheets"), "ZUV Re-Output");
     int tools = 0;
     for (const zuv::sys::SettingsToolName& tool : zuv::sys::kSettingsTools) {
         if (!fs::exists(folder_ / tool.program))

@@ -1,10 +1,12 @@
-# The desktop's menu entries (freedesktop .desktop files) for the launcher
-# and each settings tool the build makes: installed into applications/ of
-# the installation folder, each starting its program there with the
-# installation folder as its current folder; `scripts/zuv start` hands them
-# to the desktop. Included once every program of the suite is defined.
+# The desktop's menu entries (freedesktop .desktop files) for the launcher,
+# the re-print tool and each settings tool the build makes: installed into
+# applications/ of the installation folder, each starting its program there
+# with the installation folder as its current folder; `scripts/zuv start`
+# hands them to the desktop. Included once every program of the suite is
+# defined.
 set(zuv_desktop_entries
   "launcher|ZUV GYM|Your personal weight-training adviser"
+  "lastsheets|ZUV Re-Output|Show, print and send the last direction's sheets again"
   "targetpicker|ZUV Muscle priority|Choose the muscle groups to train and their priority"
   "restdays|ZUV Ultra-Recovery|Set the least days each muscle group rests"
   "mealplanner|ZUV Nutrition|Set the nutrition limits, the meals a day and their hours"

@@ -84,12 +84,13 @@ void choose(QButtonGroup* group, std::optional<int> index)
     group->setExclusive(true);
 }
 
-QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
+QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height = 420)
 {
     auto* note = ui::named(new QLabel(caption, parent), name);
     note->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
     note->setWordWrap(true);
-    PlaceTwips(note, left, top, width, 420);
+    PlaceTwips(note, left, top, width, height);
     return note;
 }
 
@@ -160,32 +161,36 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     oRMode_ = makeOptions(meals, "oRMode", {"Not Possible", "Possible"}, 690, 330, 2600);
 
     auto* place = common::MakeFrame(this, "Frame1(3)", QStringLiteral("GYM or Floorly?"));
-    PlaceTwips(place, 225, 4425, 3510, 1860);
+    // The two frames of the lower left keep apart, so no frame's line runs
+    // into the caption below it, and each keeps its texts off its line; the
+    // place frame starts below the body map's left hand.
+    PlaceTwips(place, 225, 4425, 3510, 1740);
     oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"}, 330,
                           330, 3300);
     auto* image1 = ui::named(new QLabel(place), "Image1");
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap(QString::fromStdString(run_.file("1.gif").string())));
-    PlaceTwips(image1, 150, 1050, 900, 720);
+    PlaceTwips(image1, 150, 990, 795, 600);
     auto* image3 = ui::named(new QLabel(place), "Image3");
     image3->setScaledContents(true);
     image3->setPixmap(QPixmap(QString::fromStdString(run_.file("90.gif").string())));
-    PlaceTwips(image3, 1200, 1050, 900, 720);
-    makeNote(place, QStringLiteral("Label4"), QStringLiteral("(from Floorly version)"), 2160, 1350, 1300);
+    PlaceTwips(image3, 1200, 990, 795, 600);
+    makeNote(place, QStringLiteral("Label4"), QStringLiteral("(from Floorly version)"), 2160, 1230, 1245);
 
     auto* mode = common::MakeFrame(this, "Frame1(1)", QStringLiteral("Training mode"));
-    PlaceTwips(mode, 225, 6300, 4020, 1785);
-    oBMode_ = makeOptions(mode, "oBMode", {"Balanced Hit", "Optimized Hit"}, 330, 720, 3700);
+    PlaceTwips(mode, 225, 6240, 4020, 1830);
+    oBMode_ = makeOptions(mode, "oBMode", {"Balanced Hit", "Optimized Hit"}, 300, 690, 3700);
     const char* hints[2] = {"Recommended, if you train less than twice a week",
                             "Recommended, if you train more than four times a week"};
     for (int i = 0; i < 2; ++i) {
+        // Each hint takes the room of its two lines under its option.
         QLabel* hint = makeNote(mode, Screen::arrayName(QStringLiteral("Label3"), i), QString::fromUtf8(hints[i]), 420,
-                                630 + i * 720, 3500);
+                                585 + i * 690, 3500, 405);
         hint->setStyleSheet(QStringLiteral("color: red;"));
     }
 
     auto* diet = common::MakeFrame(this, "Frame1(4)", QStringLiteral("Diet mode"));
-    PlaceTwips(diet, 7710, 6285, 3105, 1740);
+    PlaceTwips(diet, 7710, 6285, 3105, 1800);
     makeNote(diet, QStringLiteral("Label1(0)"), QStringLiteral("for nutrition"), 150, 270, 2800);
     oDMode_ = makeOptions(diet, "oDMode",
                           {"priority to gaining weight", "gain muscle and lose fat\n(Slower, but recommended)",

@@ -43,6 +43,27 @@ void addUntrainedHistoryRow(db::Database& working)
     history.update();
 }
 
+// A training day's history row is the booking's: the date-only row an
+// earlier run of the same day without training left goes, so the booking
+// and the history charts find the day once. A row with any result in it
+// (a cell other than "not done") is never removed.
+void dropUntrainedHistoryRow(db::Database& working)
+{
+    db::Recordset days = working.openRecordset("16");
+    const std::optional<basic::Date> date = trainer::LastRowDate(days);
+    db::Recordset history = working.openRecordset("17");
+    if (!date || trainer::LastRowDate(history) != date)
+        return;
+    const std::vector<std::string> names = history.fieldNames();
+    for (int i = 0; i < history.fieldCount(); ++i) {
+        const std::string& name = names[std::size_t(i)];
+        const basic::Variant cell = history.fieldAt(i);
+        if (name != "ID" && name != "Date" && !cell.isNullOrEmpty() && cell.toString() != trainer::kNotDone)
+            return;
+    }
+    history.deleteCurrent();
+}
+
 // "NoTrain" as the work list and its handheld copy of a training day on
 // which no exercise could be chosen.
 void markNoExerciseChosen(db::Database& working)
@@ -117,8 +138,10 @@ RunExit runTrainingDay(db::Database& working, db::Database& pictures, trainer::R
     DayNutrition nutrition(working, run, choices, today, view);
     if (const auto stop = nutrition.direct(true))
         return *stop;
-    if (hasRows(working, "11"))
+    if (hasRows(working, "11")) {
+        dropUntrainedHistoryRow(working);
         return run.gFloorlyMode != 0 ? RunExit::FloorlySheet : RunExit::GymSheet;
+    }
 
     markNoExerciseChosen(working);
     addUntrainedHistoryRow(working);

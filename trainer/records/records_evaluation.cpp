@@ -68,11 +68,6 @@ FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries)
     return {resultText(points), a >= 30 || b >= 30};
 }
 
-double cutToOneDecimal(double value)
-{
-    return basic::Fix(value * 10) / 10;
-}
-
 std::string cutResultText(std::string_view caption, std::optional<double> cap)
 {
     if (caption.empty())

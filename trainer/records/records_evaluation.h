@@ -70,9 +70,6 @@ FloorlyResult evaluateFloorlyResult(const FloorlyEntryTexts& entries);
 // The Floorly feedback page stores no more points than this.
 inline constexpr double kFloorlyPointsCap = 1200;
 
-// A result as the result label keeps it: cut toward zero to one decimal.
-double cutToOneDecimal(double value);
-
 // The result label's own rule, run on every change of its caption: the
 // number it shows cut toward zero to one decimal (72.38 shows 72.3), and
 // above `cap`, where one is given, the cap. An empty caption stays empty.

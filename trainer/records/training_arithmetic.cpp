@@ -1,6 +1,8 @@
 // The weight arithmetic of a training day; see training_arithmetic.h.
 #include "training_arithmetic.h"
 
+#include "platform/basic/conversions.h"
+
 #include <cmath>
 
 namespace zuv::training {
@@ -13,6 +15,11 @@ constexpr int kLongestPrescribedCount = 93;
 constexpr std::int16_t kCountForLongRows = 3;
 
 } // namespace
+
+double cutToOneDecimal(double value)
+{
+    return basic::Fix(value * 10) / 10;
+}
 
 std::optional<double> estimateOneRepMax(const RepetitionTable& table, double weight, int reps)
 {
@@ -84,11 +91,7 @@ std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax,
             kept = base;
     }
 
-    float weight =
-        cut == WeightCut::OneDecimal ? static_cast<float>(std::trunc(static_cast<double>(kept) * 10.0) / 10.0) : kept;
-    // Cutting to one decimal must not take a set below the bare apparatus.
-    if (weight < base)
-        weight = base;
+    float weight = cut == WeightCut::OneDecimal ? static_cast<float>(cutToOneDecimal(kept)) : kept;
     if (weight < 0.0f)
         weight = 0.0f;
     return weight;

@@ -38,11 +38,16 @@ std::optional<double> estimateOneRepMax(const RepetitionTable& table, double wei
 // row for the percentage.
 std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float fraction);
 
+// A weight or result as the screens and sheets keep it: cut toward zero to
+// one decimal (72.38 is 72.3, the 44.444 lb of a 20 kg bar 44.4).
+double cutToOneDecimal(double value);
+
 // The share `ratio` of `oneRepMax` on the grid base + k x step (k >= 0, as
 // far up as needed), cut to one decimal: the largest grid weight not above
 // the target, where the target is the largest whole multiple of the step,
 // counted from 0, that the wanted weight reaches. A target below the base
-// gives the base itself (the bare apparatus); the result is never negative.
+// gives the base itself (the bare apparatus), cut like every other set
+// weight; the result is never negative.
 // No weight for a step that is not above 0 or for inputs that are not finite.
 // WeightCut::None keeps the grid weight whole (48.75 on a 1.25 step stays
 // 48.75): the re-printed gym sheet shows the day's sets so.

@@ -5,6 +5,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "trainer/common/training_words.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace {
 
 using Status = HandheldImport::Status;
 
-constexpr double kKilogramsPerPound = 0.45;
 constexpr int kSetCount = 3;
 
 HandheldImport failed(std::string reason)
@@ -136,7 +136,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         list.moveFirst();
         for (const SetEntries& set : entries) {
             const bool pounds =
-                place == training::TrainingPlace::Gym && trainer::FieldText(list.field("MeasureW")) == "lb(pound)";
+                place == training::TrainingPlace::Gym && trainer::FieldText(list.field("MeasureW")) == trainer::kPoundUnit;
             list.edit();
             double best = 0;
             for (int s = 0; s < kSetCount; ++s) {
@@ -144,7 +144,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
                 list.setField("Sin" + n, set.weight[std::size_t(s)]);
                 list.setField("Rin" + n, set.reps[std::size_t(s)]);
                 // The estimate uses what is stored, as the feedback screen does.
-                const double weight = list.field("Sin" + n).toDouble() * (pounds ? kKilogramsPerPound : 1.0);
+                const double weight = list.field("Sin" + n).toDouble() * (pounds ? trainer::kKilogramsPerPound : 1.0);
                 const int reps = list.field("Rin" + n).toInteger();
                 if (const std::optional<double> estimate = training::estimateOneRepMax(repetitions, weight, reps))
                     best = std::max(best, *estimate);

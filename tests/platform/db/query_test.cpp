@@ -97,3 +97,44 @@ TEST_F(QueryTest, OtherQueriesAreReadOnly)
     EXPECT_FALSE(names.noMatch());
     EXPECT_THROW(names.edit(), DbError);
 }
+
+TEST_F(QueryTest, RedefinedQueryReadsItsNewRowsInTheSameRun)
+{
+    // Each query is read once, then redefined: an updatable one onto another
+    // base table, a read-only one with another column.
+    db.execute(R"sql(CREATE TABLE "16" ("ID" LONG, "Tname" TEXT, "Can" BOOLEAN, "MaxW" SINGLE);
+                     INSERT INTO "16" VALUES (7, 'Dip', 1, 30), (8, 'Lunge', 1, 40))sql");
+    Recordset open = db.openRecordset("q1");
+    Recordset names = db.openRecordset("qNames");
+    names.setFilter("Name LIKE '*u*'");
+    ASSERT_EQ(open.field("Tname"), Variant("Curl"));
+    ASSERT_EQ(names.field("Name"), Variant("Squat"));
+
+    db.execute(R"sql(DROP VIEW "q1";
+                     CREATE VIEW "q1" AS SELECT "16".rowid AS "_rowid", "16".* FROM "16" ORDER BY "MaxW";
+                     DROP VIEW "qNames";
+                     CREATE VIEW "qNames" AS SELECT "Tname" AS "Name", "ID" FROM "16" ORDER BY "Tname")sql");
+
+    const auto namesOf = [](Recordset& rows, const char* field) {
+        std::vector<std::string> read;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            read.push_back(rows.field(field).toString());
+        return read;
+    };
+    const std::vector<std::string> newRows{"Dip", "Lunge"};
+    Recordset reopened = db.openRecordset("q1");
+    EXPECT_EQ(namesOf(reopened, "Tname"), newRows);
+    open.requery();
+    EXPECT_EQ(namesOf(open, "Tname"), newRows);
+    open.moveFirst();
+    open.edit();
+    open.setField("MaxW", Variant(32.5));
+    open.update();
+    EXPECT_EQ(scratch.value("SELECT MaxW FROM \"16\" WHERE ID = 7"), "32.5");
+    EXPECT_EQ(scratch.value("SELECT MaxW FROM \"15\" WHERE ID = 3"), "20");
+
+    names.requery();
+    EXPECT_EQ(namesOf(names, "Name"), std::vector<std::string>{"Lunge"});
+    names.moveFirst();
+    EXPECT_EQ(names.field("ID"), Variant(int32_t(8)));
+}

@@ -63,12 +63,23 @@ TEST(ScriptedProgramStarter, RecordsEachStartWithItsArguments) {
   EXPECT_EQ(starter.starts()[1].arguments, (std::vector<std::string>{"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
 }
 
-TEST(ResolveProgram, DropsTheOldExtensionAndStaysInTheFolder) {
+TEST(ResolveProgram, DropsTheOldExtensionOfSuiteProgramsOnlyAndStaysInTheFolder) {
   const fs::path folder("/opt/zuv");
-  EXPECT_EQ(zuv::sys::resolveProgram(folder, "launcher.exe"), fs::path("/opt/zuv/launcher"));
-  EXPECT_EQ(zuv::sys::resolveProgram(folder, "Instapp.EXE"), fs::path("/opt/zuv/Instapp"));
-  EXPECT_EQ(zuv::sys::resolveProgram(folder, "dbtext"), fs::path("/opt/zuv/dbtext"));
-  for (const char* unsafe : {"", ".", "..", "...exe", "../bin/sh", "/bin/sh", "a/b.exe"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"launcher.exe", "launcher"},
+      {"lastsheets.EXE", "lastsheets"},
+      {"dbtext", "dbtext"},
+      {"syncfolders.exe", "syncfolders"},
+      // Any other program is named by its own file name.
+      {"Instapp.EXE", "Instapp.EXE"},
+      {"install-to-palm.exe", "install-to-palm.exe"},
+      {"...exe", "...exe"},
+      {"trainer.exe.exe", "trainer.exe.exe"},
+  };
+  for (const auto& [name, file] : cases) {
+    EXPECT_EQ(zuv::sys::resolveProgram(folder, name), folder / file) << name;
+  }
+  for (const char* unsafe : {"", ".", "..", "../bin/sh", "/bin/sh", "a/b.exe"}) {
     EXPECT_TRUE(zuv::sys::resolveProgram(folder, unsafe).empty()) << unsafe;
   }
 }
@@ -81,6 +92,17 @@ TEST_F(InstallationFolder, StartsTheProgramDetachedWithItsArgumentsAsGiven) {
   ASSERT_TRUE(outcome) << outcome.message;
   EXPECT_EQ(readWhenThere(record), folder_.string() + "\na b\n$(touch x); *\n");
   EXPECT_FALSE(fs::exists(folder_ / "x"));
+}
+
+TEST_F(InstallationFolder, StartsAnInstallCommandWhoseNameEndsInExe) {
+  const fs::path tools = folder_ / "palm tools";
+  fs::create_directory(tools);
+  fs::copy_file(ZUV_SYSTEM_PROBE, tools / "install-to-palm.exe");
+  DetachedProgramStarter starter;
+  const fs::path record = folder_ / "record.txt";
+  const auto outcome = starter.startIn(tools, "install-to-palm.exe", {"record", record.string(), "train.pdb"});
+  ASSERT_TRUE(outcome) << outcome.message;
+  EXPECT_EQ(readWhenThere(record), folder_.string() + "\ntrain.pdb\n");
 }
 
 TEST_F(InstallationFolder, ReportsAMissingOrUnsafeProgram) {

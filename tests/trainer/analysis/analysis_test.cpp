@@ -7,8 +7,12 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "trainer/records/records_booking.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -316,6 +320,84 @@ TEST_F(AnalysisScreen, ARunWithoutTrainingAfterATrainingRunKeepsNoPlannedCell)
     EXPECT_EQ(rowCount("16"), 1);
     for (const std::string& name : planned)
         EXPECT_EQ(lastValue("16", name.c_str()).toString(), "0") << name;
+}
+
+TEST_F(AnalysisScreen, ATrainingRunAfterARunWithoutTrainingLeavesOneHistoryRowOfTheDay)
+{
+    loadAnalysis();
+    current()->control<QAbstractButton>(QStringLiteral("chkTOff"))->click();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint3"));
+    ASSERT_EQ(lastValue("17", "Date").toDate(), kToday);
+
+    reopenAnalysis();
+    forward();
+    ASSERT_EQ(currentName(), QStringLiteral("frmPrint"));
+    // As after a training run alone: the day's history row is the booking's.
+    EXPECT_EQ(rowCount("17"), 1) << "only the seed row";
+    EXPECT_NE(lastValue("17", "Date").toDate(), kToday);
+
+    // The booking of the day then makes the one row of the day.
+    db::Database db = working();
+    training::saveTrainingHistory(db, training::TrainingPlace::Gym);
+    int rowsOfTheDay = 0;
+    for (db::Recordset history = db.openRecordset("17"); !history.eof(); history.moveNext())
+        rowsOfTheDay += history.field("Date").optionalDate() == kToday ? 1 : 0;
+    EXPECT_EQ(rowsOfTheDay, 1);
+}
+
+// Apart by a few pixels, so a frame's line never runs into the caption of
+// the frame below it; a text at least as far from its frame's line.
+constexpr int kRoom = 4;
+
+TEST_F(AnalysisScreen, FramesAndTheirTextsKeepApartAtEveryWindowSize)
+{
+    ui::Screen* screen = loadAnalysis();
+    const QSize sizes[] = {QSize(1280, 1024), mainWindow().minimumSizeHint()};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        mainWindow().resize(size);
+        QApplication::processEvents();
+        const QList<QGroupBox*> frames = screen->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+        ASSERT_GE(frames.size(), 5);
+        for (QGroupBox* frame : frames) {
+            SCOPED_TRACE(frame->objectName().toStdString());
+            for (QGroupBox* other : frames) {
+                if (other == frame)
+                    continue;
+                EXPECT_FALSE(frame->geometry().intersects(other->geometry().adjusted(-kRoom, -kRoom, kRoom, kRoom)))
+                    << other->objectName().toStdString();
+            }
+            const QRect inside = frame->contentsRect().adjusted(kRoom, kRoom, -kRoom, -kRoom);
+            for (QWidget* text : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                SCOPED_TRACE(text->objectName().toStdString());
+                // A box may be wider than its text; the text itself stays inside.
+                QRect drawn = text->geometry();
+                drawn.setWidth(std::min(drawn.width(), text->sizeHint().width()));
+                EXPECT_TRUE(inside.contains(drawn));
+                // The whole text fits its box: the box's edge never cuts it.
+                if (text->hasHeightForWidth()) {
+                    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+                }
+            }
+        }
+
+        // What is drawn: no red of the training-mode hints on or beyond the
+        // frame's line.
+        QGroupBox* mode = screen->findChild<QGroupBox*>(QStringLiteral("Frame1(1)"));
+        const QImage drawn = screen->grab().toImage();
+        const QRect line = mode->geometry();
+        const QRect within = line.adjusted(2, 2, -2, -2);
+        int redOutside = 0;
+        for (int y = line.top() - kRoom; y <= line.bottom() + kRoom; ++y) {
+            for (int x = line.left() - kRoom; x <= line.right() + kRoom; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (!within.contains(x, y) && c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                    ++redOutside;
+            }
+        }
+        EXPECT_EQ(redOutside, 0);
+    }
 }
 
 TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)

@@ -167,13 +167,13 @@ TEST(RoundToWeightStep, GridReachesEveryTarget)
     EXPECT_EQ(roundToWeightStep(20, 0.9f, 5000, 2.5f), 4497.5f);
 }
 
-TEST(RoundToWeightStep, NeverBelowTheBaseNorBelowZero)
+TEST(RoundToWeightStep, TargetBelowTheBaseGivesTheBareApparatusNeverBelowZero)
 {
     const RoundingCase cases[] = {
-        {400, 0.5f, 100, 1, 400},         // once 0: the bare apparatus instead
-        {20, 0.7f, 20, 2.5f, 20},         // once 10, below the bare bar
-        {1.25f, 0.01f, 100, 2.5f, 1.25f}, // the cut to one decimal keeps the base
-        {-5, 0.5f, -100, 1, 0},           {0, 0.5f, -100, 1, 0},
+        {400, 0.5f, 100, 1, 400},        // once 0: the bare apparatus instead
+        {20, 0.7f, 20, 2.5f, 20},        // once 10, below the bare bar
+        {1.25f, 0.01f, 100, 2.5f, 1.2f}, // the bare apparatus is cut like any set
+        {-5, 0.5f, -100, 1, 0},          {0, 0.5f, -100, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << ", " << c.ratio << ", " << c.oneRepMax << ", " << c.step);

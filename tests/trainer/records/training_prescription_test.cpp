@@ -106,6 +106,16 @@ TEST(PrescribeGymRow, PoundRowsWorkInPoundsThroughout)
     }
 }
 
+TEST(PrescribeGymRow, PoundDropSetOnTheBareBarIsCutLikeItsOtherSets)
+{
+    // 100 lb from a 20 kg bar (44.444 lb): 40 % lies below the bar, so the
+    // last set is the bare bar, cut to one decimal as the sets above it are.
+    const Apparatus bar{0.45, 20};
+    const GymRowPrescription p = prescribeGymRow({"Squat", 45, "lb(pound)", "Drop"}, &bar, {}, fullTable());
+    ASSERT_TRUE(p.sets);
+    EXPECT_EQ(p.sets->weights, (std::array<float, 3>{79.4f, 59.4f, 44.4f}));
+}
+
 TEST(PrescribeGymRow, NoSetBelowTheBareApparatus)
 {
     // 70 % of 20 kg lies below the 20 kg bar: the bare bar, at 100 %.
