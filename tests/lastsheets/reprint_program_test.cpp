@@ -14,6 +14,7 @@
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/working_copy.h"
@@ -277,6 +278,19 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
     // The tool's own copy of the day is gone with it.
     for (const fs::directory_entry& entry : fs::directory_iterator(work()))
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
+}
+
+TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
+{
+    commitDay(6);
+    startTool();
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
+        << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint")), QStringLiteral("frmPrint")), "");
+    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint")), "");
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint3")), QStringLiteral("frmPrint3")), "");
+    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint3")), "");
 }
 
 TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)

@@ -43,32 +43,74 @@ protected:
     }
 };
 
+// Keeps the screen's font on every control that has none of its own. Once a
+// screen with a style sheet is placed in a window, Qt hands its controls the
+// application's font instead of the screen's; captions sized in the
+// screen's font then no longer fit. Each control without a font of its own
+// is given its parent's again before the screen shows.
+class FontKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            handDown(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void handDown(QWidget* parent)
+    {
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            if (!child->testAttribute(Qt::WA_SetFont) || child->property(kHandedDown).toBool()) {
+                child->setFont(parent->font());
+                child->setProperty(kHandedDown, true);
+            }
+            handDown(child);
+        }
+    }
+    static constexpr const char* kHandedDown = "zuvFontHandedDown";
+};
+
 } // namespace
 
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints)
 {
     screen.installEventFilter(new BorderlessChild(&screen));
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
-    screen.setAutoFillBackground(true);
-    QPalette palette = screen.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), fontPoints));
-    screen.setStyleSheet(IndicatorStyle(Qt::white, Qt::black));
+    SetScreenLook(screen, Qt::white, Qt::black);
 }
 
-QString IndicatorStyle(const QColor& ink, const QColor& ground)
+void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
 {
-    return QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
-                          " border: 2px solid %1; background: %2; }"
-                          "QRadioButton::indicator { border-radius: 7px; }"
-                          "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
-                          "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
-                          " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
-                          "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
-                          "QCheckBox::indicator:checked:disabled { background: #808080; }")
-        .arg(ink.name(), ground.name());
+    screen.setAutoFillBackground(true);
+    QPalette palette = screen.palette();
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, ink);
+    screen.setPalette(palette);
+    screen.installEventFilter(new FontKeeper(&screen));
+    // Under a style sheet Qt draws a caption in the application's text
+    // colour, not in the colour its screen's palette hands down: the ink is
+    // therefore written in the sheet, and a control's own colour goes in
+    // its own sheet (SetTextColour), which wins over the screen's.
+    screen.setStyleSheet(
+        QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }"
+                       "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
+                       " { color: #808080; }"
+                       "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
+                       " border: 2px solid %1; background: %2; }"
+                       "QRadioButton::indicator { border-radius: 7px; }"
+                       "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
+                       "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                       " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
+                       "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
+                       "QCheckBox::indicator:checked:disabled { background: #808080; }")
+            .arg(ink.name(), ground.name()));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
@@ -83,6 +125,16 @@ void SetTextColour(QWidget* control, const QColor& colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     control->setPalette(palette);
+    // The rule picks out the control alone, not the controls inside it, and
+    // replaces the one written before when the colour changes.
+    static const char* const kOwnInk = "zuvOwnInk";
+    static const char* const kOwnInkRule = "zuvOwnInkRule";
+    QString sheet = control->styleSheet();
+    sheet.remove(control->property(kOwnInkRule).toString());
+    const QString rule = QStringLiteral("*[zuvOwnInk=\"true\"] { color: %1; }").arg(colour.name());
+    control->setProperty(kOwnInk, true);
+    control->setProperty(kOwnInkRule, rule);
+    control->setStyleSheet(sheet + rule);
 }
 
 void SetBackColour(QWidget* control, const QColor& colour)
@@ -106,7 +158,6 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
-    SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
     // line is grey so the black screen keeps its calm. Captions are white;
     // the indicators are the screen's.
@@ -132,10 +183,7 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = ui::named(new QCheckBox(caption, parent), name);
-    // A white caption; the indicator is the screen's.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(palette);
+    // The caption in the screen's ink, the indicator the screen's.
     return box;
 }
 

@@ -143,7 +143,8 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
                                            "consistency].")),
                240, 7020, 6000, 600);
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
-    common::SetTextColour(command1_, common::kTitleOlive);
+    // The button the note asks for, in a dark olive that reads on its face.
+    common::SetTextColour(command1_, QColor(96, 96, 0));
     PlaceTwips(command1_, 6300, 7320, 2600, 885);
     connect(command1_, &QPushButton::clicked, this, [this] { checkSetMethodConsistency(); });
 

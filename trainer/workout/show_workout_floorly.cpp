@@ -66,7 +66,6 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
                                                       "the load below."),
                                        this),
                          QStringLiteral("CheckUp"));
-    SetWhiteCaption(checkUp_);
     checkUp_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
     PlaceTwips(checkUp_, 135, 6195, 4920, 765);
     connect(checkUp_, &QCheckBox::clicked, this, [this] { checkUpClicked(); });

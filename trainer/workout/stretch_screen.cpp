@@ -66,7 +66,6 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
     for (int n = 1; n <= kStretchCount; ++n) {
         auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
-        SetWhiteCaption(option);
         const int row = (n - 1) / 2;
         PlaceTwips(option, n % 2 == 1 ? 100 : 2350, 400 + 300 * row, 2250, 300);
         connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });

@@ -12,6 +12,7 @@
 #include "platform/ui/screen_timer.h"
 #include "platform/ui/services.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -317,6 +318,23 @@ TEST_F(FeedbackDay, FloorlyPointsWayOfLoadAndACappedChartThatLeavesTheHistory)
     history.moveLast();
     history.movePrevious();
     EXPECT_EQ(history.field(names[0]), Variant(std::string(" 1250/30"))) << "drawing wrote nothing";
+}
+
+TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
+{
+    std::vector<Exercise> day;
+    for (const std::string& name : catalogueNames(false, 5))
+        day.push_back({name, 82.5, "Pyramid"});
+    planDay(day);
+    ui::Screen* gym = load(kGym);
+    EXPECT_EQ(zuv::test::UnreadableTexts(*gym, kGym), "");
+    EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + kGym), "");
+    host_->unload(kGym);
+
+    const std::vector<std::string> floorlyNames = catalogueNames(true, 2);
+    planDay({{floorlyNames[0], 12, "30"}, {floorlyNames[1], 12, "10"}});
+    ui::Screen* floorly = load(kFloorly);
+    EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
 }
 
 TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
