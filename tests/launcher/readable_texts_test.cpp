@@ -1,8 +1,8 @@
 // Every text of the launcher's windows can be read, judged on the rendered
 // pixels: the first-use windows a new user meets, then the menu and the
 // information windows of a user whose profile is stored.
-#include "tests/launcher/launcher_fixture.h"
 #include "tests/support/readable_texts.h"
+#include "tests/launcher/launcher_fixture.h"
 
 namespace zuv::launcher::test {
 namespace {

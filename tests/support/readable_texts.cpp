@@ -82,10 +82,10 @@ std::optional<ShownCaption> CaptionOf(QWidget* control)
         const int margin = label->margin();
         room.adjust(margin, margin, -margin, -margin);
         caption.room = room;
-        caption.textArea = caption.wraps || rich ? room
-                                                 : label->style()->itemTextRect(label->fontMetrics(), room,
-                                                                                int(label->alignment()), true,
-                                                                                caption.text);
+        caption.textArea =
+            caption.wraps || rich
+                ? room
+                : label->style()->itemTextRect(label->fontMetrics(), room, int(label->alignment()), true, caption.text);
         return caption;
     }
     if (auto* box = qobject_cast<QGroupBox*>(control)) {
@@ -255,7 +255,7 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QS
     QStringList faults;
     QStringList knownFound;
     for (QWidget* control : screen.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&screen) || !control->isEnabled() || InAChildWindow(control, screen))
+        if (!control->isVisibleTo(&screen) || InAChildWindow(control, screen))
             continue;
         const std::optional<ShownCaption> caption = CaptionOf(control);
         if (!caption)
@@ -269,13 +269,14 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QS
         } else {
             const QRectF pixels(QPointF(textArea.topLeft()) * scale, QSizeF(textArea.size()) * scale);
             const InkOnGround read = ReadInk(image, pixels.toRect());
-            if (read.ratio() < kLeastContrast)
+            // A control that is off may be greyed; it must still fit.
+            if (control->isEnabled() && read.ratio() < kLeastContrast)
                 wrong << QStringLiteral("ink %1 on %2 (contrast %3)")
                              .arg(read.ink.name(), read.ground.name())
                              .arg(read.ratio(), 0, 'f', 2);
             if (!Scrolls(control, screen)) {
                 if (const auto overflow = Overflow(control, *caption, ShownPart(control, screen, caption->room)))
-                    wrong << QStringLiteral("is cut (%1)").arg(*overflow) + control->font().toString() + QString(" w%1 hint%2").arg(control->width()).arg(control->sizeHint().width());
+                    wrong << QStringLiteral("is cut (%1)").arg(*overflow);
             }
         }
         if (wrong.isEmpty())

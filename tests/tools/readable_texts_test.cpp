@@ -31,7 +31,8 @@ TEST_P(ToolTexts, EveryWindowOfTheTool)
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsTools, ToolTexts,
-                         ::testing::Values(&kTargetPicker, &kRestDays, &kMealPlanner, &kLiftStyles, &kMoveList));
+                         ::testing::Values(&kTargetPicker, &kRestDays, &kMealPlanner, &kLiftStyles, &kMoveList),
+                         [](const auto& info) { return std::string(info.param->name.program); });
 
 } // namespace
 } // namespace zuv::tools::test

@@ -124,7 +124,6 @@ void SetTextColour(QWidget* control, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
     // The rule picks out the control alone, not the controls inside it, and
     // replaces the one written before when the colour changes.
     static const char* const kOwnInk = "zuvOwnInk";
@@ -134,7 +133,11 @@ void SetTextColour(QWidget* control, const QColor& colour)
     const QString rule = QStringLiteral("*[zuvOwnInk=\"true\"] { color: %1; }").arg(colour.name());
     control->setProperty(kOwnInk, true);
     control->setProperty(kOwnInkRule, rule);
-    control->setStyleSheet(sheet + rule);
+    if (control->styleSheet() != sheet + rule)
+        control->setStyleSheet(sheet + rule);
+    // After the sheet: a new sheet gives the control back the palette it had
+    // when the old one was set, which would undo a ground set since.
+    control->setPalette(palette);
 }
 
 void SetBackColour(QWidget* control, const QColor& colour)

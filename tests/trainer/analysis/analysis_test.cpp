@@ -72,16 +72,12 @@ TEST_F(AnalysisScreen, LoadPresetsTheChoicesAndStoresThemBack)
     EXPECT_EQ(firstValue("21", "Glut").toDouble(), 0);
 }
 
-// Another change lays the analysis screen out anew; until then these
-// controls overlap its red hints and frames.
-const QStringList kAnalysisOverlapsBeingRelaid = {};
-
 TEST_F(AnalysisScreen, EveryTextCanBeRead)
 {
     setLastRow("27", {{"Tmode", std::int16_t(1)}, {"Change", std::int16_t(5)}, {"QX", std::int16_t(0)}});
     setAllPains(2);
     loadAnalysis();
-    EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("analysis"), kAnalysisOverlapsBeingRelaid), "");
+    EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("analysis")), "");
     EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with analysis")), "");
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 class SetupTexts : public SetupRun {};
 
-const QStringList kSetupScreens = {kStartWeightsScreen,  kEquipmentScreen,       kSetMethodScreen,
-                                   kCatalogueScreen,     kRecoveryScreen,        kSportScreen,
-                                   kPriorityScreen,      kNutritionLimitsScreen, kMealScheduleScreen};
+const QStringList kSetupScreens = {kStartWeightsScreen, kEquipmentScreen,       kSetMethodScreen,
+                                   kCatalogueScreen,    kRecoveryScreen,        kSportScreen,
+                                   kPriorityScreen,     kNutritionLimitsScreen, kMealScheduleScreen};
 const QStringList kAloneScreens = {kSetMethodScreen, kCatalogueScreen,       kRecoveryScreen,    kSportScreen,
                                    kPriorityScreen,  kNutritionLimitsScreen, kMealScheduleScreen};
 

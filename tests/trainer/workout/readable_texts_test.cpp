@@ -22,7 +22,8 @@ TEST_P(TrainingRunTexts, EveryScreenOfTheRun)
 {
     const bool floorly = GetParam();
     if (floorly) {
-        setWorkList({{90, "(FL)Push-up", 10, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "30"}});
+        setWorkList(
+            {{90, "(FL)Push-up", 10, "30"}, {91, "(FL)Wide Push-up", 10, "10"}, {92, "(FL)Decline Push-up", 8, "30"}});
         addHistoryDay(basic::DateSerial(2026, 3, 4), "(FL)Push-up", " 28/Y");
     } else {
         setWorkList({{1, "Bench Press(standard)", 82.5f, "Pyramid"},
