@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
@@ -87,6 +88,18 @@ std::optional<ShownCaption> CaptionOf(QWidget* control)
                 ? room
                 : label->style()->itemTextRect(label->fontMetrics(), room, int(label->alignment()), true, caption.text);
         return caption;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        // Only a line that shows a sentence; a line ending in blanks scrolls
+        // them through as a gap, by design.
+        if (!line->isReadOnly() || line->text().trimmed().isEmpty() || line->text().endsWith(QChar(' ')))
+            return std::nullopt;
+        const QMargins margins = line->textMargins();
+        const QRect room = line->contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+        const QString text = line->text();
+        return ShownCaption{
+            text, line->style()->itemTextRect(line->fontMetrics(), room, int(line->alignment()), true, text) & room,
+            room, false, false};
     }
     if (auto* box = qobject_cast<QGroupBox*>(control)) {
         if (box->title().isEmpty())

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStringList>
 
 namespace zuv::common {
 
@@ -118,30 +119,46 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(ui::twipsRect(left, top, width, height));
 }
 
+namespace {
+
+// A control's own colours go in its own style sheet, which wins over any
+// sheet above it: under a style sheet Qt ignores a palette's text colour,
+// and hands a control back the palette it had when a sheet was set each
+// time it is placed anew. The rule picks out the control alone, not the
+// controls inside it, and is written anew when a colour changes.
+void SetOwnColour(QWidget* control, const char* property, const QColor& colour)
+{
+    static const char* const kOwnRule = "zuvOwnRule";
+    control->setProperty(property, colour.name());
+    QStringList declarations;
+    if (const QString ink = control->property("zuvOwnInk").toString(); !ink.isEmpty())
+        declarations << QStringLiteral("color: %1;").arg(ink);
+    if (const QString ground = control->property("zuvOwnGround").toString(); !ground.isEmpty())
+        declarations << QStringLiteral("background-color: %1;").arg(ground);
+    QString sheet = control->styleSheet();
+    sheet.remove(control->property(kOwnRule).toString());
+    const QString rule = QStringLiteral("*[zuvOwnLook=\"true\"] { %1 }").arg(declarations.join(QChar(' ')));
+    control->setProperty("zuvOwnLook", true);
+    control->setProperty(kOwnRule, rule);
+    if (control->styleSheet() != sheet + rule)
+        control->setStyleSheet(sheet + rule);
+}
+
+} // namespace
+
 void SetTextColour(QWidget* control, const QColor& colour)
 {
+    SetOwnColour(control, "zuvOwnInk", colour);
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
-    // The rule picks out the control alone, not the controls inside it, and
-    // replaces the one written before when the colour changes.
-    static const char* const kOwnInk = "zuvOwnInk";
-    static const char* const kOwnInkRule = "zuvOwnInkRule";
-    QString sheet = control->styleSheet();
-    sheet.remove(control->property(kOwnInkRule).toString());
-    const QString rule = QStringLiteral("*[zuvOwnInk=\"true\"] { color: %1; }").arg(colour.name());
-    control->setProperty(kOwnInk, true);
-    control->setProperty(kOwnInkRule, rule);
-    if (control->styleSheet() != sheet + rule)
-        control->setStyleSheet(sheet + rule);
-    // After the sheet: a new sheet gives the control back the palette it had
-    // when the old one was set, which would undo a ground set since.
     control->setPalette(palette);
 }
 
 void SetBackColour(QWidget* control, const QColor& colour)
 {
+    SetOwnColour(control, "zuvOwnGround", colour);
     control->setAutoFillBackground(true);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);

@@ -48,8 +48,8 @@ inline const QString kAnalysisScreen = QStringLiteral("analysis");
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints = 9);
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-// The control's own text colour, kept whatever style sheet the screen or a
-// frame around it carries.
+// The control's own text and ground colours, kept whatever style sheet the
+// screen or a frame around it carries.
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
 
