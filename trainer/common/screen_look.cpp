@@ -179,10 +179,9 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
     // The caption sits on the frame's line, as on the old screens, and the
-    // line is grey so the black screen keeps its calm. Captions are white;
-    // the indicators are the screen's.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
+    // line is grey so the black screen keeps its calm. Its captions are the
+    // screen's: in its ink, greyed while the frame is off.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     return frame;
 }

@@ -54,7 +54,7 @@ void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points);
-// A framed box: caption in white on the black screen.
+// A framed box: its caption in the screen's ink.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
 // A right-aligned numeric entry box with a maximum length.
 QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points = 11.25);

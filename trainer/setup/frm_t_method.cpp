@@ -126,7 +126,8 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     ssTab1_->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid #808080; }"
                                           "QTabBar::tab { background: #404040; color: white; padding: 3px 12px; }"
                                           "QTabBar::tab:selected { background: #808080; }"
-                                          "QTabBar::tab:disabled { color: #a0a0a0; }"
+                                          "QTabBar::tab:disabled { color: #c0c0c0; }"
+                                          "QTabBar::tab:selected:disabled { background: #505050; }"
                                           "QLabel { color: white; } QLabel:disabled { color: #a0a0a0; }"));
     PlaceTwips(ssTab1_, 240, 3060, 10900, 3480);
     ssTab1_->addTab(makePage(SetMethodPage::Straight, kStraightText), QStringLiteral("Straight Set"));
