@@ -287,9 +287,11 @@ TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
     ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
         << (messages().empty() ? "" : messages().back().toStdString());
     EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint")), QStringLiteral("frmPrint")), "");
+    test::ShowAtDeskSize(*frame());
     EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint")), "");
     click(QStringLiteral("frmPrint"), "cmdEnd");
     EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint3")), QStringLiteral("frmPrint3")), "");
+    test::ShowAtDeskSize(*frame());
     EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint3")), "");
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -259,6 +260,12 @@ InkOnGround ReadInk(const QImage& image, const QRect& area)
         }
     }
     return read;
+}
+
+void ShowAtDeskSize(QWidget& window)
+{
+    window.resize(1280, 1024);
+    QCoreApplication::processEvents();
 }
 
 std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QStringList& known)

@@ -31,6 +31,11 @@ struct InkOnGround {
 };
 InkOnGround ReadInk(const QImage& image, const QRect& area);
 
+// A main window at the size of the desk the suite is walked at (1280×1024),
+// larger than the headless platform's own screen, so its toolbar shows
+// what a user's does.
+void ShowAtDeskSize(QWidget& window);
+
 // One line per text that cannot be read (empty when all can): the screen,
 // the control's name, its text and what is wrong. A control named in `known` is left out (a fault
 // another change mends); each such name must still be found faulty, so the

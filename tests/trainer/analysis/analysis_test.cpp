@@ -78,6 +78,7 @@ TEST_F(AnalysisScreen, EveryTextCanBeRead)
     setAllPains(2);
     loadAnalysis();
     EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("analysis")), "");
+    zuv::test::ShowAtDeskSize(mainWindow());
     EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with analysis")), "");
 }
 

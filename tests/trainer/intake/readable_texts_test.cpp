@@ -18,6 +18,7 @@ TEST_F(IntakeTexts, EveryIntakeScreen)
                                 common::kMusclePainScreen}) {
         ui::Screen* screen = load(name);
         EXPECT_EQ(zuv::test::UnreadableTexts(*screen, name), "");
+        zuv::test::ShowAtDeskSize(mainWindow());
         EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with ") + name), "");
         host().unload(screen);
     }

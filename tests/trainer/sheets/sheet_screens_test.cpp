@@ -158,6 +158,7 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
     for (const QString& name : {kGym, kNutrition, kFeedback}) {
         ui::Screen* sheet = load(name);
         EXPECT_EQ(zuv::test::UnreadableTexts(*sheet, name), "");
+        zuv::test::ShowAtDeskSize(*mainWindow());
         EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + name), "");
         host_->unload(name);
     }

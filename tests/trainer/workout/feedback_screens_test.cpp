@@ -328,6 +328,7 @@ TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
     planDay(day);
     ui::Screen* gym = load(kGym);
     EXPECT_EQ(zuv::test::UnreadableTexts(*gym, kGym), "");
+    zuv::test::ShowAtDeskSize(*mainWindow());
     EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + kGym), "");
     host_->unload(kGym);
 

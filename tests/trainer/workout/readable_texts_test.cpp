@@ -14,6 +14,7 @@ protected:
     void expectReadable(const QString& name)
     {
         EXPECT_EQ(UnreadableTexts(*screen(name), name), "");
+        ShowAtDeskSize(*mainWindow());
         EXPECT_EQ(UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + name), "");
     }
 };
