@@ -268,12 +268,11 @@ void ShowAtDeskSize(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QStringList& known)
+std::string UnreadableTexts(QWidget& screen, const QString& screenName)
 {
     const qreal scale = screen.devicePixelRatioF();
     QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList faults;
-    QStringList knownFound;
     for (QWidget* control : screen.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&screen) || InAChildWindow(control, screen))
             continue;
@@ -299,16 +298,8 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QS
                     wrong << QStringLiteral("is cut (%1)").arg(*overflow);
             }
         }
-        if (wrong.isEmpty())
-            continue;
-        if (known.contains(NameOf(control, screen)))
-            knownFound << NameOf(control, screen);
-        else
+        if (!wrong.isEmpty())
             faults << who + QStringLiteral(": ") + wrong.join(QStringLiteral("; "));
-    }
-    for (const QString& name : known) {
-        if (!knownFound.contains(name))
-            faults << QStringLiteral("%1: %2 is listed as known unreadable but reads well").arg(screenName, name);
     }
     return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
 }

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <string>
 
@@ -37,9 +36,7 @@ InkOnGround ReadInk(const QImage& image, const QRect& area);
 void ShowAtDeskSize(QWidget& window);
 
 // One line per text that cannot be read (empty when all can): the screen,
-// the control's name, its text and what is wrong. A control named in `known` is left out (a fault
-// another change mends); each such name must still be found faulty, so the
-// list never outlives the fault.
-std::string UnreadableTexts(QWidget& screen, const QString& screenName, const QStringList& known = {});
+// the control's name, its text and what is wrong.
+std::string UnreadableTexts(QWidget& screen, const QString& screenName);
 
 } // namespace zuv::test
