@@ -39,7 +39,7 @@ frmMeasure::frmMeasure() {
   auto* instruction =
       ui::named(new QLabel("Plesase select measure unit used in your country.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
-  instruction->setStyleSheet("background-color: grey; color: white;");
+  instruction->setStyleSheet("background-color: #606060; color: white;");
   instruction->setGeometry(ui::twipsRect(0, 0, 8835, 400));
 
   int top = 700;

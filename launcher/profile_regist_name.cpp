@@ -76,7 +76,7 @@ ProfileRegistName::ProfileRegistName() {
 
   auto* instruction = ui::named(new QLabel("Please enter all information below.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
-  instruction->setStyleSheet("background-color: grey; color: white;");
+  instruction->setStyleSheet("background-color: #606060; color: white;");
   instruction->setGeometry(twipsRect(0, 0, 8895, 400));
   pictureLabel(this, "bodymap.gif", 120, 600, 1700, 2000)->setObjectName("Image1");
 

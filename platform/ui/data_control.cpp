@@ -77,6 +77,7 @@ DataControl::DataControl(QWidget* parent) : UnloadAware(parent), caption_(new QL
   };
   layout->addWidget(button("|◀", &DataControl::moveFirst));
   layout->addWidget(button("◀", &DataControl::movePrevious));
+  caption_->setAlignment(Qt::AlignCenter);
   layout->addWidget(caption_, 1);
   layout->addWidget(button("▶", &DataControl::moveNext));
   layout->addWidget(button("▶|", &DataControl::moveLast));
@@ -94,8 +95,14 @@ db::Recordset& DataControl::recordset() {
   return *recordset_;
 }
 
-void DataControl::setCaption(const QString& caption) { caption_->setText(caption); }
-QString DataControl::caption() const { return caption_->text(); }
+// Captions were centred by leading blanks; the control centres them, so the
+// blanks are kept for the caption's readers but not drawn, where they would
+// push the words out of the caption's room.
+void DataControl::setCaption(const QString& caption) {
+  captionText_ = caption;
+  caption_->setText(caption.trimmed());
+}
+QString DataControl::caption() const { return captionText_; }
 
 void DataControl::bind(QLineEdit* box, const std::string& field) {
   bindings_.push_back({box, field, true});

@@ -109,6 +109,7 @@ class DataControl : public UnloadAware {
   std::vector<Binding> bindings_;
   std::function<void(Validation&)> validate_;
   QLabel* caption_;
+  QString captionText_;
   bool filling_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/ui/chart.h"
 #include "tests/charts/charts_fixture.h"
+#include "tests/support/readable_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,6 +61,27 @@ class ChartsProgramTest : public ChartsFixture {
 };
 
 const std::vector<std::string> kLauncher{"launcher.exe"};
+
+TEST_F(ChartsProgramTest, EveryTextOfEveryWindowCanBeRead) {
+  addWeeks();
+  for (int day = 1; day <= 21; ++day) addEaten(may(day), 2000 + day * 10);
+  ui::Screen* about = host().load("frmStatsAbout");
+  settle();
+  EXPECT_EQ(zuv::test::UnreadableTexts(*about, "frmStatsAbout"), "");
+  host().unload(about);
+  openMainWindow();
+  for (const char* name :
+       {"frmStatsWEandWA", "frmStatsWEandCH", "frmStatsWEandFat", "frmStatsWEandBi", "frmStatsWEandThigh",
+        "frmStatsWAandCH", "frmStatsWAandFat", "frmStatsWAandBi", "frmStatsWAandThigh", "frmStatsWEandCal",
+        "frmStatsWAandCal", "frmStatsAsNUandHisNU", "frmStatsPCFHist", "frmStatsMuscle", "frmStatsPain"}) {
+    ui::Screen* window = host().load(name);
+    settle();
+    EXPECT_EQ(zuv::test::UnreadableTexts(*window, name), "");
+    EXPECT_EQ(zuv::test::UnreadableTexts(*host().screen("frmStatsMain"), QStringLiteral("frmStatsMain with ") + name),
+              "");
+    host().unload(window);
+  }
+}
 
 TEST_F(ChartsProgramTest, StartShowsTheWeightAndWaistChartAfterTheSplash) {
   addWeeks();

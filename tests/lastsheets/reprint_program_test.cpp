@@ -16,6 +16,7 @@
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/working_copy.h"
@@ -307,6 +308,21 @@ TEST_F(ReprintTest, ItsWindowsCarryTheSuitesIcon)
     for (const QWidget* window : {static_cast<const QWidget*>(frame()), sheet})
         EXPECT_EQ(window->windowIcon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::red))
             << window->windowTitle().toStdString();
+}
+
+TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
+{
+    commitDay(6);
+    startTool();
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
+        << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint")), QStringLiteral("frmPrint")), "");
+    test::ShowAtDeskSize(*frame());
+    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint")), "");
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint3")), QStringLiteral("frmPrint3")), "");
+    test::ShowAtDeskSize(*frame());
+    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint3")), "");
 }
 
 TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)

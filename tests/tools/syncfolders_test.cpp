@@ -3,6 +3,7 @@
 // copy, which the next day's start replaces), and the rules that enable
 // their OK.
 #include "tests/support/modal_window.h"
+#include "tests/support/readable_texts.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/syncfolders/syncfolders.h"
 #include "trainer/sheets/win_seek.h"
@@ -58,6 +59,22 @@ TEST_F(SyncFolders, BothChoicesGoIntoTempMdb)
     EXPECT_EQ(stored("Biceps"), install.string());
     EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("Setting for Palm has been done.")});
     EXPECT_FALSE(fs::exists(folder_.file("123.mdb")));
+}
+
+TEST_F(SyncFolders, EveryTextOfBothChoosersCanBeRead)
+{
+    const fs::path backup = made("Palm/Kim/Backup");
+    std::string unreadable;
+    WhenModal(QStringLiteral("WinSeekSolo"), [&](QWidget* chooser) {
+        WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* second) {
+            unreadable += zuv::test::UnreadableTexts(*second, QStringLiteral("WinSeek2Solo"));
+            ClickIn(second, "cmdCancel");
+        });
+        unreadable += zuv::test::UnreadableTexts(*chooser, QStringLiteral("WinSeekSolo"));
+        choose(chooser, backup);
+    });
+    ChooseHandheldFolders(*tool_);
+    EXPECT_EQ(unreadable, "");
 }
 
 TEST_F(SyncFolders, CancelInTheSecondChooserKeepsTheInstallFolder)

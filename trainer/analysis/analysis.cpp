@@ -215,11 +215,8 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
         label->setMargin(1);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, windowColour);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
+        common::SetBackColour(label, windowColour);
+        common::SetTextColour(label, Qt::black);
         label->adjustSize();
         label->move(ui::twipsToPixels(entry.left), ui::twipsToPixels(entry.top));
         labels_[std::size_t(entry.index)] = label;
@@ -401,12 +398,10 @@ void analysis::goOnTo(RunExit exit)
 void analysis::paintRecoveryLabel(int labelIndex, std::optional<direction::PaletteColour> colour)
 {
     QLabel* label = labels_.at(std::size_t(labelIndex));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window,
-                     colour ? QColor::fromRgb(direction::rgbValue(*colour)) : QPalette().color(QPalette::Window));
-    palette.setColor(QPalette::WindowText,
-                     colour ? QColor::fromRgb(direction::rgbValue(direction::captionColourOn(*colour))) : Qt::black);
-    label->setPalette(palette);
+    common::SetBackColour(label,
+                          colour ? QColor::fromRgb(direction::rgbValue(*colour)) : QPalette().color(QPalette::Window));
+    common::SetTextColour(label, colour ? QColor::fromRgb(direction::rgbValue(direction::captionColourOn(*colour)))
+                                        : QColor(Qt::black));
     imgRecovery_->move(label->geometry().left() + label->width(), label->geometry().top() + label->height());
     imgRecovery_->show();
     imgRecovery_->raise();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStringList>
 
 namespace zuv::common {
 
@@ -45,6 +46,62 @@ private:
     Qt::WindowFlags flags_;
 };
 
+// Keeps the screen's font on every control that has none of its own. Once a
+// screen with a style sheet is placed in a window, Qt hands its controls the
+// application's font instead of the screen's; captions sized in the
+// screen's font then no longer fit. Each control without a font of its own
+// is given its parent's again before the screen shows.
+class FontKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            handDown(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void handDown(QWidget* parent)
+    {
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            if (!child->testAttribute(Qt::WA_SetFont) || child->property(kHandedDown).toBool()) {
+                child->setFont(parent->font());
+                child->setProperty(kHandedDown, true);
+            }
+            handDown(child);
+        }
+    }
+    static constexpr const char* kHandedDown = "zuvFontHandedDown";
+};
+
+// A control's own colours go in its own style sheet, which wins over any
+// sheet above it: under a style sheet Qt ignores a palette's text colour,
+// and hands a control back the palette it had when a sheet was set each
+// time it is placed anew. The rule picks out the control alone, not the
+// controls inside it, and is written anew when a colour changes.
+void SetOwnColour(QWidget* control, const char* property, const QColor& colour)
+{
+    static const char* const kOwnRule = "zuvOwnRule";
+    control->setProperty(property, colour.name());
+    QStringList declarations;
+    if (const QString ink = control->property("zuvOwnInk").toString(); !ink.isEmpty())
+        declarations << QStringLiteral("color: %1;").arg(ink);
+    if (const QString ground = control->property("zuvOwnGround").toString(); !ground.isEmpty())
+        declarations << QStringLiteral("background-color: %1;").arg(ground);
+    QString sheet = control->styleSheet();
+    sheet.remove(control->property(kOwnRule).toString());
+    const QString rule = QStringLiteral("*[zuvOwnLook=\"true\"] { %1 }").arg(declarations.join(QChar(' ')));
+    control->setProperty("zuvOwnLook", true);
+    control->setProperty(kOwnRule, rule);
+    if (control->styleSheet() != sheet + rule)
+        control->setStyleSheet(sheet + rule);
+}
+
 } // namespace
 
 void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags)
@@ -56,26 +113,35 @@ void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, doub
 {
     SetChildWindowBorder(screen, Qt::FramelessWindowHint);
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
-    screen.setAutoFillBackground(true);
-    QPalette palette = screen.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), fontPoints));
-    screen.setStyleSheet(IndicatorStyle(Qt::white, Qt::black));
+    SetScreenLook(screen, Qt::white, Qt::black);
 }
 
-QString IndicatorStyle(const QColor& ink, const QColor& ground)
+void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
 {
-    return QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
-                          " border: 2px solid %1; background: %2; }"
-                          "QRadioButton::indicator { border-radius: 7px; }"
-                          "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
-                          "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
-                          " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
-                          "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
-                          "QCheckBox::indicator:checked:disabled { background: #808080; }")
-        .arg(ink.name(), ground.name());
+    screen.setAutoFillBackground(true);
+    QPalette palette = screen.palette();
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, ink);
+    screen.setPalette(palette);
+    screen.installEventFilter(new FontKeeper(&screen));
+    // Under a style sheet Qt draws a caption in the application's text
+    // colour, not in the colour its screen's palette hands down: the ink is
+    // therefore written in the sheet, and a control's own colour goes in
+    // its own sheet (SetTextColour), which wins over the screen's.
+    screen.setStyleSheet(
+        QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }"
+                       "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
+                       " { color: #808080; }"
+                       "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
+                       " border: 2px solid %1; background: %2; }"
+                       "QRadioButton::indicator { border-radius: 7px; }"
+                       "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
+                       "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                       " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
+                       "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
+                       "QCheckBox::indicator:checked:disabled { background: #808080; }")
+            .arg(ink.name(), ground.name()));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
@@ -85,6 +151,7 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
 
 void SetTextColour(QWidget* control, const QColor& colour)
 {
+    SetOwnColour(control, "zuvOwnInk", colour);
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
@@ -94,6 +161,7 @@ void SetTextColour(QWidget* control, const QColor& colour)
 
 void SetBackColour(QWidget* control, const QColor& colour)
 {
+    SetOwnColour(control, "zuvOwnGround", colour);
     control->setAutoFillBackground(true);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);
@@ -113,12 +181,10 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = ui::named(new QGroupBox(caption, parent), QString::fromUtf8(name));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));
-    SetTextColour(frame, Qt::white);
     // The caption sits on the frame's line, as on the old screens, and the
-    // line is grey so the black screen keeps its calm. Captions are white;
-    // the indicators are the screen's.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; color: white; }"
-                                        "QLabel, QCheckBox, QRadioButton { color: white; }"
+    // line is grey so the black screen keeps its calm. Its captions are the
+    // screen's: in its ink, greyed while the frame is off.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: 0.6em; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     return frame;
 }
@@ -139,10 +205,7 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = ui::named(new QCheckBox(caption, parent), name);
-    // A white caption; the indicator is the screen's.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(palette);
+    // The caption in the screen's ink, the indicator the screen's.
     return box;
 }
 

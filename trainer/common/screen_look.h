@@ -30,11 +30,13 @@ inline const QColor kTitleOlive(192, 192, 0);
 inline const QColor kWeightBlue(128, 128, 255);
 inline const QColor kWaistOrange(255, 128, 0);
 
-// The option and check indicators of a screen, set once on the screen so
-// every option and check box on it follows: a ring in the screen's ink on
-// its ground, and a chosen option or a ticked box shows a dot or a square of
-// ink inside it that reads at a glance.
-QString IndicatorStyle(const QColor& ink, const QColor& ground);
+// A screen's look, set once on the screen so everything on it follows: its
+// ground, every caption (label, check box, option, frame caption) in its ink
+// unless the control carries a colour of its own (SetTextColour), and the
+// option and check indicators: a ring in the ink on the ground, and a chosen
+// option or a ticked box shows a dot or a square of ink that reads at a
+// glance.
+void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground);
 
 // Names of the intake screens and of the screen after them.
 inline const QString kBasicConditionScreen = QStringLiteral("GetMedicalData");
@@ -52,11 +54,13 @@ void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags);
 void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, double fontPoints = 9);
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+// The control's own text and ground colours, kept whatever style sheet the
+// screen or a frame around it carries.
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points);
-// A framed box: caption in white on the black screen.
+// A framed box: its caption in the screen's ink.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
 // A right-aligned numeric entry box with a maximum length.
 QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points = 11.25);

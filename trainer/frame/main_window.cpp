@@ -153,7 +153,10 @@ QToolBar* frmParent::buildToolbar()
     txtInstruction_->setFrame(false);
     txtInstruction_->setReadOnly(true);
     txtInstruction_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
-    txtInstruction_->setFixedWidth(ui::twipsToPixels(8565));
+    // At least its old width, and the whole width the toolbar has to spare,
+    // so a sentence that stands still is read whole.
+    txtInstruction_->setMinimumWidth(ui::twipsToPixels(8565));
+    txtInstruction_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QPalette face = txtInstruction_->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     txtInstruction_->setPalette(face);

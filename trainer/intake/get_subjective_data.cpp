@@ -64,11 +64,8 @@ int degreeOfOption(int option)
 
 void setLabelBack(QLabel* label, const QColor& colour)
 {
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    common::SetBackColour(label, colour);
+    common::SetTextColour(label, Qt::black);
 }
 
 } // namespace

@@ -26,10 +26,11 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
     common::SetUpIntakeScreen(*this, 9000, 5400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Gym Equipment"), 15.75), 240, 120, 4200, 480);
     MakeSetupPicture(this, QStringLiteral("Image1"), run_.file("equipment.gif"), 6600, 120);
-    // Drawn black on black, as it always was.
+    // The old screen drew this question black on black: nobody ever saw it,
+    // and the instruction line asks it. It stays, hidden.
     auto* question = ui::named(new QLabel(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
-    common::SetTextColour(question, Qt::black);
     PlaceTwips(question, 240, 720, 6000, 330);
+    question->hide();
 
     lblName_ = ui::named(new ui::Label(this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 24, true));

@@ -41,6 +41,8 @@ FrmSSports::FrmSSports(ScreenSeat seat) : seat_(std::move(seat))
     for (int i = 0; i < kMuscleBoxCount; ++i) {
         auto* box = ui::named(new QCheckBox(Text(MuscleBoxTable()[std::size_t(i)].caption), this), "cM", i);
         box->setStyleSheet(kOnFigureStyle);
+        // Sized with the padding and font its style gives it, not before.
+        box->ensurePolished();
         box->adjustSize();
         PlaceOnFigure(figure, box, i);
         cM_[std::size_t(i)] = box;

@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
@@ -73,6 +74,7 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
                                              frame1_),
                                   "lblProteinNote");
     proteinNote->setWordWrap(true);
+    proteinNote->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
     common::SetTextColour(proteinNote, QColor(255, 0, 0));
     PlaceTwips(proteinNote, 5700, 1350, 3300, 1000);
 
@@ -102,6 +104,12 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
     PlaceTwips(command1_, 3600, 5700, 2600, 885);
     command1_->hide();
+    // Says why Forward is held back, where the tool has no instruction line.
+    checkNote_ = ui::named(new QLabel(QStringLiteral("Before going forward, please click [Check consistency]."), this),
+                           "lblCheckNote");
+    checkNote_->setWordWrap(true);
+    PlaceTwips(checkNote_, 240, 5700, 3200, 660);
+    checkNote_->hide();
     cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
     PlaceTwips(cmdNext_, 7500, 6700, 1770, 885);
     connect(command1_, &QPushButton::clicked, this, [this] { checkConsistency(); });
@@ -153,6 +161,7 @@ void frmSetNutri::applyLocks()
     if (open) {
         command1_->show();
         cmdNext_->setEnabled(false);
+        checkNote_->show();
     }
 }
 
@@ -176,6 +185,7 @@ void frmSetNutri::checkConsistency()
     case LimitsProblem::None:
         services().messages.inform(QStringLiteral("There is no inconsistency. Please click [Forward]."));
         cmdNext_->setEnabled(true);
+        checkNote_->hide();
         check1_[0]->setChecked(true);
         check1_[1]->setChecked(true);
         return;

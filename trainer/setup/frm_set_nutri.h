@@ -13,6 +13,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +49,7 @@ private:
     std::array<QRadioButton*, 9> option2_{}; // 3..8
     QLineEdit* txtNumMeal_;
     QPushButton* command1_;
+    QLabel* checkNote_;
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdNext_;
     trainer::ScrollingInstructionLine* timer4_ = nullptr;

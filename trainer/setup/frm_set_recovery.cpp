@@ -63,6 +63,8 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
         const RecoveryBox& b = RecoveryBoxes()[std::size_t(i)];
         auto* label = ui::named(new QLabel(Text(b.caption), this), "lblMname", b.index);
         label->setStyleSheet(kOnFigureStyle);
+        // Sized with the padding and font its style gives it, not before.
+        label->ensurePolished();
         label->adjustSize();
         PlaceOnFigure(figure, label, FigureBoxOfCaption(label->text()));
         // One typed character per box; a stored value such as 2.5 still shows

@@ -126,7 +126,8 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     ssTab1_->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid #808080; }"
                                           "QTabBar::tab { background: #404040; color: white; padding: 3px 12px; }"
                                           "QTabBar::tab:selected { background: #808080; }"
-                                          "QTabBar::tab:disabled { color: #a0a0a0; }"
+                                          "QTabBar::tab:disabled { color: #c0c0c0; }"
+                                          "QTabBar::tab:selected:disabled { background: #505050; }"
                                           "QLabel { color: white; } QLabel:disabled { color: #a0a0a0; }"));
     PlaceTwips(ssTab1_, 240, 3060, 10900, 3480);
     ssTab1_->addTab(makePage(SetMethodPage::Straight, kStraightText), QStringLiteral("Straight Set"));
@@ -143,7 +144,8 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
                                            "consistency].")),
                240, 7020, 6000, 600);
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("Check consistency"));
-    common::SetTextColour(command1_, common::kTitleOlive);
+    // The button the note asks for, in a dark olive that reads on its face.
+    common::SetTextColour(command1_, QColor(96, 96, 0));
     PlaceTwips(command1_, 6300, 7320, 2600, 885);
     connect(command1_, &QPushButton::clicked, this, [this] { checkSetMethodConsistency(); });
 

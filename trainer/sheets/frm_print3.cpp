@@ -66,7 +66,7 @@ frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
     }
     auto* picture = MakeLabel(this, QStringLiteral("Image2"), QStringLiteral("Vegetables"), 14, true, true);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet(QStringLiteral("QLabel { background: #3C8C3C; color: white; }"));
+    picture->setStyleSheet(QStringLiteral("QLabel { background: #2F7A2F; color: white; }"));
     PlaceTwips(picture, 1350, 6735, 3435, 2700);
 
     dbGrid1_ = new QTableWidget(0, 5, this);

@@ -66,7 +66,7 @@ frmPrint4::frmPrint4(trainer::RunState& run) : run_(run)
     PlaceTwips(integers, 5550, 6270, 5300, 900);
     auto* picture = MakeLabel(this, QStringLiteral("Image2"), QStringLiteral("Vegetables"), 14, true, true);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet(QStringLiteral("QLabel { background: #3C8C3C; color: white; }"));
+    picture->setStyleSheet(QStringLiteral("QLabel { background: #2F7A2F; color: white; }"));
     PlaceTwips(picture, 1320, 5880, 3435, 2700);
     PlaceTwips(MakeLabel(this, QStringLiteral("Label4(1)"),
                          QStringLiteral("ZUV - personal weight-training and nutrition adviser"), 12, true, true),

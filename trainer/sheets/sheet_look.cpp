@@ -23,13 +23,8 @@ void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int 
     screen.setWindowTitle(caption);
     // A fixed title bar with the caption and no buttons.
     common::SetChildWindowBorder(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    screen.setAutoFillBackground(true);
-    QPalette palette = screen.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    screen.setPalette(palette);
     screen.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
-    screen.setStyleSheet(common::IndicatorStyle(Qt::black, Qt::white));
+    common::SetScreenLook(screen, Qt::black, Qt::white);
     screen.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
 }
 

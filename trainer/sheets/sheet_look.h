@@ -19,7 +19,8 @@ class Screen;
 
 namespace zuv::sheets {
 
-inline const QColor kSheetRed(255, 0, 0);
+// Deep enough to read as body text on the white sheet.
+inline const QColor kSheetRed(204, 0, 0);
 inline const QColor kSheetNavy(0, 0, 128);
 
 // A white page of this size in twips (the height the sheets set at load),

@@ -98,7 +98,6 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
         option1_[std::size_t(i)] =
             ui::named(new QRadioButton(i == 0 ? QStringLiteral("Motion") : QStringLiteral("Graph"), this),
                       QStringLiteral("Option1"), i);
-        SetWhiteCaption(option1_[std::size_t(i)]);
     }
     connect(option1_[0], &QRadioButton::clicked, this, [this] { motionChosen(); });
     connect(option1_[1], &QRadioButton::clicked, this, [this] { graphChosen(); });
@@ -148,6 +147,8 @@ ui::Label* GuidedWorkout::addLabel(QWidget* parent, const QString& name, const Q
 void GuidedWorkout::setCaptionAt(ui::Label* label, const QString& caption, int left, int top)
 {
     label->setText(caption);
+    // Sized in the font the screen's style gives it, not before.
+    label->ensurePolished();
     label->adjustSize();
     label->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
 }

@@ -65,7 +65,6 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
                                                       "the load below."),
                                        this),
                          QStringLiteral("CheckUp"));
-    SetWhiteCaption(checkUp_);
     checkUp_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
     PlaceTwips(checkUp_, 135, 6195, 4920, 765);
     connect(checkUp_, &QCheckBox::clicked, this, [this] { checkUpClicked(); });
@@ -130,7 +129,8 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
     lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));
-    common::SetTextColour(lblSetBreak_, ui::colourValue(0x00004040));
+    // The old dark olive could not be told from the black: the title's olive.
+    common::SetTextColour(lblSetBreak_, common::kTitleOlive);
     auto* rest = addLabel(frame4_, QStringLiteral("lbl3(0)"), QStringLiteral("30 sec. rest"), 2190, 3450 - 120, 11.25);
     common::SetTextColour(rest, kRed);
     auto* pause =

@@ -66,15 +66,15 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
     for (int n = 1; n <= kStretchCount; ++n) {
         auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
-        SetWhiteCaption(option);
         const int row = (n - 1) / 2;
-        PlaceTwips(option, n % 2 == 1 ? 100 : 2350, 400 + 300 * row, 2250, 300);
+        PlaceTwips(option, n % 2 == 1 ? 40 : 2320, 400 + 300 * row, 2280, 300);
         connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
     }
 
     data1_ = ui::named(new ui::DataControl(this), QStringLiteral("Data1"));
     data1_->setCaption(QStringLiteral("Data1"));
-    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 1620, 375);
+    // Wide enough for its caption between the four arrows.
+    PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 2250, 375);
 
     instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer5"));
 }

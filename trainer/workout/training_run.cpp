@@ -7,8 +7,6 @@
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 
-#include <QAbstractButton>
-
 namespace zuv::workout {
 
 QString WorkoutScreen(const trainer::RunState& run)
@@ -31,13 +29,6 @@ void OpenOver(const ui::Screen& from, const QString& next)
                                             QString::fromUtf8(e.what()),
                                         {}, ui::BoxIcon::Critical);
     }
-}
-
-void SetWhiteCaption(QAbstractButton* button)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    button->setPalette(palette);
 }
 
 void EndTrainingRun(ui::Screen& from, const trainer::RunState& run)

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QAbstractButton;
-
 namespace zuv::ui {
 class Screen;
 }
@@ -31,10 +29,6 @@ bool ConfirmYesNo(const ui::Screen& screen, const QString& prompt);
 // Opens a screen over the one asking, which stays loaded beneath it; a
 // screen that cannot open is reported and the asking screen stays.
 void OpenOver(const ui::Screen& from, const QString& next);
-
-// An option button or check box with a white caption on the black screens;
-// its mark keeps the box's own dark colour, so the choice stays visible.
-void SetWhiteCaption(QAbstractButton* button);
 
 // Ends the run: the main window and every screen in it are unloaded (the
 // workout's entries are written), the launcher is started and the program

@@ -7,6 +7,7 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/records/records_booking.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,16 @@ TEST_F(AnalysisScreen, LoadPresetsTheChoicesAndStoresThemBack)
     EXPECT_EQ(lastValue("27", "Change").toDouble(), 2);
     EXPECT_EQ(lastValue("27", "QX").toDouble(), 0);
     EXPECT_EQ(firstValue("21", "Glut").toDouble(), 0);
+}
+
+TEST_F(AnalysisScreen, EveryTextCanBeRead)
+{
+    setLastRow("27", {{"Tmode", std::int16_t(1)}, {"Change", std::int16_t(5)}, {"QX", std::int16_t(0)}});
+    setAllPains(2);
+    loadAnalysis();
+    EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("analysis")), "");
+    zuv::test::ShowAtDeskSize(mainWindow());
+    EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with analysis")), "");
 }
 
 TEST_F(AnalysisScreen, PresetsWithoutAStoredChoiceLeaveTheGroupEmpty)

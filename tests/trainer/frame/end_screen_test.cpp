@@ -2,8 +2,10 @@
 // launcher, Re-Try drops the day, and a commit that fails leaves temp.mdb as
 // it was, says so and lets the user choose again.
 #include "tests/support/database_content.h"
+#include "tests/support/readable_texts.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/end_screen.h"
+#include "trainer/frame/start_screen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,18 @@ protected:
     std::string persistentBefore;
     std::string working;
 };
+
+TEST_F(EndScreenTest, EveryTextOfTheStartScreenCanBeRead)
+{
+    startProgram();
+    EXPECT_EQ(UnreadableTexts(*program->host().screen(trainer::kStartScreenName), trainer::kStartScreenName), "");
+}
+
+TEST_F(EndScreenTest, EveryTextOfTheEndScreenCanBeRead)
+{
+    runDayToEndScreen();
+    EXPECT_EQ(UnreadableTexts(*program->host().screen(trainer::kEndScreenName), trainer::kEndScreenName), "");
+}
 
 TEST_F(EndScreenTest, OkMakesTempEqualToTheWorkingCopyAndStartsTheLauncher)
 {

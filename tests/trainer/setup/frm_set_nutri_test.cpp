@@ -5,6 +5,7 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/readable_texts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -73,6 +74,11 @@ TEST_F(NutritionLimitsScreen, ChangeNeedsBothLocksAndAPassingCheck)
     EXPECT_TRUE(frame("Frame1")->isEnabled());
     EXPECT_TRUE(frame("Frame2")->isEnabled());
     EXPECT_FALSE(button("cmdNext")->isEnabled());
+    // The screen says why Forward is off, readably.
+    auto* note = control<QLabel>(QStringLiteral("lblCheckNote"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Before going forward, please click [Check consistency]."));
+    EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("frmSetNutri unlocked")), "");
 
     enter(66, "7a99");
     EXPECT_EQ(limit(66)->text(), QStringLiteral("799"));
@@ -89,6 +95,7 @@ TEST_F(NutritionLimitsScreen, ChangeNeedsBothLocksAndAPassingCheck)
     click("Command1");
     EXPECT_EQ(messages_.texts.back(), QStringLiteral("There is no inconsistency. Please click [Forward]."));
     EXPECT_TRUE(button("cmdNext")->isEnabled());
+    EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(lock(0)->isChecked());
     EXPECT_TRUE(lock(1)->isChecked());
     EXPECT_FALSE(frame("Frame1")->isEnabled());

@@ -6,6 +6,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/frame/end_screen.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
@@ -150,6 +151,22 @@ const QString kGym = QStringLiteral("frmPrint");
 const QString kFloorly = QStringLiteral("frmPrintFloorly");
 const QString kNutrition = QStringLiteral("frmPrint3");
 const QString kFeedback = QStringLiteral("frmPrint4");
+
+TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
+{
+    setWorkList(5, "Pyramid", 82.5f);
+    addNutritionDirection(100, 250, 40);
+    for (const QString& name : {kGym, kNutrition, kFeedback}) {
+        ui::Screen* sheet = load(name);
+        EXPECT_EQ(zuv::test::UnreadableTexts(*sheet, name), "");
+        zuv::test::ShowAtDeskSize(*mainWindow());
+        EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        host_->unload(name);
+    }
+    setWorkList(3, "30", 12);
+    ui::Screen* floorly = load(kFloorly);
+    EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
+}
 
 TEST_F(SheetDay, GymSheetPrescribesAndTurnsItsPages)
 {

@@ -13,6 +13,7 @@
 #include "platform/ui/screen_timer.h"
 #include "platform/ui/services.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -435,6 +436,24 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
     EXPECT_EQ(box(kFloorly, "txtRep1In(0)")->text(), QStringLiteral("12"));
     EXPECT_EQ(box(kFloorly, "txtRep2In(0)")->text(), QStringLiteral("10"));
     EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("13"));
+}
+
+TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
+{
+    std::vector<Exercise> day;
+    for (const std::string& name : catalogueNames(false, 5))
+        day.push_back({name, 82.5, "Pyramid"});
+    planDay(day);
+    ui::Screen* gym = load(kGym);
+    EXPECT_EQ(zuv::test::UnreadableTexts(*gym, kGym), "");
+    zuv::test::ShowAtDeskSize(*mainWindow());
+    EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + kGym), "");
+    host_->unload(kGym);
+
+    const std::vector<std::string> floorlyNames = catalogueNames(true, 2);
+    planDay({{floorlyNames[0], 12, "30"}, {floorlyNames[1], 12, "10"}});
+    ui::Screen* floorly = load(kFloorly);
+    EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
 }
 
 TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)

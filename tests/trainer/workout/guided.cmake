@@ -10,4 +10,5 @@ zuv_add_test(training_run_test
     ${CMAKE_CURRENT_LIST_DIR}/training_run_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/training_run_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/training_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guided_workout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readable_texts_test.cpp
   LIBS zuv_trainer_workout zuv_test_support zuv_qt_test_environment Qt6::Test)

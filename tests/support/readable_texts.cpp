@@ -1,0 +1,307 @@
+// Reading a rendered screen's texts as a user would: from the pixels.
+#include "tests/support/readable_texts.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace zuv::test {
+
+namespace {
+
+constexpr double kLeastContrast = 4.5;
+
+double Linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour)
+{
+    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) + 0.0722 * Linear(colour.blue());
+}
+
+// A text as the user reads it: mnemonics' ampersands and markup gone.
+QString ShownText(const QString& text, bool rich)
+{
+    if (rich) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QChar('&'));
+    shown.replace(QChar('\x01'), QChar('&'));
+    return shown;
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QChar('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// What a control shows: its text, where the text is drawn, the room it has
+// and whether the text may wrap.
+struct ShownCaption {
+    QString text;
+    QRect textArea;
+    QRect room;
+    bool wraps = false;
+    bool rich = false;
+};
+
+std::optional<ShownCaption> CaptionOf(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (!label->pixmap().isNull() || label->text().trimmed().isEmpty())
+            return std::nullopt;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        ShownCaption caption{ShownText(label->text(), rich), {}, {}, label->wordWrap(), rich};
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, margin, -margin, -margin);
+        caption.room = room;
+        caption.textArea =
+            caption.wraps || rich
+                ? room
+                : label->style()->itemTextRect(label->fontMetrics(), room, int(label->alignment()), true, caption.text);
+        return caption;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        // Only a line that shows a sentence; a line ending in blanks scrolls
+        // them through as a gap, by design.
+        if (!line->isReadOnly() || line->text().trimmed().isEmpty() || line->text().endsWith(QChar(' ')))
+            return std::nullopt;
+        const QMargins margins = line->textMargins();
+        const QRect room = line->contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+        const QString text = line->text();
+        return ShownCaption{
+            text, line->style()->itemTextRect(line->fontMetrics(), room, int(line->alignment()), true, text) & room,
+            room, false, false};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        if (box->title().isEmpty())
+            return std::nullopt;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        ShownCaption caption{ShownText(box->title(), false), label, label, false, false};
+        caption.room.setRight(box->rect().right());
+        return caption;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (button->text().trimmed().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<QPushButton*>(button))
+            return std::nullopt;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QString text = ShownText(button->text(), false);
+        const QRect textArea =
+            contents == QStyle::SE_PushButtonContents
+                ? button->style()->itemTextRect(button->fontMetrics(), room, Qt::AlignCenter, true, text)
+                : button->style()->itemTextRect(button->fontMetrics(), room, Qt::AlignLeft | Qt::AlignVCenter, true,
+                                                text);
+        return ShownCaption{text, textArea & room, room, false, false};
+    }
+    return std::nullopt;
+}
+
+// The part of a control's rectangle the screen shows: cut by every parent.
+QRect ShownPart(QWidget* control, QWidget& screen, const QRect& area)
+{
+    QRect shown = area.translated(control->mapTo(&screen, QPoint(0, 0)));
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget())
+        shown &= QRect(up->mapTo(&screen, QPoint(0, 0)), up->size());
+    return shown & screen.rect();
+}
+
+// A screen inside a window of screens (the main window's child windows) is
+// judged as a screen of its own.
+bool InAChildWindow(QWidget* control, QWidget& screen)
+{
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up))
+            return true;
+    }
+    return false;
+}
+
+// A control without a name of its own is named after the nearest named
+// control it is part of (the navigator's caption is its label's).
+QString NameOf(QWidget* control, QWidget& screen)
+{
+    QString parts;
+    for (QWidget* w = control; w != nullptr && w != &screen; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty())
+            return w == control ? w->objectName() : w->objectName() + QStringLiteral("'s ") + parts;
+        if (parts.isEmpty())
+            parts = QString::fromUtf8(control->metaObject()->className());
+    }
+    return QString::fromUtf8(control->metaObject()->className());
+}
+
+bool Scrolls(QWidget* control, QWidget& screen)
+{
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(up))
+            return true;
+    }
+    return false;
+}
+
+// Whether the text needs more than its room: wider (where it does not
+// wrap) or taller.
+std::optional<QString> Overflow(QWidget* control, const ShownCaption& caption, const QRect& room)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    if (caption.rich || caption.wraps) {
+        QTextDocument document;
+        document.setDefaultFont(control->font());
+        document.setDocumentMargin(0);
+        if (caption.rich)
+            document.setHtml(qobject_cast<QLabel*>(control)->text());
+        else
+            document.setPlainText(caption.text);
+        if (caption.wraps)
+            document.setTextWidth(room.width());
+        const QSizeF needed = document.size();
+        if (!caption.wraps && needed.width() > room.width() + 1)
+            return QStringLiteral("needs %1 px across, has %2").arg(int(needed.width())).arg(room.width());
+        if (caption.wraps) {
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, caption.text);
+            if (wrapped.height() > room.height() + metrics.descent())
+                return QStringLiteral("needs %1 px down, has %2").arg(wrapped.height()).arg(room.height());
+        }
+        return std::nullopt;
+    }
+    const int needed = WidestLine(metrics, caption.text);
+    if (needed > room.width())
+        return QStringLiteral("needs %1 px across, has %2").arg(needed).arg(room.width());
+    const int lines = int(caption.text.count(QChar('\n'))) + 1;
+    const int height = metrics.height() * lines;
+    if (height > room.height() + metrics.descent())
+        return QStringLiteral("needs %1 px down, has %2").arg(height).arg(room.height());
+    return std::nullopt;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+InkOnGround ReadInk(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = 0xff000000u;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    InkOnGround read{QColor(ground), QColor(ground)};
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = ContrastRatio(QColor(it.key()), read.ground);
+        if (ratio > best) {
+            best = ratio;
+            read.ink = QColor(it.key());
+        }
+    }
+    return read;
+}
+
+void ShowAtDeskSize(QWidget& window)
+{
+    window.resize(1280, 1024);
+    QCoreApplication::processEvents();
+}
+
+std::string UnreadableTexts(QWidget& screen, const QString& screenName)
+{
+    const qreal scale = screen.devicePixelRatioF();
+    QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList faults;
+    for (QWidget* control : screen.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&screen) || InAChildWindow(control, screen))
+            continue;
+        const std::optional<ShownCaption> caption = CaptionOf(control);
+        if (!caption)
+            continue;
+        const QString who =
+            QStringLiteral("%1: %2 \"%3\"").arg(screenName, NameOf(control, screen), caption->text.simplified());
+        QStringList wrong;
+        const QRect textArea = ShownPart(control, screen, caption->textArea);
+        if (textArea.isEmpty()) {
+            wrong << QStringLiteral("is not shown");
+        } else {
+            const QRectF pixels(QPointF(textArea.topLeft()) * scale, QSizeF(textArea.size()) * scale);
+            const InkOnGround read = ReadInk(image, pixels.toRect());
+            // A control that is off may be greyed; it must still fit.
+            if (control->isEnabled() && read.ratio() < kLeastContrast)
+                wrong << QStringLiteral("ink %1 on %2 (contrast %3)")
+                             .arg(read.ink.name(), read.ground.name())
+                             .arg(read.ratio(), 0, 'f', 2);
+            if (!Scrolls(control, screen)) {
+                if (const auto overflow = Overflow(control, *caption, ShownPart(control, screen, caption->room)))
+                    wrong << QStringLiteral("is cut (%1)").arg(*overflow);
+            }
+        }
+        if (!wrong.isEmpty())
+            faults << who + QStringLiteral(": ") + wrong.join(QStringLiteral("; "));
+    }
+    return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
+}
+
+} // namespace zuv::test

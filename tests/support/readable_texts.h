@@ -1,0 +1,42 @@
+// Whether a user can read the texts of a rendered screen. The screen is
+// drawn as it shows (QWidget::grab) and each visible text-bearing control
+// (label, check box, option, push button, frame caption) is judged on the
+// pixels: its ink must stand out from what lies behind it (contrast ratio at
+// least 4.5, the usual threshold for body text) and its text must fit the
+// room the control gives it, unless the control wraps or scrolls by design.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+class QImage;
+class QWidget;
+
+namespace zuv::test {
+
+// The contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// What lies behind a text (the area's most common colour) and its ink (the
+// colour standing out most from it); the ink is the ground where nothing
+// differs.
+struct InkOnGround {
+    QColor ink;
+    QColor ground;
+    double ratio() const { return ContrastRatio(ink, ground); }
+};
+InkOnGround ReadInk(const QImage& image, const QRect& area);
+
+// A main window at the size of the desk the suite is walked at (1280×1024),
+// larger than the headless platform's own screen, so its toolbar shows
+// what a user's does.
+void ShowAtDeskSize(QWidget& window);
+
+// One line per text that cannot be read (empty when all can): the screen,
+// the control's name, its text and what is wrong.
+std::string UnreadableTexts(QWidget& screen, const QString& screenName);
+
+} // namespace zuv::test

@@ -1,0 +1,28 @@
+// Every text of the four intake screens can be read, judged on the rendered
+// pixels, on a morning with a fortnight of earlier entries behind it.
+#include "intake_fixture.h"
+
+#include "tests/support/readable_texts.h"
+#include "trainer/common/screen_look.h"
+
+namespace zuv::intake::test {
+namespace {
+
+class IntakeTexts : public IntakeDay {};
+
+TEST_F(IntakeTexts, EveryIntakeScreen)
+{
+    for (int day = 14; day >= 1; --day)
+        addConditionRow(kToday - day, 36.4 + day % 3 * 0.1, 58 + day % 5, 72.5 - day * 0.1, 80 + day % 2);
+    for (const QString& name : {common::kBasicConditionScreen, common::kWeightWaistScreen, common::kBodySizeScreen,
+                                common::kMusclePainScreen}) {
+        ui::Screen* screen = load(name);
+        EXPECT_EQ(zuv::test::UnreadableTexts(*screen, name), "");
+        zuv::test::ShowAtDeskSize(mainWindow());
+        EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        host().unload(screen);
+    }
+}
+
+} // namespace
+} // namespace zuv::intake::test
