@@ -4,7 +4,9 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/workout/workout_screens.h"
 
+#include <QScrollArea>
 #include <QTest>
+#include <QWindow>
 
 namespace zuv::test {
 
@@ -96,7 +98,25 @@ ui::DataControl* TrainingRunFixture::navigator(const QString& s) const
 
 void TrainingRunFixture::click(const QString& s, const QString& name)
 {
-    button(s, name)->click();
+    // As the window system delivers a click: a press and a release on the
+    // main window at the button's place, found and taken by the toolkit as
+    // under a real display. Whatever covers the button there, or changes
+    // under the pointer between the two, shows here, as a call of the
+    // button's own click() would hide it.
+    QPushButton* target = button(s, name);
+    // Scrolled into view first, as the user would.
+    for (QWidget* up = target->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+            scroller->ensureWidgetVisible(target);
+            break;
+        }
+    }
+    QWidget* window = target->window();
+    const QPoint at = target->mapTo(window, target->rect().center());
+    if (window->childAt(at) != target)
+        throw std::logic_error(name.toStdString() + " of " + s.toStdString() + " is covered where it shows");
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
     settle();
 }
 

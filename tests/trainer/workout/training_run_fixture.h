@@ -43,6 +43,7 @@ protected:
     QString caption(const QString& screen, const QString& name) const;
     QLineEdit* box(const QString& screen, const QString& name) const;
     ui::DataControl* navigator(const QString& screen) const;
+    // A mouse click on the named button as the window system delivers it.
     void click(const QString& screen, const QString& name);
     void type(const QString& screen, const QString& name, const QString& text);
     bool stepIsYellow(int index) const;
