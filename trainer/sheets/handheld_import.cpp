@@ -135,8 +135,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
-            const bool pounds =
-                place == training::TrainingPlace::Gym && trainer::FieldText(list.field("MeasureW")) == trainer::kPoundUnit;
+            const bool pounds = place == training::TrainingPlace::Gym &&
+                                trainer::FieldText(list.field("MeasureW")) == trainer::kPoundUnit;
             list.edit();
             double best = 0;
             for (int s = 0; s < kSetCount; ++s) {
