@@ -200,6 +200,17 @@ protected:
         frame()->toolbarButton(which)->click();
         settle();
     }
+    // ZUV to Palm with no folder set: the chooser takes `install` and the
+    // dialog sends the day there.
+    void exportChoosingFolder(const std::filesystem::path& install)
+    {
+        test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
+            test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+            static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
+            test::ClickIn(chooser, "cmdExit");
+        });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    }
     void click(const QString& sheet, const char* button)
     {
         screen(sheet)->control<QPushButton>(QString::fromUtf8(button))->click();
@@ -499,12 +510,7 @@ TEST_F(ReprintTest, AnUnsetInstallFolderIsChosenOnceAndKeptAsASetting)
     scripted_.end = {};
     startTool();
 
-    test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
-        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
-        static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
-        test::ClickIn(chooser, "cmdExit");
-    });
-    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    exportChoosingFolder(install);
     EXPECT_TRUE(shown(QStringLiteral("Setting for Palm has been done.")));
     EXPECT_TRUE(fs::exists(install / "train.pdb"));
     EXPECT_EQ(master().openRecordset("sokutei").field("Biceps").toString(), install.string());
@@ -523,12 +529,7 @@ TEST_F(ReprintTest, AFolderChosenWhileTheMainProgramRunsIsKeptForThisRunNotStore
     const std::string master = test::DatabaseContent(folder_.file("temp.mdb"));
     startTool();
 
-    test::WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* chooser) {
-        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
-        static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(install.string()));
-        test::ClickIn(chooser, "cmdExit");
-    });
-    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    exportChoosingFolder(install);
     EXPECT_TRUE(
         shown(QStringLiteral("ZUV is running, and a folder stored now would be undone when ZUV ends its day.")));
     EXPECT_FALSE(shown(QStringLiteral("Setting for Palm has been done.")));
