@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <cmath>
+
 namespace zuv::common {
 
 namespace {
@@ -157,6 +159,17 @@ void SetTextColour(QWidget* control, const QColor& colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     control->setPalette(palette);
+}
+
+QColor InkOn(const QColor& ground)
+{
+    // Relative luminance as legibility guidelines weigh it; black reads best
+    // on a ground lighter than this, where both inks contrast equally.
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance =
+        0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) + 0.0722 * linear(ground.blueF());
+    constexpr double kEqualContrast = 0.179;
+    return luminance >= kEqualContrast ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void SetBackColour(QWidget* control, const QColor& colour)

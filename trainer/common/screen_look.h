@@ -58,6 +58,9 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 // screen or a frame around it carries.
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
+// The ink that reads on a ground a control paints for itself: black, or
+// white where the ground is too dark for black.
+QColor InkOn(const QColor& ground);
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points);
 // A framed box: its caption in the screen's ink.

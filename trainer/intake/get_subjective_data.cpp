@@ -65,7 +65,7 @@ int degreeOfOption(int option)
 void setLabelBack(QLabel* label, const QColor& colour)
 {
     common::SetBackColour(label, colour);
-    common::SetTextColour(label, Qt::black);
+    common::SetTextColour(label, common::InkOn(colour));
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "tests/support/readable_texts.h"
 #include "trainer/common/screen_look.h"
 
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
 namespace zuv::intake::test {
 namespace {
 
@@ -22,6 +26,24 @@ TEST_F(IntakeTexts, EveryIntakeScreen)
         EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with ") + name), "");
         host().unload(screen);
     }
+}
+
+// A sore group's label takes the colour of its degree; its name stays
+// readable on each of them, the dark red of the worst one too.
+TEST_F(IntakeTexts, PainLabelsInEveryDegree)
+{
+    addConditionRow(kToday, 36.5, 60, 72, 80);
+    ui::Screen* screen = load(common::kMusclePainScreen);
+    const struct {
+        int label;
+        const char* option;
+    } chosen[] = {{17, "o1"}, {16, "o2"}, {11, "o3"}, {12, "o4"}, {2, "o5"}};
+    for (const auto& c : chosen) {
+        QTest::mouseClick(control<QLabel>(QStringLiteral("Label2(%1)").arg(c.label)), Qt::LeftButton);
+        tick(control<QRadioButton>(QString::fromUtf8(c.option)));
+    }
+    EXPECT_EQ(zuv::test::UnreadableTexts(*screen, QStringLiteral("GetSubjectiveData with every pain degree")), "");
+    host().unload(screen);
 }
 
 } // namespace
