@@ -74,6 +74,10 @@ struct RunState {
     // sets 1 and 2 as last typed. An exercise not shown yet in the run has
     // no entry, so what the work list holds for it stays.
     std::map<int32_t, std::array<int16_t, 2>> gFloorlyRepsCache;
+    // The nutrition feedback's boxes as typed in this run and not stored
+    // yet (protein, carbohydrate and fat of meals 1..8), kept while the user
+    // looks back at the training feedback; empty when there is nothing.
+    std::vector<std::string> gTypedNutritionFeedback;
 };
 
 } // namespace zuv::trainer

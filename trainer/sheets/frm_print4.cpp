@@ -92,6 +92,14 @@ void frmPrint4::onLoad()
     ShowDirectionMeals(this, LastDirectionMeals(*database_));
     if (const std::optional<DayMeals> stored = StoredFeedbackMeals(*database_))
         showMeals(*stored);
+    // Back from a look at the training feedback: what was typed before it.
+    std::vector<std::string>& typed = run_.gTypedNutritionFeedback;
+    const auto all = boxes();
+    if (typed.size() == all.size()) {
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            all[i]->setText(QString::fromStdString(typed[i]));
+    }
+    typed.clear();
 }
 
 void frmPrint4::onUnload()
@@ -119,6 +127,17 @@ void frmPrint4::showMeals(const DayMeals& meals)
         txtC_[std::size_t(m)]->setText(GramsText(g.carbo));
         txtF_[std::size_t(m)]->setText(GramsText(g.fat));
     }
+}
+
+std::array<QLineEdit*, 3 * kMealCount> frmPrint4::boxes() const
+{
+    std::array<QLineEdit*, 3 * kMealCount> all{};
+    for (std::size_t m = 0; m < std::size_t(kMealCount); ++m) {
+        all[m] = txtP_[m];
+        all[kMealCount + m] = txtC_[m];
+        all[2 * kMealCount + m] = txtF_[m];
+    }
+    return all;
 }
 
 void frmPrint4::done()
@@ -149,6 +168,11 @@ void frmPrint4::done()
 
 void frmPrint4::backToTraining()
 {
+    // Only Done stores; the boxes are kept for this run so the way back here
+    // loses nothing.
+    run_.gTypedNutritionFeedback.clear();
+    for (const QLineEdit* box : boxes())
+        run_.gTypedNutritionFeedback.push_back(box->text().toStdString());
     GoToScreen(*this, run_.gFloorlyMode != 0 ? QStringLiteral("frmPrint2Floorly") : QStringLiteral("frmPrint2"));
 }
 

@@ -40,6 +40,7 @@ protected:
 private:
     DayMeals enteredMeals() const;
     void showMeals(const DayMeals& meals);
+    std::array<QLineEdit*, 3 * kMealCount> boxes() const;
     void done();
     void backToTraining();
 

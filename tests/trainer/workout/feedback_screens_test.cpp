@@ -269,6 +269,26 @@ TEST_F(FeedbackDay, GymEntriesAreEvaluatedStoredAndBookedOnTheWayToNutrition)
     EXPECT_EQ(exerciseField(names[4], "Notice").toDouble(), notice);
 }
 
+// What was typed on the nutrition feedback is there again after a look back
+// at the training feedback; nothing of it is stored before Done.
+TEST_F(FeedbackDay, NutritionTypedBeforeALookBackAtTheTrainingIsThereAgain)
+{
+    planDay({{catalogueNames(false, 1).front(), 100, "Straight"}});
+    const int feedbackRows = rows("19");
+    load(kGym);
+    click(kGym, "cmdEnd");
+    type(kNutrition, "txtP(0)", "30");
+    type(kNutrition, "txtC(7)", "90");
+    click(kNutrition, "cmdBack");
+    ASSERT_NE(screen(kGym), nullptr);
+    click(kGym, "cmdEnd");
+    ASSERT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(box(kNutrition, "txtP(0)")->text(), QStringLiteral("30"));
+    EXPECT_EQ(box(kNutrition, "txtC(7)")->text(), QStringLiteral("90"));
+    EXPECT_EQ(box(kNutrition, "txtF(3)")->text(), QString());
+    EXPECT_EQ(rows("19"), feedbackRows);
+}
+
 // Repetitions above 60 that reach the page without typing, from the guided
 // workout (whose boxes take 99) or from the handheld, are held to 60 with
 // the message once, and the day books what 60 gives, also for a row on the
