@@ -37,7 +37,7 @@ constexpr const char* kSymptomCaptions[18] = {
 
 const QString kPulseAdvice = QStringLiteral(
     "Generally, your pulse per minutes is getting lower (slightly) if you are doing good training. If you can "
-    "find rising trend in the graph, please condider to quit workout (or decrease intensity) for while because "
+    "find rising trend in the graph, please consider to quit workout (or decrease intensity) for while because "
     "you may be in over-training condition.");
 
 } // namespace

@@ -111,6 +111,12 @@ TEST_F(GetMedicalDataTest, FahrenheitCaptionsAndFourCharacters)
     EXPECT_EQ(lastRow(db).field("Temp").toDouble(), 100);
 }
 
+TEST_F(GetMedicalDataTest, PulseAdviceIsSpelledRight)
+{
+    load("GetMedicalData");
+    EXPECT_TRUE(control<QLabel>("Label1")->text().contains(QStringLiteral("please consider to quit workout")));
+}
+
 TEST_F(GetMedicalDataTest, EnterInTemperatureMovesToPulseAndItsChart)
 {
     addConditionRow(kToday - 1, 36.1, 52);
