@@ -147,7 +147,6 @@ void frmLaunWizard2::onLoad()
     if (trainer::RunState* run = seat_.run())
         run->gMealScheduleRedo = 0;
     const int n = mealsPerDay();
-    common::WriteInstruction(*this, QString());
     for (int i = 0; i < kMaxMeals; ++i) {
         const bool offered = i < n;
         combo1_[i]->setEnabled(offered);
@@ -158,7 +157,7 @@ void frmLaunWizard2::onLoad()
     WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
     if (cmdBack_ != nullptr)
         cmdBack_->setVisible(!seat_.returnsToAnalysis());
-    allowOn(false);
+    checkMealScheduleComplete();
 }
 
 void frmLaunWizard2::onUnload()
@@ -196,7 +195,27 @@ void frmLaunWizard2::checkMealScheduleComplete()
         hours[i] = ChosenHour(combo1_[i]);
     const bool trainingMeal =
         std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
-    allowOn(IsMealScheduleComplete(mealsPerDay(), hours, trainingMeal));
+    const int n = mealsPerDay();
+    allowOn(IsMealScheduleComplete(n, hours, trainingMeal));
+    // Forward stays off until the schedule is whole: say what it waits for.
+    const MissingMealChoice missing = FirstMissingChoice(n, hours, trainingMeal);
+    const QString meal = QString::fromUtf8(kMealCaptions[missing.meal]);
+    switch (missing.kind) {
+    case MissingMealChoice::Kind::MealHour:
+        common::WriteInstruction(
+            *this, missing.meal > 0 && hours[missing.meal - 1] && combo1_[missing.meal]->count() == 0
+                       ? QStringLiteral("No time is left for the %1. Please set an earlier time for the meals "
+                                        "before it.")
+                             .arg(meal)
+                       : QStringLiteral("Please set time for the %1.").arg(meal));
+        break;
+    case MissingMealChoice::Kind::TrainingMeal:
+        common::WriteInstruction(*this, QStringLiteral("Please choose the meal you are going to do workout before."));
+        break;
+    case MissingMealChoice::Kind::None:
+        common::WriteInstruction(*this, QStringLiteral("Please click [Forward]."));
+        break;
+    }
 }
 
 void frmLaunWizard2::forward()

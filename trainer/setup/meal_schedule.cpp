@@ -73,12 +73,23 @@ std::string_view MealHourField(int k)
     return kMealHourFields[std::clamp(k, 0, kMaxMeals - 1)];
 }
 
+MissingMealChoice FirstMissingChoice(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
+                                     bool trainingMealChosen)
+{
+    for (int k = 0; k < std::min(mealsPerDay, kMaxMeals); ++k) {
+        if (!hours[std::size_t(k)])
+            return {MissingMealChoice::Kind::MealHour, k};
+    }
+    if (!trainingMealChosen)
+        return {MissingMealChoice::Kind::TrainingMeal};
+    return {};
+}
+
 bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
                             bool trainingMealChosen)
 {
-    if (mealsPerDay < 3 || mealsPerDay > kMaxMeals || !trainingMealChosen)
-        return false;
-    return std::all_of(hours.begin(), hours.begin() + mealsPerDay, [](const auto& h) { return h.has_value(); });
+    return mealsPerDay >= 3 && mealsPerDay <= kMaxMeals &&
+           FirstMissingChoice(mealsPerDay, hours, trainingMealChosen).kind == MissingMealChoice::Kind::None;
 }
 
 void StoreMealHour(db::Database& db, int k, int hour)

@@ -38,6 +38,16 @@ std::vector<int> HoursAfter(int pickedHour, int gap);
 // The field of the first "21" row holding the hour of meal k (0..7).
 std::string_view MealHourField(int k);
 
+// The first choice a schedule still waits for: the hour of a meal (0..7) in
+// meal order, then the training meal; none once it is complete.
+struct MissingMealChoice {
+    enum class Kind { None, MealHour, TrainingMeal };
+    Kind kind = Kind::None;
+    int meal = 0;
+};
+MissingMealChoice FirstMissingChoice(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
+                                     bool trainingMealChosen);
+
 // Every offered meal has an hour and a training meal is chosen.
 bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
                             bool trainingMealChosen);

@@ -84,6 +84,27 @@ TEST_F(MealScheduleScreen, ThreeMealsStoredAsPickedAndForwardWhenComplete)
     EXPECT_FALSE(button("cmdNext")->isEnabled());
 }
 
+// While Forward is off, the instruction line says which choice it waits
+// for, also when earlier hours leave a meal no hour at all.
+TEST_F(MealScheduleScreen, TheInstructionLineSaysWhatForwardWaitsFor)
+{
+    setMealsPerDay(master(), 3);
+    load("frmLaunWizard2");
+    const auto said = [this] { return mainWindow().instructionSentence(); };
+    EXPECT_EQ(said(), QStringLiteral("Please set time for the 1st meal."));
+    pick(0, 11);
+    EXPECT_EQ(said(), QStringLiteral("Please set time for the 2nd meal."));
+    pick(1, 20);
+    EXPECT_EQ(said(), QStringLiteral("No time is left for the 3rd meal. Please set an earlier time for the meals "
+                                     "before it."));
+    pick(1, 15);
+    pick(2, 19);
+    EXPECT_EQ(said(), QStringLiteral("Please choose the meal you are going to do workout before."));
+    option(1)->click();
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    EXPECT_EQ(said(), QStringLiteral("Please click [Forward]."));
+}
+
 TEST_F(MealScheduleScreen, FormerMealFirstAndTheEighthMealInPecs)
 {
     setMealsPerDay(master(), 8);
