@@ -140,8 +140,7 @@ void frmSetNutri::onLoad()
         maximum_->setText(QString::fromStdString(limits.maximum));
         protein_->setText(QString::fromStdString(limits.protein));
         txtNumMeal_->setText(QString::fromStdString(limits.mealTime));
-        if (limits.mealsPerDay)
-            option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
+        option2_[std::size_t(limits.mealsPerDay)]->setChecked(true);
         loaded_ = true;
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "

@@ -5,8 +5,8 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "trainer/setup/meal_schedule.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace zuv::setup {
@@ -50,12 +50,7 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
     limits.protein = BoxText(db::checkedField(bound, "MaxP", "The first row"));
     limits.mealTime = BoxText(db::checkedField(bound, "MealTime", "The first row"));
     db::Recordset settings = FirstOrLast(db, "27", true);
-    const basic::Variant meals = db::checkedField(settings, "MFreq", "The last row");
-    if (!meals.isNullOrEmpty()) {
-        const double n = meals.toDouble();
-        if (n >= 3 && n <= 8 && n == std::floor(n))
-            limits.mealsPerDay = int(n);
-    }
+    limits.mealsPerDay = OfferedMealCount(db::checkedField(settings, "MFreq", "The last row"));
     return limits;
 }
 

@@ -20,7 +20,9 @@ LimitsProblem CheckNutritionLimits(double minimum, double maximum, double protei
 
 struct StoredNutritionLimits {
     std::string minimum, maximum, protein, mealTime; // as the boxes show them
-    std::optional<int> mealsPerDay;                  // none when not 3..8
+    // As the meal schedule lays the day out: a stored count outside 3..8 as
+    // the nearest of them, so storing the limits also mends such a count.
+    int mealsPerDay = 3;
 };
 
 StoredNutritionLimits ReadNutritionLimits(db::Database& db);

@@ -141,6 +141,28 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
     EXPECT_EQ(bound.field("maxc").toString(), "abc");
 }
 
+// A count outside 3..8 stops nothing, but the day says to set it here: the
+// screen shows the count the meal schedule is laid out for, the nearest of
+// 3..8, and Forward stores it, so the next day's direction has its meals.
+TEST_F(NutritionLimitsScreen, AMealCountThatDoesNotFitShowsAndStoresTheNearestOne)
+{
+    const struct {
+        int stored;
+        int shown;
+    } cases[] = {{9, 8}, {2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        master().execute("UPDATE \"27\" SET \"MFreq\" = " + std::to_string(c.stored));
+        load("frmSetNutri");
+        EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option2"), c.shown)->isChecked());
+        click("cmdNext");
+        db::Recordset settings = master().openRecordset("27");
+        settings.moveLast();
+        EXPECT_EQ(settings.field("MFreq").toDouble(), c.shown);
+        host().unload(current());
+    }
+}
+
 TEST_F(NutritionLimitsScreen, TextForTheMealsPerDayIsNamedWhereItSits)
 {
     master().execute(R"(UPDATE "27" SET "MFreq" = 'four')");
