@@ -94,7 +94,9 @@ frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
 
     if (seat_.alone()) {
         // Every choice is stored the moment it is made: END only ends.
-        setFixedHeight(ui::twipsToPixels(5200));
+        setFixedHeight(ui::twipsToPixels(5300));
+        lblWaitsFor_ = ui::named(new QLabel(this), "lblWaitsFor");
+        PlaceTwips(lblWaitsFor_, 240, 4800, 9000, 330);
         SeatAloneWindow(*this, QStringLiteral("Meal schedule"), AlonePlace::TopLeft);
         mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));
         return;
@@ -105,6 +107,14 @@ frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(cmdNext_, 7500, 5400, 1770, 885);
     connect(cmdBack_, &QPushButton::clicked, this, [this] { back(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { forward(); });
+}
+
+void frmLaunWizard2::sayWhatTheWayOnWaitsFor(const QString& sentence)
+{
+    if (lblWaitsFor_ != nullptr)
+        lblWaitsFor_->setText(sentence);
+    else
+        common::WriteInstruction(*this, sentence);
 }
 
 void frmLaunWizard2::allowOn(bool complete)
@@ -197,23 +207,23 @@ void frmLaunWizard2::checkMealScheduleComplete()
         std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
     const int n = mealsPerDay();
     allowOn(IsMealScheduleComplete(n, hours, trainingMeal));
-    // Forward stays off until the schedule is whole: say what it waits for.
+    // The way on stays off until the schedule is whole: say what it waits for.
     const MissingMealChoice missing = FirstMissingChoice(n, hours, trainingMeal);
     const QString meal = QString::fromUtf8(kMealCaptions[missing.meal]);
     switch (missing.kind) {
     case MissingMealChoice::Kind::MealHour:
-        common::WriteInstruction(
-            *this, missing.meal > 0 && hours[missing.meal - 1] && combo1_[missing.meal]->count() == 0
-                       ? QStringLiteral("No time is left for the %1. Please set an earlier time for the meals "
-                                        "before it.")
-                             .arg(meal)
-                       : QStringLiteral("Please set time for the %1.").arg(meal));
+        sayWhatTheWayOnWaitsFor(missing.meal > 0 && hours[missing.meal - 1] && combo1_[missing.meal]->count() == 0
+                                    ? QStringLiteral("No time is left for the %1. Please set an earlier time for "
+                                                     "the meals before it.")
+                                          .arg(meal)
+                                    : QStringLiteral("Please set time for the %1.").arg(meal));
         break;
     case MissingMealChoice::Kind::TrainingMeal:
-        common::WriteInstruction(*this, QStringLiteral("Please choose the meal you are going to do workout before."));
+        sayWhatTheWayOnWaitsFor(QStringLiteral("Please choose the meal you are going to do workout before."));
         break;
     case MissingMealChoice::Kind::None:
-        common::WriteInstruction(*this, QStringLiteral("Please click [Forward]."));
+        sayWhatTheWayOnWaitsFor(mnuEnd_ != nullptr ? QStringLiteral("Please click [END].")
+                                                   : QStringLiteral("Please click [Forward]."));
         break;
     }
 }

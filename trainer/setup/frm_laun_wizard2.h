@@ -42,6 +42,9 @@ private:
     void checkMealScheduleComplete();
     // Enables the way on: Forward, or END when alone.
     void allowOn(bool complete);
+    // What the way on waits for: on the instruction line, or alone on the
+    // screen's own note.
+    void sayWhatTheWayOnWaitsFor(const QString& sentence);
     void fillList(QComboBox* list, const std::vector<int>& hours);
     void forward();
     void back();
@@ -55,6 +58,7 @@ private:
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
     QAction* mnuEnd_ = nullptr;
+    QLabel* lblWaitsFor_ = nullptr;
 };
 
 } // namespace zuv::setup

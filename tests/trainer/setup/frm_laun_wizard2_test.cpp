@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace zuv::setup::test {
@@ -103,6 +104,21 @@ TEST_F(MealScheduleScreen, TheInstructionLineSaysWhatForwardWaitsFor)
     option(1)->click();
     EXPECT_TRUE(button("cmdNext")->isEnabled());
     EXPECT_EQ(said(), QStringLiteral("Please click [Forward]."));
+}
+
+// The meal schedule tool has no instruction line: its own note says it.
+TEST_F(MealScheduleScreen, AloneTheNoteSaysWhatENDWaitsFor)
+{
+    setMealsPerDay(master(), 3);
+    loadAlone("frmLaunWizard2");
+    const auto said = [this] { return control<QLabel>(QStringLiteral("lblWaitsFor"))->text(); };
+    EXPECT_EQ(said(), QStringLiteral("Please set time for the 1st meal."));
+    pick(0, 7);
+    pick(1, 11);
+    pick(2, 18);
+    EXPECT_EQ(said(), QStringLiteral("Please choose the meal you are going to do workout before."));
+    option(2)->click();
+    EXPECT_EQ(said(), QStringLiteral("Please click [END]."));
 }
 
 TEST_F(MealScheduleScreen, FormerMealFirstAndTheEighthMealInPecs)
