@@ -7,12 +7,15 @@
 #include "charts/frm_stats_about.h"
 #include "platform/system/single_instance.h"
 #include "platform/ui/chart.h"
+#include "platform/ui/frame_screen.h"
 #include "tests/charts/charts_fixture.h"
 #include "tests/support/readable_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace zuv::charts::test {
@@ -196,6 +199,24 @@ TEST_F(ChartsProgramTest, AnOpenChartIsNotRebuiltAndAClosedOneIs) {
   settle();
   choose("mnuStatsWEandBiceps");
   EXPECT_EQ(chartOf("frmStatsWEandBi")->rowCount(), 4);
+}
+
+// The windows all open at the same corner: after one closes, another may
+// stand in front of a smaller one still open, whose menu item must bring it
+// back into sight.
+TEST_F(ChartsProgramTest, ChoosingAnOpenChartBringsItToTheFront) {
+  addWeeks();
+  openMainWindow();
+  choose("mnuStatsWEandBiceps");
+  choose("mnuWEandThigh");
+  auto* main = static_cast<ui::FrameScreen*>(host().screen("frmStatsMain"));
+  main->workArea()->setActiveSubWindow(host().childWindow(host().screen("frmStatsWEandWA")));
+  settle();
+  choose("mnuStatsWEandBiceps");
+  ASSERT_NE(main->workArea()->activeSubWindow(), nullptr);
+  EXPECT_EQ(main->workArea()->activeSubWindow(), host().childWindow(host().screen("frmStatsWEandBi")));
+  const QList<QMdiSubWindow*> stack = main->workArea()->subWindowList(QMdiArea::StackingOrder);
+  EXPECT_EQ(stack.back(), host().childWindow(host().screen("frmStatsWEandBi")));
 }
 
 TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
