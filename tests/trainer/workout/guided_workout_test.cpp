@@ -234,6 +234,34 @@ TEST_F(FloorlyWorkoutTest, TheWayOfLoadMarkIsWrittenIntoTheExerciseShownWhenTick
     EXPECT_EQ(workField(2, "Tmethod").toString(), "30");
 }
 
+// A way of load longer than its one-line box reads from its start, and
+// whole as the box's tip, also for the exercises shown after the first.
+TEST_F(FloorlyWorkoutTest, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
+{
+    const std::string longer = "Arms straight in the push-up position; let the chest sink between the shoulder "
+                               "blades, then push the floor away.";
+    setWorkList(day_);
+    {
+        db::Database db = temp();
+        db::Recordset list = db.openRecordset("11");
+        for (int row = 0; row < 2; ++row) {
+            list.edit();
+            list.setField("Explanation", longer);
+            list.update();
+            list.moveNext();
+        }
+    }
+    startRun(true);
+    intoWorkout();
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        auto* wayOfLoad = box(kFloorly, "txtWhatWeight");
+        ASSERT_EQ(wayOfLoad->text().toStdString(), longer);
+        EXPECT_EQ(wayOfLoad->cursorPosition(), 0) << exercise;
+        EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer) << exercise;
+        next();
+    }
+}
+
 TEST_F(FloorlyWorkoutTest, ThirtyRepetitionsBringTheAdviceAndTheLoadChangesAreCounted)
 {
     addHistoryDay(DateSerial(2026, 3, 2), "(FL)Push-up", " 25/30");
