@@ -4,6 +4,7 @@
 // stores in the work list of temp.mdb.
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/readable_texts.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QCheckBox>
@@ -235,7 +236,8 @@ TEST_F(FloorlyWorkoutTest, TheWayOfLoadMarkIsWrittenIntoTheExerciseShownWhenTick
 }
 
 // A way of load longer than its one-line box reads from its start, and
-// whole as the box's tip, also for the exercises shown after the first.
+// whole as the box's tip, also for the exercises shown after the first; the
+// box is off, and its text still stands out.
 TEST_F(FloorlyWorkoutTest, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
 {
     const std::string longer = "Arms straight in the push-up position; let the chest sink between the shoulder "
@@ -258,6 +260,10 @@ TEST_F(FloorlyWorkoutTest, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
         ASSERT_EQ(wayOfLoad->text().toStdString(), longer);
         EXPECT_EQ(wayOfLoad->cursorPosition(), 0) << exercise;
         EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer) << exercise;
+        // Off, as it is until the load is changed, and still readable.
+        ASSERT_FALSE(wayOfLoad->isEnabled());
+        const QImage drawn = wayOfLoad->grab().toImage();
+        EXPECT_GE(zuv::test::ReadInk(drawn, drawn.rect().adjusted(3, 3, -3, -3)).ratio(), 4.5) << exercise;
         next();
     }
 }
