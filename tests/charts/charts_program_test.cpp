@@ -219,6 +219,37 @@ TEST_F(ChartsProgramTest, ChoosingAnOpenChartBringsItToTheFront) {
   EXPECT_EQ(stack.back(), host().childWindow(host().screen("frmStatsWEandBi")));
 }
 
+// Every chart window has a fixed border with a close box only, from the
+// moment it is first shown: a title bar once drawn with more buttons keeps
+// showing them on the desk until it is clicked.
+TEST_F(ChartsProgramTest, EveryChartWindowShowsACloseBoxOnlyFromItsFirstShow) {
+  addWeeks();
+  for (int day = 1; day <= 3; ++day) {
+    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+    addRow("19",
+           {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
+  }
+  addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  const std::pair<const char*, const char*> windows[] = {{"mnuStatsWEandBiceps", "frmStatsWEandBi"},
+                                                         {"mnuStatsWEandCal", "frmStatsWEandCal"},
+                                                         {"mnuStatsASNUandNUHIST", "frmStatsAsNUandHisNU"},
+                                                         {"mnuStatsPCFHist", "frmStatsPCFHist"},
+                                                         {"mnuStatsMuscleHit", "frmStatsMuscle"}};
+  openMainWindow();
+  for (const auto& [item, window] : windows) {
+    // Looked at as the menu item has shown it, before anything queued runs.
+    host().screen("frmStatsMain")->control<QAction>(item)->trigger();
+    QMdiSubWindow* sub = host().childWindow(host().screen(window));
+    ASSERT_NE(sub, nullptr) << window;
+    EXPECT_TRUE(sub->isVisible()) << window;
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint) << window;
+    settle();
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize()) << window;
+  }
+}
+
 TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
   struct Case {
     const char* item;
