@@ -37,23 +37,10 @@ protected:
     }
     QAction* end() const { return control<QAction>(QStringLiteral("mnuEnd")); }
     double scheduleField(const char* field) { return temp().openRecordset("21").field(field).toDouble(); }
-    void storeScheduleField(const char* field, double value)
-    {
-        db::Database db = temp();
-        db::Recordset rows = db.openRecordset("21");
-        rows.moveFirst();
-        rows.edit();
-        rows.setField(field, value);
-        rows.update();
-    }
-    QString shownHour(int meal) const { return control<QComboBox>(QStringLiteral("Combo1"), meal)->currentText(); }
 };
 
 TEST_F(MealPlanner, LimitsThenAScheduleEndedOnceComplete)
 {
-    // No training meal stored: the schedule the window opens on is not
-    // complete, so END waits for the user's choices.
-    storeScheduleField("FCalf", 0);
     ASSERT_TRUE(open(kMealPlanner));
     EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
     EXPECT_EQ(current()->findChild<QPushButton*>(QStringLiteral("cmdBack")), nullptr);
@@ -85,49 +72,6 @@ TEST_F(MealPlanner, LimitsThenAScheduleEndedOnceComplete)
     EXPECT_EQ(scheduleField("DeltF"), third);
     EXPECT_EQ(scheduleField("FCalf"), 2);
     EXPECT_EQ(scripted_.starter.starts().size(), 0u); // no launcher, unlike the setup's end
-}
-
-// The tool is opened to change the schedule in use, so it shows it: each
-// stored hour its list offers, the training meal, and END when that is a
-// whole schedule. A stored hour the list does not offer is shown blank,
-// and so is every meal after it; showing stores nothing.
-class StoredMealSchedule : public MealPlanner {
-protected:
-    // Four meals stored at 7, the given hour, 16 and 20, training before the
-    // third; returns the hours the schedule window shows for them.
-    QStringList openOn(double secondMeal)
-    {
-        storeScheduleField("Neck", 7);
-        storeScheduleField("Traps", secondMeal);
-        storeScheduleField("DeltF", 16);
-        storeScheduleField("DeltR", 20);
-        storeScheduleField("FCalf", 3);
-        EXPECT_TRUE(open(kMealPlanner));
-        changeLimits("1500", 4);
-        click("cmdNext");
-        EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
-        QStringList shown;
-        for (int meal = 0; meal < 5; ++meal)
-            shown << shownHour(meal);
-        EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option2"), 2)->isChecked());
-        return shown;
-    }
-};
-
-TEST_F(StoredMealSchedule, AWholeScheduleIsShownAndMayBeEndedAtOnce)
-{
-    EXPECT_EQ(openOn(12), QStringList({"7", "12", "16", "20", ""}));
-    EXPECT_TRUE(end()->isEnabled());
-    closeWindow();
-    EXPECT_EQ(scheduleField("Traps"), 12);
-}
-
-TEST_F(StoredMealSchedule, AStoredHourNotOfferedIsShownBlankWithTheMealsAfterIt)
-{
-    EXPECT_EQ(openOn(8), QStringList({"7", "", "", "", ""}));
-    EXPECT_FALSE(end()->isEnabled());
-    closeWindow();
-    EXPECT_EQ(scheduleField("Traps"), 8);
 }
 
 TEST_F(MealPlanner, ClosingTheLimitsStoresNothing)

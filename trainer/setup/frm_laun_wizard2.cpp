@@ -159,37 +159,6 @@ void frmLaunWizard2::onLoad()
     if (cmdBack_ != nullptr)
         cmdBack_->setVisible(!seat_.returnsToAnalysis());
     allowOn(false);
-    if (seat_.alone())
-        showStoredSchedule();
-}
-
-void frmLaunWizard2::showStoredSchedule()
-{
-    // The tool is opened to change the schedule in use: it shows that one,
-    // as far as each stored hour is among those its list offers, so the user
-    // sees what is set and re-picks only what should change.
-    // Unreadable, the lists stay blank: the load has already said why the
-    // schedule cannot be stored either.
-    StoredSchedule stored;
-    try {
-        db::Database db = db::Database::open(databasePath());
-        stored = ReadStoredSchedule(db);
-    } catch (const std::exception&) {
-        return;
-    }
-    const int n = mealsPerDay();
-    const int gap = MealHourGap(n);
-    for (int k = 0; k < n; ++k) {
-        const int index = stored.hours[k] ? combo1_[k]->findText(QString::number(*stored.hours[k])) : -1;
-        if (index < 0)
-            break;
-        combo1_[k]->setCurrentIndex(index);
-        if (k < kMaxMeals - 1)
-            fillList(combo1_[k + 1], HoursAfter(*stored.hours[k], gap));
-    }
-    if (stored.trainingMeal && *stored.trainingMeal >= 1 && *stored.trainingMeal <= n)
-        option2_[*stored.trainingMeal - 1]->setChecked(true);
-    checkMealScheduleComplete();
 }
 
 void frmLaunWizard2::onUnload()

@@ -3,8 +3,8 @@
 // stored the moment it is chosen. Its Forward ends the setup (message,
 // setup-finished marker, launcher start, program end), or, when the
 // analysis step opened it after raising the meal count, goes back there.
-// Alone it is a settings tool's last window, opened on the schedule in use
-// and ended by "END" once the schedule is complete.
+// Alone it is a settings tool's last window, ended by "END" once the
+// schedule is complete.
 #pragma once
 
 #include "platform/ui/screen.h"
@@ -40,8 +40,6 @@ private:
     void pickHour(int k);
     void tickTrainingMeal(int i);
     void checkMealScheduleComplete();
-    // Alone, the window opens on the schedule in use.
-    void showStoredSchedule();
     // Enables the way on: Forward, or END when alone.
     void allowOn(bool complete);
     void fillList(QComboBox* list, const std::vector<int>& hours);

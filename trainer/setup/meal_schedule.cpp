@@ -81,25 +81,6 @@ bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>
     return std::all_of(hours.begin(), hours.begin() + mealsPerDay, [](const auto& h) { return h.has_value(); });
 }
 
-StoredSchedule ReadStoredSchedule(db::Database& db)
-{
-    StoredSchedule stored;
-    db::Recordset rows = db.openRecordset("21");
-    if (rows.recordCount() == 0)
-        return stored;
-    rows.moveFirst();
-    const auto wholeNumber = [&rows](std::string_view field) -> std::optional<int> {
-        const std::optional<double> value = rows.field(field).optionalNumber();
-        if (!value)
-            return std::nullopt;
-        return int(std::lround(*value));
-    };
-    for (int k = 0; k < kMaxMeals; ++k)
-        stored.hours[k] = wholeNumber(MealHourField(k));
-    stored.trainingMeal = wholeNumber("FCalf");
-    return stored;
-}
-
 void StoreMealHour(db::Database& db, int k, int hour)
 {
     EditRow(db, "21", false, MealHourField(k), double(hour));

@@ -42,14 +42,6 @@ std::string_view MealHourField(int k);
 bool IsMealScheduleComplete(int mealsPerDay, const std::array<std::optional<int>, kMaxMeals>& hours,
                             bool trainingMealChosen);
 
-// What the first "21" row holds of the schedule: the hour of each meal and
-// the training meal (1..8), each where one is stored.
-struct StoredSchedule {
-    std::array<std::optional<int>, kMaxMeals> hours;
-    std::optional<int> trainingMeal;
-};
-StoredSchedule ReadStoredSchedule(db::Database& db);
-
 // Stores the hour of meal k, the training meal (1..8) and the marker of the
 // last row.
 void StoreMealHour(db::Database& db, int k, int hour);
