@@ -84,10 +84,30 @@ void ChartWindow::noData(const QString& message, EmptyRule rule) {
   }
 }
 
+namespace {
+// A fixed border with a close box only: no maximise, no minimise.
+constexpr Qt::WindowFlags kBorder =
+    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}  // namespace
+
+bool ChartWindow::event(QEvent* event) {
+  // The border's buttons are set as the child window takes the chart in,
+  // before it is first drawn: a title bar once drawn with more buttons keeps
+  // showing them until the user clicks it.
+  if (event->type() == QEvent::ParentChange) {
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
+        sub->setWindowFlags(kBorder);
+        break;
+      }
+    }
+  }
+  return ui::Screen::event(event);
+}
+
 void ChartWindow::fixBorder() {
-  // A fixed border with a close box only: no maximise, no minimise.
   if (QMdiSubWindow* sub = host().childWindow(this)) {
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub->setWindowFlags(kBorder);
     sub->setFixedSize(sub->sizeHint());
     sub->show();  // new flags hide a window
   }

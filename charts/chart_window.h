@@ -63,6 +63,9 @@ class ChartWindow : public ui::Screen {
   // Draws the chart now, with date labels small enough for the window.
   void redraw();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void fixBorder();
 

@@ -7,6 +7,8 @@
 #include "platform/ui/services.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -73,7 +75,13 @@ void frmStatsMain::onLoad() {
 }
 
 void frmStatsMain::openChart(const QString& window) {
-  // A window already open is left as it is.
+  // A window already open keeps its chart as drawn, but comes to the front:
+  // the windows all stand at the same corner, so one behind another would
+  // otherwise stay out of sight with no way to bring it back.
+  if (ui::Screen* open = host().screen(window)) {
+    if (QMdiSubWindow* sub = host().childWindow(open)) workArea()->setActiveSubWindow(sub);
+    return;
+  }
   try {
     host().load(window);
   } catch (const std::exception& e) {

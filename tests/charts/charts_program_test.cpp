@@ -7,12 +7,15 @@
 #include "charts/frm_stats_about.h"
 #include "platform/system/single_instance.h"
 #include "platform/ui/chart.h"
+#include "platform/ui/frame_screen.h"
 #include "tests/charts/charts_fixture.h"
 #include "tests/support/readable_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace zuv::charts::test {
@@ -196,6 +199,55 @@ TEST_F(ChartsProgramTest, AnOpenChartIsNotRebuiltAndAClosedOneIs) {
   settle();
   choose("mnuStatsWEandBiceps");
   EXPECT_EQ(chartOf("frmStatsWEandBi")->rowCount(), 4);
+}
+
+// The windows all open at the same corner: after one closes, another may
+// stand in front of a smaller one still open, whose menu item must bring it
+// back into sight.
+TEST_F(ChartsProgramTest, ChoosingAnOpenChartBringsItToTheFront) {
+  addWeeks();
+  openMainWindow();
+  choose("mnuStatsWEandBiceps");
+  choose("mnuWEandThigh");
+  auto* main = static_cast<ui::FrameScreen*>(host().screen("frmStatsMain"));
+  main->workArea()->setActiveSubWindow(host().childWindow(host().screen("frmStatsWEandWA")));
+  settle();
+  choose("mnuStatsWEandBiceps");
+  ASSERT_NE(main->workArea()->activeSubWindow(), nullptr);
+  EXPECT_EQ(main->workArea()->activeSubWindow(), host().childWindow(host().screen("frmStatsWEandBi")));
+  const QList<QMdiSubWindow*> stack = main->workArea()->subWindowList(QMdiArea::StackingOrder);
+  EXPECT_EQ(stack.back(), host().childWindow(host().screen("frmStatsWEandBi")));
+}
+
+// Every chart window has a fixed border with a close box only, from the
+// moment it is first shown: a title bar once drawn with more buttons keeps
+// showing them on the desk until it is clicked.
+TEST_F(ChartsProgramTest, EveryChartWindowShowsACloseBoxOnlyFromItsFirstShow) {
+  addWeeks();
+  for (int day = 1; day <= 3; ++day) {
+    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+    addRow("19",
+           {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
+  }
+  addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  const std::pair<const char*, const char*> windows[] = {{"mnuStatsWEandBiceps", "frmStatsWEandBi"},
+                                                         {"mnuStatsWEandCal", "frmStatsWEandCal"},
+                                                         {"mnuStatsASNUandNUHIST", "frmStatsAsNUandHisNU"},
+                                                         {"mnuStatsPCFHist", "frmStatsPCFHist"},
+                                                         {"mnuStatsMuscleHit", "frmStatsMuscle"}};
+  openMainWindow();
+  for (const auto& [item, window] : windows) {
+    // Looked at as the menu item has shown it, before anything queued runs.
+    host().screen("frmStatsMain")->control<QAction>(item)->trigger();
+    QMdiSubWindow* sub = host().childWindow(host().screen(window));
+    ASSERT_NE(sub, nullptr) << window;
+    EXPECT_TRUE(sub->isVisible()) << window;
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint) << window;
+    settle();
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize()) << window;
+  }
 }
 
 TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {

@@ -406,7 +406,7 @@ void frmParent::onUnload()
     txtDirection_->setText(QStringLiteral("Back"));
     services().messages.inform(
         trainingRun_ ? QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; "
-                                      "to train again, click [Action] on the launcher.")
+                                      "to train again, start the ZUV launcher and click [Action] there.")
                      : QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
                                       "You need to re-start the program to enter the record today once again."));
     services().end.end();

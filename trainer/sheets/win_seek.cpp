@@ -57,6 +57,9 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     setPalette(white);
 
     auto* layout = new QVBoxLayout(this);
+    // A fixed dialog border: the window keeps the size its contents ask for,
+    // and so offers nothing to maximise.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* banner = ui::named(new QLabel(kind.banner), "Label1", 0);
     banner->setWordWrap(true);
     banner->setAutoFillBackground(true);

@@ -72,6 +72,13 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     txtWhatWeight_ = ui::named(new QLineEdit(this), QStringLiteral("txtWhatWeight"));
     PlaceTwips(txtWhatWeight_, 345, 7320, 4365, 285);
     txtWhatWeight_->setEnabled(false);
+    // Off, it still says what the load is: dark text, not the faint grey of
+    // a box that is off.
+    common::SetTextColour(txtWhatWeight_, Qt::black);
+    // The box holds one line and, while the load is not being changed, it is
+    // off and cannot be scrolled: a longer way of load is shown from its
+    // start (as each exercise is shown), and whole as the box's tip.
+    connect(txtWhatWeight_, &QLineEdit::textChanged, txtWhatWeight_, &QWidget::setToolTip);
     hint_ = addLabel(this, QStringLiteral("Label3(6)"),
                      QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"), 360, 7620, 8.25);
     hint_->hide();
@@ -230,6 +237,7 @@ void ShowWorkoutFloorly::exerciseShown()
         txtRepIn_[1]->setText(QString::number((*typed)[1]));
     }
     lblMaxAim_->setText(QString::fromStdString(ExpectedCaption(basic::Val(textOf(lblMaxAim_)))));
+    txtWhatWeight_->setCursorPosition(0);
     evaluate();
 }
 

@@ -103,5 +103,18 @@ TEST_F(FolderChooserStart, WithoutAStoredFolderTheHomeFolderIsOpenSelectedAndInV
     expectOpenOn(alone, home_);
 }
 
+// A fixed dialog border: the window cannot be resized or maximised, and
+// asks for no minimise or maximise button.
+TEST_F(FolderChooserStart, TheChooserHasAFixedBorder)
+{
+    storeInstallFolder(stored_.string());
+    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
+    alone.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone));
+    EXPECT_EQ(alone.minimumSize(), alone.maximumSize());
+    EXPECT_EQ(alone.size(), alone.maximumSize());
+    EXPECT_FALSE(alone.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 } // namespace
 } // namespace zuv::sheets::test

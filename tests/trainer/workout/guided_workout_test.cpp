@@ -4,6 +4,7 @@
 // stores in the work list of temp.mdb.
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/readable_texts.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QCheckBox>
@@ -232,6 +233,39 @@ TEST_F(FloorlyWorkoutTest, TheWayOfLoadMarkIsWrittenIntoTheExerciseShownWhenTick
     next();
     EXPECT_EQ(workField(1, "Tmethod").toString(), "N");
     EXPECT_EQ(workField(2, "Tmethod").toString(), "30");
+}
+
+// A way of load longer than its one-line box reads from its start, and
+// whole as the box's tip, also for the exercises shown after the first; the
+// box is off, and its text still stands out.
+TEST_F(FloorlyWorkoutTest, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
+{
+    const std::string longer = "Arms straight in the push-up position; let the chest sink between the shoulder "
+                               "blades, then push the floor away.";
+    setWorkList(day_);
+    {
+        db::Database db = temp();
+        db::Recordset list = db.openRecordset("11");
+        for (int row = 0; row < 2; ++row) {
+            list.edit();
+            list.setField("Explanation", longer);
+            list.update();
+            list.moveNext();
+        }
+    }
+    startRun(true);
+    intoWorkout();
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        auto* wayOfLoad = box(kFloorly, "txtWhatWeight");
+        ASSERT_EQ(wayOfLoad->text().toStdString(), longer);
+        EXPECT_EQ(wayOfLoad->cursorPosition(), 0) << exercise;
+        EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer) << exercise;
+        // Off, as it is until the load is changed, and still readable.
+        ASSERT_FALSE(wayOfLoad->isEnabled());
+        const QImage drawn = wayOfLoad->grab().toImage();
+        EXPECT_GE(zuv::test::ReadInk(drawn, drawn.rect().adjusted(3, 3, -3, -3)).ratio(), 4.5) << exercise;
+        next();
+    }
 }
 
 TEST_F(FloorlyWorkoutTest, ThirtyRepetitionsBringTheAdviceAndTheLoadChangesAreCounted)

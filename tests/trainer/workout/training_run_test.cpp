@@ -166,7 +166,7 @@ TEST_F(TrainingRunTest, ClosingTheMainWindowEndsTheRunAndKeepsTheWorkoutsEntries
 
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(), "ZUV ends the training-only run here. What you entered in the workout is kept; to "
-                                 "train again, click [Action] on the launcher.");
+                                 "train again, start the ZUV launcher and click [Action] there.");
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(loaded().isEmpty());
