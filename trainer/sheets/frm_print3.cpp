@@ -110,7 +110,7 @@ void frmPrint3::onLoad()
     // The re-print tool only shows a finished day; it marks nothing.
     if (run_.sheetSeat == trainer::SheetSeat::Day)
         trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
-    SetSheetTitle(lblTitle_, kNutritionTitle + QString::fromStdString(
+    SetFittedText(lblTitle_, kNutritionTitle + QString::fromStdString(
                                                    trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     WriteInstruction(*this, QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.") +
                                 QString(19, QChar(' ')));

@@ -83,7 +83,7 @@ void frmPrint4::onLoad()
     run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
     database_.emplace(db::Database::open(run_.databasePath()));
     trainer::MarkSetupFinished(*database_); // nothing to mark without a setup row
-    SetSheetTitle(lblTitle_, kNutritionTitle + QString::fromStdString(
+    SetFittedText(lblTitle_, kNutritionTitle + QString::fromStdString(
                                                    trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     if (FirstWorkRowIsNoTrain(*database_))

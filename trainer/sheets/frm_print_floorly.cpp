@@ -28,11 +28,13 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
     PlaceTwips(muscle, 1545, 930, 2505, 330);
     PlaceTwips(MakePictureBox(frame, arrayName("OLE1", i)), 165, 945, 1410, 1395);
     PlaceTwips(MakePictureBox(frame, arrayName("OLE2", i)), 2535, 1215, 1500, 1575);
-    PlaceTwips(MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("[Way of load]"), 9), 165, 2400, 1200, 250);
+    // The way of load takes the room under the picture down to the frame's
+    // foot: three lines of it.
+    PlaceTwips(MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("[Way of load]"), 9), 165, 2350, 1200, 250);
     auto* way = MakeLabel(frame, arrayName("lblRUp", i), {}, 9);
     way->setWordWrap(true);
     way->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTwips(way, 165, 2650, 3900, 450);
+    PlaceTwips(way, 165, 2580, 3900, 580);
     frame->findChild<ui::Chart*>(arrayName("MSChart1", i))
         ->setToolTip(QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     if (i == 0) {
@@ -79,7 +81,7 @@ void frmPrintFloorly::showRow(int i, const db::Recordset& row)
     set(arrayName("lblExName", i), row.field("Tname"));
     set(arrayName("lblID", i), row.field("ID"));
     set(arrayName("lblMuscle", i), row.field("TargetPart"));
-    set(arrayName("lblRUp", i), row.field("Explanation"));
+    SetFittedText(control<QLabel>(arrayName("lblRUp", i)), FieldCaption(row.field("Explanation")));
     set(arrayName("lblReps", i), row.field("R1"));
     set(arrayName("lblReps2", i), row.field("R2"));
     set(arrayName("lblRest", i), row.field("Tbetween"));

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <limits>
+
 namespace zuv::sheets {
 
 void SetUpSheet(ui::Screen& screen, const QString& caption, int widthTwips, int heightTwips)
@@ -70,23 +72,39 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-void SetSheetTitle(QLabel* title, const QString& text)
+namespace {
+
+// Whether the text fits the label's room in this font: on one line, or for
+// a wrapping label within its height.
+bool TextFits(const QLabel* label, const QFont& font, const QString& text)
+{
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics(font);
+    if (!label->wordWrap())
+        return metrics.horizontalAdvance(text) <= room.width();
+    return metrics.boundingRect(QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, text)
+               .height() <= room.height();
+}
+
+} // namespace
+
+void SetFittedText(QLabel* label, const QString& text)
 {
     constexpr const char* kDesignPoints = "designPoints";
-    if (!title->property(kDesignPoints).isValid())
-        title->setProperty(kDesignPoints, title->font().pointSizeF());
-    const double design = title->property(kDesignPoints).toDouble();
-    QFont font = title->font();
-    const int room = title->contentsRect().width();
+    if (!label->property(kDesignPoints).isValid())
+        label->setProperty(kDesignPoints, label->font().pointSizeF());
+    const double design = label->property(kDesignPoints).toDouble();
+    QFont font = label->font();
     for (double points = design; points >= design * 2 / 3; points -= 0.25) {
         font.setPointSizeF(points);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        if (TextFits(label, font, text))
             break;
     }
-    title->setFont(font);
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
-    title->setText(shown);
-    title->setToolTip(shown == text ? QString() : text);
+    label->setFont(font);
+    const QString shown =
+        label->wordWrap() ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == text && TextFits(label, font, text) ? QString() : text);
 }
 
 void AddSheetFooter(QWidget* page, int top)

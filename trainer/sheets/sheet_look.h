@@ -43,11 +43,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const QString& buttonName,
                                  const QString& direction);
 
-// Shows a sheet's title in its label: a title wider than the label (a long
-// name) takes a smaller type, down to two thirds of the label's design size,
-// and past that ends in "..." with the whole title as the label's tooltip,
-// so it never runs under the buttons beside it.
-void SetSheetTitle(QLabel* title, const QString& text);
+// Shows a text in its label on a printed page, where nothing can scroll: a
+// text larger than the label (a long title, a long way of load) takes a
+// smaller type, down to two thirds of the label's design size; past that a
+// one-line label ends in "..." and the whole text is the label's tooltip,
+// so it never runs under the controls beside or below it.
+void SetFittedText(QLabel* label, const QString& text);
 
 // The logo picture and the product's line at the foot of a sheet.
 void AddSheetFooter(QWidget* page, int top);

@@ -110,7 +110,7 @@ void TrainingSheet::onLoad()
         cmdNext_->setText(q(captions_.single));
         cmdNext_->hide();
     }
-    SetSheetTitle(lblTitle_,
+    SetFittedText(lblTitle_,
                   kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     WriteInstruction(*this, kInstruction);

@@ -213,7 +213,7 @@ void TrainingFeedback::onLoad()
         cmdNext_->setText(q(look_.captions.next));
         cmdNext_->show();
     }
-    sheets::SetSheetTitle(
+    sheets::SetFittedText(
         lblTitle_, kTitle + QString::fromStdString(trainer::FieldText(trainer::ReadClientSettings(*database_).Name)));
     lblDate_->setText(QString::fromStdString(basic::ShortDateText(sys::today())));
     sheets::WriteInstruction(*this, look_.instruction);

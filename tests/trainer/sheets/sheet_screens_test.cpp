@@ -164,6 +164,17 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
         host_->unload(name);
     }
     setWorkList(3, "30", 12);
+    {
+        // The longest way of load the catalogue ships, whole on paper.
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            list.edit();
+            list.setField("Explanation", "Stand on the middle of a towel, palms up on its ends; curl against the "
+                                         "resistance of your own leg, 3 s up and 3 s down.");
+            list.update();
+        }
+    }
     ui::Screen* floorly = load(kFloorly);
     EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
 }
