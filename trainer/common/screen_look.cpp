@@ -132,7 +132,11 @@ void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
     // therefore written in the sheet, and a control's own colour goes in
     // its own sheet (SetTextColour), which wins over the screen's.
     screen.setStyleSheet(
+        // A frame is opaque in the screen's ground, as frames always were:
+        // where one lies over a picture (the analysis screen's body map) its
+        // texts stand on the ground, not on the picture.
         QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }"
+                       "QGroupBox { background: %2; background-clip: margin; }"
                        "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
                        " { color: #808080; }"
                        "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"

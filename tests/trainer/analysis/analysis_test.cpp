@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegion>
 #include <QTimer>
 
 #include <algorithm>
@@ -408,6 +409,31 @@ TEST_F(AnalysisScreen, FramesAndTheirTextsKeepApartAtEveryWindowSize)
             }
         }
         EXPECT_EQ(redOutside, 0);
+    }
+}
+
+// Frames are opaque, as they always were: the body map they partly lie on
+// shows neither through them nor behind their texts.
+TEST_F(AnalysisScreen, FramesHideTheBodyMapBehindThem)
+{
+    ui::Screen* screen = loadAnalysis();
+    const QImage drawn = screen->grab().toImage();
+    auto coloured = [&](const QRegion& region) {
+        int count = 0;
+        for (const QRect& r : region)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    count += drawn.pixelColor(x, y).hsvSaturation() > 60 && drawn.pixelColor(x, y).value() > 60;
+        return count;
+    };
+    ASSERT_GT(coloured(QRegion(drawn.rect())), 1000) << "the body map is drawn";
+    for (QGroupBox* frame : screen->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        // Within the frame's line, apart from its own controls (the place
+        // frame's pictures, the red hints).
+        QRegion bare(frame->geometry().adjusted(2, 2, -2, -2));
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            bare -= child->geometry().translated(frame->pos());
+        EXPECT_EQ(coloured(bare), 0) << frame->objectName().toStdString();
     }
 }
 
