@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kStepBoxLength = 5;
 constexpr int kMaximumBoxLength = 7;
-constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pose set", "Drop-set"};
+constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pause set", "Drop-set"};
 
 QString Text(const std::string& s)
 {

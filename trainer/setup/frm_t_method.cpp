@@ -50,7 +50,7 @@ const QString kPyramidText = QStringLiteral(
     "[Advantage] [Disadvantage]\nOpposite of \"Straight set\"");
 
 const QString kRestAndPoseText = QStringLiteral(
-    "In ZUV, this set-method is not really the same as the general \"Rest and Pose method\". You do maximum reps as "
+    "In ZUV, this set-method is not really the same as the general \"Rest and Pause method\". You do maximum reps as "
     "you can for the first set, and then with only 10 to 30 seconds interval, you do the next set with the same "
     "weight. The direction may indicate the same reps for 2nd and 3rd set as the 1st one, but you do not need to "
     "complete directed reps (it is not possible). Just do the reps as many as possible. The most important thing "
@@ -132,7 +132,7 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(ssTab1_, 240, 3060, 10900, 3480);
     ssTab1_->addTab(makePage(SetMethodPage::Straight, kStraightText), QStringLiteral("Straight Set"));
     ssTab1_->addTab(makePage(SetMethodPage::Pyramid, kPyramidText), QStringLiteral("Pyramid Set"));
-    ssTab1_->addTab(makePage(SetMethodPage::RestAndPose, kRestAndPoseText), QStringLiteral("Rest and Pose Set"));
+    ssTab1_->addTab(makePage(SetMethodPage::RestAndPose, kRestAndPoseText), QStringLiteral("Rest and Pause Set"));
     ssTab1_->addTab(makePage(SetMethodPage::Drop, kDropText), QStringLiteral("Drop Set"));
     ssTab1_->setCurrentIndex(int(seat_.alone() ? SetMethodPage::Straight : SetMethodPage::RestAndPose));
 

@@ -44,7 +44,7 @@ TEST_F(SetMethodScreen, OpensLockedAndTheShippedLoadsPass)
 {
     load("frmTMethod");
     EXPECT_TRUE(yellow(4));
-    EXPECT_EQ(pages()->tabText(pages()->currentIndex()), QStringLiteral("Rest and Pose Set"));
+    EXPECT_EQ(pages()->tabText(pages()->currentIndex()), QStringLiteral("Rest and Pause Set"));
     EXPECT_FALSE(pages()->isEnabled());
     EXPECT_FALSE(button("cmdNext")->isEnabled());
     EXPECT_EQ(list("txtRP", 0)->currentText(), QStringLiteral("20"));
