@@ -83,7 +83,7 @@ StretchScreen::~StretchScreen() = default;
 
 // The columns are as wide as the longest caption ("15: Wrist(palm side)") in
 // the font the shown screen draws, with a gap before the next column's
-// button; the frame, and the screen with it, grow to hold both.
+// button; the screens are wide enough for both.
 void StretchScreen::showEvent(QShowEvent* event)
 {
     int widest = 0;
@@ -96,9 +96,6 @@ void StretchScreen::showEvent(QShowEvent* event)
         options_[std::size_t(n - 1)]->setGeometry(columnLeft + (n % 2 == 1 ? 0 : columnStep),
                                                   ui::twipsToPixels(400 + 300 * row), widest, ui::twipsToPixels(300));
     }
-    QWidget* frame = options_[0]->parentWidget();
-    frame->resize(std::max(frame->width(), columnLeft + columnStep + widest), frame->height());
-    setFixedWidth(std::max(width(), frame->geometry().right() + 1));
     ui::Screen::showEvent(event);
 }
 
