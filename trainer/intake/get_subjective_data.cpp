@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zuv::intake {
 
 namespace {
@@ -116,6 +118,12 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
         option->setFont(ui::screenFont(QStringLiteral("Arial"), 8.25));
         common::SetTextColour(option, Qt::white);
         common::PlaceTwips(option, 405, d.top, 2000, 240);
+        // The longest degree ("pain without movement") sets the options'
+        // width, and the frame's: no caption is cut at the frame's edge.
+        option->ensurePolished();
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+        frame1_->resize(std::max(frame1_->width(), option->geometry().right() + 1 + ui::twipsToPixels(105)),
+                        frame1_->height());
         options_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseDegree(degreeOfOption(i)); });
 

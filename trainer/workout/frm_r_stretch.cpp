@@ -11,7 +11,7 @@ namespace zuv::workout {
 
 namespace {
 
-const StretchLayout kLayout{10500, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585, 8220,
+const StretchLayout kLayout{11100, 5250, QStringLiteral("Warm up (stretch)"), 150, 150, 120, 705, 5895, 585, 8220,
                             165,   22};
 
 } // namespace

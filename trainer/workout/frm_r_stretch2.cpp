@@ -11,7 +11,7 @@ namespace zuv::workout {
 namespace {
 
 // The navigator sits above the stretches, clear of their right column.
-const StretchLayout kLayout{10500, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435, 8220,
+const StretchLayout kLayout{11100, 5970, QStringLiteral("Cool down (stretch)"), 150, 90, 120, 555, 5745, 435, 8220,
                             30,    20};
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 
 namespace zuv::workout {
@@ -30,6 +31,9 @@ constexpr std::array<const char*, kStretchCount> kStretchNames = {
     "Oblique(left)",    "Oblique(right)",  "Hip joint",  "Quads(left)", "Quads(right)",
     "Adds(left)",       "Adds(right)",     "Hams(left)", "Hams(right)", "Wrist(palm side)",
     "Wrist(back side)", "Ankle(out turn)", "Ankle(in)"};
+
+// The room between a stretch's caption and the next column's button.
+constexpr int kColumnGapTwips = 150;
 
 const QString kInstruction = QStringLiteral("Please keep stretched position for 20 seconds for each.");
 
@@ -58,16 +62,12 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     picture_ = ui::named(new ui::PictureView(this), QStringLiteral("WebBrowser1"));
     PlaceTwips(picture_, layout.pictureLeft, layout.pictureTop, 5610, 4230);
 
-    // The frame reaches the screen's right edge, and the screens are wider
-    // than the stretches' old places needed, so the longest captions
-    // ("15: Wrist(palm side)") stay whole in both columns.
     auto* frame = ui::named(new QFrame(this), QStringLiteral("Frame1"));
     frame->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
     PlaceTwips(frame, layout.frameLeft, layout.frameTop, layout.width - layout.frameLeft, 3225);
     for (int n = 1; n <= kStretchCount; ++n) {
         auto* option = ui::named(new QRadioButton(StretchCaption(n), frame), QStringLiteral("Option1"), n - 1);
-        const int row = (n - 1) / 2;
-        PlaceTwips(option, n % 2 == 1 ? 40 : 2320, 400 + 300 * row, 2280, 300);
+        options_[std::size_t(n - 1)] = option;
         connect(option, &QRadioButton::clicked, this, [this, n] { chooseStretch(n); });
     }
 
@@ -80,6 +80,24 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
 }
 
 StretchScreen::~StretchScreen() = default;
+
+// The columns are as wide as the longest caption ("15: Wrist(palm side)") in
+// the font the shown screen draws, with a gap before the next column's
+// button; the screens are wide enough for both.
+void StretchScreen::showEvent(QShowEvent* event)
+{
+    int widest = 0;
+    for (QRadioButton* option : options_)
+        widest = std::max(widest, option->sizeHint().width());
+    const int columnLeft = ui::twipsToPixels(40);
+    const int columnStep = widest + ui::twipsToPixels(kColumnGapTwips);
+    for (int n = 1; n <= kStretchCount; ++n) {
+        const int row = (n - 1) / 2;
+        options_[std::size_t(n - 1)]->setGeometry(columnLeft + (n % 2 == 1 ? 0 : columnStep),
+                                                  ui::twipsToPixels(400 + 300 * row), widest, ui::twipsToPixels(300));
+    }
+    ui::Screen::showEvent(event);
+}
 
 QPushButton* StretchScreen::addButton(const char* name, const QString& caption, int left, int top)
 {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QPushButton;
@@ -58,6 +59,7 @@ public:
 protected:
     void onLoad() override;
     void onUnload() override;
+    void showEvent(QShowEvent* event) override;
 
     // A large button of the screen's foot: "Forward >>", "<<Back".
     QPushButton* addButton(const char* name, const QString& caption, int left, int top);
@@ -67,6 +69,7 @@ protected:
 private:
     void chooseStretch(int n);
 
+    std::array<QRadioButton*, kStretchCount> options_{};
     StretchLayout layout_;
     std::optional<db::Database> stretches_;
     ui::DataControl* data1_;

@@ -27,8 +27,18 @@ TEST(InstructionText, EachTickMovesTheFirstCharacterToTheEnd)
         const char* shown;
     };
     for (const Case& c : {Case{"Go on  ", 1, "o on  G"}, Case{"Go on  ", 4, "n  Go o"}, Case{"Go on  ", 7, "Go on  "},
-                          Case{"x", 1, "x"}, Case{"", 3, ""}})
+                          Case{"x ", 1, " x"}, Case{"", 3, ""}})
         EXPECT_EQ(written(c.sentence, c.ticks).shown(), c.shown) << c.sentence << " after " << c.ticks;
+}
+
+// A sentence written without blanks after it never joins its end to its
+// start: the line leaves the same gap the other sentences bring.
+TEST(InstructionText, ASentenceWithoutBlanksStillScrollsWithAGap)
+{
+    const QString gap(zuv::trainer::kInstructionGap, QLatin1Char(' '));
+    EXPECT_EQ(written("Click [Forward].", 7).shown(), "Forward]." + gap + "Click [");
+    EXPECT_EQ(written("x", 1).shown(), gap + "x");
+    EXPECT_EQ(written("Click [Forward].", 16 + zuv::trainer::kInstructionGap).shown(), "Click [Forward].");
 }
 
 TEST(InstructionText, ComesToRestAtTheStartOfItsSentenceNeverMidWord)

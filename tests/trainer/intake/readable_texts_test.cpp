@@ -46,5 +46,17 @@ TEST_F(IntakeTexts, PainLabelsInEveryDegree)
     host().unload(screen);
 }
 
+// The degree frame opens over the map when a group is clicked: each of its
+// options, the longest ("pain without movement") too, shows whole.
+TEST_F(IntakeTexts, DegreeFrameOpenOverTheMap)
+{
+    addConditionRow(kToday, 36.5, 60, 72, 80);
+    ui::Screen* screen = load(common::kMusclePainScreen);
+    QTest::mouseClick(control<QLabel>(QStringLiteral("Label2(%1)").arg(12)), Qt::LeftButton);
+    ASSERT_TRUE(screen->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_EQ(zuv::test::UnreadableTexts(*screen, QStringLiteral("GetSubjectiveData with its degree frame open")), "");
+    host().unload(screen);
+}
+
 } // namespace
 } // namespace zuv::intake::test
