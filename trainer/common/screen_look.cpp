@@ -130,11 +130,14 @@ void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
     // Under a style sheet Qt draws a caption in the application's text
     // colour, not in the colour its screen's palette hands down: the ink is
     // therefore written in the sheet, and a control's own colour goes in
-    // its own sheet (SetTextColour), which wins over the screen's.
+    // its own sheet (SetTextColour), which wins over the screen's. An entry
+    // or list box that is off keeps dark text on its light ground: a locked
+    // value must still be read, not fade to the faint grey Qt gives it.
     screen.setStyleSheet(
         QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }"
                        "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
                        " { color: #808080; }"
+                       "QLineEdit:disabled, QComboBox:disabled { color: black; }"
                        "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
                        " border: 2px solid %1; background: %2; }"
                        "QRadioButton::indicator { border-radius: 7px; }"
