@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStringList>
 
 #include <cmath>
 
@@ -81,29 +80,6 @@ private:
     static constexpr const char* kHandedDown = "zuvFontHandedDown";
 };
 
-// A control's own colours go in its own style sheet, which wins over any
-// sheet above it: under a style sheet Qt ignores a palette's text colour,
-// and hands a control back the palette it had when a sheet was set each
-// time it is placed anew. The rule picks out the control alone, not the
-// controls inside it, and is written anew when a colour changes.
-void SetOwnColour(QWidget* control, const char* property, const QColor& colour)
-{
-    static const char* const kOwnRule = "zuvOwnRule";
-    control->setProperty(property, colour.name());
-    QStringList declarations;
-    if (const QString ink = control->property("zuvOwnInk").toString(); !ink.isEmpty())
-        declarations << QStringLiteral("color: %1;").arg(ink);
-    if (const QString ground = control->property("zuvOwnGround").toString(); !ground.isEmpty())
-        declarations << QStringLiteral("background-color: %1;").arg(ground);
-    QString sheet = control->styleSheet();
-    sheet.remove(control->property(kOwnRule).toString());
-    const QString rule = QStringLiteral("*[zuvOwnLook=\"true\"] { %1 }").arg(declarations.join(QChar(' ')));
-    control->setProperty("zuvOwnLook", true);
-    control->setProperty(kOwnRule, rule);
-    if (control->styleSheet() != sheet + rule)
-        control->setStyleSheet(sheet + rule);
-}
-
 } // namespace
 
 void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags)
@@ -154,16 +130,6 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(ui::twipsRect(left, top, width, height));
 }
 
-void SetTextColour(QWidget* control, const QColor& colour)
-{
-    SetOwnColour(control, "zuvOwnInk", colour);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
-
 QColor InkOn(const QColor& ground)
 {
     // Relative luminance as legibility guidelines weigh it; black reads best
@@ -173,16 +139,6 @@ QColor InkOn(const QColor& ground)
         0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) + 0.0722 * linear(ground.blueF());
     constexpr double kEqualContrast = 0.179;
     return luminance >= kEqualContrast ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-void SetBackColour(QWidget* control, const QColor& colour)
-{
-    SetOwnColour(control, "zuvOwnGround", colour);
-    control->setAutoFillBackground(true);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    control->setPalette(palette);
 }
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points)
