@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <filesystem>
@@ -334,6 +335,27 @@ TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
     EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint3")), QStringLiteral("frmPrint3")), "");
     test::ShowAtDeskSize(*frame());
     EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint3")), "");
+}
+
+// The sheet's kind, at the toolbar's right end, is drawn in red.
+TEST_F(ReprintTest, TheSheetKindIsDrawnInRed)
+{
+    commitDay(1);
+    startTool();
+    ASSERT_NE(frame(), nullptr);
+    test::ShowAtDeskSize(*frame());
+    // The sheets hold a Label1 of their own: the kind is the toolbar's.
+    QLabel* kind = nullptr;
+    for (QLabel* label : frame()->findChildren<QLabel*>(QStringLiteral("Label1")))
+        if (qobject_cast<QToolBar*>(label->parentWidget()))
+            kind = label;
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->text(), QStringLiteral("TR"));
+    const QImage drawn = kind->grab().toImage();
+    const test::InkOnGround read = test::ReadInk(drawn, drawn.rect());
+    EXPECT_GT(read.ink.red(), 150) << read.ink.name().toStdString();
+    EXPECT_LT(read.ink.green(), 80) << read.ink.name().toStdString();
+    EXPECT_LT(read.ink.blue(), 80) << read.ink.name().toStdString();
 }
 
 TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)

@@ -91,9 +91,10 @@ std::optional<ShownCaption> CaptionOf(QWidget* control)
         return caption;
     }
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        // Only a line that shows a sentence; a line ending in blanks scrolls
-        // them through as a gap, by design.
-        if (!line->isReadOnly() || line->text().trimmed().isEmpty() || line->text().endsWith(QChar(' ')))
+        // Only a line that shows a sentence, or a value that is locked; a
+        // line ending in blanks scrolls them through as a gap, by design.
+        if ((!line->isReadOnly() && line->isEnabled()) || line->text().trimmed().isEmpty() ||
+            line->text().endsWith(QChar(' ')))
             return std::nullopt;
         const QMargins margins = line->textMargins();
         const QRect room = line->contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
@@ -288,8 +289,10 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
         } else {
             const QRectF pixels(QPointF(textArea.topLeft()) * scale, QSizeF(textArea.size()) * scale);
             const InkOnGround read = ReadInk(image, pixels.toRect());
-            // A control that is off may be greyed; it must still fit.
-            if (control->isEnabled() && read.ratio() < kLeastContrast)
+            // A control that is off may be greyed; it must still fit. A
+            // locked value is read all the same.
+            const bool judged = control->isEnabled() || qobject_cast<QLineEdit*>(control) != nullptr;
+            if (judged && read.ratio() < kLeastContrast)
                 wrong << QStringLiteral("ink %1 on %2 (contrast %3)")
                              .arg(read.ink.name(), read.ground.name())
                              .arg(read.ratio(), 0, 'f', 2);

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStringList>
 
 #include <cmath>
 
@@ -81,29 +80,6 @@ private:
     static constexpr const char* kHandedDown = "zuvFontHandedDown";
 };
 
-// A control's own colours go in its own style sheet, which wins over any
-// sheet above it: under a style sheet Qt ignores a palette's text colour,
-// and hands a control back the palette it had when a sheet was set each
-// time it is placed anew. The rule picks out the control alone, not the
-// controls inside it, and is written anew when a colour changes.
-void SetOwnColour(QWidget* control, const char* property, const QColor& colour)
-{
-    static const char* const kOwnRule = "zuvOwnRule";
-    control->setProperty(property, colour.name());
-    QStringList declarations;
-    if (const QString ink = control->property("zuvOwnInk").toString(); !ink.isEmpty())
-        declarations << QStringLiteral("color: %1;").arg(ink);
-    if (const QString ground = control->property("zuvOwnGround").toString(); !ground.isEmpty())
-        declarations << QStringLiteral("background-color: %1;").arg(ground);
-    QString sheet = control->styleSheet();
-    sheet.remove(control->property(kOwnRule).toString());
-    const QString rule = QStringLiteral("*[zuvOwnLook=\"true\"] { %1 }").arg(declarations.join(QChar(' ')));
-    control->setProperty("zuvOwnLook", true);
-    control->setProperty(kOwnRule, rule);
-    if (control->styleSheet() != sheet + rule)
-        control->setStyleSheet(sheet + rule);
-}
-
 } // namespace
 
 void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags)
@@ -130,7 +106,9 @@ void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
     // Under a style sheet Qt draws a caption in the application's text
     // colour, not in the colour its screen's palette hands down: the ink is
     // therefore written in the sheet, and a control's own colour goes in
-    // its own sheet (SetTextColour), which wins over the screen's.
+    // its own sheet (SetTextColour), which wins over the screen's. An entry
+    // or list box that is off keeps dark text on its light ground: a locked
+    // value must still be read, not fade to the faint grey Qt gives it.
     screen.setStyleSheet(
         // A frame is opaque in the screen's ground, as frames always were:
         // where one lies over a picture (the analysis screen's body map) its
@@ -139,6 +117,7 @@ void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
                        "QGroupBox { background: %2; background-clip: margin; }"
                        "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
                        " { color: #808080; }"
+                       "QLineEdit:disabled, QComboBox:disabled { color: black; }"
                        "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
                        " border: 2px solid %1; background: %2; }"
                        "QRadioButton::indicator { border-radius: 7px; }"
@@ -155,16 +134,6 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(ui::twipsRect(left, top, width, height));
 }
 
-void SetTextColour(QWidget* control, const QColor& colour)
-{
-    SetOwnColour(control, "zuvOwnInk", colour);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
-
 QColor InkOn(const QColor& ground)
 {
     // Relative luminance as legibility guidelines weigh it; black reads best
@@ -174,16 +143,6 @@ QColor InkOn(const QColor& ground)
         0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) + 0.0722 * linear(ground.blueF());
     constexpr double kEqualContrast = 0.179;
     return luminance >= kEqualContrast ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-void SetBackColour(QWidget* control, const QColor& colour)
-{
-    SetOwnColour(control, "zuvOwnGround", colour);
-    control->setAutoFillBackground(true);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    control->setPalette(palette);
 }
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points)

@@ -6,6 +6,8 @@
 // going from one screen to the next.
 #pragma once
 
+#include "platform/ui/own_colours.h"
+
 #include <QColor>
 #include <QString>
 #include <Qt>
@@ -56,8 +58,8 @@ void SetUpIntakeScreen(ui::Screen& screen, int widthTwips, int heightTwips, doub
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 // The control's own text and ground colours, kept whatever style sheet the
 // screen or a frame around it carries.
-void SetTextColour(QWidget* control, const QColor& colour);
-void SetBackColour(QWidget* control, const QColor& colour);
+using ui::SetBackColour;
+using ui::SetTextColour;
 // The ink that reads on a ground a control paints for itself: black, or
 // white where the ground is too dark for black.
 QColor InkOn(const QColor& ground);

@@ -3,6 +3,7 @@
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
+#include "platform/ui/own_colours.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/day_route.h"
 
@@ -44,13 +45,6 @@ const char* panelName(Panel which)
 QString labelName(const StepLabelRef& ref)
 {
     return ui::Screen::arrayName(QString::fromUtf8(ref.array.data(), static_cast<int>(ref.array.size())), ref.index);
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 QString text(std::string_view s)
@@ -123,7 +117,7 @@ void frmParent::buildPanels()
     addStepLabel(picture3, "lblGo", 4, QStringLiteral("Feedback"));
     auto* note = new QLabel(QStringLiteral("Please click Windows maximize button to see full page of directions if "
                                            "scroll-bar is hidden."));
-    setTextColour(note, kStepWhite);
+    ui::SetTextColour(note, kStepWhite);
     wrapInPanel(note, picture3);
     picture3->layout()->addWidget(note);
     label1_ = ui::named(new QLabel(picture3), "Label1");
@@ -177,7 +171,9 @@ QToolBar* frmParent::buildToolbar()
         toolbar->addWidget(spacer);
         label1_ = ui::named(new QLabel, "Label1");
         label1_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-        setTextColour(label1_, Qt::red);
+        // A deep red: the pure one does not stand out enough from the
+        // toolbar's light grey at this small size.
+        ui::SetTextColour(label1_, QColor(204, 0, 0));
         label1_->setContentsMargins(0, 0, 8, 0);
         toolbar->addWidget(label1_);
     }
@@ -204,7 +200,7 @@ QLabel* frmParent::addHeading(QFrame* panel, int index, const QString& caption)
 {
     auto* heading = ui::named(new QLabel(caption), "lblMode", index);
     heading->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14, true));
-    setTextColour(heading, kStepWhite);
+    ui::SetTextColour(heading, kStepWhite);
     panel->layout()->addWidget(heading);
     return heading;
 }
@@ -213,7 +209,7 @@ QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, con
 {
     auto* label = ui::named(new QLabel(caption), QString::fromUtf8(array), index);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
-    setTextColour(label, kStepWhite);
+    ui::SetTextColour(label, kStepWhite);
     wrapInPanel(label, panel);
     panel->layout()->addWidget(label);
     return label;
@@ -301,7 +297,7 @@ QLabel* frmParent::stepLabel(const StepLabelRef& ref) const
 
 void frmParent::paintStepLabel(const StepLabelRef& ref, bool yellow)
 {
-    setTextColour(stepLabel(ref), yellow ? kStepYellow : kStepWhite);
+    ui::SetTextColour(stepLabel(ref), yellow ? kStepYellow : kStepWhite);
 }
 
 bool frmParent::isPaintedYellow(const QLabel* label)

@@ -72,9 +72,6 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     txtWhatWeight_ = ui::named(new QLineEdit(this), QStringLiteral("txtWhatWeight"));
     PlaceTwips(txtWhatWeight_, 345, 7320, 4365, 285);
     txtWhatWeight_->setEnabled(false);
-    // Off, it still says what the load is: dark text, not the faint grey of
-    // a box that is off.
-    common::SetTextColour(txtWhatWeight_, Qt::black);
     // The box holds one line and, while the load is not being changed, it is
     // off and cannot be scrolled: a longer way of load is shown from its
     // start (as each exercise is shown), and whole as the box's tip.

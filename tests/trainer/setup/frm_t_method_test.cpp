@@ -4,11 +4,14 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/readable_texts.h"
 #include "trainer/setup/set_methods.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
 #include <QTabWidget>
 
 namespace zuv::setup::test {
@@ -54,6 +57,29 @@ TEST_F(SetMethodScreen, OpensLockedAndTheShippedLoadsPass)
     EXPECT_EQ(messages_.texts[0], QStringLiteral("There is no inconsistency. Please click [Forward]."));
     EXPECT_TRUE(button("cmdNext")->isEnabled());
     EXPECT_TRUE(lock(0)->isChecked() && lock(1)->isChecked());
+}
+
+// Locked, the loads cannot be changed but are still read: each box shown
+// keeps dark text on its ground, in the setup and in the tool alone.
+TEST_F(SetMethodScreen, LockedLoadsCanBeRead)
+{
+    for (const bool alone : {false, true}) {
+        ui::Screen* screen = alone ? loadAlone(QStringLiteral("frmTMethod")) : load(QStringLiteral("frmTMethod"));
+        ASSERT_FALSE(pages()->isEnabled());
+        int judged = 0;
+        for (QComboBox* box : screen->findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(screen) || box->currentText().isEmpty())
+                continue;
+            const QImage drawn = box->grab().toImage();
+            // The text, not the arrow at the box's right end.
+            const QRect text(3, 3, drawn.width() / 2, drawn.height() - 6);
+            EXPECT_GE(zuv::test::ReadInk(drawn, text).ratio(), 4.5)
+                << box->objectName().toStdString() << (alone ? " alone" : " in the setup");
+            ++judged;
+        }
+        EXPECT_GT(judged, 0);
+        screen->host().unload(screen);
+    }
 }
 
 TEST_F(SetMethodScreen, InconsistentLoadsAreToldAndHoldForwardBack)
