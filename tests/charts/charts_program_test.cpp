@@ -57,6 +57,16 @@ class ChartsProgramTest : public ChartsFixture {
     addBodySize(may(14), 101, 31, 51, 19);
     addBodySize(may(21), 102, 32, 52, 18);
   }
+  // The weeks, three days of directed and eaten meals, and one day's pain.
+  void addWeeksWithMealsAndPain() {
+    addWeeks();
+    for (int day = 1; day <= 3; ++day) {
+      addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+      addRow("19",
+             {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
+    }
+    addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  }
 
   ui::ScriptedServices services_;
   sys::SettingsStore settings_;
@@ -223,13 +233,7 @@ TEST_F(ChartsProgramTest, ChoosingAnOpenChartBringsItToTheFront) {
 // moment it is first shown: a title bar once drawn with more buttons keeps
 // showing them on the desk until it is clicked.
 TEST_F(ChartsProgramTest, EveryChartWindowShowsACloseBoxOnlyFromItsFirstShow) {
-  addWeeks();
-  for (int day = 1; day <= 3; ++day) {
-    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
-    addRow("19",
-           {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
-  }
-  addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  addWeeksWithMealsAndPain();
   const std::pair<const char*, const char*> windows[] = {{"mnuStatsWEandBiceps", "frmStatsWEandBi"},
                                                          {"mnuStatsWEandCal", "frmStatsWEandCal"},
                                                          {"mnuStatsASNUandNUHIST", "frmStatsAsNUandHisNU"},
@@ -273,13 +277,7 @@ TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
 }
 
 TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
-  addWeeks();
-  for (int day = 1; day <= 3; ++day) {
-    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
-    addRow("19",
-           {{"Date", may(day)}, {"Tcal", int16_t(1900 + day)}, {"Pratio", 0.3}, {"Cratio", 0.5}, {"Fratio", 0.2}});
-  }
-  addRow("25", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  addWeeksWithMealsAndPain();
   openMainWindow();
   choose("mnuStatsASNUandNUHIST");
   choose("mnuStatsPCFHist");
