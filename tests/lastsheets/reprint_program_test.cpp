@@ -328,13 +328,11 @@ TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
     startTool();
     ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
         << (messages().empty() ? "" : messages().back().toStdString());
-    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint")), QStringLiteral("frmPrint")), "");
-    test::ShowAtDeskSize(*frame());
-    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint")), "");
+    EXPECT_EQ(test::UnreadableTextsInWindow(*screen(QStringLiteral("frmPrint")), *frame(), QStringLiteral("frmPrint")),
+              "");
     click(QStringLiteral("frmPrint"), "cmdEnd");
-    EXPECT_EQ(test::UnreadableTexts(*screen(QStringLiteral("frmPrint3")), QStringLiteral("frmPrint3")), "");
-    test::ShowAtDeskSize(*frame());
-    EXPECT_EQ(test::UnreadableTexts(*frame(), QStringLiteral("frmParent with frmPrint3")), "");
+    EXPECT_EQ(
+        test::UnreadableTextsInWindow(*screen(QStringLiteral("frmPrint3")), *frame(), QStringLiteral("frmPrint3")), "");
 }
 
 // The sheet's kind, at the toolbar's right end, is drawn in red.

@@ -307,4 +307,11 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
     return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
 }
 
+std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QString& screenName)
+{
+    std::string faults = UnreadableTexts(screen, screenName);
+    ShowAtDeskSize(window);
+    return faults + UnreadableTexts(window, QStringLiteral("frmParent with ") + screenName);
+}
+
 } // namespace zuv::test

@@ -40,4 +40,8 @@ void ShowAtDeskSize(QWidget& window);
 // the control's name, its text and what is wrong.
 std::string UnreadableTexts(QWidget& screen, const QString& screenName);
 
+// The same for a screen alone and for the main window that holds it, shown
+// at desk size.
+std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QString& screenName);
+
 } // namespace zuv::test

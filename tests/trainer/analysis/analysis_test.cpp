@@ -82,9 +82,7 @@ TEST_F(AnalysisScreen, EveryTextCanBeRead)
     setLastRow("27", {{"Tmode", std::int16_t(1)}, {"Change", std::int16_t(5)}, {"QX", std::int16_t(0)}});
     setAllPains(2);
     loadAnalysis();
-    EXPECT_EQ(zuv::test::UnreadableTexts(*current(), QStringLiteral("analysis")), "");
-    zuv::test::ShowAtDeskSize(mainWindow());
-    EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with analysis")), "");
+    EXPECT_EQ(zuv::test::UnreadableTextsInWindow(*current(), mainWindow(), QStringLiteral("analysis")), "");
 }
 
 TEST_F(AnalysisScreen, PresetsWithoutAStoredChoiceLeaveTheGroupEmpty)

@@ -21,9 +21,7 @@ TEST_F(IntakeTexts, EveryIntakeScreen)
     for (const QString& name : {common::kBasicConditionScreen, common::kWeightWaistScreen, common::kBodySizeScreen,
                                 common::kMusclePainScreen}) {
         ui::Screen* screen = load(name);
-        EXPECT_EQ(zuv::test::UnreadableTexts(*screen, name), "");
-        zuv::test::ShowAtDeskSize(mainWindow());
-        EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        EXPECT_EQ(zuv::test::UnreadableTextsInWindow(*screen, mainWindow(), name), "");
         host().unload(screen);
     }
 }

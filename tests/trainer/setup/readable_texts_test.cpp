@@ -20,9 +20,7 @@ TEST_F(SetupTexts, InTheMainWindow)
 {
     for (const QString& name : kSetupScreens) {
         ui::Screen* screen = load(name);
-        EXPECT_EQ(zuv::test::UnreadableTexts(*screen, name), "");
-        zuv::test::ShowAtDeskSize(mainWindow());
-        EXPECT_EQ(zuv::test::UnreadableTexts(mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        EXPECT_EQ(zuv::test::UnreadableTextsInWindow(*screen, mainWindow(), name), "");
         host().unload(screen);
     }
 }

@@ -158,9 +158,7 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
     addNutritionDirection(100, 250, 40);
     for (const QString& name : {kGym, kNutrition, kFeedback}) {
         ui::Screen* sheet = load(name);
-        EXPECT_EQ(zuv::test::UnreadableTexts(*sheet, name), "");
-        zuv::test::ShowAtDeskSize(*mainWindow());
-        EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        EXPECT_EQ(zuv::test::UnreadableTextsInWindow(*sheet, *mainWindow(), name), "");
         host_->unload(name);
     }
     setWorkList(3, "30", 12);

@@ -465,9 +465,7 @@ TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
         day.push_back({name, 82.5, "Pyramid"});
     planDay(day);
     ui::Screen* gym = load(kGym);
-    EXPECT_EQ(zuv::test::UnreadableTexts(*gym, kGym), "");
-    zuv::test::ShowAtDeskSize(*mainWindow());
-    EXPECT_EQ(zuv::test::UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + kGym), "");
+    EXPECT_EQ(zuv::test::UnreadableTextsInWindow(*gym, *mainWindow(), kGym), "");
     host_->unload(kGym);
 
     const std::vector<std::string> floorlyNames = catalogueNames(true, 2);

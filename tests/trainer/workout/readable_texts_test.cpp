@@ -16,9 +16,7 @@ class TrainingRunTexts : public TrainingRunFixture, public ::testing::WithParamI
 protected:
     void expectReadable(const QString& name)
     {
-        EXPECT_EQ(UnreadableTexts(*screen(name), name), "");
-        ShowAtDeskSize(*mainWindow());
-        EXPECT_EQ(UnreadableTexts(*mainWindow(), QStringLiteral("frmParent with ") + name), "");
+        EXPECT_EQ(UnreadableTextsInWindow(*screen(name), *mainWindow(), name), "");
     }
 };
 
