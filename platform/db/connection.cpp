@@ -212,6 +212,21 @@ std::optional<std::pair<std::string, std::string>> Connection::findObject(std::s
     return std::make_pair(std::string(columnText(use.get(), 0)), std::string(columnText(use.get(), 1)));
 }
 
+bool Connection::isEmpty()
+{
+    StatementUse use(statement("SELECT count(*) FROM sqlite_schema"));
+    if (sqlite3_step(use.get()) != SQLITE_ROW)
+        fail("Cannot read the tables of '" + path_.string() + "'");
+    return sqlite3_column_int64(use.get(), 0) == 0;
+}
+
+void Connection::notFound(const std::string& what)
+{
+    if (isEmpty())
+        throw DbError("The database file '" + path_.string() + "' is empty: it holds no tables.");
+    throw DbError("Cannot find " + what + ".");
+}
+
 std::shared_ptr<const SourceInfo> Connection::source(std::string_view name)
 {
     checkSchemaVersion();
@@ -219,7 +234,7 @@ std::shared_ptr<const SourceInfo> Connection::source(std::string_view name)
         return it->second;
     const auto object = findObject(name);
     if (!object)
-        throw DbError("Cannot find the table or query '" + std::string(name) + "'.");
+        notFound("the table or query '" + std::string(name) + "'");
     auto info = loadSource(object->first, object->second == "view");
     sources_.emplace(info->name, info);
     return info;

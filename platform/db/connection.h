@@ -98,6 +98,11 @@ public:
     std::shared_ptr<const SourceInfo> source(std::string_view name);
     // The stored name and type ("table"/"view") of a table or query.
     std::optional<std::pair<std::string, std::string>> findObject(std::string_view name);
+    // No table or query at all: an empty file, or one nothing was put in.
+    bool isEmpty();
+    // What a missing table or query ("the table 'sokutei'") means: in an
+    // empty file the file is what is wrong, and the file is named.
+    [[noreturn]] void notFound(const std::string& what);
     void schemaChanged();
 
     // Changes made through this connection so far; row caches compare it.

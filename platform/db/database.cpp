@@ -28,10 +28,7 @@ bool Database::tableExists(std::string_view name) const
 
 bool Database::isEmpty() const
 {
-    detail::StatementUse use(connection_->statement("SELECT count(*) FROM sqlite_schema"));
-    if (sqlite3_step(use.get()) != SQLITE_ROW)
-        connection_->fail("Cannot read the tables of '" + connection_->path().string() + "'");
-    return sqlite3_column_int64(use.get(), 0) == 0;
+    return connection_->isEmpty();
 }
 
 bool Database::queryExists(std::string_view name) const
@@ -59,7 +56,7 @@ void Database::deleteTable(std::string_view name)
 {
     const auto object = connection_->findObject(name);
     if (!object || object->second != "table")
-        throw DbError("Cannot find the table '" + std::string(name) + "'.");
+        connection_->notFound("the table '" + std::string(name) + "'");
     connection_->execute("DROP TABLE " + detail::quoteIdentifier(object->first));
     connection_->schemaChanged();
 }
@@ -68,7 +65,7 @@ void Database::createField(std::string_view table, const FieldDef& field)
 {
     const auto object = connection_->findObject(table);
     if (!object || object->second != "table")
-        throw DbError("Cannot find the table '" + std::string(table) + "'.");
+        connection_->notFound("the table '" + std::string(table) + "'");
     if (connection_->source(object->first)->column(field.name))
         throw DbError("Field '" + field.name + "' already exists in table '" + object->first + "'.");
     connection_->execute("ALTER TABLE " + detail::quoteIdentifier(object->first) + " ADD COLUMN " +

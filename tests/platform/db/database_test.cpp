@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using namespace zuv;
 using namespace zuv::db;
@@ -19,6 +21,41 @@ TEST(Database, OpeningAMissingOrForeignFileFails)
     EXPECT_THROW(Database::open(scratch.folder() / "notes.mdb"), DbError);
     Database db = Database::open(scratch.file());
     EXPECT_THROW(db.openRecordset("nothing"), DbError);
+}
+
+// A table looked for in a file with no tables at all (an empty file, as a
+// copy cut short or a full disk can leave) is the file being empty: the
+// file is named, and the table is not said to be missing.
+TEST(Database, ATableLookedForInAnEmptyFileNamesTheEmptyFile)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT);"};
+    const std::filesystem::path empty = scratch.folder() / "temp.mdb";
+    std::ofstream{empty};
+    Database db = Database::open(empty);
+    const std::string said =
+        "The database file '" + std::filesystem::weakly_canonical(empty).string() + "' is empty: it holds no tables.";
+    for (const auto& look : std::vector<std::function<void()>>{
+             [&] { db.openRecordset("sokutei"); },
+             [&] { db.deleteTable("111"); },
+             [&] {
+                 db.createField("27", FieldDef{"x", FieldType::Text});
+             },
+         }) {
+        try {
+            look();
+            ADD_FAILURE() << "found";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), said);
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u); // looking wrote nothing into it
+    Database full = Database::open(scratch.file());
+    try {
+        full.openRecordset("sokutei");
+        ADD_FAILURE() << "found";
+    } catch (const DbError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot find the table or query 'sokutei'.");
+    }
 }
 
 TEST(Database, CreatesAndDeletesTablesAndAddsFields)
