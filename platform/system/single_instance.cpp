@@ -1,4 +1,4 @@
-// Second-copy lock over QLockFile, with a record lock others can query.
+// Second-copy lock: a record lock on the first byte of the lock file.
 #include "platform/system/single_instance.h"
 
 #include "platform/system/program_end.h"
@@ -7,17 +7,21 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace zuv::sys {
 
 namespace {
 
-std::filesystem::path lockPath(std::string_view name, const std::filesystem::path& folder) {
-  return folder / (std::string(name) + ".lock");
-}
+namespace fs = std::filesystem;
+
+fs::path lockPath(std::string_view name, const fs::path& folder) { return folder / (std::string(name) + ".lock"); }
 
 // The running mark: the first byte of the lock file. An open-file-description
 // lock, so a query from the holder's own process sees it too, and it does not
@@ -31,14 +35,65 @@ struct flock runningMark(short type) {
   return mark;
 }
 
-[[noreturn]] void cannotRead(const std::filesystem::path& file) {
+// The lock file as it stands in the folder: a symbolic link is not followed
+// (nothing is made or locked wherever it leads), and a named pipe of that
+// name does not hold the program up.
+int openLockFile(const fs::path& file, int flags) {
+  return ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+bool isPlainFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Whether the open file is still the one the folder names: a copy that ends
+// removes its lock file, so one opened just before may be gone.
+bool isStillNamed(int fd, const fs::path& file) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+std::string reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+[[noreturn]] void unusable(const fs::path& file, const std::string& cause, const std::string& remedy = {}) {
+  throw std::runtime_error("The lock file " + file.string() + " " + cause +
+                           ", so ZUV cannot tell whether it is already open." + (remedy.empty() ? "" : " " + remedy));
+}
+
+// What stands in the folder under the lock file's name, when it is no file.
+[[noreturn]] void notAFile(const fs::path& file) {
+  struct stat status {};
+  const bool seen = ::lstat(file.c_str(), &status) == 0;
+  if (seen && S_ISDIR(status.st_mode)) unusable(file, "is a folder", "Please remove or rename that folder.");
+  if (seen && S_ISLNK(status.st_mode)) unusable(file, "is a symbolic link", "Please remove the link.");
+  unusable(file, "is not a plain file", "Please remove it.");
+}
+
+[[noreturn]] void cannotOpen(const fs::path& file, int error) {
+  switch (error) {
+    case ENOSPC:
+      unusable(file, "cannot be made because the disk is full", "Please make room on the disk.");
+    case EDQUOT:
+      unusable(file, "cannot be made because your disk quota is used up", "Please make room on the disk.");
+    case EISDIR:
+    case ELOOP:
+      notAFile(file);
+    default:
+      unusable(file, "cannot be made or opened (" + reason(error) + ")");
+  }
+}
+
+[[noreturn]] void cannotRead(const fs::path& file) {
   throw std::runtime_error("The lock file " + file.string() + " cannot be read.");
 }
 
-[[noreturn]] void cannotMake(const QLockFile& lock) {
-  throw std::runtime_error("The lock file " + lock.fileName().toStdString() +
-                           " cannot be made, so ZUV cannot tell whether it is already open.");
-}
+// A copy that ends removes its file between our open and our lock at most
+// once per copy that ends; past this many the lock changes hands too fast to
+// be ours.
+constexpr int kAttempts = 16;
 
 }  // namespace
 
@@ -46,10 +101,6 @@ SingleInstance::SingleInstance(const QString& programName) : SingleInstance(prog
 
 SingleInstance::SingleInstance(const QString& programName, const std::filesystem::path& folder)
     : file_(lockPath(programName.toStdString(), folder)) {
-  lock_ = std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(file_.string())));
-  // Never stale by age: a copy may run for days. A lock is taken over only
-  // when the process that wrote it is gone.
-  lock_->setStaleLockTime(0);
   endTicket_ = registerEndStep(&SingleInstance::releaseAtEnd, this);
 }
 
@@ -59,54 +110,62 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::isSecondCopy() {
-  if (held_) return false;
-  // Qt names files by text: a folder name that is not UTF-8 would name
-  // another lock file, which could not be made, or one no other copy looks at.
-  if (QFile::encodeName(lock_->fileName()).toStdString() != file_.string()) {
+  if (held_ >= 0) return false;
+  // The suite names files by text: in a folder whose name is not UTF-8 the
+  // other programs could not find their files, nor another copy this lock.
+  if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(file_.string()))).toStdString() != file_.string()) {
     throw std::runtime_error("The name of the folder " + file_.parent_path().string() +
                              " cannot be used: it is not UTF-8 text. Please rename the folder, or move ZUV into "
                              "one whose name is.");
   }
-  held_ = lock_->tryLock(0);
-  if (!held_ && lock_->error() != QLockFile::LockFailedError) cannotMake(*lock_);
-  if (held_) holdRunningMark();
-  return !held_;
-}
-
-void SingleInstance::holdRunningMark() {
-  markFile_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  struct flock mark = runningMark(F_RDLCK);
-  if (markFile_ < 0 || ::fcntl(markFile_, F_OFD_SETLK, &mark) != 0) {
-    release();
-    cannotMake(*lock_);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const int fd = openLockFile(file_, O_RDWR | O_CREAT);
+    if (fd < 0) cannotOpen(file_, errno);
+    if (!isPlainFile(fd)) {
+      ::close(fd);
+      notAFile(file_);
+    }
+    struct flock mark = runningMark(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &mark) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EAGAIN || error == EACCES) return true;  // a running copy holds it
+      unusable(file_, "cannot be locked (" + reason(error) + ")");
+    }
+    if (isStillNamed(fd, file_)) {
+      held_ = fd;
+      return false;
+    }
+    ::close(fd);
   }
+  return true;
 }
 
 void SingleInstance::release() {
-  if (markFile_ >= 0) {
-    ::close(markFile_);
-    markFile_ = -1;
-  }
-  if (held_) {
-    lock_->unlock();
-    held_ = false;
-  }
+  if (held_ < 0) return;
+  // Removed while still held, so no copy takes a file that is on its way out.
+  ::unlink(file_.c_str());
+  ::close(held_);
+  held_ = -1;
 }
 
 void SingleInstance::releaseAtEnd(void* self) { static_cast<SingleInstance*>(self)->release(); }
 
 bool isLockHeldElsewhere(std::string_view name, const std::filesystem::path& folder) {
-  const std::filesystem::path file = lockPath(name, folder);
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const fs::path file = lockPath(name, folder);
+  const int fd = openLockFile(file, O_RDONLY);
   if (fd < 0) {
-    if (errno == ENOENT) return false;  // nobody has run since the folder was made, or the holder ended
+    // Nobody has run since the folder was made, the holder ended, or a link
+    // stands there that no copy would take.
+    if (errno == ENOENT || errno == ELOOP) return false;
     cannotRead(file);
   }
   struct flock mark = runningMark(F_WRLCK);
-  const int asked = ::fcntl(fd, F_OFD_GETLK, &mark);
+  const bool plain = isPlainFile(fd);
+  const int asked = plain ? ::fcntl(fd, F_OFD_GETLK, &mark) : 0;
   ::close(fd);
   if (asked != 0) cannotRead(file);
-  return mark.l_type != F_UNLCK;
+  return plain && mark.l_type != F_UNLCK;
 }
 
 }  // namespace zuv::sys

@@ -8,8 +8,8 @@
 
 namespace zuv::test {
 
-// True once the lock file names the process as its holder; false after ten
-// seconds, or when the process ends first.
+// True once the lock is held while the process runs (the test itself holds
+// none); false after ten seconds, or when the process ends first.
 bool WaitUntilLockHeldBy(QProcess& process, const std::filesystem::path& lockFile);
 
 } // namespace zuv::test

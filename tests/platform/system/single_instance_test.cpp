@@ -6,10 +6,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -36,6 +41,14 @@ class SecondCopy : public ::testing::Test {
     return word;
   }
   fs::path file(const char* name) const { return fs::path(dir_.path().toStdString()) / name; }
+  // A copy of the probe that takes the named lock in the folder and holds it
+  // until the stop file exists; answers what it learnt.
+  std::string startHolder(QProcess& holder, const fs::path& folder) {
+    holder.start(ZUV_SYSTEM_PROBE,
+                 {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
+                  QString::fromStdString(file("stop").string()), QString::fromStdString(folder.string())});
+    return holder.waitForStarted() ? waitFor(file("ready")) : "not started";
+  }
 
   QTemporaryDir dir_;
   fs::path work_;
@@ -70,6 +83,133 @@ TEST_F(SecondCopy, ALockLeftByADeadCopyIsTakenOver) {
 
   SingleInstance trainer("trainer");
   EXPECT_FALSE(trainer.isSecondCopy());
+}
+
+// Only a running copy's record lock means a second copy. A file that no
+// running copy holds is taken over whatever it says, by a new program
+// started for real.
+struct LeftoverCase {
+  const char* name;
+  std::function<void(const fs::path& lockFile)> leave;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+class LeftoverLockFile : public SecondCopy, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverLockFile, IsTakenOverByTheNextCopy) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  GetParam().leave(installation / "trainer.lock");
+  ASSERT_FALSE(zuv::sys::isLockHeldElsewhere("trainer", installation));
+
+  QProcess next;
+  EXPECT_EQ(startHolder(next, installation), "first");
+  SingleInstance after("trainer", installation);
+  EXPECT_TRUE(after.isSecondCopy());  // and it holds the lock it took over
+  std::ofstream(file("stop")) << "";
+  ASSERT_TRUE(next.waitForFinished(10000));
+}
+
+std::string thisHostName() {
+  char name[256] = {};
+  ::gethostname(name, sizeof name - 1);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverItHolds, LeftoverLockFile,
+                         ::testing::Values(
+                             // What a copy killed between making the file and marking it leaves.
+                             LeftoverCase{"AnEmptyFile", [](const fs::path& lock) { std::ofstream{lock}; }},
+                             LeftoverCase{"RandomBytes",
+                                          [](const fs::path& lock) {
+                                            std::ofstream(lock, std::ios::binary)
+                                                << std::string("\x9c\0\xff\n\x01z", 6);
+                                          }},
+                             // Words naming a process that runs (this test): a process number is
+                             // reused, after a restart for one, and proves nothing.
+                             LeftoverCase{"WordsNamingARunningProgram",
+                                          [](const fs::path& lock) {
+                                            std::ofstream(lock)
+                                                << ::getpid() << "\n"
+                                                << fs::read_symlink("/proc/self/exe").filename().string() << "\n"
+                                                << thisHostName() << "\n";
+                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecondCopy, AKilledCopyLetsGoAndAStoppedOneHoldsOn) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  QProcess first;
+  ASSERT_EQ(startHolder(first, installation), "first");
+
+  ::kill(pid_t(first.processId()), SIGSTOP);  // alive, though it does nothing
+  {
+    SingleInstance trainer("trainer", installation);
+    EXPECT_TRUE(trainer.isSecondCopy());
+  }
+  ::kill(pid_t(first.processId()), SIGKILL);
+  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(fs::exists(installation / "trainer.lock"));
+  SingleInstance trainer("trainer", installation);
+  EXPECT_FALSE(trainer.isSecondCopy());
+}
+
+// What stands under the lock file's name but cannot be a lock file is named,
+// and never touched: it is neither a second copy nor a first one.
+struct UnusableCase {
+  const char* name;
+  std::function<void(const fs::path& lockFile)> make;
+  const char* cause;
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableLockFile : public SecondCopy, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableLockFile, IsNamedWithItsCause) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  const fs::path lock = installation / "trainer.lock";
+  GetParam().make(lock);
+  SingleInstance trainer("trainer", installation);
+  try {
+    trainer.isSecondCopy();
+    ADD_FAILURE() << "answered";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "The lock file " + lock.string() + " " + GetParam().cause);
+  }
+  EXPECT_FALSE(zuv::sys::isLockHeldElsewhere("trainer", installation));  // no copy can hold it
+  EXPECT_FALSE(fs::exists(file("elsewhere")));                           // nothing made through a link
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStandsThere, UnusableLockFile,
+    ::testing::Values(
+        UnusableCase{"AFolder", [](const fs::path& lock) { fs::create_directory(lock); },
+                     "is a folder, so ZUV cannot tell whether it is already open. Please remove or rename that "
+                     "folder."},
+        UnusableCase{"ALinkToItself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); },
+                     "is a symbolic link, so ZUV cannot tell whether it is already open. Please remove the link."},
+        UnusableCase{
+            "ALinkToAFileThatIsNotThere",
+            [](const fs::path& lock) { fs::create_symlink(lock.parent_path().parent_path() / "elsewhere", lock); },
+            "is a symbolic link, so ZUV cannot tell whether it is already open. Please remove the link."},
+        UnusableCase{"ANamedPipe", [](const fs::path& lock) { ::mkfifo(lock.c_str(), 0600); },
+                     "is not a plain file, so ZUV cannot tell whether it is already open. Please remove it."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecondCopy, AFullDiskIsNamed) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  QProcess copy;
+  copy.start(ZUV_SYSTEM_PROBE, {"lock-on-full-disk", "trainer", QString::fromStdString(installation.string())});
+  ASSERT_TRUE(copy.waitForFinished(10000));
+  if (copy.exitCode() == 3) GTEST_SKIP() << "this system lets no program filter its own system calls";
+  EXPECT_EQ(copy.readAllStandardOutput().toStdString(),
+            "The lock file " + (installation / "trainer.lock").string() +
+                " cannot be made because the disk is full, so ZUV cannot tell whether it is already open. Please "
+                "make room on the disk.");
 }
 
 TEST_F(SecondCopy, TheLockGoesWithTheCopyThatHeldIt) {

@@ -5,6 +5,10 @@
 //                                    <folder>), write "first" or "second" into <ready>, wait
 //                                    until <stop> exists
 //   abandon-lock <name> <ready>      take the lock and die without letting go
+//   lock-on-full-disk <name> <folder>
+//                                    take the lock in <folder> while the system answers
+//                                    every file creation as a full disk does (ENOSPC);
+//                                    print "first", "second" or the error on stdout
 //   watch-lock <name|tools> <folder> <stop> <counts>
 //                                    ask again and again whether the lock (or any settings
 //                                    tool's) is held in <folder> until <stop> exists, then
@@ -12,10 +16,21 @@
 #include "platform/system/settings_tools.h"
 #include "platform/system/single_instance.h"
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -23,6 +38,22 @@ namespace {
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path + ".part") << text;
   std::filesystem::rename(path + ".part", path);  // the test never reads half a file
+}
+
+// From here on the kernel refuses every open that may create a file with
+// ENOSPC, exactly as a disk without room for one more file answers; other
+// opens go through. (A system filter, so no root and no mount is needed.)
+bool refuseFileCreationAsAFullDisk() {
+  struct sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[2])),  // the flags (low half)
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  struct sock_fprog filter = {static_cast<unsigned short>(std::size(code)), code};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 }  // namespace
 
@@ -44,6 +75,16 @@ int main(int argc, char** argv) {
     if (mode == "abandon-lock") std::_Exit(0);
     for (int i = 0; i < 400 && !std::filesystem::exists(argv[4]); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+  }
+  if (mode == "lock-on-full-disk" && argc == 4) {
+    zuv::sys::SingleInstance instance(QString::fromLocal8Bit(argv[2]), argv[3]);
+    if (!refuseFileCreationAsAFullDisk()) return 3;
+    try {
+      std::cout << (instance.isSecondCopy() ? "second" : "first");
+    } catch (const std::runtime_error& e) {
+      std::cout << e.what();
     }
     return 0;
   }

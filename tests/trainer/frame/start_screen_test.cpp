@@ -279,6 +279,43 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
     EXPECT_TRUE(first.waitForFinished(10000));
 }
 
+TEST_F(StartScreenTest, ALockFileNoCopyHoldsIsTakenOver)
+{
+    // What a copy killed between making its lock file and locking it leaves.
+    std::ofstream{folder.file("trainer.lock")};
+    startProgram();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(loaded(), QStringList({"AboutHalvek"})) << "the start screen waits";
+}
+
+TEST_F(StartScreenTest, ALockFileThatCannotBeUsedIsNamed)
+{
+    std::filesystem::create_directory(folder.file("trainer.lock"));
+    startProgram();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0],
+              QString::fromStdString("ZUV cannot make sure that it runs only once on this installation, so it does not "
+                                     "start.\n\nThe lock file " +
+                                     folder.file("trainer.lock").string() +
+                                     " is a folder, so ZUV cannot tell whether it is already open. Please remove or "
+                                     "rename that folder."));
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(StartScreenTest, AnEmptyPersistentDatabaseIsNamed)
+{
+    std::filesystem::resize_file(folder.file("temp.mdb"), 0);
+    startProgram();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0],
+              QString::fromStdString("ZUV cannot read its settings from temp.mdb, so it cannot start.\n\nThe database "
+                                     "file '" +
+                                     std::filesystem::weakly_canonical(folder.file("temp.mdb")).string() +
+                                     "' is empty: it holds no tables."));
+    EXPECT_TRUE(ended());
+}
+
 TEST_F(StartScreenTest, NoDayStartsWhileASettingsToolIsOpen)
 {
     // The real recovery-days tool, open in a process of its own.
