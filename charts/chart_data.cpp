@@ -191,7 +191,7 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   return chart;
 }
 
-std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, MonthlyCount count) {
+std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, MonthlyCount count) {
   std::vector<std::string_view> fields;
   for (const MuscleColumn& c : kMuscleColumns) fields.push_back(c.field);
   const std::vector<TableRow> rows = readRows(database, count == MonthlyCount::TrainingDays ? "25" : "26", fields);
@@ -200,15 +200,15 @@ std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, Mon
   const std::size_t seedRows = count == MonthlyCount::TrainingDays ? 1 : 0;
   if (rows.size() <= seedRows) return std::nullopt;
 
-  std::array<int, 15> days{};
   const basic::Date last = rows.back().date;
+  MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
   for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
     if (last - r->date > 30) break;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-      if (r->values[i].value_or(0) > 0) ++days[i];
+    for (std::size_t i = 0; i < month.days.size(); ++i) {
+      if (r->values[i].value_or(0) > 0) ++month.days[i];
     }
   }
-  return days;
+  return month;
 }
 
 }  // namespace zuv::charts

@@ -134,7 +134,12 @@ inline constexpr std::array<MuscleColumn, 15> kMuscleColumns{{
 // row) or days with muscular pain ("26").
 enum class MonthlyCount { TrainingDays, PainDays };
 // Per column, the days of the month ending on the table's last date on which
-// the group's value is above 0. Nothing when the table holds no real row.
-std::optional<std::array<int, 15>> monthlyMuscleDays(db::Database& database, MonthlyCount count);
+// the group's value is above 0, and the month as its bars are labelled: its
+// first and last day, "3/1 - 3/31". Nothing when the table holds no real row.
+struct MonthlyMuscleDays {
+  std::array<int, 15> days{};
+  std::string month;
+};
+std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, MonthlyCount count);
 
 }  // namespace zuv::charts

@@ -6,7 +6,6 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 
-#include <QAbstractAxis>
 #include <QChart>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -164,10 +163,7 @@ void ChartWindow::applyDateChart(const DateChartData& data) {
 
 void ChartWindow::redraw() {
   chart_->refresh();
-  // Labels that do not fit their share of the axis would be cut to dots.
-  for (QAbstractAxis* axis : chart_->qtChart()->axes(Qt::Horizontal)) {
-    axis->setLabelsFont(ui::screenFont("Arial", 6.5));
-  }
+  drawn_ = true;
 }
 
 DateChartWindow::DateChartWindow(DateChartLayout layout)

@@ -47,6 +47,8 @@ class ChartWindow : public ui::Screen {
               const QString& legend2 = {});
 
   ui::Chart* chart() const { return chart_; }
+  // Whether the chart shows the tables' records yet.
+  bool isDrawn() const { return drawn_; }
 
  protected:
   // The working copy; none before the first day (no file, or an empty one).
@@ -60,7 +62,7 @@ class ChartWindow : public ui::Screen {
   void applyDateChart(const DateChartData& data);
   // Gives the window its fixed border once the main window holds it.
   void fixBorderWhenShown();
-  // Draws the chart now, with date labels small enough for the window.
+  // Draws the chart now, from what the window has set on it.
   void redraw();
 
  protected:
@@ -70,6 +72,7 @@ class ChartWindow : public ui::Screen {
   void fixBorder();
 
   ui::Chart* chart_;
+  bool drawn_ = false;
 };
 
 // The two-series charts over dates.

@@ -1,13 +1,13 @@
 // The chart windows.
 #include "charts/chart_windows.h"
 
-#include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
 
 #include <QChart>
 #include <QLegend>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zuv::charts {
 
@@ -94,10 +94,22 @@ void frmStatsPCFHist::draw() {
   redraw();
 }
 
+namespace {
+// A colour per muscle group, told apart from its neighbours and from every
+// other group, and dark enough to stand out on the white plot and as a
+// legend swatch.
+const QColor kGroupColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xe0, 0x60, 0x00), QColor(0x2c, 0xa0, 0x2c),
+                                QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                QColor(0xc8, 0x50, 0x9b), QColor(0x6b, 0x6b, 0x00), QColor(0x00, 0x8b, 0x8b),
+                                QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00), QColor(0x00, 0x5a, 0x00),
+                                QColor(0xc0, 0x00, 0xc0), QColor(0xb8, 0x86, 0x0b), QColor(0x40, 0x40, 0x40)};
+static_assert(std::size(kGroupColours) == kMuscleColumns.size());
+}  // namespace
+
 MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, MonthlyCount count)
     // Taller than the other charts: the legend's fifteen names need the
     // room, or the last of them is cut off.
-    : ChartWindow(caption, widthTwips, 4650), count_(count) {
+    : ChartWindow(caption, widthTwips, 5400), count_(count) {
   // The chart's own design: one bar row of fifteen labelled muscle groups.
   ui::Chart& c = *chart();
   c.setChartType(ui::ChartType::Bar);
@@ -105,32 +117,31 @@ MonthlyChartWindow::MonthlyChartWindow(const QString& caption, int widthTwips, M
   c.setRowCount(1);
   for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
     c.setColumnLabel(int(i) + 1, QString::fromLatin1(kMuscleColumns[i].label));
-    // Fifteen colours of their own, so no two groups look alike.
-    c.setSeriesColour(int(i) + 1, QColor::fromHsv(int(i) * 24, 200, 220));
+    c.setSeriesColour(int(i) + 1, kGroupColours[i]);
   }
   c.setLegendVisible(true);
   // Fifteen names fit only as a column beside the plot.
   c.qtChart()->legend()->setAlignment(Qt::AlignRight);
-  c.qtChart()->legend()->setFont(ui::screenFont("Arial", 5));
   c.qtChart()->legend()->setContentsMargins(0, 0, 0, 0);
 }
 
 void MonthlyChartWindow::onLoad() {
   std::optional<db::Database> database = openWorkingCopy();
-  const std::optional<std::array<int, 15>> days = database ? monthlyMuscleDays(*database, count_) : std::nullopt;
-  if (!days) {
+  const std::optional<MonthlyMuscleDays> month = database ? monthlyMuscleDays(*database, count_) : std::nullopt;
+  if (!month) {
     services().messages.inform(kNoDataMessage);
     endWithLauncher(services());
     return;
   }
   ui::Chart& c = *chart();
   c.setRow(1);
-  for (std::size_t i = 0; i < days->size(); ++i) {
+  for (std::size_t i = 0; i < month->days.size(); ++i) {
     c.setColumn(int(i) + 1);
-    c.setData(QString::number((*days)[i]));
+    c.setData(QString::number(month->days[i]));
   }
+  c.setRowLabel(QString::fromStdString(month->month));
   // Counts of days start at 0, on a scale of whole fives.
-  const int most = *std::max_element(days->begin(), days->end());
+  const int most = *std::max_element(month->days.begin(), month->days.end());
   c.setMinimum(ui::ChartAxis::Y, 0);
   c.setMaximum(ui::ChartAxis::Y, std::max(5, (most + 4) / 5 * 5));
   c.setMajorDivision(ui::ChartAxis::Y, 5);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <exception>
 
@@ -75,18 +76,31 @@ void frmStatsMain::onLoad() {
 }
 
 void frmStatsMain::openChart(const QString& window) {
-  // A window already open keeps its chart as drawn, but comes to the front:
-  // the windows all stand at the same corner, so one behind another would
-  // otherwise stay out of sight with no way to bring it back.
-  if (ui::Screen* open = host().screen(window)) {
-    if (QMdiSubWindow* sub = host().childWindow(open)) workArea()->setActiveSubWindow(sub);
-    return;
-  }
+  // A window already open stays as it is, drawn and where it stands.
+  if (host().isLoaded(window)) return;
   try {
     host().load(window);
   } catch (const std::exception& e) {
     services().messages.inform(cannotDrawMessage(e), {}, ui::BoxIcon::Critical);
+    return;
   }
+  if (ui::Screen* opened = host().screen(window)) placeAfterTheOthers(host().childWindow(opened));
+}
+
+void frmStatsMain::placeAfterTheOthers(QMdiSubWindow* window) {
+  // Each new chart stands a title bar further down and right than the one
+  // opened before it, so that no window hides another whole: its menu item
+  // leaves an open window where it is, and a click on the part that shows
+  // brings it forward. Back to the corner where it would leave the area.
+  if (window == nullptr) return;
+  const QList<QMdiSubWindow*> open = workArea()->subWindowList(QMdiArea::CreationOrder);
+  const qsizetype at = open.indexOf(window);
+  if (at < 1) return;
+  const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  QPoint place = open[at - 1]->pos() + QPoint(step, step);
+  const QRect area = workArea()->viewport()->rect();
+  if (!area.contains(QRect(place, window->size()))) place = QPoint(0, 0);
+  window->move(place);
 }
 
 void frmStatsMain::onUnload() {

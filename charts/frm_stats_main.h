@@ -9,6 +9,8 @@
 #include "platform/system/settings_store.h"
 #include "platform/ui/frame_screen.h"
 
+class QMdiSubWindow;
+
 namespace zuv::charts {
 
 inline const QString kMainTitle = QStringLiteral("Statistics for ZUV");
@@ -25,6 +27,7 @@ class frmStatsMain : public ui::FrameScreen {
 
  private:
   void openChart(const QString& window);
+  void placeAfterTheOthers(QMdiSubWindow* window);
   void savePosition();
 
   sys::SettingsStore& settings_;

@@ -1,8 +1,11 @@
 // The statistics program's chart windows on ten years of data, each from
-// loading the window to the chart painted (offscreen unless a display is
-// chosen), beside one plain read of the tables the charts draw from. Every
-// window should be drawn in under 200 ms.
+// loading the window until its chart, drawn from the tables, is painted
+// (offscreen unless a display is chosen), beside a plain read of the tables
+// that window draws from. Every window should be drawn within three times
+// its plain read.
 #include "bench/support/ten_years.h"
+#include "bench/support/widgets_main.h"
+#include "charts/chart_window.h"
 #include "charts/charts_program.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
@@ -18,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace zuv;
 using bench::Exec;
@@ -68,37 +72,62 @@ struct Program {
 
 Program& program()
 {
-    static Program shared;
-    return shared;
+    // Closed while the application object stands, so the run ends cleanly
+    // and the ten-year folder is removed.
+    static Program* shared = [] {
+        auto* made = new Program;
+        bench::AtApplicationEnd([made] { delete made; });
+        return made;
+    }();
+    return *shared;
 }
 
-void BM_PlainReadOfTheChartTables(benchmark::State& state)
+// Each window and the tables it reads.
+struct Window {
+    const char* name;
+    std::vector<std::string> tables;
+};
+const Window kWindows[] = {
+    {"frmStatsWEandWA", {"3", "33"}},
+    {"frmStatsWEandCH", {"33"}},
+    {"frmStatsWAandFat", {"33"}},
+    {"frmStatsWEandCal", {"33", "19"}},
+    {"frmStatsAsNUandHisNU", {"18", "19"}},
+    {"frmStatsPCFHist", {"19"}},
+    {"frmStatsMuscle", {"25"}},
+    {"frmStatsPain", {"26"}},
+};
+
+void BM_PlainReadOfItsTables(benchmark::State& state, const Window& window)
 {
     program();
     for (auto _ : state) {
         sqlite3* db = bench::OpenPlain(tenYears().file("123.mdb"));
         int values = 0;
-        for (const char* table : {"3", "33", "18", "19", "25", "26"})
+        for (const std::string& table : window.tables)
             values += bench::StepAll(db, "SELECT * FROM " + QuotedName(table) + " ORDER BY rowid");
         sqlite3_close(db);
         benchmark::DoNotOptimize(values);
     }
 }
-BENCHMARK(BM_PlainReadOfTheChartTables)->Unit(benchmark::kMillisecond);
 
-void BM_ChartWindow(benchmark::State& state, const char* window)
+// From loading the window until its chart shows the tables' records and has
+// been painted.
+void BM_ChartDrawn(benchmark::State& state, const Window& window)
 {
     ui::ScreenHost& host = program().host;
-    const QString name = QString::fromUtf8(window);
+    const QString name = QString::fromUtf8(window.name);
     for (auto _ : state) {
-        ui::Screen* screen = host.load(name);
-        auto* chart = screen->findChild<ui::Chart*>(QStringLiteral("MSChart1"));
-        for (int round = 0; round < 100 && host.isLoaded(name) && chart->rowCount() == 0; ++round)
+        auto* screen = static_cast<charts::ChartWindow*>(host.load(name));
+        for (int round = 0; round < 100 && host.isLoaded(name) && !screen->isDrawn(); ++round)
             QCoreApplication::processEvents();
-        if (!host.isLoaded(name) || chart->rowCount() == 0) {
+        if (!host.isLoaded(name) || !screen->isDrawn() || screen->chart()->rowCount() == 0) {
             state.SkipWithError("the chart was not drawn");
             break;
         }
+        // The layout that places the axes and their labels runs on the
+        // event loop too, before the window is painted.
+        Program::settle();
         benchmark::DoNotOptimize(screen->grab());
         state.PauseTiming();
         host.unload(screen);
@@ -107,15 +136,16 @@ void BM_ChartWindow(benchmark::State& state, const char* window)
     }
 }
 
-#define ZUV_CHART_BENCH(window) BENCHMARK_CAPTURE(BM_ChartWindow, window, #window)->Unit(benchmark::kMillisecond);
-ZUV_CHART_BENCH(frmStatsWEandWA)
-ZUV_CHART_BENCH(frmStatsWEandCH)
-ZUV_CHART_BENCH(frmStatsWAandFat)
-ZUV_CHART_BENCH(frmStatsWEandCal)
-ZUV_CHART_BENCH(frmStatsAsNUandHisNU)
-ZUV_CHART_BENCH(frmStatsPCFHist)
-ZUV_CHART_BENCH(frmStatsMuscle)
-ZUV_CHART_BENCH(frmStatsPain)
-#undef ZUV_CHART_BENCH
+// Each window's chart beside the plain read of its tables, in one run.
+const bool kRegistered = [] {
+    for (const Window& w : kWindows) {
+        benchmark::RegisterBenchmark((std::string("BM_PlainReadOfItsTables/") + w.name).c_str(),
+                                     BM_PlainReadOfItsTables, w)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_ChartDrawn/") + w.name).c_str(), BM_ChartDrawn, w)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -41,13 +42,19 @@ std::pair<double, double> automaticRange(const std::vector<double>& values) {
 }
 
 constexpr int kChartMargin = 4;
+// Room between two category labels, and the least room between two ticks
+// for every tick to be drawn: closer ticks stand only under their labels.
+constexpr double kLabelGap = 4;
+constexpr double kLeastTickSpacing = 4;
 
-// Qt cuts a label whose share of its axis is smaller than its text with the
-// padding around it down to "...", which says nothing; whole labels that
-// would overlap their neighbours Qt leaves out instead, so every value shown
-// can be read.
-void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side) {
+// Legend and axis texts are the widget's: the program's type size in dark
+// ink, where Qt's own theme draws them small and grey. A label never gets
+// cut to "...": the category labels are chosen to fit, and a value label
+// that would overlap its neighbour Qt leaves out whole.
+void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side, const QFont& font) {
   axis->setTruncateLabels(false);
+  axis->setLabelsFont(font);
+  axis->setLabelsBrush(QBrush(Qt::black));
   chart->addAxis(axis, side);
 }
 
@@ -96,6 +103,12 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setBackgroundRoundness(0);
+  // Chosen again once the plot has its final width, after the layout that
+  // emits this has ended.
+  connect(chart, &QChart::plotAreaChanged, this, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { labelCategories(); }, Qt::QueuedConnection);
+  });
   setColumnCount(1);
 }
 
@@ -254,8 +267,70 @@ QColor Chart::defaultSeriesColour(int column) {
 
 std::vector<QString> Chart::shownRowLabels() const {
   std::vector<QString> shown(rowLabels_.size());
-  for (std::size_t r = 0; r < rowLabels_.size(); r += std::size_t(perLabel_)) shown[r] = rowLabels_[r];
+  for (const int r : labelledRows_) shown[std::size_t(r)] = rowLabels_[std::size_t(r)];
   return shown;
+}
+
+QRectF Chart::plotArea() const {
+  const QChart* chart = view_->chart();
+  const QRectF plot = chart->plotArea();
+  if (plot.width() > 1 && chart->size().toSize() == view_->size()) return plot.toRect();
+  // Not laid out at the widget's size yet: the widget less its margins and
+  // the value axes' labels.
+  constexpr int kValueLabels = 40;
+  const int left = kChartMargin + kValueLabels;
+  return QRectF(left, kChartMargin, std::max(1, view_->width() - 2 * left), std::max(1, view_->height()));
+}
+
+// The labels go on every k-th row, from the first, each only where it
+// stands clear of the last one shown, as Qt itself would leave them out.
+void Chart::labelCategories() {
+  if (categories_ == nullptr) return;
+  const QRectF plot = plotArea();
+  if (plot == labelledPlot_) return;
+  labelledPlot_ = plot;
+  const int rows = rowCount();
+  const double perRow = plot.width() / std::max(rows, 1);
+  const QFontMetricsF metrics(categories_->labelsFont());
+  std::vector<int> labelled;
+  // A label also stays inside the chart, not cut by its edge.
+  double clearFrom = -plot.left();
+  const double clearTo = view_->width() - plot.left();
+  for (int r = 0; r < rows; r += perLabel_) {
+    const double centre = (r + 0.5) * perRow;
+    const QString& label = rowLabels_[std::size_t(r)];
+    if (centre < clearFrom || label.isEmpty()) continue;
+    const double half = metrics.horizontalAdvance(label) / 2;
+    if (centre - half < clearFrom || centre + half > clearTo) continue;
+    labelled.push_back(r);
+    clearFrom = centre + half + kLabelGap;
+  }
+  // A boundary, and so a tick, on every labelled row, and on every k-th row
+  // while such ticks stand apart.
+  std::vector<int> boundaries = labelled;
+  if (perTick_ * perRow >= kLeastTickSpacing) {
+    for (int r = 0; r < rows; r += perTick_) boundaries.push_back(r);
+    std::sort(boundaries.begin(), boundaries.end());
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+  }
+  const QStringList old = categories_->categoriesLabels();
+  if (labelled == labelledRows_ && int(boundaries.size()) == old.size()) return;
+  labelledRows_ = std::move(labelled);
+  for (const QString& label : old) categories_->remove(label);
+  // Qt wants each label once, so repeated and blank labels are told apart
+  // by invisible marks; an empty label would shift every label of the axis
+  // to the boundary before its own, so a blank one carries a mark too.
+  QSet<QString> used;
+  std::size_t next = 0;
+  for (const int r : boundaries) {
+    const bool shown = next < labelledRows_.size() && labelledRows_[next] == r;
+    if (shown) ++next;
+    QString label = shown ? rowLabels_[std::size_t(r)] : QString();
+    if (label.isEmpty()) label = QChar(0x200B);
+    while (used.contains(label)) label += QChar(0x200B);
+    used.insert(label);
+    categories_->append(label, r);
+  }
 }
 
 void Chart::showEvent(QShowEvent* event) {
@@ -272,29 +347,21 @@ void Chart::refresh() {
     delete axis;
   }
   chart->legend()->setVisible(legend_);
+  chart->legend()->setFont(font());
+  chart->legend()->setLabelColor(Qt::black);
   const int rows = rowCount();
 
-  // Category axis: a boundary on every labelled or ticked row, labelled only
-  // where a label belongs. Qt wants each label once, so repeated and blank
-  // labels are told apart by invisible marks; an empty label would shift
-  // every label of the axis to the boundary before its own, so a blank one
-  // carries a mark too.
+  // Category axis: its boundaries and labels come once the plot's width is
+  // known (labelCategories).
   auto* x = new QCategoryAxis;
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   x->setStartValue(-0.5);
   x->setRange(-0.5, std::max(rows, 1) - 0.5);
   x->setGridLineVisible(false);
-  QSet<QString> used;
-  const std::vector<QString> shown = shownRowLabels();
-  for (int r = 0; r < rows; ++r) {
-    if (r % perLabel_ != 0 && r % perTick_ != 0) continue;
-    QString label = shown[std::size_t(r)];
-    if (label.isEmpty()) label = QChar(0x200B);
-    while (used.contains(label)) label += QChar(0x200B);
-    used.insert(label);
-    x->append(label, r);
-  }
-  addAxis(chart, x, Qt::AlignBottom);
+  addAxis(chart, x, Qt::AlignBottom, font());
+  categories_ = x;
+  labelledRows_.clear();
+  labelledPlot_ = QRectF();
 
   bool anySecondary = false;
   std::vector<double> primaryValues;
@@ -310,13 +377,13 @@ void Chart::refresh() {
   }
   auto* y = new QValueAxis;
   applyScale(y, y_, primaryValues);
-  addAxis(chart, y, Qt::AlignLeft);
+  addAxis(chart, y, Qt::AlignLeft, font());
   QValueAxis* y2 = nullptr;
   if (anySecondary || y2Used_) {
     y2 = new QValueAxis;
     // Set without any series on it, the right axis repeats the left's data.
     applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues);
-    addAxis(chart, y2, Qt::AlignRight);
+    addAxis(chart, y2, Qt::AlignRight, font());
   }
 
   auto attach = [&](QAbstractSeries* series, bool second) {
@@ -358,12 +425,18 @@ void Chart::refresh() {
       attach(series, secondary_[std::size_t(c - 1)]);
     }
   }
+  labelCategories();
 }
 
 QImage Chart::image() {
   refresh();
   if (size().isEmpty()) resize(400, 300);
   if (QLayout* l = layout()) l->activate();
+  // Laid out now, not on the event loop, so the labels are chosen for the
+  // plot as it is drawn.
+  view_->chart()->resize(view_->size());
+  view_->chart()->layout()->activate();
+  labelCategories();
   QImage picture(size(), QImage::Format_ARGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);

@@ -6,6 +6,11 @@
 // ticks on every k-th row of the category axis, which column goes on the
 // secondary axis, series colours and a legend. Settings collect and the
 // picture is rebuilt once the event loop runs, or at once on refresh().
+// Legend and axis texts are in the widget's own font and dark ink. Every
+// division of a value axis is drawn; of the category labels only those that
+// stand clear of their neighbours at the chart's width are built (a day per
+// row over ten years would otherwise build thousands of labels to show a
+// dozen), and they are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn; every point of a line
 // carries a marker, so a series of one point still shows.
 #pragma once
@@ -14,6 +19,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +27,7 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
+class QCategoryAxis;
 class QChart;
 class QChartView;
 QT_END_NAMESPACE
@@ -102,6 +109,8 @@ class Chart : public QWidget {
   QImage image();
   // The labels the category axis shows, one per row, empty where skipped.
   std::vector<QString> shownRowLabels() const;
+  // Whether the picture shows what was last set.
+  bool isUpToDate() const { return !dirty_; }
 
   QChart* qtChart() const;
 
@@ -110,6 +119,8 @@ class Chart : public QWidget {
 
  private:
   void changed();
+  void labelCategories();
+  QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);
   void checkCell(int row, int column) const;
   QColor colourOf(int column) const;
@@ -132,6 +143,9 @@ class Chart : public QWidget {
   bool dirty_ = true;
   bool rebuildQueued_ = false;
   QChartView* view_;
+  QCategoryAxis* categories_ = nullptr;
+  std::vector<int> labelledRows_;  // the rows whose label the axis shows
+  QRectF labelledPlot_;            // the plot they were chosen for
 };
 
 }  // namespace zuv::ui

@@ -197,7 +197,8 @@ TEST_F(ChartDataTest, MonthlyPainDaysCountTheMonthEndingOnTheLastRow) {
   const auto days = monthlyMuscleDays(db, MonthlyCount::PainDays);
   ASSERT_TRUE(days);
   const std::array<int, 15> expected{1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  EXPECT_EQ(*days, expected);
+  EXPECT_EQ(days->days, expected);
+  EXPECT_EQ(days->month, "3/1 - 3/31");
 }
 
 TEST_F(ChartDataTest, MonthlyTrainingDaysNeedARowBesideTheSeed) {
@@ -206,9 +207,10 @@ TEST_F(ChartDataTest, MonthlyTrainingDaysNeedARowBesideTheSeed) {
   addRow("25", {{"Date", may(10)}, {"Quads", int16_t(2)}, {"Backs", int16_t(1)}});
   const auto days = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
   ASSERT_TRUE(days);
-  EXPECT_EQ((*days)[11], 1);  // Quads
+  EXPECT_EQ(days->days[11], 1);  // Quads
+  EXPECT_EQ(days->month, "4/10 - 5/10");
   int total = 0;
-  for (int n : *days) total += n;
+  for (int n : days->days) total += n;
   EXPECT_EQ(total, 1);
   // Without even its seed row the table has no training day, and no crash.
   clearTable("25");

@@ -211,22 +211,31 @@ TEST_F(ChartsProgramTest, AnOpenChartIsNotRebuiltAndAClosedOneIs) {
   EXPECT_EQ(chartOf("frmStatsWEandBi")->rowCount(), 4);
 }
 
-// The windows all open at the same corner: after one closes, another may
-// stand in front of a smaller one still open, whose menu item must bring it
-// back into sight.
-TEST_F(ChartsProgramTest, ChoosingAnOpenChartBringsItToTheFront) {
+// Choosing a chart whose window is open changes nothing: it stays where it
+// stands in the stack. Each window opens a step down and right of the one
+// opened before it, so none hides another whole and a click on what shows
+// brings it forward.
+TEST_F(ChartsProgramTest, ChoosingAnOpenChartLeavesItBehindTheOthers) {
   addWeeks();
   openMainWindow();
   choose("mnuStatsWEandBiceps");
   choose("mnuWEandThigh");
   auto* main = static_cast<ui::FrameScreen*>(host().screen("frmStatsMain"));
-  main->workArea()->setActiveSubWindow(host().childWindow(host().screen("frmStatsWEandWA")));
+  QMdiSubWindow* start = host().childWindow(host().screen("frmStatsWEandWA"));
+  QMdiSubWindow* biceps = host().childWindow(host().screen("frmStatsWEandBi"));
+  QMdiSubWindow* thigh = host().childWindow(host().screen("frmStatsWEandThigh"));
+  main->workArea()->setActiveSubWindow(start);
   settle();
+  const QList<QMdiSubWindow*> before = main->workArea()->subWindowList(QMdiArea::StackingOrder);
   choose("mnuStatsWEandBiceps");
-  ASSERT_NE(main->workArea()->activeSubWindow(), nullptr);
-  EXPECT_EQ(main->workArea()->activeSubWindow(), host().childWindow(host().screen("frmStatsWEandBi")));
-  const QList<QMdiSubWindow*> stack = main->workArea()->subWindowList(QMdiArea::StackingOrder);
-  EXPECT_EQ(stack.back(), host().childWindow(host().screen("frmStatsWEandBi")));
+  EXPECT_EQ(main->workArea()->activeSubWindow(), start);
+  EXPECT_EQ(main->workArea()->subWindowList(QMdiArea::StackingOrder), before);
+  EXPECT_EQ(host().screen("frmStatsWEandBi")->control<ui::Chart>("MSChart1")->rowCount(), 3);
+
+  EXPECT_GT(biceps->x(), start->x());
+  EXPECT_GT(biceps->y(), start->y());
+  EXPECT_GT(thigh->x(), biceps->x());
+  EXPECT_GT(thigh->y(), biceps->y());
 }
 
 // Every chart window has a fixed border with a close box only, from the

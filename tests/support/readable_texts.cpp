@@ -2,8 +2,10 @@
 #include "tests/support/readable_texts.h"
 
 #include <QAbstractScrollArea>
+#include <QChartView>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +229,79 @@ std::optional<QString> Overflow(QWidget* control, const ShownCaption& caption, c
     return std::nullopt;
 }
 
+// The texts a chart draws (its legend's names, its axes' labels) are
+// judged as a control's caption is, on the pixels, and besides: each must
+// lie whole inside the chart, clear of every other text, and stand tall
+// enough to be read (digits and capitals of the suite's smallest type
+// reach 7 pixels).
+constexpr int kLeastInkHeight = 7;
+constexpr double kInkContrast = 3;
+
+// The height of the ink standing out from the ground in an area.
+int InkHeight(const QImage& image, const QRect& area, const QColor& ground)
+{
+    const QRect inside = area & image.rect();
+    int top = -1;
+    int bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (ContrastRatio(QColor(image.pixel(x, y)), ground) >= kInkContrast) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+void JudgeChartTexts(QChartView* view, QWidget& screen, const QImage& image, qreal scale, const QString& screenName,
+                     QStringList& faults)
+{
+    struct Text {
+        QString shown;
+        QRect box; // the text itself, in the screen
+    };
+    std::vector<Text> texts;
+    const QRect viewport = ShownPart(view->viewport(), screen, view->viewport()->rect());
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible())
+            continue;
+        QString shown = text->toPlainText();
+        shown.remove(QChar(0x200B)); // the marks that keep blank labels apart
+        if (shown.trimmed().isEmpty())
+            continue;
+        const qreal margin = text->document()->documentMargin();
+        const QRectF inScene = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+        const QRect box =
+            view->mapFromScene(inScene).boundingRect().translated(view->viewport()->mapTo(&screen, QPoint(0, 0)));
+        const QString who = QStringLiteral("%1: %2's text \"%3\"").arg(screenName, NameOf(view, screen), shown);
+        QStringList wrong;
+        if (shown.endsWith(QStringLiteral("...")) || shown.endsWith(QChar(0x2026)) || !viewport.contains(box)) {
+            wrong << QStringLiteral("is cut");
+        } else {
+            const QRectF pixels(QPointF(box.topLeft()) * scale, QSizeF(box.size()) * scale);
+            const InkOnGround read = ReadInk(image, pixels.toRect());
+            if (read.ratio() < kLeastContrast)
+                wrong << QStringLiteral("ink %1 on %2 (contrast %3)")
+                             .arg(read.ink.name(), read.ground.name())
+                             .arg(read.ratio(), 0, 'f', 2);
+            const int height = int(InkHeight(image, pixels.toRect(), read.ground) / scale);
+            if (height < kLeastInkHeight)
+                wrong << QStringLiteral("is too small (%1 px tall)").arg(height);
+        }
+        for (const Text& other : texts) {
+            if (other.box.intersects(box))
+                wrong << QStringLiteral("overlaps \"%1\"").arg(other.shown);
+        }
+        texts.push_back({shown, box});
+        if (!wrong.isEmpty())
+            faults << who + QStringLiteral(": ") + wrong.join(QStringLiteral("; "));
+    }
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -303,6 +379,10 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
         }
         if (!wrong.isEmpty())
             faults << who + QStringLiteral(": ") + wrong.join(QStringLiteral("; "));
+    }
+    for (QChartView* chart : screen.findChildren<QChartView*>()) {
+        if (chart->isVisibleTo(&screen) && !InAChildWindow(chart, screen))
+            JudgeChartTexts(chart, screen, image, scale, screenName, faults);
     }
     return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
 }

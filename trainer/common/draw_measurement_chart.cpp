@@ -7,10 +7,6 @@
 
 namespace zuv::common {
 
-namespace {
-constexpr int kChartFrameHeight = 70;
-}
-
 void DrawMeasurementChart(ui::Chart& chart, const MeasurementChart& history)
 {
     switch (history.action) {
@@ -28,14 +24,13 @@ void DrawMeasurementChart(ui::Chart& chart, const MeasurementChart& history)
     chart.setRowCount(0);
     chart.setRowCount(history.rowCount);
     chart.setColumnCount(history.seriesCount);
-    // The plot takes the chart's height less the room of the date labels
-    // and the margins; a division's label needs its own line of that.
-    const int plotHeight = std::max(0, chart.height() - kChartFrameHeight);
+    // Every division is drawn; the chart leaves out the labels of those too
+    // close to read.
     for (const auto& [axis, scale] :
          {std::pair{ui::ChartAxis::Y, history.primary}, std::pair{ui::ChartAxis::Y2, history.secondary}}) {
         chart.setMinimum(axis, scale.minimum);
         chart.setMaximum(axis, scale.maximum);
-        chart.setMajorDivision(axis, ReadableDivisions(scale.majorDivision, plotHeight));
+        chart.setMajorDivision(axis, scale.majorDivision);
     }
     chart.setDivisionsPerLabel(history.divisionsPerLabel);
     chart.setDivisionsPerTick(history.divisionsPerLabel);

@@ -20,15 +20,6 @@ ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& 
     return scale;
 }
 
-int ReadableDivisions(int divisions, int axisLengthPixels, int labelSpacingPixels)
-{
-    for (int shown = divisions; shown > 1; --shown) {
-        if (divisions % shown == 0 && axisLengthPixels >= shown * labelSpacingPixels)
-            return shown;
-    }
-    return 1;
-}
-
 int CategoryDivisions(int rowCount)
 {
     return int(basic::RoundHalfEven(double(rowCount) / 14.0 + 1.0));

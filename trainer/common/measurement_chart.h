@@ -36,12 +36,6 @@ struct ValueAxisRule {
 // smallest value itself sets the minimum, so the axis is always valid.
 ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& rule);
 
-// The divisions a value axis shows on a chart of this height: the history's
-// own count when each division has room for its label, else the largest
-// count that divides it evenly and leaves that room, so every grid line
-// still falls on one of the history's own divisions.
-int ReadableDivisions(int divisions, int axisLengthPixels, int labelSpacingPixels = 18);
-
 // Date labels and ticks go on every k-th row: n/14 + 1 rounded half to even.
 int CategoryDivisions(int rowCount);
 

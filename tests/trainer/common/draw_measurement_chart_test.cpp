@@ -37,13 +37,23 @@ TEST(DrawMeasurementChart, DrawsTypeAxesPointsAndLabels)
     EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).majorDivision, 5);
     EXPECT_EQ(chart.data(2, 2), 82);
     EXPECT_EQ(chart.rowLabel(1), QStringLiteral("3/1"));
+}
 
-    // Too short for a label on each of ten divisions: every second one.
-    MeasurementChart temperatures = twoDays();
-    temperatures.primary = {35, 37, 10};
-    chart.resize(400, 206);
-    DrawMeasurementChart(chart, temperatures);
-    EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).majorDivision, 5);
+TEST(DrawMeasurementChart, EveryDivisionOfTheHistoryIsDrawnOnAnIntakeChart)
+{
+    // The intake screens' chart, 5640 x 3090 twips: too short for a label
+    // on every division, which the chart leaves out rather than the division.
+    const std::pair<ValueAxisScale, int> cases[] = {{{35, 37, 10}, 10}, {{54, 71, 17}, 17}, {{9, 71, 62}, 62}};
+    for (const auto& [scale, divisions] : cases) {
+        ui::Chart chart;
+        chart.resize(376, 206);
+        MeasurementChart history = twoDays();
+        history.primary = scale;
+        history.secondary = scale;
+        DrawMeasurementChart(chart, history);
+        EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).majorDivision, divisions) << scale.minimum;
+        EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).majorDivision, divisions) << scale.minimum;
+    }
 }
 
 TEST(DrawMeasurementChart, OneRowIsABarAndOldCellsGo)

@@ -56,17 +56,6 @@ TEST(ValueAxis, AllSmallValuesStillGiveAMinimumBelowTheMaximum)
     }
 }
 
-TEST(ReadableDivisions, KeepTheCountWhenLabelsFitElseAnEvenDivisor)
-{
-    EXPECT_EQ(ReadableDivisions(10, 400), 10);
-    EXPECT_EQ(ReadableDivisions(10, 136), 5);
-    EXPECT_EQ(ReadableDivisions(10, 50), 2);
-    EXPECT_EQ(ReadableDivisions(17, 136), 1);
-    EXPECT_EQ(ReadableDivisions(62, 136), 2);
-    EXPECT_EQ(ReadableDivisions(5, 272), 5);
-    EXPECT_EQ(ReadableDivisions(1, 10), 1);
-}
-
 TEST(CategoryDivisions, LabelsGoOnEveryKthRow)
 {
     const std::pair<int, int> cases[] = {{1, 1},  {6, 1},  {7, 2},  {21, 2}, {22, 3}, {34, 3},
