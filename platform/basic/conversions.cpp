@@ -170,11 +170,7 @@ std::string Str(float value)
 
 std::string Str(int value)
 {
-    // Appended rather than prefixed: GCC 12 takes the inlined prefixing for
-    // an overlapping copy at -O3 and warns.
-    std::string text = value < 0 ? std::string() : std::string(" ");
-    text += std::to_string(value);
-    return text;
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
 std::string ShortestNumberText(double value)
