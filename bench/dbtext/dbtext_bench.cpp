@@ -1,6 +1,12 @@
 // dbtext on a 20,000-record database, both directions through the real
 // converter run (files in, files out), beside Perl's Palm::PDB loading the
 // very same file. Reports records per second for each.
+//
+// Two figures, since they differ: conversions repeated in one process (the
+// converter's own speed, memory already at hand), and a single run of the
+// dbtext program as a user makes it, whose one conversion starts from a
+// fresh process. Perl is timed both ways too: its Load alone, and a whole
+// run of perl loading the file.
 #include "converter.h"
 #include "pdb_file.h"
 #include "pdb_text.h"
@@ -95,6 +101,32 @@ void BM_DbtextTextToPdb(benchmark::State& state)
 }
 BENCHMARK(BM_DbtextTextToPdb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A single run of the dbtext program, from its start to its end.
+void runDbtext(benchmark::State& state, const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{ZUV_DBTEXT};
+    argv.insert(argv.end(), args.begin(), args.end());
+    for (auto _ : state) {
+        if (zuv::handheld::test::runProgram(argv).exitCode != kConverted) {
+            state.SkipWithError("dbtext failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+void BM_DbtextRunPdbToText(benchmark::State& state)
+{
+    runDbtext(state, {"-r", files().pdb(), files().out("run.txt")});
+}
+BENCHMARK(BM_DbtextRunPdbToText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DbtextRunTextToPdb(benchmark::State& state)
+{
+    runDbtext(state, {"-w", files().out("run.pdb"), files().text()});
+}
+BENCHMARK(BM_DbtextRunTextToPdb)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The peer's own clock: the time of Palm::PDB's Load, without perl's start.
 void BM_PalmPdbLoad(benchmark::State& state)
 {
@@ -112,6 +144,19 @@ void BM_PalmPdbLoad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_PalmPdbLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A whole run of perl loading the file, as the dbtext run is timed.
+void BM_PalmPdbRun(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (zuv::handheld::test::runProgram({"perl", ZUV_PALM_PDB_LOAD, files().pdb()}).exitCode != 0) {
+            state.SkipWithError("Palm::PDB did not load the file");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_PalmPdbRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -9,13 +9,17 @@ Run from the build folder under a virtual display, for example:
 
 A window counts as painted once a pixel of it is no longer the display's
 black background. Each program runs in a fresh copy of the staged
-installation folder and is ended as soon as its window is painted."""
+installation folder whose database has been through the first-run setup and
+holds a committed day (so the settings tools and the re-print tool open
+their windows, as they do for a user), and is ended as soon as its window is
+painted."""
 
 import argparse
 import ctypes
 import os
 import shutil
 import signal
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -95,10 +99,12 @@ def painted(display, window):
 
 
 def first_paint(display, root, program, folder, timeout):
+    # The run's own work folder: a program ended at once leaves its copies there.
+    environment = dict(os.environ, ZUV_WORK_DIR=os.path.join(folder, "work"))
     before = set(top_windows(display, root))
     start = time.monotonic()
-    process = subprocess.Popen(program, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
+    process = subprocess.Popen(program, cwd=folder, env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         while time.monotonic() - start < timeout:
             for window in top_windows(display, root):
@@ -116,6 +122,19 @@ def first_paint(display, root, program, folder, timeout):
         time.sleep(0.05)
 
 
+def set_up(folder):
+    """The staged database as a user has it after the first-run setup and a
+    committed day: the setup marked done, and a nutrition direction beside
+    the shipped work list and settings row."""
+    with sqlite3.connect(os.path.join(folder, "temp.mdb")) as db:
+        db.execute("UPDATE sokutei SET Thigh = 'AlreadyDone' WHERE rowid = (SELECT min(rowid) FROM sokutei)")
+        db.execute("INSERT INTO \"18\" (\"Date\") VALUES (date('now', '-1 day'))")
+    db.close()
+
+
+TOOLS = ["liftstyles", "mealplanner", "movelist", "restdays", "syncfolders", "targetpicker"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=".", help="the build folder (default: the current folder)")
@@ -126,7 +145,9 @@ def main():
     programs = [("bare window", [os.path.join(build, "bench/startup/zuv_first_window"), "--stay"]),
                 ("launcher", [os.path.join(build, "launcher/launcher")]),
                 ("trainer", [os.path.join(build, "trainer/trainer")]),
-                ("charts", [os.path.join(build, "charts/charts")])]
+                ("charts", [os.path.join(build, "charts/charts")]),
+                ("lastsheets", [os.path.join(build, "lastsheets/lastsheets")])]
+    programs += [(tool, [os.path.join(build, "tools", tool, tool)]) for tool in TOOLS]
 
     display = x11.XOpenDisplay(None)
     if not display:
@@ -141,6 +162,7 @@ def main():
             for name, program in programs:
                 folder = os.path.join(scratch, f"{run}-{name.replace(' ', '-')}")
                 shutil.copytree(os.path.join(build, "stage"), folder)
+                set_up(folder)
                 seconds = first_paint(display, root, program, folder, args.timeout)
                 if seconds is None:
                     sys.exit(f"{name}: no painted window within {args.timeout} s")

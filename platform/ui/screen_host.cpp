@@ -90,14 +90,26 @@ Screen* ScreenHost::load(const QString& name) {
   if (frame != nullptr) frame->childLoading(name);
 
   std::unique_ptr<Screen> made = def->second.factory();
-  runLoad(*made, name, inFrame);
+  QMdiSubWindow* sub = nullptr;
+  if (inFrame) {
+    // Into its scroll area before its load builds its controls: each control
+    // then takes the palette, font and style rules it inherits once, instead
+    // of every control of a built screen taking them all again as the screen
+    // moves in. The scroll area is in the child window already, so the
+    // screen's own look of its child window (its border) finds that window.
+    auto* scroller = new ScreenScroller;
+    sub = frame->workArea()->addSubWindow(scroller);
+    scroller->setWidget(made.get());
+  }
+  try {
+    runLoad(*made, name, inFrame, sub);
+  } catch (...) {
+    delete made.release();  // out of the child window before the window goes
+    delete sub;
+    throw;
+  }
   Screen* screen = made.release();
   if (inFrame) {
-    auto* scroller = new ScreenScroller;
-    QMdiSubWindow* sub = frame->workArea()->addSubWindow(scroller);
-    // Into the scroll area once the child window holds it, so the screen's
-    // own look of its child window (its border) finds that window.
-    scroller->setWidget(screen);
     // The control the screen gave the focus at load keeps its claim through
     // the scroll area, so it has the focus once the child window is up.
     if (QWidget* chosen = screen->focusWidget()) chosen->setFocus();
@@ -107,7 +119,6 @@ Screen* ScreenHost::load(const QString& name) {
     screen->installEventFilter(this);
     sub->move(0, 0);
     sub->show();
-    loaded_.back().subWindow = sub;
     fitChildWindow(loaded_.back());
   } else {
     screen->installEventFilter(this);
@@ -117,11 +128,11 @@ Screen* ScreenHost::load(const QString& name) {
   return screen;
 }
 
-void ScreenHost::runLoad(Screen& screen, const QString& name, bool inFrame) {
+void ScreenHost::runLoad(Screen& screen, const QString& name, bool inFrame, QMdiSubWindow* subWindow) {
   screen.setObjectName(name);
   screen.host_ = this;
   giveCaption(screen);
-  loaded_.push_back({&screen, nullptr, inFrame});
+  loaded_.push_back({&screen, subWindow, inFrame});
   try {
     screen.onLoad();
   } catch (...) {
@@ -134,7 +145,7 @@ FrameScreen* ScreenHost::ensureFrame() {
   if (!frameFactory_) throw std::logic_error("A screen needs a frame, and none is defined");
   if (auto* existing = frame()) return existing;
   std::unique_ptr<FrameScreen> made = frameFactory_();
-  runLoad(*made, frameName_, false);
+  runLoad(*made, frameName_, false, nullptr);
   FrameScreen* frame = made.release();
   frame->installEventFilter(this);
   frame->workArea()->installEventFilter(this);

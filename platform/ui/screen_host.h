@@ -86,9 +86,10 @@ class ScreenHost : public QObject {
   };
 
   FrameScreen* ensureFrame();
-  // Names a made screen, lists it as loaded and runs its load; a load that
-  // throws leaves it off the list (the caller still owns it).
-  void runLoad(Screen& screen, const QString& name, bool inFrame);
+  // Names a made screen, lists it as loaded (in the child window that
+  // holds it, if any) and runs its load; a load that throws leaves it off
+  // the list (the caller still owns it).
+  void runLoad(Screen& screen, const QString& name, bool inFrame, QMdiSubWindow* subWindow);
   void unloadEntry(std::size_t index, UnloadReason reason);
   void unloadChildren(UnloadReason reason);
   // The one child window left in a frame that keeps a screen.

@@ -97,21 +97,30 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
 
 HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules)
 {
-    std::vector<HistoryDay> rows;
-    if (history.recordCount() == 0)
-        return {};
-    const bool hasColumn = history.hasField(exercise);
-    for (history.moveFirst(); !history.eof(); history.moveNext()) {
-        HistoryDay day;
-        const basic::Variant date = history.field("Date");
-        if (!date.isNullOrEmpty())
-            day.date = date.toDate();
-        if (hasColumn)
-            day.cell = history.field(exercise).toString();
-        rows.push_back(std::move(day));
-    }
+    return drawHistoryCharts(history, {exercise}, rules).front();
+}
 
-    return historyChart(rows, rules);
+std::vector<HistoryChartData> drawHistoryCharts(db::Recordset& history, const std::vector<std::string>& exercises,
+                                                HistoryChartRules rules)
+{
+    std::vector<HistoryChartData> charts(exercises.size());
+    if (history.recordCount() == 0)
+        return charts;
+    std::vector<const std::string*> columns; // null where "17" has no such column
+    for (const std::string& exercise : exercises)
+        columns.push_back(history.hasField(exercise) ? &exercise : nullptr);
+    std::vector<std::vector<HistoryDay>> rows(exercises.size());
+    for (history.moveFirst(); !history.eof(); history.moveNext()) {
+        std::optional<basic::Date> date;
+        const basic::Variant dateCell = history.field("Date");
+        if (!dateCell.isNullOrEmpty())
+            date = dateCell.toDate();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            rows[i].push_back({date, columns[i] ? history.field(*columns[i]).toString() : std::string()});
+    }
+    for (std::size_t i = 0; i < exercises.size(); ++i)
+        charts[i] = historyChart(rows[i], rules);
+    return charts;
 }
 
 int countRestartMarks(db::Recordset& history, const std::string& exercise)

@@ -84,6 +84,11 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
 // Reads the exercise's column of "17" (a missing column has no results)
 // and works out its chart; the table is only read.
 HistoryChartData drawHistoryChart(db::Recordset& history, const std::string& exercise, HistoryChartRules rules);
+// The charts of several exercises, in their order, from one walk through
+// "17" that reads each day's date once: a page's charts cost one reading of
+// the history, not one each.
+std::vector<HistoryChartData> drawHistoryCharts(db::Recordset& history, const std::vector<std::string>& exercises,
+                                                HistoryChartRules rules);
 
 // How many days of the exercise's column of "17" carry a restart mark: the
 // times its way of load was changed. 0 when "17" has no such column.

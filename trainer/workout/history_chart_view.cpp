@@ -11,11 +11,10 @@
 
 namespace zuv::workout {
 
-bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, db::Recordset& history, const std::string& exercise)
+bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, const training::HistoryChartData& data)
 {
     chart.hide();
     placeholder->show();
-    const training::HistoryChartData data = training::drawHistoryChart(history, exercise, training::kPageRowChart);
     if (!data.chart)
         return false;
     training::showHistoryChart(chart, *data.chart);

@@ -28,9 +28,9 @@ class Chart;
 namespace zuv::workout {
 
 // A page row's chart: hidden with the placeholder shown, then drawn over
-// the placeholder when the exercise has results. False when nothing was
-// drawn.
-bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, db::Recordset& history, const std::string& exercise);
+// the placeholder when the exercise's history (drawHistoryCharts, read for
+// the whole page at once) has results. False when nothing was drawn.
+bool DrawRowHistoryChart(ui::Chart& chart, QWidget* placeholder, const training::HistoryChartData& data);
 
 // The guided workouts' exercise chart and the controls around it.
 struct ExerciseChartControls {

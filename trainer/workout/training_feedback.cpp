@@ -248,9 +248,9 @@ void TrainingFeedback::fillPage(int page)
     fillingPage_ = true;
     settleStoredRows();
     db::Recordset workList = database_->openRecordset("11");
-    db::Recordset history = database_->openRecordset("17");
-    const bool anyHistory = history.recordCount() > 0;
     const auto shown = sheets::PageRows(workList.recordCount(), page);
+    std::vector<int> charted; // the frames whose exercise has a history to chart
+    std::vector<std::string> exercises;
     for (int k = 0; k < sheets::kFramesPerPage; ++k) {
         const std::optional<int>& row = shown[std::size_t(k)];
         if (!row)
@@ -260,12 +260,27 @@ void TrainingFeedback::fillPage(int page)
         RowFrame& f = frames_[std::size_t(k)];
         f.chart->hide();
         f.noGraph->show();
-        f.frame->show();
         const basic::Variant name = workList.field("Tname");
         const std::string exercise = name.isNull() || name.isEmpty() ? std::string() : name.toString();
-        if (!exercise.empty() && exercise != trainer::kNoTrainName && anyHistory)
-            DrawRowHistoryChart(*f.chart, f.noGraph, history, exercise);
+        if (!exercise.empty() && exercise != trainer::kNoTrainName) {
+            charted.push_back(k);
+            exercises.push_back(exercise);
+        }
     }
+    // The page's charts from one reading of the history, drawn while their
+    // frames are hidden: each is then laid out and painted once, as its
+    // frame shows.
+    if (!exercises.empty()) {
+        db::Recordset history = database_->openRecordset("17");
+        const std::vector<training::HistoryChartData> charts =
+            training::drawHistoryCharts(history, exercises, training::kPageRowChart);
+        for (std::size_t i = 0; i < charted.size(); ++i) {
+            RowFrame& f = frames_[std::size_t(charted[i])];
+            DrawRowHistoryChart(*f.chart, f.noGraph, charts[i]);
+        }
+    }
+    for (int k = 0; k < sheets::kFramesPerPage && shown[std::size_t(k)]; ++k)
+        frames_[std::size_t(k)].frame->show();
     fillingPage_ = false;
     std::vector<QString> notices;
     notices.swap(heldNotices_);

@@ -88,6 +88,20 @@ class TallSheet : public Screen {
   }
 };
 
+// A screen that builds its controls at load and notes where it stands then.
+class BuildingScreen : public Screen {
+ protected:
+  void onLoad() override {
+    for (int i = 0; i < 3; ++i) named(new QLabel(this), "lblOut", i);
+    const bool inFrame = window() == host().frame();
+    const QMdiSubWindow* child = host().childWindow(this);
+    const bool inChildWindow = child != nullptr && child->isAncestorOf(this);
+    day->events << QString("built in %1, %2")
+                       .arg(inFrame ? "the frame" : "no window")
+                       .arg(inChildWindow ? "in its child window" : "outside its child window");
+  }
+};
+
 class ScreenHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -220,6 +234,23 @@ TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_FALSE(host_.isLoaded("Broken"));
   ASSERT_EQ(scripted_.messages.texts().size(), 1u);
   EXPECT_EQ(scripted_.messages.texts()[0], "The entries could not be saved.");
+}
+
+// A screen's load builds its controls inside its child window already, so
+// each control takes the look it inherits once, not again as the built
+// screen moves in; a load that fails leaves no empty child window behind.
+TEST_F(ScreenHostTest, AScreenInTheFrameBuildsItsControlsInsideItsChildWindow) {
+  host_.define<BuildingScreen>("frmPrint2", Placement::InFrame);
+  host_.define<FailingScreen>("frmPrint4", Placement::InFrame);
+  Screen* screen = host_.load("frmPrint2");
+  EXPECT_EQ(day_.events.last(), "built in the frame, in its child window");
+  EXPECT_TRUE(host_.childWindow(screen)->isVisible());
+
+  day_.saved["fail load"] = "yes";
+  EXPECT_THROW(host_.load("frmPrint4"), std::runtime_error);
+  settle();
+  EXPECT_FALSE(host_.isLoaded("frmPrint4"));
+  EXPECT_EQ(host_.frame()->workArea()->subWindowList().size(), 1);
 }
 
 TEST_F(ScreenHostTest, AScreenTallerThanTheWorkAreaScrollsToItsLastControlAndPrintsWhole) {

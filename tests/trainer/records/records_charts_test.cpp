@@ -176,5 +176,37 @@ TEST(HistoryChart, DrawLeavesTheHistoryAsStoredAndReadsMissingColumnsAsEmpty)
     EXPECT_FALSE(drawHistoryChart(history, "No Such Exercise", kPageRowChart).chart);
 }
 
+// A page's charts come from one walk through the history: each is the chart
+// its exercise has alone, in the order asked, a missing column among them.
+TEST(HistoryChart, OneWalkDrawsEachExerciseAsAlone)
+{
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+    db::Recordset history = db.openRecordset("17");
+    const std::pair<const char*, const char*> days[] = {
+        {" 60/Straight", "0"}, {" 62.5/Straight", " 40/Straight"}, {"0", " 41/Y"}, {" 65/Straight", " 43/Straight"}};
+    int day = 3;
+    for (const auto& [squat, bench] : days) {
+        history.addNew();
+        history.setField("Date", basic::Variant(DateSerial(2026, 3, day++)));
+        history.setField("Squat", basic::Variant(squat));
+        history.setField("Incline Bench Press", basic::Variant(bench));
+        history.update();
+    }
+
+    const std::vector<std::string> exercises{"Incline Bench Press", "No Such Exercise", "Squat"};
+    const std::vector<HistoryChartData> charts = drawHistoryCharts(history, exercises, kPageRowChart);
+    ASSERT_EQ(charts.size(), exercises.size());
+    EXPECT_FALSE(charts[1].chart);
+    for (const std::size_t i : {std::size_t(0), std::size_t(2)}) {
+        const HistoryChartData alone = drawHistoryChart(history, exercises[i], kPageRowChart);
+        ASSERT_TRUE(charts[i].chart && alone.chart) << exercises[i];
+        EXPECT_EQ(dataOf(*charts[i].chart), dataOf(*alone.chart)) << exercises[i];
+        EXPECT_EQ(charts[i].walkEndedAtRestartMark, alone.walkEndedAtRestartMark) << exercises[i];
+    }
+    EXPECT_EQ(dataOf(*charts[0].chart), (std::vector<std::string>{"41", "43"}));
+    EXPECT_EQ(dataOf(*charts[2].chart), (std::vector<std::string>{"60", "62", "65"}));
+}
+
 } // namespace
 } // namespace zuv::training
