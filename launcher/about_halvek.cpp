@@ -179,6 +179,9 @@ void AboutHalvek::onUnload() {
 void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
   for (int i : buttons.enable) setJumpEnabled(i, true);
   for (int i : buttons.disable) setJumpEnabled(i, false);
+  // A button that is off says why, and when it opens again.
+  control<QPushButton>("cmdJump", kDirectionsButton)
+      ->setToolTip(QString::fromStdString(directionsTip(buttons.directionsWait)));
   if (buttons.completedToday) services().messages.inform("Both direction and feedback have been completed today.");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zuv::launcher {
@@ -22,6 +23,17 @@ enum MenuButton {
   kStatisticsButton = 5,
 };
 
+// Why "Directions" is off, which its tip tells the user.
+enum class DirectionsWait {
+  kNone,            // on: a new direction is due
+  kFeedback,        // the last direction's feedback comes first
+  kTodaysFeedback,  // today's direction is made and waits for its feedback
+  kTomorrow,        // today's direction and its feedback are done
+};
+
+// The tip of "Directions" in each state of the day.
+std::string directionsTip(DirectionsWait wait);
+
 struct LastFeedback {
   std::optional<basic::Date> date;
   bool entered = false;  // Npercent is 1
@@ -34,6 +46,7 @@ struct DayButtons {
   std::vector<int> enable;
   std::vector<int> disable;
   bool completedToday = false;
+  DirectionsWait directionsWait = DirectionsWait::kFeedback;
 };
 
 // lastDirection: none when "18" has no rows (a row without a date counts as

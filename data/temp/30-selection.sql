@@ -132,5 +132,5 @@ INSERT INTO "29" VALUES (19, 'Pec Deck Machine', 0);
 INSERT INTO "29" VALUES (20, 'Preacher Bench', 0);
 INSERT INTO "29" VALUES (21, 'Back Extension Bench', 0);
 INSERT INTO "29" VALUES (22, 'Neck Machine', 0);
--- The end marker has no ID of its own: the counter beside it shows only "/22".
+-- The end marker has no ID of its own, and the screen shows no count on it.
 INSERT INTO "29" VALUES (NULL, 'End', 0);

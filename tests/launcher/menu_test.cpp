@@ -2,6 +2,7 @@
 // day, the program starts, the second-copy refusal and the gauges.
 #include "tests/launcher/launcher_fixture.h"
 
+#include "launcher/day_state.h"
 #include "launcher/strength_gauge.h"
 #include "platform/system/single_instance.h"
 
@@ -79,6 +80,34 @@ TEST_F(Menu, ACompletedDayIsSaidBeforeTheWindowAndLeavesReOutputAndStatistics) {
   openMenu();
   EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"Both direction and feedback have been completed today."});
   EXPECT_EQ(enabledButtons(), (std::vector<bool>{true, false, false, false, false, true}));
+  EXPECT_TRUE(button("AboutHalvek", "cmdJump", kDirectionsButton)->toolTip().contains("opens again tomorrow"));
+}
+
+// The menu's Directions button, off for the day's state, tells why on its
+// tip, as its caption alone cannot.
+TEST_F(Menu, DirectionsThatIsOffSaysWhyOnItsTip) {
+  struct Case {
+    const char* what;
+    std::optional<basic::Date> feedback;
+    bool enabled;
+    const char* says;
+  } cases[] = {
+      {"yesterday's direction, its feedback entered", kToday - 1, true, "make today's direction"},
+      {"yesterday's direction without feedback", std::nullopt, false, "enter it under Feedback"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db::Database db = database();
+    db.execute("DELETE FROM \"18\"");
+    db.execute("DELETE FROM \"19\"");
+    addRow("18", {{"Date", kToday - 1}});
+    if (c.feedback) addRow("19", {{"Date", *c.feedback}, {"Npercent", int16_t{1}}});
+    openMenu();
+    QPushButton* directions = button("AboutHalvek", "cmdJump", kDirectionsButton);
+    EXPECT_EQ(directions->isEnabled(), c.enabled);
+    EXPECT_TRUE(directions->toolTip().contains(c.says)) << directions->toolTip().toStdString();
+    host_.unload("AboutHalvek");
+  }
 }
 
 TEST_F(Menu, EachButtonStartsItsProgramAndEndsTheLauncher) {

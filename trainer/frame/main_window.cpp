@@ -262,10 +262,26 @@ void frmParent::childLoading(const QString& name)
 {
     // The warm-up opens the training-only run and stays loaded all through
     // it; no day of directions or feedback shows it.
-    if (name == QString::fromUtf8(kTrainingRunScreen.data(), qsizetype(kTrainingRunScreen.size())))
+    if (name == QString::fromUtf8(kTrainingRunScreen.data(), qsizetype(kTrainingRunScreen.size()))) {
         trainingRun_ = true;
+        explainToolbarInTrainingRun();
+    }
     instructionText_.beginStep();
     showInstruction();
+}
+void frmParent::explainToolbarInTrainingRun()
+{
+    // The run shows no sheet and makes no day, so its screens leave every
+    // toolbar button off; each says where its work is done instead.
+    toolbarButton(ToolbarButton::Print)
+        ->setToolTip(QStringLiteral("Print: the training run shows no sheet to print; the launcher's Re-Output "
+                                    "prints the last direction"));
+    toolbarButton(ToolbarButton::ZuvToPalm)
+        ->setToolTip(QStringLiteral("ZUV to Palm: the training run sends nothing; the launcher's Re-Output sends "
+                                    "the last direction to the handheld"));
+    toolbarButton(ToolbarButton::PalmToZuv)
+        ->setToolTip(QStringLiteral("Palm to ZUV: the handheld's results are taken in the day's feedback "
+                                    "(the launcher's Feedback), not in the training run"));
 }
 QString frmParent::direction() const
 {

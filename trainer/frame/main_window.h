@@ -97,6 +97,7 @@ private:
     QLabel* addHeading(QFrame* panel, int index, const QString& caption);
     QLabel* addStepLabel(QFrame* panel, const char* array, int index, const QString& caption);
     void showInstruction();
+    void explainToolbarInTrainingRun();
 
     ToolbarHandler toolbarHandler_;
     FrameKind kind_;

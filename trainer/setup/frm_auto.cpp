@@ -36,10 +36,11 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 24, true));
     lblName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblName_, 240, 1200, 8500, 700);
-    auto* counter = ui::named(new QLabel(this), "Label3");
-    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(counter, 240, 2040, 600, 330);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("/22"), this), "Label2"), 860, 2040, 600, 330);
+    counter_ = ui::named(new QLabel(this), "Label3");
+    counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(counter_, 240, 2040, 600, 330);
+    total_ = ui::named(new QLabel(QStringLiteral("/22"), this), "Label2");
+    PlaceTwips(total_, 860, 2040, 600, 330);
     auto* lblCheck = ui::named(new QLabel(this), "lblCheck");
     lblCheck->hide();
 
@@ -56,7 +57,7 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
     data1_ = ui::named(new ui::DataControl(this), "Data1");
     data1_->setCaption(QStringLiteral("           Check next >>"));
     PlaceTwips(data1_, 240, 3240, 5400, 420);
-    data1_->bind(counter, "ID");
+    data1_->bind(counter_, "ID");
     data1_->bind(static_cast<QLabel*>(lblName_), "Tool");
     data1_->bind(lblCheck, "Can");
     connect(data1_, &ui::DataControl::repositioned, this, [this] { showRow(); });
@@ -102,6 +103,10 @@ void frmAUTO::showRow()
     const bool end = tool.isText() && tool.toString() == "End";
     oYes_->setVisible(!end);
     oNo_->setVisible(!end);
+    // The end marker is no piece of equipment: it has no number, and a
+    // "/22" alone would read as one missing.
+    counter_->setVisible(!end);
+    total_->setVisible(!end);
     const basic::Variant can = row.field("Can");
     const double answer = can.optionalNumber().value_or(0);
     // An unanswered item holds the navigator until it is answered.

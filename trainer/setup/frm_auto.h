@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QLabel;
 class QRadioButton;
 class QPushButton;
 
@@ -43,6 +44,8 @@ private:
     QRadioButton* oYes_;
     QRadioButton* oNo_;
     ui::Label* lblName_;
+    QLabel* counter_; // the shown piece's number, before total_ ("/22")
+    QLabel* total_;
     QPushButton* cmdNext_;
 };
 

@@ -50,8 +50,7 @@ frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(cmdDown_, 3000, 3100, 1500, 500);
     connect(cmdUp_, &QPushButton::clicked, this, [this] { moveByButton(-1); });
     connect(cmdDown_, &QPushButton::clicked, this, [this] { moveByButton(1); });
-    cmdUp_->setEnabled(false);
-    cmdDown_->setEnabled(false);
+    enableMoveButtons(false);
 
     QLabel* figure = MakeBodyFigure(this, seat_.database().parent_path(), 4700, 600);
     for (int i = 0; i < kMuscleBoxCount; ++i) {
@@ -139,8 +138,7 @@ bool frmOption::eventFilter(QObject* watched, QEvent* event)
 
 void frmOption::itemChosen()
 {
-    cmdUp_->setEnabled(true);
-    cmdDown_->setEnabled(true);
+    enableMoveButtons(true);
     highlight(list1_->selectedItems().constFirst()->text());
 }
 
@@ -155,8 +153,18 @@ void frmOption::moveByButton(int step)
     showItems(moved);
     list1_->clearSelection();
     list1_->setCurrentRow(-1);
-    cmdUp_->setEnabled(false);
-    cmdDown_->setEnabled(false);
+    enableMoveButtons(false);
+}
+
+void frmOption::enableMoveButtons(bool enabled)
+{
+    cmdUp_->setEnabled(enabled);
+    cmdDown_->setEnabled(enabled);
+    // Greyed, the buttons say what they wait for.
+    cmdUp_->setToolTip(enabled ? QStringLiteral("upgrade: moves the chosen group one place up")
+                               : QStringLiteral("upgrade: choose a group in the list first"));
+    cmdDown_->setToolTip(enabled ? QStringLiteral("downgrade: moves the chosen group one place down")
+                                 : QStringLiteral("downgrade: choose a group in the list first"));
 }
 
 void frmOption::highlight(const QString& text)

@@ -34,6 +34,9 @@ protected:
 private:
     void itemChosen();
     void moveByButton(int step);
+    // The two move buttons work on the chosen group, so they are on only
+    // while a group is chosen.
+    void enableMoveButtons(bool enabled);
     void highlight(const QString& text);
     std::vector<std::string> items() const;
     void showItems(const std::vector<std::string>& items);

@@ -147,7 +147,7 @@ void frmPrint4::done()
         return common::Confirm(messages,
                                QStringLiteral("There is more than 30% difference between direction and result.\r\n"
                                               "Do you accept today's result as formal feedback data?\r\n"
-                                              "If your meal today was very unusual(), please select [No]."));
+                                              "If your meal today was very unusual, please select [No]."));
     });
     switch (outcome) {
     case FeedbackOutcome::NoDirection:

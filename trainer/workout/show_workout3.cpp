@@ -39,10 +39,13 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
 {
     setCaptionAt(lblTitle_, QStringLiteral("Direction for Training"), 225, 105);
     PlaceTwips(brwWebBrowser_, 195, 825, 4830, 3930);
-    PlaceTwips(msChart1_, 150, 645, 4920, 4305);
+    // The chart ends above the two options, so neither its dates nor its
+    // plot run under "Motion" and "Graph".
+    PlaceTwips(msChart1_, 150, 645, 4920, 4065);
     PlaceTwips(label8_, 150, 1755, 4920, 600);
-    PlaceTwips(option1_[0], 2430, 4770, 1200, 300);
-    PlaceTwips(option1_[1], 3690, 4770, 1200, 300);
+    // Between the chart and the 1RM captions, touching neither.
+    PlaceTwips(option1_[0], 2430, 4770, 1200, 270);
+    PlaceTwips(option1_[1], 3690, 4770, 1200, 270);
 
     addLabel(this, QStringLiteral("lbl9"), QStringLiteral("1RM (expected)"), 810, 5040);
     PlaceTwips(lblMaxAim_, 1230, 5295, 800, 375);
@@ -108,7 +111,9 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
 
         txtSetIn_[k] = common::MakeEntryBox(frame4_, "", 6, 18);
         txtSetIn_[k]->setObjectName(QStringLiteral("txtSet%1In").arg(i + 1));
-        PlaceTwips(txtSetIn_[k], 3990, kBoxTops[i], 1100, 570);
+        // Wide enough for the six characters the box takes, reaching left of
+        // the prescribed weight it ends under.
+        PlaceTwips(txtSetIn_[k], 3540, kBoxTops[i], 1550, 570);
         txtRepIn_[k] = common::MakeEntryBox(frame4_, "", 2, 18);
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         PlaceTwips(txtRepIn_[k], 5550, kBoxTops[i], 650, 570);

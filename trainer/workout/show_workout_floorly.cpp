@@ -156,8 +156,11 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
         connect(box, &QLineEdit::textEdited, this, [this] { evaluate(); });
     }
 
-    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 3120, 6345, 12, true);
+    auto* showing = addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 3120, 6345, 12, true);
     PlaceTwips(lblUp_[0], 3735, 6540 - 120, 500, 500);
+    // "Now, Showing" ends where the exercise number's box begins, however
+    // wide the font draws it, so the two never run into each other.
+    showing->move(lblUp_[0]->x() - showing->width(), showing->y());
     addLabel(frame4_, QStringLiteral("Label11"), QStringLiteral("out of "), 4275, 6690 - 60, 12, true);
     PlaceTwips(lblUp_[1], 5025, 6540 - 120, 500, 500);
     addLabel(frame4_, QStringLiteral("Label5(1)"), QStringLiteral("exercise"), 5640, 6690 - 60, 12, true);

@@ -23,7 +23,7 @@ TEST(QuestionHelp, EveryQuestionHasItsOwnExplanation)
         QStringLiteral("Have you done HotSync already?"),
         QStringLiteral("There is more than 30% difference between direction and result.\r\n"
                        "Do you accept today's result as formal feedback data?\r\n"
-                       "If your meal today was very unusual(), please select [No]."),
+                       "If your meal today was very unusual, please select [No]."),
         QStringLiteral("Have you entered all result?"),
         QStringLiteral("Have you printed out the direction for nutrition?"),
         QStringLiteral("Have you done every stretch?"),

@@ -1,5 +1,5 @@
 // The gym equipment screen: its picture beside the title, an unanswered item holds the navigator, an
-// answer is stored at once and frees it, the "End" row hides the answers,
+// answer is stored at once and frees it, the "End" row hides the answers and the count,
 // and Forward switches off what needs a piece answered NO; an answer that
 // cannot be stored is told and changes nothing.
 #include "setup_fixture.h"
@@ -54,8 +54,11 @@ TEST_F(EquipmentScreen, AnswerFreesTheNavigatorAndNoSwitchesOffOnForward)
 
     navigator()->moveLast(); // the "End" row
     EXPECT_FALSE(option("oYes")->isVisibleTo(current()));
+    // No piece, no count: never a "/22" without its number.
+    EXPECT_FALSE(control<QLabel>(QStringLiteral("Label2"))->isVisibleTo(current()));
     navigator()->movePrevious();
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("22"));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("Label2"))->isVisibleTo(current()));
     EXPECT_TRUE(option("oNo")->isVisibleTo(current()));
     option("oNo")->click();
     EXPECT_EQ(answerOf(22), 2);

@@ -54,8 +54,13 @@ TEST_F(PriorityScreen, ListsTheSelectionInPriorityOrderWithoutTheRearDeltoids)
 TEST_F(PriorityScreen, UpgradeSwapsThenWaitsForTheNextClick)
 {
     load("frmOption");
+    // Greyed, each button says what it waits for; on, what it does.
+    for (const char* name : {"cmdUp", "cmdDown"})
+        EXPECT_TRUE(button(name)->toolTip().contains(QStringLiteral("choose a group in the list first"))) << name;
     press(0);
     EXPECT_TRUE(button("cmdUp")->isEnabled());
+    EXPECT_TRUE(button("cmdUp")->toolTip().contains(QStringLiteral("one place up")));
+    EXPECT_TRUE(button("cmdDown")->toolTip().contains(QStringLiteral("one place down")));
     click("cmdUp"); // the first item cannot go higher
     EXPECT_EQ(texts().mid(0, 3), QStringList({"Quads", "Pecs", "Lat"}));
     EXPECT_TRUE(button("cmdUp")->isEnabled());
@@ -64,6 +69,7 @@ TEST_F(PriorityScreen, UpgradeSwapsThenWaitsForTheNextClick)
     EXPECT_EQ(texts().mid(0, 3), QStringList({"Quads", "Lat", "Pecs"}));
     EXPECT_FALSE(button("cmdUp")->isEnabled());
     EXPECT_FALSE(button("cmdDown")->isEnabled());
+    EXPECT_TRUE(button("cmdUp")->toolTip().contains(QStringLiteral("choose a group in the list first")));
     EXPECT_EQ(list()->selectedItems().size(), 0);
     press(0);
     click("cmdDown");

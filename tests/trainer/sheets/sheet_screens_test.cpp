@@ -420,6 +420,9 @@ TEST_F(SheetDay, NutritionFeedbackAsksAboutAFarTotalAndPrefillsTheStoredDay)
     for (const auto& box : scripted_.messages.shown())
         EXPECT_EQ(box.title, QStringLiteral("Confirm")) << box.text.toStdString();
     EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("There is more than 30% difference")));
+    // Its last line reads whole, without an empty "()" where nothing was put.
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("\r\nIf your meal today was very unusual, please select [No].")))
+        << messages()[0].toStdString();
     host_->unload(kFeedback);
     load(kFeedback);
     EXPECT_EQ(control<QLineEdit>(kFeedback, "txtP(0)")->text(), QStringLiteral("100"));

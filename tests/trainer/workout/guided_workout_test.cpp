@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace zuv::test {
@@ -123,6 +125,28 @@ TEST_F(GymWorkoutTest, WeightBoxesTakeOnePointNeverFirstAndRepetitionBoxesDigits
     EXPECT_EQ(box(kGym, "txtSet2In")->text(), "72.5");
     type(kGym, "txtRep3In", "1x0.");
     EXPECT_EQ(box(kGym, "txtRep3In")->text(), "10");
+}
+
+// The weight boxes take six characters; all six show, the first as well,
+// where a narrower box scrolls it out of sight.
+TEST_F(GymWorkoutTest, ASixDigitWeightShowsWholeInItsBox)
+{
+    open({{1, "Bench Press(standard)", 100, "Straight"}});
+    for (const char* name : {"txtSet1In", "txtSet2In", "txtSet3In"}) {
+        type(kGym, name, QStringLiteral("123456"));
+        QLineEdit* weight = box(kGym, name);
+        ASSERT_EQ(weight->text(), "123456");
+        // The room a line box gives its text: inside its frame and margins,
+        // less the two pixels it keeps on either side.
+        QStyleOptionFrame frame;
+        frame.initFrom(weight);
+        frame.lineWidth = weight->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, weight);
+        const QRect room = weight->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, weight)
+                               .marginsRemoved(weight->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        EXPECT_LE(weight->fontMetrics().horizontalAdvance(weight->text()), room.width()) << name;
+    }
 }
 
 TEST_F(GymWorkoutTest, AnExerciseWithHistoryOffersItsChartAndOneWithoutKeepsTheMotion)

@@ -128,10 +128,15 @@ TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarStaysOff
 {
     // No direction sheet is up anywhere in the run: printing or sending from
     // it would bring a sheet whose way on ends a day the run does not have.
+    // Each greyed button says so, and where its work is done instead.
     const auto toolbarOff = [this] {
         for (auto b :
-             {trainer::ToolbarButton::Print, trainer::ToolbarButton::ZuvToPalm, trainer::ToolbarButton::PalmToZuv})
-            EXPECT_FALSE(mainWindow()->toolbarButton(b)->isEnabled()) << int(b);
+             {trainer::ToolbarButton::Print, trainer::ToolbarButton::ZuvToPalm, trainer::ToolbarButton::PalmToZuv}) {
+            const QToolButton* button = mainWindow()->toolbarButton(b);
+            EXPECT_FALSE(button->isEnabled()) << int(b);
+            EXPECT_TRUE(button->toolTip().startsWith(button->text() + QStringLiteral(": "))) << int(b);
+            EXPECT_TRUE(button->toolTip().contains(QStringLiteral("training run"))) << int(b);
+        }
     };
     setWorkList(kFloorlyDay);
     startRun(true);
