@@ -26,11 +26,8 @@ struct ToolDefinition {
     // Most tools change settings that only a finished setup has.
     bool needsFinishedSetup = true;
 
-    // The title of its message boxes: "ZUV" and the tool's caption.
-    QString displayName() const
-    {
-        return QStringLiteral("ZUV ") + QString::fromUtf8(name.caption.data(), qsizetype(name.caption.size()));
-    }
+    // The title of its message boxes: the name of its menu entry.
+    QString displayName() const { return QString::fromStdString(sys::menuEntryName(name)); }
 };
 
 class SettingsTool {
