@@ -45,6 +45,8 @@ public:
     bool mayOpen();
 
     ui::ScreenHost& host() { return host_; }
+    // The installation folder the tool was started from, and its temp.mdb.
+    const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path database() const;
 
 private:

@@ -86,7 +86,8 @@ void frmPalmConvert::chooseInstallFolder()
         chooser.exec();
         return;
     }
-    WinSeek2Solo chooser(HandheldFolderDatabase(run_), messages, parentWidget(), run_.installationFolder);
+    WinSeek2Solo chooser(HandheldFolderDatabase(run_), run_.installationFolder, messages, parentWidget(),
+                         run_.installationFolder);
     if (chooser.exec() == QDialog::Accepted)
         run_.gPalmDesktopFolder = chooser.chosen();
 }
