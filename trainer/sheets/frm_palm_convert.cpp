@@ -175,9 +175,13 @@ QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const
 void frmPalmConvert::showPageButton()
 {
     try {
-        db::Database db = db::Database::open(SheetDatabase(run_));
-        if (FirstWorkRowIsNoTrain(db))
-            return;
+        // The day leaves a day without training on its nutrition sheet; the
+        // re-print tool brings the workout sheet back whatever the day.
+        if (run_.sheetSeat == trainer::SheetSeat::Day) {
+            db::Database db = db::Database::open(SheetDatabase(run_));
+            if (FirstWorkRowIsNoTrain(db))
+                return;
+        }
         if (ui::Screen* screen = host_.load(WorkoutSheetScreen(run_)))
             screen->control<QPushButton>(QStringLiteral("cmdNext"))->show();
     } catch (const std::exception& e) {
