@@ -7,7 +7,6 @@
 #include "launcher/strength_gauge.h"
 #include "launcher/suite_programs.h"
 #include "platform/system/clock.h"
-#include "platform/system/settings_tools.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -75,15 +73,6 @@ AboutHalvek::AboutHalvek() {
   about->setObjectName("mnuAbout");
   QAction* version = menu->addAction("VersionCheck");
   version->setObjectName("mnuVersion");
-  // The settings tools are side trips: the menu stays while one runs.
-  QMenu* settings = menu->addMenu("Settings");
-  settings->setObjectName("mnuSettings");
-  for (int i = 0; i < int(sys::kSettingsTools.size()); ++i) {
-    const std::string_view caption = sys::kSettingsTools[std::size_t(i)].caption;
-    QAction* tool = settings->addAction(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    tool->setObjectName(Screen::arrayName("mnuTool", i));
-    connect(tool, &QAction::triggered, this, [this, i] { runGuarded(services(), [this, i] { startTool(i); }); });
-  }
   // The menu bar keeps the system's colours, not the window's black.
   QPalette system = QApplication::style()->standardPalette();
   for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText}) {
@@ -218,11 +207,6 @@ void AboutHalvek::startProgram(int index) {
     return;
   }
   services().end.end();
-}
-
-void AboutHalvek::startTool(int index) {
-  const sys::StartOutcome outcome = services().starter.start(sys::kSettingsTools[std::size_t(index)].program);
-  if (!outcome) services().messages.inform(QString::fromStdString(outcome.message), {}, ui::BoxIcon::Exclamation);
 }
 
 void AboutHalvek::sweepUp() {

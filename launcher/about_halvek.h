@@ -1,8 +1,9 @@
 // The launcher's menu window, the hub of the suite: it clears the route word,
 // offers the program buttons that fit the state of the day, sweeps and fills
 // the two strength gauges, and starts the chosen program, after which the
-// launcher ends; a settings tool chosen from its Settings menu starts beside
-// it. A program that cannot be started is reported and the menu stays.
+// launcher ends. A program that cannot be started is reported and the menu
+// stays. Its menu bar holds END, the about box and the version screen only:
+// the settings tools start from the desktop's program menu.
 #pragma once
 
 #include "platform/db/database.h"
@@ -37,8 +38,6 @@ class AboutHalvek : public ui::Screen {
   void setJumpEnabled(int index, bool enabled);
   void refuseSecondCopy();
   void startProgram(int index);
-  // Starts a settings tool; the menu stays.
-  void startTool(int index);
   void sweepUp();
   void sweepDown();
   void showStrengthGauges();

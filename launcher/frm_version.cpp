@@ -60,7 +60,7 @@ void frmVersion::onLoad() {
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);
   for (const VersionRow& row : kVersionRows) {
-    const std::string text = ec ? versionText(std::nullopt) : programVersionText(folder, row.program);
+    const std::string text = ec && !row.program.empty() ? versionText(std::nullopt) : rowVersionText(row, folder);
     control<QLabel>("lblVersion", row.index)->setText(QString::fromStdString(text));
   }
 }

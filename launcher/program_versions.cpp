@@ -7,9 +7,9 @@
 
 namespace zuv::launcher {
 
-const std::array<VersionRow, 10> kVersionRows = {{
+const std::array<VersionRow, 9> kVersionRows = {{
     {0, "Direction generator (Main component)", kTrainerProgram},
-    {1, "Nutrition guide for ZUV", kNutritionProgram},
+    {1, "Nutrition guide for ZUV", {}},
     {2, "Statistics for ZUV", kChartsProgram},
     {4, sys::kMoveListTool.caption, sys::kMoveListTool.program},
     {5, sys::kTargetPickerTool.caption, sys::kTargetPickerTool.program},
@@ -17,7 +17,6 @@ const std::array<VersionRow, 10> kVersionRows = {{
     {7, sys::kLiftStylesTool.caption, sys::kLiftStylesTool.program},
     {8, sys::kRestDaysTool.caption, sys::kRestDaysTool.program},
     {9, "Re-Output (Print-PDA)", kReprintProgram},
-    {10, sys::kSyncFoldersTool.caption, sys::kSyncFoldersTool.program},
 }};
 
 std::string versionText(const std::optional<sys::FileVersion>& version) {
@@ -25,10 +24,12 @@ std::string versionText(const std::optional<sys::FileVersion>& version) {
   return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
 }
 
-std::string programVersionText(const std::filesystem::path& folder, std::string_view program) {
-  const std::filesystem::path file = sys::resolveProgram(folder, program);
-  if (file.empty()) return versionText(std::nullopt);
-  return versionText(sys::readFileVersion(file));
+std::string rowVersionText(const VersionRow& row, const std::filesystem::path& folder) {
+  // The nutrition button starts its program only by a full path; the row
+  // reads the same file.
+  const std::filesystem::path file =
+      row.program.empty() ? namedNutritionProgram() : sys::resolveProgram(folder, row.program);
+  return versionText(file.is_absolute() ? sys::readFileVersion(file) : std::nullopt);
 }
 
 }  // namespace zuv::launcher

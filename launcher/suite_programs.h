@@ -5,7 +5,7 @@
 //   [Nutrition]
 //   Program=/usr/local/bin/nutrition-calculator
 //
-// and the version screen lists it under its old file name.
+// and the version screen reads the version of that same file.
 #pragma once
 
 #include <QString>
@@ -18,7 +18,6 @@ namespace zuv::launcher {
 inline constexpr std::string_view kTrainerProgram = "trainer.exe";
 inline constexpr std::string_view kChartsProgram = "charts.exe";
 inline constexpr std::string_view kReprintProgram = "lastsheets.exe";
-inline constexpr std::string_view kNutritionProgram = "nutriguide.exe";
 
 // The nutrition calculator the user named; empty while none is named.
 std::filesystem::path namedNutritionProgram();

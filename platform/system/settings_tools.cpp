@@ -9,6 +9,8 @@ QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype
 
 }  // namespace
 
+std::string menuEntryName(const SettingsToolName& tool) { return "ZUV " + std::string(tool.caption); }
+
 const SettingsToolName* openSettingsTool(const std::filesystem::path& installationFolder) {
   for (const SettingsToolName& tool : kSettingsTools) {
     if (isLockHeldElsewhere(tool.program, installationFolder)) return &tool;

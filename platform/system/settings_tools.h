@@ -15,6 +15,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zuv::sys {
@@ -34,6 +35,10 @@ inline constexpr SettingsToolName kSyncFoldersTool{"syncfolders", "Palm's settin
 inline constexpr std::array<SettingsToolName, 6> kSettingsTools = {
     kTargetPickerTool, kRestDaysTool, kMealPlannerTool, kLiftStylesTool, kMoveListTool, kSyncFoldersTool,
 };
+
+// The tool's entry in the desktop's program menu, through which the user
+// starts it ("ZUV Nutrition"); the suite's messages name it so.
+std::string menuEntryName(const SettingsToolName& tool);
 
 // The main program's lock, held for its whole run.
 inline constexpr std::string_view kMainProgramLock = "trainer";

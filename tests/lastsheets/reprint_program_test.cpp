@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -366,6 +367,55 @@ TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)
     EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("MSChart1"), 0)->isVisible());
     click(QStringLiteral("frmPrint"), "cmdEnd");
     EXPECT_FALSE(screen(QStringLiteral("frmPrint3"))->control<QPushButton>(QStringLiteral("cmdBack"))->isVisible());
+}
+
+// The frame has a status bar along its bottom edge that nothing writes.
+TEST_F(ReprintTest, TheFrameHasAnEmptyStatusBarAlongTheBottom)
+{
+    commitDay(6);
+    startTool();
+    ASSERT_NE(frame(), nullptr);
+    test::ShowAtDeskSize(*frame());
+    auto* bar = frame()->findChild<QStatusBar*>(QStringLiteral("sbStatusBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->mapTo(frame(), QPoint(0, bar->height())).y(), frame()->height());
+    EXPECT_EQ(bar->width(), frame()->width());
+    clickToolbar(trainer::ToolbarButton::Print);
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_EQ(bar->currentMessage(), QString());
+}
+
+// On a day without training the meals' sheet opens without "Training"; a
+// print brings it back, and "ZUV to Palm" opens the workout sheet again
+// with its page button shown, as on any other day.
+TEST_F(ReprintTest, ADayWithoutTrainingOffersItsWorkoutSheetAfterPrintingAndConverting)
+{
+    commitDay(0);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    startTool();
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
+        << (messages().empty() ? "" : messages().back().toStdString());
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    ASSERT_FALSE(program_->host().isLoaded(QStringLiteral("frmPrint")));
+    auto* training = screen(QStringLiteral("frmPrint3"))->control<QPushButton>(QStringLiteral("cmdBack"));
+    ASSERT_FALSE(training->isVisible());
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf()).pages, 1);
+    EXPECT_TRUE(training->isVisible());
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint3")));
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), QStringLiteral("NoTrain"));
+    auto* page = gym->control<QPushButton>(QStringLiteral("cmdNext"));
+    EXPECT_EQ(page->text(), QStringLiteral("NON"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
 }
 
 TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -178,25 +180,20 @@ TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
   EXPECT_TRUE(startedPrograms().empty());
 }
 
-TEST_F(Menu, TheSettingsMenuStartsEachToolAndTheMenuStays) {
+// The menu bar holds three commands and nothing opens from it: the settings
+// tools start from the desktop's program menu, each through its own entry.
+TEST_F(Menu, TheMenuBarHoldsEndAboutAndVersionCheckOnly) {
   openMenu();
-  const std::vector<std::pair<QString, std::string>> tools = {
-      {"Muscle priority", "targetpicker"}, {"Ultra-Recovery", "restdays"}, {"Nutrition", "mealplanner"},
-      {"Set-Method", "liftstyles"},        {"Exercise", "movelist"},       {"Palm's setting", "syncfolders"}};
-  services_.starter.makeAbsent("movelist");
-  std::vector<std::string> expected;
-  for (int i = 0; i < int(tools.size()); ++i) {
-    auto* item = screen("AboutHalvek")->control<QAction>("mnuTool", i);
-    EXPECT_EQ(item->text(), tools[std::size_t(i)].first);
-    item->trigger();
-    if (tools[std::size_t(i)].second != "movelist") expected.push_back(tools[std::size_t(i)].second);
+  auto* bar = screen("AboutHalvek")->findChild<QMenuBar*>("menuBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList captions, names;
+  for (QAction* command : bar->actions()) {
+    captions << command->text();
+    names << command->objectName();
+    EXPECT_EQ(command->menu(), nullptr) << command->text().toStdString();
   }
-  EXPECT_EQ(startedPrograms(), expected);
-  for (const auto& start : services_.starter.starts()) EXPECT_EQ(start.folder, folder_.path());
-  ASSERT_EQ(services_.messages.texts().size(), 1u);  // the missing one, reported
-  EXPECT_TRUE(services_.messages.texts()[0].contains("movelist"));
-  EXPECT_FALSE(services_.end.ended());
-  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(captions, QStringList({"END", "about ZUV GYM", "VersionCheck"}));
+  EXPECT_EQ(names, QStringList({"mnuEnd", "mnuAbout", "mnuVersion"}));
 }
 
 TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {

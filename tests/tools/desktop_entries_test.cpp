@@ -88,7 +88,7 @@ TEST_F(DesktopEntries, TheLauncherTheReprintToolAndEveryBuiltSettingsToolHaveOne
         if (!fs::exists(folder_ / tool.program))
             continue;
         ++tools;
-        EXPECT_EQ(entryName(tool.program), "ZUV " + std::string(tool.caption));
+        EXPECT_EQ(entryName(tool.program), zuv::sys::menuEntryName(tool));
     }
     EXPECT_GE(tools, 3);
 }

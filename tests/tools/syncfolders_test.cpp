@@ -107,7 +107,7 @@ TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)
         bool accepted;
     } cases[] = {{"a/Backup", true},  {"b/backup", true},   {"c/BackUp", true},   {"d/BACKUP", true},
                  {"e/bAckup", false}, {"f/Backups", false}, {"g/MyBackup", true}, {"h/Back", false}};
-    sheets::WinSeekSolo chooser(folder_.file("temp.mdb"), scripted_.messages);
+    sheets::WinSeekSolo chooser(folder_.file("temp.mdb"), folder_.path(), scripted_.messages);
     auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"));
     for (const auto& c : cases) {
         chooser.showFolder(QString::fromStdString(made(c.folder).string()));
@@ -117,20 +117,33 @@ TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)
     EXPECT_FALSE(ok->isEnabled()); // the root, right after a Backup folder
 }
 
-TEST_F(SyncFolders, TheInstallChooserOpensAtTheStoredFolder)
+// Started from any folder, both choosers open at that folder; the folders
+// stored before are never where they start.
+TEST_F(SyncFolders, BothChoosersOpenAtTheFolderTheToolStartedFrom)
 {
-    const fs::path install = made("Install");
+    const fs::path backup = made("Palm/Kim/Backup");
+    const fs::path install = made("Palm/Kim/Install");
     {
         db::Database db = temp();
         db::Recordset setup = db.openRecordset("sokutei");
         setup.moveFirst();
         setup.edit();
+        setup.setField("Chest", backup.string());
         setup.setField("Biceps", install.string());
         setup.update();
     }
-    sheets::WinSeek2Solo chooser(folder_.file("temp.mdb"), scripted_.messages);
-    EXPECT_EQ(chooser.folder().toStdString(), install.string());
-    EXPECT_TRUE(chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"))->isEnabled());
+    QString firstStart, secondStart;
+    WhenModal(QStringLiteral("WinSeekSolo"), [&](QWidget* chooser) {
+        WhenModal(QStringLiteral("WinSeek2Solo"), [&](QWidget* second) {
+            secondStart = static_cast<sheets::FolderChooser*>(second)->folder();
+            ClickIn(second, "cmdCancel");
+        });
+        firstStart = static_cast<sheets::FolderChooser*>(chooser)->folder();
+        choose(chooser, backup);
+    });
+    ChooseHandheldFolders(*tool_);
+    EXPECT_EQ(firstStart.toStdString(), folder_.path().string());
+    EXPECT_EQ(secondStart.toStdString(), folder_.path().string());
 }
 
 } // namespace

@@ -26,11 +26,8 @@ struct ToolDefinition {
     // Most tools change settings that only a finished setup has.
     bool needsFinishedSetup = true;
 
-    // The title of its message boxes: "ZUV" and the tool's caption.
-    QString displayName() const
-    {
-        return QStringLiteral("ZUV ") + QString::fromUtf8(name.caption.data(), qsizetype(name.caption.size()));
-    }
+    // The title of its message boxes: the name of its menu entry.
+    QString displayName() const { return QString::fromStdString(sys::menuEntryName(name)); }
 };
 
 class SettingsTool {
@@ -48,6 +45,8 @@ public:
     bool mayOpen();
 
     ui::ScreenHost& host() { return host_; }
+    // The installation folder the tool was started from, and its temp.mdb.
+    const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path database() const;
 
 private:

@@ -22,10 +22,11 @@ void ChooseHandheldFolders(SettingsTool& tool)
                         {}, ui::BoxIcon::Critical);
         return;
     }
-    sheets::WinSeekSolo backup(tool.database(), messages);
+    // Both open in the folder the tool was started from, whatever is stored.
+    sheets::WinSeekSolo backup(tool.database(), tool.folder(), messages);
     if (backup.exec() != QDialog::Accepted)
         return;
-    sheets::WinSeek2Solo install(tool.database(), messages);
+    sheets::WinSeek2Solo install(tool.database(), tool.folder(), messages);
     install.exec();
 }
 

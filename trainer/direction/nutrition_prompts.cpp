@@ -17,8 +17,8 @@ namespace {
 std::string setThemWithTheTool()
 {
     return " Today's nutrition direction has no meals of its own, and the day goes on without them. After today's "
-           "direction, please set the meal schedule with \"Settings\" - \"" +
-           std::string(sys::kMealPlannerTool.caption) + "\" in the launcher's menu.";
+           "direction, please set the meal schedule with \"" +
+           sys::menuEntryName(sys::kMealPlannerTool) + "\" in the desktop's program menu.";
 }
 
 } // namespace

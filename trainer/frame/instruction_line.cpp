@@ -12,27 +12,15 @@ void InstructionText::write(const QString& sentence)
     offset_ = 0;
 }
 
-// A sentence whose writer left no blanks after it still scrolls with a gap
-// before it starts again, so its end never runs into its first word.
-QString InstructionText::scrolled() const
-{
-    if (sentence_.isEmpty() || sentence_.back().isSpace())
-        return sentence_;
-    return sentence_ + QString(kInstructionGap, QLatin1Char(' '));
-}
-
 void InstructionText::rotate()
 {
     if (!sentence_.isEmpty())
-        offset_ = (offset_ + 1) % scrolled().size();
+        offset_ = (offset_ + 1) % sentence_.size();
 }
 
 QString InstructionText::shown() const
 {
-    if (offset_ == 0)
-        return sentence_;
-    const QString text = scrolled();
-    return text.mid(offset_) + text.left(offset_);
+    return sentence_.mid(offset_) + sentence_.left(offset_);
 }
 
 void RotateInstructionLine(frmParent& window)

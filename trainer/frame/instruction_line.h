@@ -1,8 +1,8 @@
 // The scrolling instruction line of the main window. A screen whose line
 // scrolls owns a 150 ms timer while it is loaded; each tick moves the first
 // character of the line to its end, so the blanks the screen appended to its
-// sentence scroll through as a gap (a sentence without them gets one of the
-// line's own). The timer belongs to the screen: when
+// sentence scroll through as a gap; the line rotates the text as the screen
+// wrote it and never changes its length. The timer belongs to the screen: when
 // the screen unloads, the line stands still at the start of its sentence,
 // never cut in the middle of a word. Each new step starts with an empty
 // line, so a step that writes no sentence never shows the one before it.
@@ -22,8 +22,6 @@ namespace zuv::trainer {
 class frmParent;
 
 inline constexpr int kInstructionScrollMs = 150;
-// The blanks between a sentence's end and its start again as it scrolls.
-inline constexpr int kInstructionGap = 10;
 
 // What the line shows, kept apart from its widget: the sentence the step on
 // screen wrote, and how far the scrolling has rotated it.
@@ -41,8 +39,6 @@ public:
     const QString& sentence() const { return sentence_; }
 
 private:
-    QString scrolled() const;
-
     QString sentence_;
     qsizetype offset_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,6 +72,8 @@ frmParent::frmParent(ToolbarHandler toolbarHandler, FrameKind kind)
     if (kind_ == FrameKind::Reprint) {
         setWindowTitle(QStringLiteral("Re-Output Directions"));
         topEdge()->addWidget(buildToolbar());
+        // Along the bottom, and nothing is ever written there.
+        static_cast<QBoxLayout*>(layout())->addWidget(ui::named(new QStatusBar(this), "sbStatusBar"));
         return;
     }
     setWindowTitle(QStringLiteral("ZUV GYM"));

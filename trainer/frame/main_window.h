@@ -8,7 +8,8 @@
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
 // titled "Re-Output Directions", without the side panels, with only "Print"
-// and "ZUV to Palm" on the toolbar and the sheet-kind label shown at its end.
+// and "ZUV to Palm" on the toolbar, the sheet-kind label shown at its end and
+// an empty status bar along the bottom.
 #pragma once
 
 #include "platform/ui/frame_screen.h"

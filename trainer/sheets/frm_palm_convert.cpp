@@ -86,7 +86,8 @@ void frmPalmConvert::chooseInstallFolder()
         chooser.exec();
         return;
     }
-    WinSeek2Solo chooser(HandheldFolderDatabase(run_), messages, parentWidget(), run_.installationFolder);
+    WinSeek2Solo chooser(HandheldFolderDatabase(run_), run_.installationFolder, messages, parentWidget(),
+                         run_.installationFolder);
     if (chooser.exec() == QDialog::Accepted)
         run_.gPalmDesktopFolder = chooser.chosen();
 }
@@ -174,9 +175,13 @@ QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const
 void frmPalmConvert::showPageButton()
 {
     try {
-        db::Database db = db::Database::open(SheetDatabase(run_));
-        if (FirstWorkRowIsNoTrain(db))
-            return;
+        // The day leaves a day without training on its nutrition sheet; the
+        // re-print tool brings the workout sheet back whatever the day.
+        if (run_.sheetSeat == trainer::SheetSeat::Day) {
+            db::Database db = db::Database::open(SheetDatabase(run_));
+            if (FirstWorkRowIsNoTrain(db))
+                return;
+        }
         if (ui::Screen* screen = host_.load(WorkoutSheetScreen(run_)))
             screen->control<QPushButton>(QStringLiteral("cmdNext"))->show();
     } catch (const std::exception& e) {

@@ -46,6 +46,13 @@ public:
         controls_.push_back({control, control->isVisibleTo(control->parentWidget())});
         control->show();
     }
+    // Hidden while printing and shown afterwards, also when it was hidden
+    // before.
+    void hideThenShow(QWidget* control)
+    {
+        controls_.push_back({control, true});
+        control->hide();
+    }
     ~HiddenWhilePrinting()
     {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
@@ -108,7 +115,7 @@ void printTrainingSheet(ui::ScreenHost& host, trainer::RunState& run)
     }
 }
 
-void printNutritionSheet(ui::ScreenHost& host)
+void printNutritionSheet(ui::ScreenHost& host, const trainer::RunState& run)
 {
     ui::Screen* sheet = host.screen(kNutritionSheetScreen);
     if (sheet == nullptr) {
@@ -122,7 +129,12 @@ void printNutritionSheet(ui::ScreenHost& host)
     if (sheet->control<QRadioButton>(QStringLiteral("Option3"), 4)->isChecked())
         printing.hide(sheet->control<QWidget>(QStringLiteral("DBGrid1")));
     printing.hide(sheet->control<QWidget>(QStringLiteral("cmdEnd")));
-    printing.hide(sheet->control<QWidget>(QStringLiteral("cmdBack")));
+    // The re-print tool offers "Training" after every print, also on a day
+    // without training whose sheet opened without it.
+    if (run.sheetSeat == trainer::SheetSeat::Reprint)
+        printing.hideThenShow(sheet->control<QWidget>(QStringLiteral("cmdBack")));
+    else
+        printing.hide(sheet->control<QWidget>(QStringLiteral("cmdBack")));
     printing.show(sheet->control<QWidget>(QStringLiteral("Label8(1)")));
     printing.hide(sheet);
     printPage(*sheet);
@@ -169,7 +181,7 @@ void RunToolbarButton(trainer::frmParent& frame, trainer::RunState& run, const Q
         if (frame.sheetKind() == QStringLiteral("TR"))
             printTrainingSheet(frame.host(), run);
         else if (frame.sheetKind() == QStringLiteral("NU"))
-            printNutritionSheet(frame.host());
+            printNutritionSheet(frame.host(), run);
         else
             frame.services().messages.inform(kNotReady);
     } else if (caption == QStringLiteral("ZUV to Palm")) {

@@ -7,7 +7,6 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/screen.h"
 #include "trainer/frame/run_state.h"
-#include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/handheld_folders.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_seat.h"
@@ -45,7 +44,7 @@ QLabel* heading(const QString& name, const QString& caption)
 } // namespace
 
 FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind,
-                             std::string_view stored, QWidget* parent, std::filesystem::path dayInstallation)
+                             const std::filesystem::path& start, QWidget* parent, std::filesystem::path dayInstallation)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages_(messages),
       database_(std::move(database)), dayInstallation_(std::move(dayInstallation)), kind_(kind)
 {
@@ -128,7 +127,7 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    showFolder(pathText(ChooserStartFolder(stored)));
+    showFolder(pathText(start));
 }
 
 void FolderChooser::showFolder(const QString& path)
@@ -233,50 +232,38 @@ const FolderChooser::Kind kInstallFolderChooser{
     [](const QString& path) { return IsInstallFolder(path.toStdString()); }};
 
 WinSeek::WinSeek(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(HandheldFolderDatabase(run), messages, kBackupFolderChooser, run.gPalmBackupFolder, parent)
+    : FolderChooser(HandheldFolderDatabase(run), messages, kBackupFolderChooser,
+                    ChooserStartFolder(run.gPalmBackupFolder), parent)
 {
     setObjectName(QStringLiteral("WinSeek"));
     connect(this, &QDialog::accepted, this, [this, &run] { run.gPalmBackupFolder = chosen(); });
 }
 
 WinSeek2::WinSeek2(trainer::RunState& run, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(HandheldFolderDatabase(run), messages, kInstallFolderChooser, run.gPalmDesktopFolder, parent)
+    : FolderChooser(HandheldFolderDatabase(run), messages, kInstallFolderChooser,
+                    ChooserStartFolder(run.gPalmDesktopFolder), parent)
 {
     setObjectName(QStringLiteral("WinSeek2"));
     connect(this, &QDialog::accepted, this, [this, &run] { run.gPalmDesktopFolder = chosen(); });
 }
 
-WinSeekSolo::WinSeekSolo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent)
-    : FolderChooser(database, messages, kBackupFolderChooser,
-                    StoredHandheldFolder(database, kBackupFolderChooser.field), parent)
+WinSeekSolo::WinSeekSolo(std::filesystem::path database, const std::filesystem::path& startFolder,
+                         ui::MessageBoxes& messages, QWidget* parent)
+    : FolderChooser(std::move(database), messages, kBackupFolderChooser, startFolder, parent)
 {
     setObjectName(QStringLiteral("WinSeekSolo"));
 }
 
-WinSeek2Solo::WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent,
-                           std::filesystem::path dayInstallation)
-    : FolderChooser(database, messages, kInstallFolderChooser,
-                    StoredHandheldFolder(database, kInstallFolderChooser.field), parent, std::move(dayInstallation))
+WinSeek2Solo::WinSeek2Solo(std::filesystem::path database, const std::filesystem::path& startFolder,
+                           ui::MessageBoxes& messages, QWidget* parent, std::filesystem::path dayInstallation)
+    : FolderChooser(std::move(database), messages, kInstallFolderChooser, startFolder, parent,
+                    std::move(dayInstallation))
 {
     setObjectName(QStringLiteral("WinSeek2Solo"));
     connect(this, &QDialog::accepted, this, [this] {
         if (stored())
             messages_.inform(QStringLiteral("Setting for Palm has been done."));
     });
-}
-
-std::string StoredHandheldFolder(const std::filesystem::path& database, const char* field)
-{
-    try {
-        db::Database db = db::Database::open(database);
-        db::Recordset setup = db.openRecordset("sokutei");
-        if (setup.recordCount() == 0)
-            return {};
-        setup.moveFirst();
-        return trainer::FieldText(setup.field(field));
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 } // namespace zuv::sheets

@@ -5,11 +5,12 @@
 // places its files there). OK stores the folder in the first row of
 // "sokutei" of the chooser's database; Cancel stores nothing.
 //
-// WinSeek and WinSeek2 are the main program's: they store into the file
-// the sheets' seat names and hand the folder to the run. WinSeekSolo and
-// WinSeek2Solo stand alone (the handheld folders tool, the re-print tool's
-// export): they store into the database file they are given, and the
-// install-folder one confirms the setting in a message.
+// WinSeek and WinSeek2 are the main program's: they open in the stored
+// folder, store into the file the sheets' seat names and hand the folder to
+// the run. WinSeekSolo and WinSeek2Solo stand alone (the handheld folders
+// tool, the re-print tool's export): they open in the folder their program
+// was started from, never in a stored one, store into the database file they
+// are given, and the install-folder one confirms the setting in a message.
 #pragma once
 
 #include <QDialog>
@@ -57,12 +58,11 @@ public:
     };
 
 protected:
-    // Opens in the stored folder when it is set (ChooserStartFolder),
-    // expanded down to it, with it selected and in view. With a
-    // dayInstallation, OK stores nothing while that installation's main
-    // program runs, and says why.
-    FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind, std::string_view stored,
-                  QWidget* parent, std::filesystem::path dayInstallation = {});
+    // Opens in the start folder, expanded down to it, with it selected and
+    // in view. With a dayInstallation, OK stores nothing while that
+    // installation's main program runs, and says why.
+    FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind,
+                  const std::filesystem::path& start, QWidget* parent, std::filesystem::path dayInstallation = {});
 
     void showEvent(QShowEvent* event) override;
 
@@ -113,7 +113,8 @@ class WinSeekSolo : public FolderChooser {
     Q_OBJECT
 
 public:
-    WinSeekSolo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr);
+    WinSeekSolo(std::filesystem::path database, const std::filesystem::path& startFolder, ui::MessageBoxes& messages,
+                QWidget* parent = nullptr);
 };
 
 // Says "Setting for Palm has been done." once the folder is stored.
@@ -121,12 +122,8 @@ class WinSeek2Solo : public FolderChooser {
     Q_OBJECT
 
 public:
-    WinSeek2Solo(std::filesystem::path database, ui::MessageBoxes& messages, QWidget* parent = nullptr,
-                 std::filesystem::path dayInstallation = {});
+    WinSeek2Solo(std::filesystem::path database, const std::filesystem::path& startFolder, ui::MessageBoxes& messages,
+                 QWidget* parent = nullptr, std::filesystem::path dayInstallation = {});
 };
-
-// The folder stored in that field of the first "sokutei" row of the file;
-// empty when the file or row cannot be read.
-std::string StoredHandheldFolder(const std::filesystem::path& database, const char* field);
 
 } // namespace zuv::sheets

@@ -213,12 +213,13 @@ void GuidedWorkout::onUnload()
 void GuidedWorkout::sayRestDay()
 {
     // Nothing to move through: the navigator and the buttons stay still
-    // while the run hands back to the launcher.
+    // while the program ends, before anything is shown or saved. The run
+    // ends here without starting the launcher again.
     data1_->setEnabled(false);
     command1_->setEnabled(false);
     cmdNext_->setEnabled(false);
     services().messages.inform(kRestDayText);
-    QTimer::singleShot(0, this, [this] { EndTrainingRun(*this, run_); });
+    services().end.end();
 }
 
 std::string GuidedWorkout::shownField(std::string_view field)

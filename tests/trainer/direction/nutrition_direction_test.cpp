@@ -220,7 +220,11 @@ TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
     }
     EXPECT_NE(mealCountOutOfRange(9).find("9"), std::string::npos);
     EXPECT_NE(trainingMealOutOfRange(5, 4).find("5"), std::string::npos);
-    EXPECT_NE(mealCountOutOfRange(9).find("\"Nutrition\""), std::string::npos);
+    // The tool is named by its entry in the desktop's program menu, where it starts.
+    for (const std::string& message : {mealCountOutOfRange(9), trainingMealOutOfRange(5, 4)}) {
+        EXPECT_NE(message.find("\"ZUV Nutrition\" in the desktop's program menu"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Settings"), std::string::npos) << message;
+    }
     setFields("27", {{"MFreq", int16_t{4}}});
     setFields("21", {{"FCalf", 4.0}}, First);
     NutritionTables tables(database);

@@ -31,14 +31,17 @@ TEST(InstructionText, EachTickMovesTheFirstCharacterToTheEnd)
         EXPECT_EQ(written(c.sentence, c.ticks).shown(), c.shown) << c.sentence << " after " << c.ticks;
 }
 
-// A sentence written without blanks after it never joins its end to its
-// start: the line leaves the same gap the other sentences bring.
-TEST(InstructionText, ASentenceWithoutBlanksStillScrollsWithAGap)
+// The line rotates the sentence as the screen wrote it: one written without
+// blanks after it runs its end straight into its start, and what the line
+// shows is always exactly as long as the sentence.
+TEST(InstructionText, RotatesTheSentenceAsItStandsAndNeverChangesItsLength)
 {
-    const QString gap(zuv::trainer::kInstructionGap, QLatin1Char(' '));
-    EXPECT_EQ(written("Click [Forward].", 7).shown(), "Forward]." + gap + "Click [");
-    EXPECT_EQ(written("x", 1).shown(), gap + "x");
-    EXPECT_EQ(written("Click [Forward].", 16 + zuv::trainer::kInstructionGap).shown(), "Click [Forward].");
+    const QString sentence = QStringLiteral("Click [Forward].");
+    for (int ticks = 0; ticks <= 2 * int(sentence.size()); ++ticks)
+        EXPECT_EQ(written(sentence, ticks).shown().size(), sentence.size()) << "after " << ticks;
+    EXPECT_EQ(written(sentence, 7).shown(), "Forward].Click [");
+    EXPECT_EQ(written(sentence, 16).shown(), sentence);
+    EXPECT_EQ(written("x", 1).shown(), "x");
 }
 
 TEST(InstructionText, ComesToRestAtTheStartOfItsSentenceNeverMidWord)

@@ -82,12 +82,12 @@ protected:
     QByteArray oldHome_;
 };
 
-TEST_F(FolderChooserStart, TheStoredFolderIsOpenSelectedAndInView)
+TEST_F(FolderChooserStart, TheDaysChoosersOpenOnTheStoredFolderSelectedAndInView)
 {
-    storeInstallFolder(stored_.string());
-    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
-    expectOpenOn(alone, stored_);
-    alone.hide();
+    run_.gPalmDesktopFolder = stored_.string();
+    WinSeek2 install(run_, messages_);
+    expectOpenOn(install, stored_);
+    install.hide();
 
     const fs::path backup = home_ / "zz Palm" / "User" / "Backup";
     fs::create_directories(backup);
@@ -96,19 +96,32 @@ TEST_F(FolderChooserStart, TheStoredFolderIsOpenSelectedAndInView)
     expectOpenOn(inTheDay, backup);
 }
 
-TEST_F(FolderChooserStart, WithoutAStoredFolderTheHomeFolderIsOpenSelectedAndInView)
+TEST_F(FolderChooserStart, WithoutAStoredFolderTheDaysChooserOpensOnTheHomeFolder)
 {
-    storeInstallFolder("Not set yet: choose the install folder");
-    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
-    expectOpenOn(alone, home_);
+    run_.gPalmDesktopFolder = "Not set yet: choose the install folder";
+    WinSeek2 install(run_, messages_);
+    expectOpenOn(install, home_);
+}
+
+// The stand-alone choosers open in the folder their program started from,
+// also when another folder is stored.
+TEST_F(FolderChooserStart, TheStandAloneChoosersOpenOnTheirStartFolderNotTheStoredOne)
+{
+    storeInstallFolder(stored_.string());
+    const fs::path start = home_ / "zz ZUV";
+    fs::create_directories(start);
+    WinSeek2Solo install(folder_.file("temp.mdb"), start, messages_);
+    expectOpenOn(install, start);
+    install.hide();
+    WinSeekSolo backup(folder_.file("temp.mdb"), start, messages_);
+    expectOpenOn(backup, start);
 }
 
 // A fixed dialog border: the window cannot be resized or maximised, and
 // asks for no minimise or maximise button.
 TEST_F(FolderChooserStart, TheChooserHasAFixedBorder)
 {
-    storeInstallFolder(stored_.string());
-    WinSeek2Solo alone(folder_.file("temp.mdb"), messages_);
+    WinSeek2Solo alone(folder_.file("temp.mdb"), stored_, messages_);
     alone.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone));
     EXPECT_EQ(alone.minimumSize(), alone.maximumSize());

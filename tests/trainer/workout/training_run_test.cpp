@@ -187,8 +187,9 @@ TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
     EXPECT_TRUE(ended());
 }
 
-// A day without an exercise says so and hands back to the launcher; the
-// workout never shows a navigator that could be moved.
+// A day without an exercise says so and the program ends there, without
+// starting the launcher and before the workout shows a navigator that could
+// be moved.
 struct RestDayCase {
     bool floorly;
     std::vector<WorkRow> day;
@@ -202,7 +203,7 @@ void PrintTo(const RestDayCase& c, std::ostream* out)
 
 class RestDayTest : public TrainingRunTest, public ::testing::WithParamInterface<RestDayCase> {};
 
-TEST_P(RestDayTest, ADayWithoutAnExerciseSaysSoAndReturnsToTheLauncher)
+TEST_P(RestDayTest, ADayWithoutAnExerciseSaysSoAndEndsWithoutTheLauncher)
 {
     setWorkList(GetParam().day);
     startRun(GetParam().floorly);
@@ -213,11 +214,10 @@ TEST_P(RestDayTest, ADayWithoutAnExerciseSaysSoAndReturnsToTheLauncher)
     EXPECT_FALSE(navigator(workout)->isEnabled());
     EXPECT_FALSE(button(workout, QStringLiteral("cmdNext"))->isEnabled());
     EXPECT_FALSE(button(workout, QStringLiteral("Command1"))->isEnabled());
-    settle();
     EXPECT_EQ(messages().back(), "There is no part to train today.");
-    EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
     EXPECT_TRUE(ended());
-    EXPECT_TRUE(loaded().isEmpty());
+    settle();
+    EXPECT_TRUE(started().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, RestDayTest,
