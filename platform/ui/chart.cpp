@@ -341,6 +341,11 @@ void Chart::showEvent(QShowEvent* event) {
 void Chart::refresh() {
   dirty_ = false;
   QChart* chart = view_->chart();
+  // Qt deletes what shows a removed axis or series only when the event loop
+  // comes round again: hidden first, a modal box opened meanwhile shows no
+  // former axis beside the new one.
+  for (QAbstractSeries* series : chart->series()) series->hide();
+  for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);

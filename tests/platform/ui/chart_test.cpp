@@ -252,3 +252,22 @@ TEST(Chart, EachLabelStandsUnderItsOwnPoint) {
   EXPECT_LT(inkNear(rowX(2), 10), 5) << "no label under the row without a day";
   EXPECT_LT(inkNear(rowX(-0.5), 8), 5) << "no label at the axis' start";
 }
+
+TEST(Chart, ARebuiltChartShowsNoLabelOfItsFormerAxes) {
+  // Shown empty first, then drawn, and painted before the event loop comes
+  // round again (as behind a message box that opens at once).
+  Chart chart;
+  chart.resize(340, 270);
+  chart.show();
+  QCoreApplication::processEvents();
+  chart.setRowCount(2);
+  chart.setMinimum(ChartAxis::Y, 70);
+  chart.setMaximum(ChartAxis::Y, 78);
+  for (int row = 1; row <= 2; ++row) {
+    chart.setRow(row);
+    chart.setData(72.0 + row);
+  }
+  chart.refresh();
+  EXPECT_FALSE(chart.grab().isNull());
+  for (const QString& label : shownAxisLabels(chart)) EXPECT_FALSE(label.startsWith("0.")) << label.toStdString();
+}
