@@ -264,7 +264,7 @@ TEST_F(AnalysisScreen, MealSettingsThatDoNotFitAreToldOnceAndTheDayGoesOn)
         EXPECT_EQ(std::count_if(messages_.texts.begin(), messages_.texts.end(),
                                 [&](const QString& text) {
                                     return text.startsWith(QString::fromUtf8(c.told)) &&
-                                           text.contains(QStringLiteral("\"Nutrition\""));
+                                           text.contains(QStringLiteral("\"ZUV Nutrition\""));
                                 }),
                   1);
         EXPECT_EQ(lastValue("18", "Date").toDate(), kToday);
