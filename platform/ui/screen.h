@@ -55,6 +55,12 @@ class Screen : public QWidget {
   // Valid inside onUnload.
   UnloadReason unloadReason() const { return unloadReason_; }
 
+  // Asked when the user closes the screen's window (its close box, the
+  // window manager's close key), before anything unloads. False refuses the
+  // close and the window stays as it was; a screen whose close would lose
+  // something may ask the user here first.
+  virtual bool agreesToUserClose() { return true; }
+
  protected:
   virtual void onLoad() {}
   virtual void onUnload() {}

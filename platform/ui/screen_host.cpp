@@ -280,13 +280,16 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
-  if (isLastScreenOfAKeepingFrame(entry)) {
+  // The screen may ask the user, and other events run meanwhile: it is held
+  // by its pointer, not by its place in the list.
+  Screen* const closing = entry.screen;
+  if (isLastScreenOfAKeepingFrame(entry) || !closing->agreesToUserClose()) {
     event->ignore();
     return true;
   }
   // The user closed a window: its screens unload through the host, then the
   // close goes on and the window is destroyed later.
-  if (loaded_[static_cast<std::size_t>(index)].screen == frame()) {
+  if (closing == frame()) {
     try {
       unloadChildren(UnloadReason::FrameClosing);
     } catch (const std::exception& e) {

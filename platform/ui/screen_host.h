@@ -5,7 +5,8 @@
 // (start and end screens, the stand-alone tools). The frame is loaded with
 // its first child; closing it unloads its children, newest first, and then
 // the frame itself. A frame that keeps a screen never loses its last child
-// window to the user's close. A child window holds its screen in a scroll area: a
+// window to the user's close, and a screen that does not agree to the user's
+// close keeps its window. A child window holds its screen in a scroll area: a
 // screen larger than the frame's work area scrolls there, and the child
 // window keeps within the work area.
 #pragma once

@@ -629,6 +629,19 @@ TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)
     EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
 }
 
+TEST_F(ReprintTest, APlannedLoadHoldingTextIsSaidOnceToBeNoNumber)
+{
+    commitDay(6);
+    master().execute(R"(UPDATE "11" SET "Weight" = 'heavy' WHERE rowid = (SELECT MIN(rowid) FROM "11"))");
+    startTool();
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
+    const std::string exercise = dayFrames_[0].name.toStdString();
+    EXPECT_EQ(messages(), std::vector<QString>{QString::fromStdString(
+                              "The planned load of \"" + exercise +
+                              "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a "
+                              "text, so its sets cannot be worked out.")});
+}
+
 TEST_F(ReprintTest, ClosingTheFrameSaysHowToComeBackAndEnds)
 {
     commitDay(2);

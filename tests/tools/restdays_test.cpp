@@ -62,6 +62,17 @@ TEST_F(RestDays, TheCloseBoxStoresNothing)
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
 }
 
+TEST_F(RestDays, TextInARecoveryFieldIsNamedWhereItSits)
+{
+    temp().execute(R"(UPDATE "21" SET "Calf" = 'two' WHERE rowid = (SELECT rowid FROM "21" ORDER BY rowid DESC
+                                                                     LIMIT 1 OFFSET 1))");
+    ASSERT_TRUE(open(kRestDays));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(
+        "The row before the last of table \"21\" holds \"two\" in its field \"Calf\", where a number belongs.")))
+        << messages()[0].toStdString();
+}
+
 TEST_F(RestDays, ABoxWithoutDaysKeepsEndFromStoring)
 {
     const double neck = stored("Neck");

@@ -37,6 +37,10 @@ const Explanation kExplanations[] = {
     {"You said that you had pain in pelvis or knee.", "A painful pelvis or knee needs rest.\n\n"
                                                       "Yes: today's training leaves out the lower body.\n"
                                                       "No: the lower body is trained as usual."},
+    {"Closing ZUV now does not keep what you have entered today.",
+     "Today's entries are kept only when the day ends with [OK] on its last screen.\n\n"
+     "Yes: ZUV closes and today's entries are given up; start ZUV again to enter the day anew.\n"
+     "No: ZUV stays open where you were, with everything you have entered."},
     {"Can you have a meal ",
      "Your protein for the day is more than one meal can use when spread over your present number of meals.\n\n"
      "Yes: your meals a day rise to the number asked, from today on, and you set the meal schedule again.\n"

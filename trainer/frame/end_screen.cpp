@@ -67,11 +67,4 @@ void frmEnd::drop()
     services().end.end();
 }
 
-void frmEnd::onUnload()
-{
-    // Closed from the window system: the day is not committed, as with Re-Try.
-    if (unloadReason() == ui::UnloadReason::UserClose && !leaving_)
-        drop();
-}
-
 } // namespace zuv::trainer

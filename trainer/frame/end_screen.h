@@ -1,7 +1,9 @@
 // The end screen frmEnd: a day's last window. OK commits the day by copying
 // the working copy 123.mdb over temp.mdb and starts the launcher; Re-Try
 // drops the day. A commit that fails says so and leaves temp.mdb as it was;
-// the screen stays, so the user can try OK again or drop the day.
+// the screen stays, so the user can try OK again or drop the day. Only those
+// two buttons end the day: a close from the window manager (its close box,
+// Alt+F4) is refused, as it would drop a finished day unasked.
 #pragma once
 
 #include "platform/ui/screen.h"
@@ -20,8 +22,7 @@ class frmEnd : public ui::Screen {
 public:
     explicit frmEnd(RunState& run);
 
-protected:
-    void onUnload() override;
+    bool agreesToUserClose() override { return false; }
 
 private:
     void commit();

@@ -5,6 +5,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/own_colours.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/day_route.h"
 
 #include <QFrame>
@@ -405,6 +406,19 @@ void frmParent::onLoad()
         if (name != screenName())
             applyUnloadProtocol(name);
     });
+}
+
+const QString frmParent::kCloseQuestion =
+    QStringLiteral("Closing ZUV now does not keep what you have entered today. Close it?");
+
+bool frmParent::agreesToUserClose()
+{
+    // Asked before any screen unloads, so No leaves the open screen and its
+    // entries as they were. The training-only run keeps what its workout
+    // wrote, and the re-print tool holds no entries: nothing to ask there.
+    if (kind_ == FrameKind::Reprint || trainingRun_)
+        return true;
+    return common::Confirm(services().messages, kCloseQuestion);
 }
 
 void frmParent::onUnload()

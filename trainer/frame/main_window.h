@@ -3,8 +3,9 @@
 // the toolbar with its instruction line, the hidden screen-number and
 // direction boxes, the four side panels with their step labels, and the
 // hidden sheet-kind label. Closing it with its close box ends the program
-// without the commit, so the day is dropped; in the training-only run, which
-// has no working copy, it only ends the run.
+// without the commit, so the day is dropped: the user is asked first, and
+// No leaves the day as it was. In the training-only run, which has no
+// working copy, it only ends the run, without a question.
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
 // titled "Re-Output Directions", without the side panels, with only "Print"
@@ -85,6 +86,10 @@ public:
 
     // The day's screens move on by their own buttons only.
     bool keepsAScreen() const override { return true; }
+
+    // The question before a close drops the day.
+    static const QString kCloseQuestion;
+    bool agreesToUserClose() override;
 
 protected:
     void onLoad() override;

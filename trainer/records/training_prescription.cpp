@@ -67,6 +67,10 @@ std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReaso
                "\" is not above 0, so its sets cannot be worked out. Please correct the weight step of this exercise.";
     case NotPrescribedReason::InvalidPlannedLoad:
         return "The planned load of \"" + exercise + "\" is not above 0, so its sets cannot be worked out.";
+    case NotPrescribedReason::PlannedLoadNotANumber:
+        return "The planned load of \"" + exercise +
+               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a text, so its "
+               "sets cannot be worked out.";
     case NotPrescribedReason::NotInCatalogue:
         return "\"" + exercise + "\" is not in the exercise list, so its sets cannot be worked out.";
     case NotPrescribedReason::NoRepetitionRow:
@@ -100,6 +104,8 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 
     if (!(step > 0.0f) || !std::isfinite(step))
         return {std::nullopt, NotPrescribedReason::InvalidWeightStep};
+    if (row.weightIsText)
+        return {std::nullopt, NotPrescribedReason::PlannedLoadNotANumber};
     if (!(oneRepMax > 0.0f) || !std::isfinite(oneRepMax))
         return {std::nullopt, NotPrescribedReason::InvalidPlannedLoad};
 

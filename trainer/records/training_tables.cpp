@@ -144,8 +144,11 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
                                                  ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
-                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod"))};
+        const basic::Variant weight = row.field("Weight");
+        const std::string* text = weight.stringIf();
+        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),
+                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod")),
+                          text != nullptr && !text->empty() && !basic::ParseNumber(*text)};
     });
     std::set<std::string, std::less<>> names;
     for (const GymWorkRow& row : rows)

@@ -294,7 +294,8 @@ bool frmEditExercise::storeCurrent()
         if (problem != EntryProblem::None) {
             const bool step = problem == EntryProblem::Step;
             services().messages.inform((step ? QStringLiteral("The minimum weight step of %1 must be a number above 0.")
-                                             : QStringLiteral("The current 1RM of %1 must be a number."))
+                                             : QStringLiteral("The current 1RM of %1 takes digits only, with a "
+                                                              "point for a fraction: for example 60 or 62.5."))
                                            .arg(Text(e->name)));
             QLineEdit* box = step ? text1_ : text2_;
             if (box->isVisible())

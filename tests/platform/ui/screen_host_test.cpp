@@ -218,6 +218,41 @@ TEST_F(ScreenHostTest, AFrameThatKeepsAScreenRefusesToLoseItsLastChild) {
   EXPECT_TRUE(host.loadedScreens().isEmpty());
 }
 
+// A frame and a window of its own that agree to the user's close only when
+// the day says so, as a frame that asks the user first does.
+bool agreeing = false;
+class AskingMainWindow : public MainWindow {
+ public:
+  bool agreesToUserClose() override { return agreeing; }
+};
+class AskingScreen : public IntakeScreen {
+ public:
+  bool agreesToUserClose() override { return agreeing; }
+};
+
+TEST_F(ScreenHostTest, AWindowWhoseScreenDoesNotAgreeStaysWithEveryScreenInIt) {
+  ScreenHost host(scripted_.services());
+  host.defineFrame("frmParent", [] { return std::make_unique<AskingMainWindow>(); });
+  host.define<IntakeScreen>("GetMedicalData", Placement::InFrame);
+  host.define<AskingScreen>("frmEnd", Placement::OwnWindow);
+  host.load("GetMedicalData")->findChild<QLineEdit*>("txtWeight")->setText("36.6");
+  Screen* end = host.load("frmEnd");
+
+  agreeing = false;
+  EXPECT_FALSE(host.frame()->close());
+  EXPECT_FALSE(end->close());
+  settle();
+  EXPECT_EQ(host.loadedScreens(), (QStringList{"frmParent", "GetMedicalData", "frmEnd"}));
+  EXPECT_EQ(day_.saved["GetMedicalData"], "") << "no screen unloaded";
+
+  agreeing = true;
+  EXPECT_TRUE(end->close());
+  EXPECT_TRUE(host.frame()->close());
+  settle();
+  EXPECT_TRUE(host.loadedScreens().isEmpty());
+  EXPECT_EQ(day_.saved["GetMedicalData"], "36.6");
+}
+
 TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_THROW(host_.load("Nowhere"), std::logic_error);
   day_.saved["fail load"] = "yes";

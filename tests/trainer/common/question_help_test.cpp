@@ -29,6 +29,7 @@ TEST(QuestionHelp, EveryQuestionHasItsOwnExplanation)
         QStringLiteral("Have you done every stretch?"),
         QStringLiteral("Have you finished weight-training?"),
         QStringLiteral("Going back to Warm-up stretch?"),
+        QStringLiteral("Closing ZUV now does not keep what you have entered today. Close it?"),
         text(direction::kUpperBodyQuestion),
         text(direction::kLowerBodyQuestion),
         QString::fromStdString(nutrition::moreMealsQuestion(5)),

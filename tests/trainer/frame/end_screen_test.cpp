@@ -1,6 +1,7 @@
 // The end screen: OK makes temp.mdb the working copy and starts the
-// launcher, Re-Try drops the day, and a commit that fails leaves temp.mdb as
-// it was, says so and lets the user choose again.
+// launcher, Re-Try drops the day, a close of its window changes nothing, and
+// a commit that fails leaves temp.mdb as it was, says so and lets the user
+// choose again.
 #include "tests/support/database_content.h"
 #include "tests/support/readable_texts.h"
 #include "tests/trainer/frame/trainer_fixture.h"
@@ -100,6 +101,24 @@ TEST_F(EndScreenTest, ReTryLeavesTempUnchanged)
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
     EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, AClosedWindowKeepsTheFinishedDayUntilOkOrReTry)
+{
+    runDayToEndScreen();
+    ui::Screen* end = program->host().screen(trainer::kEndScreenName);
+    // The window manager's close box and Alt+F4 ask the window to close.
+    EXPECT_FALSE(end->close());
+    settle();
+    EXPECT_EQ(program->host().screen(trainer::kEndScreenName), end);
+    EXPECT_TRUE(end->isVisible());
+    EXPECT_TRUE(dayEndMessages().empty());
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+
+    press("Command1");
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_TRUE(ended());
 }
 

@@ -1,8 +1,8 @@
 // The main window and the screen protocol: what each screen's load and
 // unload do to the screen number, panels, step labels, toolbar and sheet
 // kind; the instruction line scrolling every 150 ms while its screen is
-// loaded; and closing the main window, which lets the open screen save and
-// then ends the program without the commit.
+// loaded; and closing the main window, which asks first, then lets the open
+// screen save and ends the program without the commit.
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
@@ -245,17 +245,22 @@ TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
     EXPECT_EQ(mainWindow()->instruction(), "The sheet stands still.");
 }
 
-TEST_F(MainWindowTest, ClosingTheMainWindowLetsTheScreenSaveAndDropsTheDay)
+TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenLetsTheScreenSaveAndDropsTheDay)
 {
     startDay();
     const std::size_t firstMessage = messages().size();
 
+    scripted.messages.answerYes();
     mainWindow()->close();
     settle();
 
     EXPECT_TRUE(seen_.saved) << "the open screen saves into the working copy";
     EXPECT_EQ(seen_.directionAtUnload, "Text1");
-    ASSERT_EQ(messages().size(), firstMessage + 1);
+    ASSERT_EQ(messages().size(), firstMessage + 2);
+    const ui::ScriptedMessageBoxes::Shown& question = scripted.messages.shown()[firstMessage];
+    EXPECT_EQ(question.kind, ui::ScriptedMessageBoxes::Shown::Kind::YesNo);
+    EXPECT_EQ(question.text, "Closing ZUV now does not keep what you have entered today. Close it?");
+    EXPECT_EQ(question.title, "Confirm");
     EXPECT_EQ(messages().back(), "Please do not quit the program on the way(You might click [X]).\r\n"
                                  "You need to re-start the program to enter the record today once again.");
     EXPECT_TRUE(ended());
@@ -264,6 +269,24 @@ TEST_F(MainWindowTest, ClosingTheMainWindowLetsTheScreenSaveAndDropsTheDay)
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentAtStart) << "nothing is committed";
     db::Database working = db::Database::open(folder.file("123.mdb"));
     EXPECT_EQ(working.openRecordset("3").recordCount(), 1);
+}
+
+TEST_F(MainWindowTest, NoToTheCloseQuestionLeavesTheDayAsItWas)
+{
+    startDay();
+    const std::size_t firstMessage = messages().size();
+
+    scripted.messages.answerNo();
+    EXPECT_FALSE(mainWindow()->close());
+    settle();
+
+    ASSERT_EQ(messages().size(), firstMessage + 1) << "the question alone";
+    EXPECT_EQ(messages().back(), "Closing ZUV now does not keep what you have entered today. Close it?");
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(loaded(), (QStringList{"frmParent", "GetMedicalData"}));
+    EXPECT_FALSE(seen_.saved) << "the open screen did not unload";
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_EQ(mainWindow()->direction(), "Text1");
 }
 
 TEST_F(MainWindowTest, UnloadingTheMainWindowByCodeIsNoEnd)

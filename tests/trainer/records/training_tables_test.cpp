@@ -255,6 +255,19 @@ TEST_F(GymSetsOverTables, PlannedLoadOfZero)
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
 }
 
+TEST_F(GymSetsOverTables, APlannedLoadHoldingTextIsSaidToBeNoNumber)
+{
+    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}});
+    scratch.db().execute(R"(UPDATE "11" SET "Weight" = 'heavy')");
+    prescribe(PrescribingScreen::Other);
+    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+    ASSERT_EQ(notices.notPrescribed.size(), 1u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
+    EXPECT_EQ(notPrescribedMessage("Squat", NotPrescribedReason::PlannedLoadNotANumber),
+              "The planned load of \"Squat\" is not a number: its field \"Weight\" in the work list (table \"11\") "
+              "holds a text, so its sets cannot be worked out.");
+}
+
 TEST_F(GymSetsOverTables, NoTrainingDayOnTheFeedbackPage)
 {
     addWorkRows(scratch.db(), {{"NoTrain", 0, "", ""}});

@@ -106,6 +106,26 @@ TEST_F(CatalogueScreen, AStepOfZeroIsRefusedAndTheExerciseStaysCurrent)
     EXPECT_DOUBLE_EQ(exercise(db, 1).field("MiniWmeasure").toDouble(), 2.5);
 }
 
+TEST_F(CatalogueScreen, A1RMTheBoxDoesNotTakeIsAnsweredWithWhatItTakes)
+{
+    load("frmEditExercise");
+    const QString first = name();
+    for (const char* typed : {"-5", "abc", "1.2.3"}) {
+        SCOPED_TRACE(typed);
+        messages_.texts.clear();
+        box("Text2")->setFocus(Qt::OtherFocusReason);
+        box("Text2")->selectAll();
+        QTest::keyClicks(box("Text2"), QString::fromUtf8(typed));
+        next();
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_EQ(messages_.texts[0],
+                  QStringLiteral("The current 1RM of %1 takes digits only, with a point for a fraction: for example "
+                                 "60 or 62.5.")
+                      .arg(first));
+        EXPECT_EQ(name(), first);
+    }
+}
+
 TEST_F(CatalogueScreen, ValidityFlagsAndTheClosingPass)
 {
     setExercise(1, R"("Can" = 3, "StSet" = 0, "PySet" = 0, "RPSet" = 0, "DropSet" = 0, "Tmethod" = 'Straight')");
