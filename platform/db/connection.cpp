@@ -2,6 +2,8 @@
 // column values and the suite's field types.
 #include "connection.h"
 
+#include "platform/basic/single_decimal.h"
+
 #include <cmath>
 #include <mutex>
 
@@ -395,6 +397,9 @@ basic::Variant convertForField(const ColumnInfo& column, const basic::Variant& v
         case FieldType::Single:
             return basic::Variant(basic::CSng(value));
         case FieldType::Double:
+            // A Single keeps the decimal it stands for, not its widened noise.
+            if (value.type() == basic::VarType::Single)
+                return basic::Variant(basic::ShortestDecimalDouble(basic::CSng(value)));
             return basic::Variant(value.toDouble());
         case FieldType::Date:
             return basic::Variant(value.toDate());
@@ -424,6 +429,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const basic::Variant& value, Field
         sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
         break;
     case basic::VarType::Single:
+        sqlite3_bind_double(stmt, index, basic::ShortestDecimalDouble(basic::CSng(value)));
+        break;
     case basic::VarType::Double:
         sqlite3_bind_double(stmt, index, value.toDouble());
         break;

@@ -146,10 +146,12 @@ private:
 basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info);
 // A value converted for storing in a field of the type, as the engine did:
 // Integer rounds half to even and refuses overflow, Single keeps float
-// precision, Empty and Null become Null; a column without a declared type
-// stores the value as it is. Throws basic::OverflowError or DbError.
+// precision, a Single put in a Double field keeps the decimal it stands for,
+// Empty and Null become Null; a column without a declared type stores the
+// value as it is. Throws basic::OverflowError or DbError.
 basic::Variant convertForField(const ColumnInfo& column, const basic::Variant& value);
-// Binds an already converted value.
+// Binds an already converted value; a Single goes in as the shortest decimal
+// that reads back as the same float.
 void bindValue(sqlite3_stmt* stmt, int index, const basic::Variant& value, FieldType type);
 
 } // namespace zuv::db::detail

@@ -5,7 +5,8 @@
 //
 // Stored forms: a Date is 'YYYY-MM-DD' text (read back also from
 // 'YYYY/MM/DD' text and from day-serial numbers), a Boolean is 1 or 0 (any
-// non-zero number reads as True), a Single is the float value as a REAL.
+// non-zero number reads as True), a Single is a REAL: the shortest decimal
+// that reads back as the same float (40.55, not 40.5499992370605).
 // A column without a declared type keeps values as they are written.
 #pragma once
 

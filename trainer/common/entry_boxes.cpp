@@ -3,10 +3,16 @@
 
 #include "platform/ui/screen.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 
@@ -18,15 +24,13 @@ namespace zuv::common {
 namespace {
 
 // The character code a key press would insert, or nothing for a key that
-// inserts none.
+// inserts none or more than one (the latter are text put in at once).
 std::optional<char16_t> typedKey(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
         return kBackspace;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return kEnter;
-    if (event.matches(QKeySequence::Paste))
-        return kPaste;
     const QString text = event.text();
     if (text.size() != 1)
         return std::nullopt;
@@ -101,6 +105,10 @@ void hideFor(QLineEdit* box)
 
 } // namespace key_hint
 
+// Every way text reaches a box goes through the box's filter: typed keys,
+// keys that type several characters at once (an emoji), an input method's
+// commits, pastes (the shortcut, the context menu, the middle button) and
+// drops.
 class DigitKeyFilter : public QObject {
 public:
     DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
@@ -110,26 +118,162 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_ && event->type() == QEvent::FocusOut)
-            key_hint::hideFor(box_);
-        if (watched != box_ || event->type() != QEvent::KeyPress)
+        if (watched != box_)
             return false;
-        const auto key = typedKey(*static_cast<QKeyEvent*>(event));
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            key_hint::hideFor(box_);
+            return false;
+        case QEvent::KeyPress:
+            return keyPress(*static_cast<QKeyEvent*>(event));
+        default:
+            break;
+        }
+        if (!IsNumericVariant(variant_) || box_->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            return inputMethod(*static_cast<QInputMethodEvent*>(event));
+        case QEvent::Drop:
+            return drop(*static_cast<QDropEvent*>(event));
+        case QEvent::ContextMenu:
+            contextMenu(*static_cast<QContextMenuEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection on X11.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                box_->deselect();
+                take(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool keyPress(const QKeyEvent& event)
+    {
+        if (IsNumericVariant(variant_) && !box_->isReadOnly()) {
+            if (event.matches(QKeySequence::Paste)) {
+                take(QGuiApplication::clipboard()->text());
+                return true;
+            }
+            if (event.text().size() > 1) {
+                take(event.text());
+                return true;
+            }
+        }
+        const auto key = typedKey(event);
         if (!key)
             return false;
         const std::u16string before = box_->text().toStdU16String();
         const KeyOutcome outcome = FilterDigitKey(variant_, before, *key);
         const std::string_view hint = RefusedKeyHint(variant_, before, *key);
         if (!hint.empty())
-            key_hint::show(box_, QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+            showHint(hint);
         // A box that cannot take the focus (hidden with its frame, or
         // disabled) keeps it where it is.
         if (outcome.moveFocus && next_ && next_->isVisibleTo(next_->window()) && next_->isEnabled())
             next_->setFocus(Qt::OtherFocusReason);
-        return outcome.dropped();
+        if (outcome.dropped())
+            return true;
+        if (outcome.key == *key || box_->isReadOnly())
+            return false;
+        box_->insert(QString(QChar(outcome.key))); // a comma taken as the point
+        return true;
     }
 
-private:
+    // The text the rule leaves of what is put in, or nothing when it
+    // refuses it (and says why).
+    std::optional<QString> filtered(const QString& text, const QString& kept)
+    {
+        const TextOutcome outcome = FilterInsertedText(variant_, kept.toStdU16String(), text.toStdU16String());
+        if (!outcome.hint.empty()) {
+            showHint(outcome.hint);
+            return std::nullopt;
+        }
+        const QString taken = QString::fromStdU16String(outcome.text);
+        // A box cuts off what exceeds its length, which would change the
+        // number without a word.
+        if (kept.size() + taken.size() > box_->maxLength()) {
+            showHint("The number is too long for this box.");
+            return std::nullopt;
+        }
+        return taken;
+    }
+
+    // The box's text without its selection, which what is put in replaces.
+    QString textKept() const
+    {
+        QString kept = box_->text();
+        if (box_->hasSelectedText())
+            kept.remove(box_->selectionStart(), box_->selectedText().size());
+        return kept;
+    }
+
+    // Puts text in at the caret in place of the selection, as a paste does.
+    void take(const QString& text)
+    {
+        if (const auto taken = filtered(text, textKept()); taken && !taken->isEmpty())
+            box_->insert(*taken);
+    }
+
+    bool inputMethod(const QInputMethodEvent& event)
+    {
+        if (event.commitString().isEmpty())
+            return false;
+        const QString taken = filtered(event.commitString(), textKept()).value_or(QString());
+        if (taken == event.commitString())
+            return false;
+        QInputMethodEvent instead(event.preeditString(), event.attributes());
+        instead.setCommitString(taken, event.replacementStart(), event.replacementLength());
+        QCoreApplication::sendEvent(box_, &instead);
+        return true;
+    }
+
+    // The box has put its caret where the text is dropped; the dropped text
+    // joins the whole text there.
+    bool drop(QDropEvent& event)
+    {
+        if (!event.mimeData()->hasText())
+            return false;
+        const auto taken = filtered(event.mimeData()->text(), box_->text());
+        if (taken && *taken == event.mimeData()->text())
+            return false;
+        if (taken) {
+            box_->deselect();
+            box_->insert(*taken);
+            event.setDropAction(Qt::CopyAction);
+            event.accept();
+        } else {
+            event.ignore();
+        }
+        return true;
+    }
+
+    // The box's own menu, its Paste through the filter.
+    void contextMenu(const QContextMenuEvent& event)
+    {
+        QMenu* menu = box_->createStandardContextMenu();
+        for (QAction* paste : menu->actions()) {
+            // The box's own words, so found in any language.
+            if (!paste->text().startsWith(QLineEdit::tr("&Paste")))
+                continue;
+            QObject::disconnect(paste, &QAction::triggered, box_, nullptr);
+            QObject::connect(paste, &QAction::triggered, this, [this] { take(QGuiApplication::clipboard()->text()); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event.globalPos());
+    }
+
+    void showHint(std::string_view hint)
+    {
+        key_hint::show(box_, QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+    }
+
     QLineEdit* box_;
     KeyFilterVariant variant_;
     QPointer<QWidget> next_;
@@ -183,10 +327,6 @@ private:
 void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
 {
     box->installEventFilter(new DigitKeyFilter(box, variant, next));
-    if (IsNumericVariant(variant)) {
-        box->setContextMenuPolicy(Qt::NoContextMenu);
-        box->setAcceptDrops(false);
-    }
 }
 
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first)

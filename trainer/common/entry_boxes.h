@@ -5,8 +5,11 @@
 //   step of the screen's own (the intake screens draw their chart first),
 //   or only while it reads 0.
 // Keys that insert nothing (arrows, Delete, Home, Tab) are not typed keys
-// and pass untouched, as they did. A numeric box also refuses pasted and
-// dropped text, which would otherwise slip past its filter.
+// and pass untouched, as they did. Text a numeric box gets otherwise (a key
+// that types several characters such as an emoji, an input method's commit,
+// a paste by shortcut, menu or middle button, a drop) passes its filter
+// whole or is refused whole with the note, so nothing the filter would not
+// take reaches the box.
 #pragma once
 
 #include "trainer/common/key_filter_rule.h"

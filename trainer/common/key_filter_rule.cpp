@@ -31,10 +31,54 @@ char16_t decimal(std::u16string_view textBefore, char16_t key)
     return key;
 }
 
+// A numeric box reads a comma as the decimal point it stands for.
+char16_t commaAsPoint(KeyFilterVariant variant, char16_t key)
+{
+    return key == kComma && IsNumericVariant(variant) ? kPoint : key;
+}
+
+// What the user is told when a character is refused: the key as typed, the
+// text before it.
+std::string_view refusal(KeyFilterVariant variant, std::u16string_view textBefore, char16_t typed)
+{
+    const char16_t key = commaAsPoint(variant, typed);
+    switch (variant) {
+    case KeyFilterVariant::Digits:
+    case KeyFilterVariant::DigitsEnterToNext:
+    case KeyFilterVariant::DigitsEnterToNextLetThrough:
+    case KeyFilterVariant::DigitsEnterWhenFilled:
+        if (key != kPoint)
+            return "Only digits are taken here.";
+        return typed == kComma ? "Whole numbers only: the comma was not typed."
+                               : "Whole numbers only: the point was not typed.";
+    case KeyFilterVariant::DecimalEnterToNext:
+    case KeyFilterVariant::DecimalEnterToNextLetThrough:
+    case KeyFilterVariant::Decimal:
+        if (key != kPoint)
+            return "Only digits and one point are taken here.";
+        return textBefore.empty() ? "Please type a digit before the point (0.5, not .5)."
+                                  : "The number has its point already.";
+    case KeyFilterVariant::DigitsOneToNineAndPoint:
+        return key == u'0' ? "0 is not taken here: please type 1 to 9."
+                           : "Only the digits 1 to 9 and a point are taken here.";
+    case KeyFilterVariant::DigitsAndPoint:
+        return "Only digits and a point are taken here.";
+    case KeyFilterVariant::NameEnterToNext:
+        break; // refuses only a line end or tab inside a text put in at once
+    }
+    return "Only one line of text is taken here.";
+}
+
+bool isBlankOrLineEnd(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 } // namespace
 
 KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key)
 {
+    key = commaAsPoint(variant, key);
     switch (variant) {
     case KeyFilterVariant::Digits:
         return {digitsOnly(key), false};
@@ -64,34 +108,28 @@ KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefo
 
 std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key)
 {
-    if (!FilterDigitKey(variant, textBefore, key).dropped())
-        return {};
-    if (key == kPaste)
-        return "Please type the number here; pasted text is not taken.";
-    if (key < 32)
+    if (!FilterDigitKey(variant, textBefore, key).dropped() || key < 32)
         return {}; // Enter, Backspace and shortcuts type no character
-    switch (variant) {
-    case KeyFilterVariant::Digits:
-    case KeyFilterVariant::DigitsEnterToNext:
-    case KeyFilterVariant::DigitsEnterToNextLetThrough:
-    case KeyFilterVariant::DigitsEnterWhenFilled:
-        return key == kPoint ? "Whole numbers only: the point was not typed." : "Only digits are taken here.";
-    case KeyFilterVariant::DecimalEnterToNext:
-    case KeyFilterVariant::DecimalEnterToNextLetThrough:
-    case KeyFilterVariant::Decimal:
-        if (key != kPoint)
-            return "Only digits and one point are taken here.";
-        return textBefore.empty() ? "Please type a digit before the point (0.5, not .5)."
-                                  : "The number has its point already.";
-    case KeyFilterVariant::DigitsOneToNineAndPoint:
-        return key == u'0' ? "0 is not taken here: please type 1 to 9."
-                           : "Only the digits 1 to 9 and a point are taken here.";
-    case KeyFilterVariant::DigitsAndPoint:
-        return "Only digits and a point are taken here.";
-    case KeyFilterVariant::NameEnterToNext:
-        break;
+    return refusal(variant, textBefore, key);
+}
+
+TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text)
+{
+    while (!text.empty() && isBlankOrLineEnd(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlankOrLineEnd(text.back()))
+        text.remove_suffix(1);
+    std::u16string before(textKept);
+    std::u16string taken;
+    for (const char16_t typed : text) {
+        const KeyOutcome outcome = FilterDigitKey(variant, before, typed);
+        // Inside a text, Enter and Backspace are characters like any other.
+        if (outcome.dropped() || outcome.key < 32)
+            return {{}, refusal(variant, before, typed)};
+        before += outcome.key;
+        taken += outcome.key;
     }
-    return {};
+    return {taken, {}};
 }
 
 bool IsNumericVariant(KeyFilterVariant variant)

@@ -2,18 +2,23 @@
 // and when Enter moves the focus on. A filter sees a key as the character
 // code the box is about to insert (8 Backspace, 13 Enter, 46 the point,
 // 48..57 the digits) together with the box's whole text before the key, and
-// either lets the key through or drops it (code 0). Length limits are the
+// either lets the key through or drops it (code 0). A comma is the decimal
+// key of many keyboards and keypads, so a numeric box takes it as the point:
+// "72,5" is 72.5 where a point is taken and refused where none is, never 725.
+// Text put in at once (pasted, dropped, composed by an input method) goes
+// through the same filter character by character. Length limits are the
 // boxes' own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zuv::common {
 
 inline constexpr char16_t kBackspace = 8;
 inline constexpr char16_t kEnter = 13;
+inline constexpr char16_t kComma = 44;
 inline constexpr char16_t kPoint = 46;
-inline constexpr char16_t kPaste = 22; // Ctrl+V
 inline constexpr char16_t kDroppedKey = 0;
 
 enum class KeyFilterVariant {
@@ -37,8 +42,23 @@ struct KeyOutcome {
     friend bool operator==(const KeyOutcome&, const KeyOutcome&) = default;
 };
 
-// textBefore is the box's whole text, whatever part of it is selected.
+// textBefore is the box's whole text, whatever part of it is selected. A
+// comma the box takes comes out as the point.
 KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
+
+struct TextOutcome {
+    std::u16string text;   // what the box receives, commas as points; empty when refused
+    std::string_view hint; // why the text was refused; empty when it is taken
+};
+
+// A text put into a box at once: pasted, dropped, an input method's commit,
+// or a key that types more than one character (an emoji). textKept is the
+// box's text that stays (without the selection the text replaces). Blanks
+// and line ends around the text go (a copied cell carries them); then each
+// character goes through the filter as if typed in turn, and the text is
+// taken whole or refused whole with the hint of its first refused
+// character, so a number never reaches a box with a character dropped.
+TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text);
 
 // What the user is told when a typed key is refused, so a number is never
 // changed without a word (a point dropped from 15.5 would leave 155): empty
@@ -46,7 +66,8 @@ KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefo
 std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
 
 // True for the variants that take digits (and points) only, so a box with
-// one of them must not take pasted or dropped text either.
+// one of them takes pasted, dropped and composed text only through
+// FilterInsertedText.
 bool IsNumericVariant(KeyFilterVariant variant);
 
 } // namespace zuv::common

@@ -1,8 +1,10 @@
 // The runtime's conversions: rounding, range errors, Val and number texts.
+#include "platform/basic/single_decimal.h"
 #include "platform/basic/variant.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -150,4 +152,26 @@ TEST(Conversions, ShortestNumberTextHasNoSignPlaceNoTrailingZeros)
     EXPECT_EQ(ShortestNumberText(0.45f), ".45");
     EXPECT_EQ(ShortestNumberText(62.4f), "62.4");
     EXPECT_EQ(ShortestNumberText(7), "7");
+}
+
+TEST(Conversions, ASingleStandsForTheShortestDecimalThatReadsBackAsIt)
+{
+    struct Case {
+        float in;
+        double expected;
+    };
+    // The last floats need eight and nine digits to read back as themselves.
+    for (const Case& c : std::initializer_list<Case>{{40.55f, 40.55},
+                                                     {36.6f, 36.6},
+                                                     {0.1f, 0.1},
+                                                     {-62.5f, -62.5},
+                                                     {0, 0},
+                                                     {1.0f / 3, 0.33333334},
+                                                     {16777215.0f, 16777215},
+                                                     {FLT_MAX, 3.4028235e38},
+                                                     {std::nextafter(0.1f, 1.0f), 0.10000001}}) {
+        const double decimal = ShortestDecimalDouble(c.in);
+        EXPECT_EQ(decimal, c.expected) << c.in;
+        EXPECT_EQ(static_cast<float>(decimal), c.in) << c.in;
+    }
 }

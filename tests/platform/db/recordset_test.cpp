@@ -181,7 +181,7 @@ TEST_F(RecordsetTest, WritesAreConvertedByFieldType)
              {"I", Variant("12"), Variant(int16_t(12))},
              {"L", Variant(100000.5), Variant(int32_t(100000))},
              {"S", Variant(0.1), Variant(0.1f)},
-             {"D", Variant(0.1f), Variant(static_cast<double>(0.1f))},
+             {"D", Variant(0.1f), Variant(0.1)},
              {"B", Variant(int16_t(-1)), Variant(true)},
              {"B", Variant("False"), Variant(false)},
              {"Y", Variant(254.5), Variant(int16_t(254))},
@@ -205,6 +205,23 @@ TEST_F(RecordsetTest, WritesAreConvertedByFieldType)
         EXPECT_EQ(rs.field(c.field), c.read) << c.field << " <- " << c.written.toString();
         EXPECT_EQ(rs.field(c.field).type(), c.read.type()) << c.field << " <- " << c.written.toString();
     }
+}
+
+TEST_F(RecordsetTest, ASingleIsStoredAsTheDecimalItStandsFor)
+{
+    // What another program reading the file sees, and the value read back.
+    Recordset rs = db.openRecordset("t");
+    rs.addNew();
+    rs.setField("S", Variant(40.55f));
+    rs.setField("D", Variant(40.55f));
+    rs.setField("Plain", Variant(40.55f));
+    rs.update();
+    EXPECT_EQ(scratch.value("SELECT S || ' ' || D || ' ' || Plain FROM t"), "40.55 40.55 40.55");
+    rs.moveLast();
+    EXPECT_EQ(rs.field("S"), Variant(40.55f));
+    EXPECT_EQ(rs.field("D"), Variant(40.55));
+    EXPECT_EQ(rs.field("S").toString(), "40.55");
+    EXPECT_EQ(rs.field("D").toString(), "40.55");
 }
 
 TEST_F(RecordsetTest, RefusedWritesChangeNothing)

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -109,6 +114,16 @@ TEST_F(EntryBoxes, KeysPassOrDropByVariantAndText)
         {V::DigitsOneToNineAndPoint, "1.2", -1, 0, Qt::Key_Period, '.', "1.2.", false},
         {V::DigitsAndPoint, "", -1, 0, Qt::Key_Period, '.', ".", false},
         {V::DigitsAndPoint, "5", -1, 0, Qt::Key_0, '0', "50", false},
+        // A comma is the point where a point is taken, and refused as the
+        // point is elsewhere; a name keeps it.
+        {V::DecimalEnterToNext, "72", -1, 0, Qt::Key_Comma, ',', "72.", false},
+        {V::DecimalEnterToNext, "72.5", -1, 0, Qt::Key_Comma, ',', "72.5", false},
+        {V::DecimalEnterToNext, "", -1, 0, Qt::Key_Comma, ',', "", false},
+        {V::Decimal, "72", -1, 0, Qt::Key_Comma, ',', "72.", false},
+        {V::DigitsAndPoint, "1", -1, 0, Qt::Key_Comma, ',', "1.", false},
+        {V::DigitsOneToNineAndPoint, "1", -1, 0, Qt::Key_Comma, ',', "1.", false},
+        {V::Digits, "72", -1, 0, Qt::Key_Comma, ',', "72", false},
+        {V::NameEnterToNext, "Ke", -1, 0, Qt::Key_Comma, ',', "Ke,", false},
         {V::NameEnterToNext, "Ke", -1, 0, Qt::Key_N, 'n', "Ken", false},
         {V::NameEnterToNext, "Ken", -1, 0, Qt::Key_Return, 0, "Ken", true},
     };
@@ -137,6 +152,9 @@ TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
         {V::DecimalEnterToNext, "", '.', "Please type a digit before the point (0.5, not .5)."},
         {V::DecimalEnterToNext, "15.5", '.', "The number has its point already."},
         {V::DigitsOneToNineAndPoint, "1", '0', "0 is not taken here: please type 1 to 9."},
+        {V::Digits, "72", ',', "Whole numbers only: the comma was not typed."},
+        {V::DecimalEnterToNext, "", ',', "Please type a digit before the point (0.5, not .5)."},
+        {V::DecimalEnterToNext, "72", ',', ""},
         {V::Digits, "15", '5', ""},
         {V::DecimalEnterToNext, "15", '.', ""},
         {V::NameEnterToNext, "Ke", '.', ""},
@@ -175,17 +193,141 @@ TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
     auto* hint = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("type the number")));
+    EXPECT_EQ(hint->text(), QStringLiteral("Whole numbers only: the point was not typed."));
+    EXPECT_EQ(box_->text(), QString());
 }
 
-TEST_F(EntryBoxes, NumericBoxRefusesPastedText)
+TEST_F(EntryBoxes, TypingANumberWithTheCommaGivesTheNumber)
 {
-    InstallDigitKeyFilter(box_, V::DecimalEnterToNext, next_);
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    freshBox(V::DecimalEnterToNext);
+    int edits = 0; // the screens weigh a box's number on each edit
+    QObject::connect(box_, &QLineEdit::textEdited, box_, [&edits] { ++edits; });
     box_->setFocus();
-    QTest::keySequence(box_, QKeySequence::Paste);
-    EXPECT_EQ(box_->text(), QString());
-    EXPECT_EQ(box_->contextMenuPolicy(), Qt::NoContextMenu);
+    QTest::keyClicks(box_, QStringLiteral("72,5"));
+    EXPECT_EQ(box_->text(), QStringLiteral("72.5"));
+    EXPECT_EQ(edits, 4);
+    // The keypad's decimal key in a locale with the decimal comma.
+    freshBox(V::Decimal);
+    box_->setFocus();
+    QTest::keyClicks(box_, QStringLiteral("36"));
+    QTest::keyClick(box_, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(box_, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(box_->text(), QStringLiteral("36.5"));
+}
+
+// Text that reaches a box other than key by key goes through the same
+// filter: taken whole (commas as points, blanks around it gone) or refused
+// whole with the note.
+TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
+{
+    enum class Way { LongKey, InputMethod, Paste, MenuPaste, MiddleButton, Drop };
+    struct TextCase {
+        Way way;
+        V variant;
+        const char* text; // the box's text, all of it selected when selectAll
+        bool selectAll;
+        const char* put;      // what is put in
+        const char* expected; // the box's text after
+        const char* hint;     // the note; empty for none
+    };
+    const char* emoji = "\xF0\x9F\x98\x80";
+    const TextCase cases[] = {
+        // An emoji typed into the temperature or the pulse changes nothing.
+        {Way::LongKey, V::DecimalEnterToNext, "36", false, emoji, "36", "Only digits and one point are taken here."},
+        {Way::LongKey, V::Digits, "6", false, emoji, "6", "Only digits are taken here."},
+        {Way::LongKey, V::Digits, "", false, emoji, "", "Only digits are taken here."},
+        {Way::InputMethod, V::Digits, "6", false, emoji, "6", "Only digits are taken here."},
+        {Way::InputMethod, V::DecimalEnterToNext, "", false, "36,5", "36.5", ""},
+        {Way::InputMethod, V::DecimalEnterToNext, "36.", false, "5", "36.5", ""},
+        // Pastes by shortcut, by the box's menu, by the middle button.
+        {Way::Paste, V::DecimalEnterToNext, "", false, "72,5", "72.5", ""},
+        {Way::Paste, V::DecimalEnterToNext, "", false, " 72.5\r\n", "72.5", ""},
+        {Way::Paste, V::DecimalEnterToNext, "", false, "abc", "", "Only digits and one point are taken here."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, "72 kg", "", "Only digits and one point are taken here."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, ",5", "", "Please type a digit before the point (0.5, not .5)."},
+        {Way::Paste, V::DecimalEnterToNext, "72.5", false, "1.5", "72.5", "The number has its point already."},
+        {Way::Paste, V::DecimalEnterToNext, "36.6", true, "36,5", "36.5", ""},
+        {Way::Paste, V::Digits, "", false, "72,5", "", "Whole numbers only: the comma was not typed."},
+        {Way::Paste, V::Digits, "6", false, emoji, "6", "Only digits are taken here."},
+        {Way::Paste, V::Digits, "", false, "1234", "", "The number is too long for this box."},
+        {Way::MenuPaste, V::DecimalEnterToNext, "", false, "72,5", "72.5", ""},
+        {Way::MenuPaste, V::Digits, "", false, "abc", "", "Only digits are taken here."},
+        {Way::MiddleButton, V::Digits, "", false, "abc", "", "Only digits are taken here."},
+        {Way::MiddleButton, V::Decimal, "", false, "4,5", "4.5", ""},
+        // Drops.
+        {Way::Drop, V::DecimalEnterToNext, "", false, "7,5", "7.5", ""},
+        {Way::Drop, V::DecimalEnterToNext, "7", false, "abc", "7", "Only digits and one point are taken here."},
+        {Way::Drop, V::Digits, "", false, emoji, "", "Only digits are taken here."},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "way " << int(c.way) << ", variant " << int(c.variant) << ", text \""
+                                        << c.text << "\", put \"" << c.put << "\"");
+        freshBox(c.variant);
+        if (c.variant == V::Digits)
+            box_->setMaxLength(3);
+        if (auto* earlier = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint")))
+            earlier->hide();
+        box_->setText(QString::fromUtf8(c.text));
+        box_->setFocus();
+        if (c.selectAll)
+            box_->selectAll();
+        const QString put = QString::fromUtf8(c.put);
+        switch (c.way) {
+        case Way::LongKey: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, put);
+            QApplication::sendEvent(box_, &press);
+            break;
+        }
+        case Way::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(put);
+            QApplication::sendEvent(box_, &commit);
+            break;
+        }
+        case Way::Paste:
+            QApplication::clipboard()->setText(put);
+            QTest::keySequence(box_, QKeySequence::Paste);
+            break;
+        case Way::MenuPaste: {
+            QApplication::clipboard()->setText(put);
+            QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(2, 2), box_->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box_, &menuAsked);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+                return action->text().startsWith(QLineEdit::tr("&Paste"));
+            });
+            ASSERT_NE(paste, actions.end());
+            (*paste)->trigger();
+            menu->close();
+            break;
+        }
+        case Way::MiddleButton:
+            if (!QApplication::clipboard()->supportsSelection())
+                continue; // no selection to paste on this platform
+            QApplication::clipboard()->setText(put, QClipboard::Selection);
+            QTest::mouseClick(box_, Qt::MiddleButton);
+            break;
+        case Way::Drop: {
+            QMimeData data;
+            data.setText(put);
+            const QPoint at(box_->width() - 2, 2);
+            QDragEnterEvent entered(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box_, &entered);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box_, &dropped);
+            break;
+        }
+        }
+        EXPECT_EQ(box_->text().toStdString(), c.expected);
+        auto* hint = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+        const bool shown = hint != nullptr && hint->isVisible();
+        EXPECT_EQ(shown, *c.hint != '\0');
+        if (shown) {
+            EXPECT_EQ(hint->text().toStdString(), c.hint);
+        }
+    }
 }
 
 TEST_F(EntryBoxes, FocusRunsTheScreensStepThenSelectsTheWholeText)
