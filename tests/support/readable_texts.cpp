@@ -1,6 +1,9 @@
 // Reading a rendered screen's texts as a user would: from the pixels.
 #include "tests/support/readable_texts.h"
 
+#include "platform/ui/inform_box.h"
+#include "platform/ui/yes_no_box.h"
+
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -312,6 +315,21 @@ std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QStr
     std::string faults = UnreadableTexts(screen, screenName);
     ShowAtDeskSize(window);
     return faults + UnreadableTexts(window, QStringLiteral("frmParent with ") + screenName);
+}
+
+std::string UnreadableTextsOfBoxesOver(QWidget& screen, const QString& screenName, const QString& message)
+{
+    const QString title = QStringLiteral("ZUV");
+    ui::InformBox inform(message, title, ui::BoxIcon::Exclamation, &screen);
+    ui::YesNoBox question(message, title, {QStringLiteral("DEMO.HLP"), 1000, QStringLiteral("Yes goes on.")}, &screen);
+    std::string faults;
+    for (QWidget* box : {static_cast<QWidget*>(&inform), static_cast<QWidget*>(&question)}) {
+        box->show();
+        QCoreApplication::processEvents();
+        faults += UnreadableTexts(*box, QStringLiteral("%1's %2").arg(screenName, box->metaObject()->className()));
+        box->hide();
+    }
+    return faults;
 }
 
 } // namespace zuv::test

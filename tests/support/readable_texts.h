@@ -5,6 +5,10 @@
 // pixels: its ink must stand out from what lies behind it (contrast ratio at
 // least 4.5, the usual threshold for body text) and its text must fit the
 // room the control gives it, unless the control wraps or scrolls by design.
+//
+// scripts/zuv runs the tests that judge texts once more under a desktop
+// whose default face is a wide monospace one; it finds them by name: a
+// suite named "...Texts" or a test named "...CanBeRead".
 #pragma once
 
 #include <QColor>
@@ -43,5 +47,11 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName);
 // The same for a screen alone and for the main window that holds it, shown
 // at desk size.
 std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QString& screenName);
+
+// The same for the suite's message boxes, the OK box and the Yes/No box
+// with Help, showing the message over the screen with the screen as their
+// parent, as they are when a window manager makes the screen the active
+// window.
+std::string UnreadableTextsOfBoxesOver(QWidget& screen, const QString& screenName, const QString& message);
 
 } // namespace zuv::test
