@@ -5,6 +5,7 @@
 #include "platform/ui/yes_no_box.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +231,32 @@ std::optional<QString> Overflow(QWidget* control, const ShownCaption& caption, c
     return std::nullopt;
 }
 
+// The items of a menu bar: each on the bar, none kept behind the bar's
+// extension button for want of room, and each in ink that reads on the bar.
+QStringList MenuBarFaults(QMenuBar* bar, QWidget& screen, const QImage& image, qreal scale, const QString& screenName)
+{
+    QStringList faults;
+    for (QAction* item : bar->actions()) {
+        if (!item->isVisible() || item->isSeparator() || item->text().trimmed().isEmpty())
+            continue;
+        const QString who = QStringLiteral("%1: %2 \"%3\"")
+                                .arg(screenName, NameOf(bar, screen), ShownText(item->text(), false).simplified());
+        const QRect area = bar->actionGeometry(item);
+        if (area.isEmpty() || !bar->rect().contains(area)) {
+            faults << who + QStringLiteral(": is not shown (no room on the bar)");
+            continue;
+        }
+        const QRect shown = ShownPart(bar, screen, area);
+        const InkOnGround read =
+            ReadInk(image, QRectF(QPointF(shown.topLeft()) * scale, QSizeF(shown.size()) * scale).toRect());
+        if (item->isEnabled() && read.ratio() < kLeastContrast)
+            faults << who + QStringLiteral(": ink %1 on %2 (contrast %3)")
+                                .arg(read.ink.name(), read.ground.name())
+                                .arg(read.ratio(), 0, 'f', 2);
+    }
+    return faults;
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -280,6 +308,10 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
     for (QWidget* control : screen.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&screen) || InAChildWindow(control, screen))
             continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+            faults << MenuBarFaults(bar, screen, image, scale, screenName);
+            continue;
+        }
         const std::optional<ShownCaption> caption = CaptionOf(control);
         if (!caption)
             continue;

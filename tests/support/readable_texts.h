@@ -1,10 +1,11 @@
 // Whether a user can read the texts of a rendered screen. The screen is
 // drawn as it shows (QWidget::grab) and each visible text-bearing control
 // (label, check box, option, push button, frame caption, a line showing a
-// sentence, an entry box that is off with its value locked) is judged on the
-// pixels: its ink must stand out from what lies behind it (contrast ratio at
-// least 4.5, the usual threshold for body text) and its text must fit the
-// room the control gives it, unless the control wraps or scrolls by design.
+// sentence, an entry box that is off with its value locked, a menu bar's
+// items) is judged on the pixels: its ink must stand out from what lies
+// behind it (contrast ratio at least 4.5, the usual threshold for body text)
+// and its text must fit the room the control gives it, unless the control
+// wraps or scrolls by design.
 //
 // scripts/zuv runs the tests that judge texts once more under a desktop
 // whose default face is a wide monospace one; it finds them by name: a
