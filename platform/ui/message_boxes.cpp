@@ -1,6 +1,7 @@
 // Real and scripted message boxes.
 #include "platform/ui/message_boxes.h"
 
+#include "platform/ui/inform_box.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/yes_no_box.h"
 
@@ -46,13 +47,7 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
 }  // namespace
 
 void DialogMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {
-  QMessageBox box(qtIcon(icon), titleOr(title), text, QMessageBox::Ok, QApplication::activeWindow());
-  // The message box keeps its own width rules; a spacer across its grid
-  // widens it.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
+  InformBox box(text, titleOr(title), icon, QApplication::activeWindow());
   box.exec();
 }
 
@@ -60,6 +55,16 @@ bool DialogMessageBoxes::showYesNo(const QString& text, const QString& title, co
   YesNoBox box(text, titleOr(title), help, QApplication::activeWindow());
   box.exec();
   return box.answeredYes();
+}
+
+InformBox::InformBox(const QString& text, const QString& title, BoxIcon icon, QWidget* parent)
+    : QMessageBox(qtIcon(icon), title, text, QMessageBox::Ok, parent) {
+  // The message box keeps its own width rules; a spacer across its grid
+  // widens it.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    grid->addItem(new QSpacerItem(titleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                  0, 1, grid->columnCount());
+  }
 }
 
 YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& help, QWidget* parent)

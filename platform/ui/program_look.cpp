@@ -9,6 +9,9 @@
 namespace zuv::ui {
 
 namespace {
+// The old programs' default: MS Sans Serif at 8.25 points.
+constexpr double kDefaultPoints = 8.25;
+
 QString& storedTitle() {
   static QString stored;
   return stored;
@@ -24,6 +27,11 @@ void setUpProgram(const QString& name, const QString& title) {
   storedTitle() = title;
   QApplication::setWindowIcon(suiteIcon());
   installFontMapping();
+  // The old programs' own default font, not the desktop's: a desktop
+  // whose default face is wider (a monospace face on a machine that has
+  // few fonts) would cut the captions and box texts that have no font of
+  // their own.
+  QApplication::setFont(screenFont(QStringLiteral("MS Sans Serif"), kDefaultPoints));
 }
 
 QString programTitle() { return storedTitle().isEmpty() ? QApplication::applicationName() : storedTitle(); }

@@ -1,6 +1,7 @@
 // What every program of the suite sets on its application object before its
 // first window: its name, the title its message boxes and untitled windows
-// carry, the suite's icon on every window, and the old screens' fonts.
+// carry, the suite's icon on every window, the old screens' fonts and the
+// default font of every text that names none.
 #pragma once
 
 #include <QIcon>

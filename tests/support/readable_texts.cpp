@@ -1,7 +1,11 @@
 // Reading a rendered screen's texts as a user would: from the pixels.
 #include "tests/support/readable_texts.h"
 
+#include "platform/ui/inform_box.h"
+#include "platform/ui/yes_no_box.h"
+
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QChartView>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -302,6 +307,32 @@ void JudgeChartTexts(QChartView* view, QWidget& screen, const QImage& image, qre
     }
 }
 
+// The items of a menu bar: each on the bar, none kept behind the bar's
+// extension button for want of room, and each in ink that reads on the bar.
+QStringList MenuBarFaults(QMenuBar* bar, QWidget& screen, const QImage& image, qreal scale, const QString& screenName)
+{
+    QStringList faults;
+    for (QAction* item : bar->actions()) {
+        if (!item->isVisible() || item->isSeparator() || item->text().trimmed().isEmpty())
+            continue;
+        const QString who = QStringLiteral("%1: %2 \"%3\"")
+                                .arg(screenName, NameOf(bar, screen), ShownText(item->text(), false).simplified());
+        const QRect area = bar->actionGeometry(item);
+        if (area.isEmpty() || !bar->rect().contains(area)) {
+            faults << who + QStringLiteral(": is not shown (no room on the bar)");
+            continue;
+        }
+        const QRect shown = ShownPart(bar, screen, area);
+        const InkOnGround read =
+            ReadInk(image, QRectF(QPointF(shown.topLeft()) * scale, QSizeF(shown.size()) * scale).toRect());
+        if (item->isEnabled() && read.ratio() < kLeastContrast)
+            faults << who + QStringLiteral(": ink %1 on %2 (contrast %3)")
+                                .arg(read.ink.name(), read.ground.name())
+                                .arg(read.ratio(), 0, 'f', 2);
+    }
+    return faults;
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -353,6 +384,10 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
     for (QWidget* control : screen.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&screen) || InAChildWindow(control, screen))
             continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+            faults << MenuBarFaults(bar, screen, image, scale, screenName);
+            continue;
+        }
         const std::optional<ShownCaption> caption = CaptionOf(control);
         if (!caption)
             continue;
@@ -392,6 +427,21 @@ std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QStr
     std::string faults = UnreadableTexts(screen, screenName);
     ShowAtDeskSize(window);
     return faults + UnreadableTexts(window, QStringLiteral("frmParent with ") + screenName);
+}
+
+std::string UnreadableTextsOfBoxesOver(QWidget& screen, const QString& screenName, const QString& message)
+{
+    const QString title = QStringLiteral("ZUV");
+    ui::InformBox inform(message, title, ui::BoxIcon::Exclamation, &screen);
+    ui::YesNoBox question(message, title, {QStringLiteral("DEMO.HLP"), 1000, QStringLiteral("Yes goes on.")}, &screen);
+    std::string faults;
+    for (QWidget* box : {static_cast<QWidget*>(&inform), static_cast<QWidget*>(&question)}) {
+        box->show();
+        QCoreApplication::processEvents();
+        faults += UnreadableTexts(*box, QStringLiteral("%1's %2").arg(screenName, box->metaObject()->className()));
+        box->hide();
+    }
+    return faults;
 }
 
 } // namespace zuv::test

@@ -1,13 +1,17 @@
 // Whether a user can read the texts of a rendered screen. The screen is
 // drawn as it shows (QWidget::grab) and each visible text-bearing control
 // (label, check box, option, push button, frame caption, a line showing a
-// sentence, an entry box that is off with its value locked) is judged on the
-// pixels: its ink must stand out from what lies behind it (contrast ratio at
-// least 4.5, the usual threshold for body text) and its text must fit the
-// room the control gives it, unless the control wraps or scrolls by design.
-// A chart's texts (legend names, axis labels) are judged the same way and
-// must besides lie whole inside the chart, clear of one another, and be
-// tall enough to read.
+// sentence, an entry box that is off with its value locked, a menu bar's
+// items) is judged on the pixels: its ink must stand out from what lies
+// behind it (contrast ratio at least 4.5, the usual threshold for body text)
+// and its text must fit the room the control gives it, unless the control
+// wraps or scrolls by design. A chart's texts (legend names, axis labels)
+// are judged the same way and must besides lie whole inside the chart,
+// clear of one another, and be tall enough to read.
+//
+// scripts/zuv runs the tests that judge texts once more under a desktop
+// whose default face is a wide monospace one; it finds them by name: a
+// suite named "...Texts" or a test named "...CanBeRead".
 #pragma once
 
 #include <QColor>
@@ -46,5 +50,11 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName);
 // The same for a screen alone and for the main window that holds it, shown
 // at desk size.
 std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QString& screenName);
+
+// The same for the suite's message boxes, the OK box and the Yes/No box
+// with Help, showing the message over the screen with the screen as their
+// parent, as they are when a window manager makes the screen the active
+// window.
+std::string UnreadableTextsOfBoxesOver(QWidget& screen, const QString& screenName, const QString& message);
 
 } // namespace zuv::test

@@ -10,6 +10,7 @@
 #include "trainer/frame/main_window.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +81,48 @@ private:
     static constexpr const char* kHandedDown = "zuvFontHandedDown";
 };
 
+// Marks the screen's own controls, those there now and those made later at
+// any depth, so the screen's look reaches them and nothing else. A style
+// sheet reaches every widget below the one that carries it, a dialog or
+// message box opened over the screen too, since such a box takes the
+// screen as its parent: unmarked, its texts would come out in the screen's
+// ink on the box's light ground. A window below the screen is never marked,
+// nor anything in it.
+class OwnControls : public QObject {
+public:
+    explicit OwnControls(QWidget& screen) : QObject(&screen) { markBelow(&screen); }
+
+    static constexpr const char* kProperty = "zuvScreenControl";
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A control is announced to its parent while it is being made, so
+        // it carries the mark before its look is first worked out.
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+                mark(static_cast<QWidget*>(child));
+        }
+        return false;
+    }
+
+private:
+    void markBelow(QWidget* parent)
+    {
+        parent->installEventFilter(this);
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow())
+                mark(child);
+        }
+    }
+    void mark(QWidget* control)
+    {
+        control->setProperty(kProperty, true);
+        markBelow(control);
+    }
+};
+
 } // namespace
 
 void SetChildWindowBorder(ui::Screen& screen, Qt::WindowFlags flags)
@@ -103,30 +146,33 @@ void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground)
     palette.setColor(QPalette::WindowText, ink);
     screen.setPalette(palette);
     screen.installEventFilter(new FontKeeper(&screen));
+    new OwnControls(screen);
     // Under a style sheet Qt draws a caption in the application's text
     // colour, not in the colour its screen's palette hands down: the ink is
     // therefore written in the sheet, and a control's own colour goes in
     // its own sheet (SetTextColour), which wins over the screen's. An entry
     // or list box that is off keeps dark text on its light ground: a locked
     // value must still be read, not fade to the faint grey Qt gives it.
+    // Every selector names the mark of the screen's own controls (%3).
     screen.setStyleSheet(
         // A frame is opaque in the screen's ground, as frames always were:
         // where one lies over a picture (the analysis screen's body map) its
         // texts stand on the ground, not on the picture.
-        QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }"
-                       "QGroupBox { background: %2; background-clip: margin; }"
-                       "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled"
+        QStringLiteral("QLabel%3, QCheckBox%3, QRadioButton%3, QGroupBox%3 { color: %1; }"
+                       "QGroupBox%3 { background: %2; background-clip: margin; }"
+                       "QLabel%3:disabled, QCheckBox%3:disabled, QRadioButton%3:disabled, QGroupBox%3:disabled"
                        " { color: #808080; }"
-                       "QLineEdit:disabled, QComboBox:disabled { color: black; }"
-                       "QRadioButton::indicator, QCheckBox::indicator { width: 7px; height: 7px; padding: 2px;"
+                       "QLineEdit%3:disabled, QComboBox%3:disabled { color: black; }"
+                       "QRadioButton%3::indicator, QCheckBox%3::indicator { width: 7px; height: 7px; padding: 2px;"
                        " border: 2px solid %1; background: %2; }"
-                       "QRadioButton::indicator { border-radius: 7px; }"
-                       "QCheckBox::indicator:checked { background: %1; background-clip: content; }"
-                       "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                       "QRadioButton%3::indicator { border-radius: 7px; }"
+                       "QCheckBox%3::indicator:checked { background: %1; background-clip: content; }"
+                       "QRadioButton%3::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
                        " fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.62 %1, stop: 0.68 %2, stop: 1 %2); }"
-                       "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808080; }"
-                       "QCheckBox::indicator:checked:disabled { background: #808080; }")
-            .arg(ink.name(), ground.name()));
+                       "QRadioButton%3::indicator:disabled, QCheckBox%3::indicator:disabled { border-color: #808080; }"
+                       "QCheckBox%3::indicator:checked:disabled { background: #808080; }")
+            .arg(ink.name(), ground.name(),
+                 QStringLiteral("[%1=\"true\"]").arg(QLatin1String(OwnControls::kProperty))));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)

@@ -32,12 +32,13 @@ inline const QColor kTitleOlive(192, 192, 0);
 inline const QColor kWeightBlue(128, 128, 255);
 inline const QColor kWaistOrange(255, 128, 0);
 
-// A screen's look, set once on the screen so everything on it follows: its
-// ground, every caption (label, check box, option, frame caption) in its ink
-// unless the control carries a colour of its own (SetTextColour), and the
-// option and check indicators: a ring in the ink on the ground, and a chosen
-// option or a ticked box shows a dot or a square of ink that reads at a
-// glance.
+// A screen's look, set once on the screen so every control on it follows,
+// those made later too: its ground, every caption (label, check box, option,
+// frame caption) in its ink unless the control carries a colour of its own
+// (SetTextColour), and the option and check indicators: a ring in the ink on
+// the ground, and a chosen option or a ticked box shows a dot or a square of
+// ink that reads at a glance. A message box or dialog opened over the screen
+// keeps its own look.
 void SetScreenLook(QWidget& screen, const QColor& ink, const QColor& ground);
 
 // Names of the intake screens and of the screen after them.

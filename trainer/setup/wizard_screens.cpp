@@ -6,6 +6,7 @@
 #include "trainer/frame/run_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,6 +99,11 @@ QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
     light.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
     bar->setPalette(light);
     bar->setAutoFillBackground(true);
+    // And in a window menu's font, kept when the screen hands its own font
+    // to its controls: a taller font than the one the bar's height is
+    // worked out in below would leave END no room and hide it behind the
+    // bar's extension button.
+    bar->setFont(QApplication::font(bar));
     QAction* end = bar->addAction(QStringLiteral("END"));
     end->setObjectName(QStringLiteral("mnuEnd"));
     const int height = bar->sizeHint().height();
