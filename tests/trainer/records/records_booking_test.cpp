@@ -147,7 +147,7 @@ TEST_F(Booking, FirstBookingOfTheDayByOutcome)
     const OutcomeCase cases[] = {
         {"Bench Press(standard)", " 60/Straight", "Straight", 0, "0", 99, 10, 3},
         {"Squat", " 60/Straight", "Straight", 60.005f, " 60.005/Straight", 100, 10, 3},
-        {"Deadlift", " 100/Pyramid", "Pyramid", 99.6f, " 99.6/Pyramid", 100, 99.6f, 3},
+        {"Deadlift", " 100/Pyramid", "Pyramid", 99.6f, " 99.6/Pyramid", 100, 99.6, 3},
         {"Barbell Row", " 100/Straight", "Straight", 99.5f, " 99.5/Straight", 99.5, 99.5, 4},
         {"Lat Pulldown", " 100/Drop", "Drop", 90, " 90/Drop", 90, 90, 4},
         {"Wide-Grip Lat Pulldown", " 50/Straight", "Straight", 55, " 55/Straight", 100, 55, 3},
@@ -314,7 +314,7 @@ TEST_F(Booking, FloorlySavesTheWayOfLoadDoneOrNot)
     EXPECT_EQ(lastRowField("17", "(FL)Crunch"), Variant("0"));
     EXPECT_EQ(exercise("(FL)Push-up").field("Explanation"), Variant("Feet on a chair."));
     EXPECT_EQ(exercise("(FL)Crunch").field("Explanation"), Variant("Hands behind the head."));
-    EXPECT_EQ(exercise("(FL)Push-up").field("MaxW").toDouble(), 14.8f);
+    EXPECT_EQ(exercise("(FL)Push-up").field("MaxW").toDouble(), 14.8) << "the decimal the Single stands for";
 
     setWorkList({{"(FL)Crunch", "10", 0, "Changed."}});
     saveTrainingHistory(db, TrainingPlace::Gym);
