@@ -72,6 +72,10 @@ YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& h
   setWindowTitle(title);
   setMinimumWidth(titleWidth(title));
   auto* layout = new QGridLayout(this);
+  // Fixed at the size its contents ask for, as the OK box is: a window
+  // manager then gives a box that cannot be resized no resize handle, which
+  // would show as a cut strip below the buttons.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* icon = new QLabel;
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size, size));

@@ -64,3 +64,15 @@ TEST(YesNoBox, EnterSaysNoAndHelpKeepsTheQuestionOpen) {
     EXPECT_TRUE(box.answeredYes());
   }
 }
+
+// A box that can be resized gets a window manager's resize handle, a strip
+// below its buttons that looks cut off; the question box is as fixed as the
+// OK box, whatever its text and buttons.
+TEST(YesNoBox, KeepsTheSizeItsContentsAskForAsTheOkBoxDoes) {
+  for (const HelpTopic& help : {HelpTopic{}, HelpTopic{"DEMO.HLP", 1000, "Yes goes on."}}) {
+    YesNoBox box("Have you done every stretch?", "Confirm", help);
+    box.show();
+    EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "with Help: " << help.isSet();
+    EXPECT_EQ(box.size(), box.sizeHint());
+  }
+}
