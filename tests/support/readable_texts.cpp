@@ -164,6 +164,26 @@ QRect ShownPart(QWidget* control, QWidget& screen, const QRect& area)
     return shown & screen.rect();
 }
 
+// Whether a control drawn above the given one (a later sibling of it or of
+// one of its parents) hides the area whole: a caption or chart behind a
+// picture that shares its place shows none of its texts.
+bool HiddenByAControlAbove(QWidget* control, QWidget& screen, const QRect& area)
+{
+    for (QWidget* w = control; w != nullptr && w != &screen; w = w->parentWidget()) {
+        QWidget* parent = w->parentWidget();
+        if (parent == nullptr)
+            break;
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(siblings[i]);
+            if (above != nullptr && !above->isWindow() && above->isVisibleTo(&screen) &&
+                ShownPart(above, screen, above->rect()).contains(area))
+                return true;
+        }
+    }
+    return false;
+}
+
 // A screen inside a window of screens (the main window's child windows) is
 // judged as a screen of its own.
 bool InAChildWindow(QWidget* control, QWidget& screen)
@@ -282,6 +302,8 @@ void JudgeChartTexts(QChartView* view, QWidget& screen, const QImage& image, qre
         const QRectF inScene = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
         const QRect box =
             view->mapFromScene(inScene).boundingRect().translated(view->viewport()->mapTo(&screen, QPoint(0, 0)));
+        if (HiddenByAControlAbove(view, screen, box))
+            continue;
         const QString who = QStringLiteral("%1: %2's text \"%3\"").arg(screenName, NameOf(view, screen), shown);
         QStringList wrong;
         if (shown.endsWith(QStringLiteral("...")) || shown.endsWith(QChar(0x2026)) || !viewport.contains(box)) {
@@ -395,6 +417,8 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
             QStringLiteral("%1: %2 \"%3\"").arg(screenName, NameOf(control, screen), caption->text.simplified());
         QStringList wrong;
         const QRect textArea = ShownPart(control, screen, caption->textArea);
+        if (!textArea.isEmpty() && HiddenByAControlAbove(control, screen, textArea))
+            continue;
         if (textArea.isEmpty()) {
             wrong << QStringLiteral("is not shown");
         } else {

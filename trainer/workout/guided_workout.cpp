@@ -259,6 +259,11 @@ void GuidedWorkout::drawExerciseHistoryChart(const std::string& exercise)
 {
     DrawExerciseHistoryChart({msChart1_, option1_[1], loadChangedLabel()}, *history_, exercise, lblID_->text(),
                              chartRules());
+    // The motion picture lies in front of the chart but is a little smaller:
+    // while "Motion" is chosen the chart stays hidden, so no strip of it
+    // shows a cut axis label around the picture.
+    if (option1_[0]->isChecked())
+        msChart1_->hide();
 }
 
 void GuidedWorkout::validate(ui::Validation& v)
