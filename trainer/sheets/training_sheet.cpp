@@ -142,12 +142,12 @@ void TrainingSheet::fillPage(int page)
     for (QFrame* frame : frames_)
         frame->hide();
     db::Recordset workList = database_->openRecordset("11");
-    db::Recordset history = database_->openRecordset("17");
-    const bool anyHistory = history.recordCount() > 0;
     const auto shown = PageRows(workList.recordCount(), page);
     int position = -1;
     if (workList.recordCount() > 0)
         workList.moveFirst(), position = 0;
+    std::vector<int> charted; // the frames whose exercise has a history to chart
+    std::vector<std::string> exercises;
     for (int i = 0; i < kFramesPerPage; ++i) {
         if (!shown[std::size_t(i)])
             break;
@@ -161,14 +161,23 @@ void TrainingSheet::fillPage(int page)
         frames_[std::size_t(i)]->show();
         const std::string exercise =
             workList.field("Tname").isNull() ? std::string() : workList.field("Tname").toString();
-        if (!exercise.empty() && exercise != training::kNoTrainName && anyHistory)
-            drawChart(i, exercise, history);
+        if (!exercise.empty() && exercise != training::kNoTrainName) {
+            charted.push_back(i);
+            exercises.push_back(exercise);
+        }
     }
+    if (exercises.empty())
+        return;
+    // The page's charts from one reading of the history.
+    db::Recordset history = database_->openRecordset("17");
+    const std::vector<training::HistoryChartData> charts =
+        training::drawHistoryCharts(history, exercises, training::kPageRowChart);
+    for (std::size_t k = 0; k < charted.size(); ++k)
+        showChart(charted[k], charts[k]);
 }
 
-void TrainingSheet::drawChart(int i, const std::string& exercise, db::Recordset& history)
+void TrainingSheet::showChart(int i, const training::HistoryChartData& data)
 {
-    const training::HistoryChartData data = training::drawHistoryChart(history, exercise, training::kPageRowChart);
     if (!data.chart)
         return;
     training::showHistoryChart(*charts_[std::size_t(i)], *data.chart);

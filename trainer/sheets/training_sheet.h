@@ -20,6 +20,9 @@ namespace zuv::ui {
 class Chart;
 class ScreenTimer;
 } // namespace zuv::ui
+namespace zuv::training {
+struct HistoryChartData;
+} // namespace zuv::training
 namespace zuv::trainer {
 struct RunState;
 }
@@ -52,7 +55,7 @@ protected:
 
 private:
     void fillPage(int page);
-    void drawChart(int i, const std::string& exercise, db::Recordset& history);
+    void showChart(int i, const training::HistoryChartData& data);
     void pageButtonClicked();
     void leaveForNutrition();
 
