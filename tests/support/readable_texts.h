@@ -9,9 +9,9 @@
 // are judged the same way and must besides lie whole inside the chart,
 // clear of one another, and be tall enough to read.
 //
-// scripts/zuv runs the tests that judge texts once more under a desktop
-// whose default face is a wide monospace one; it finds them by name: a
-// suite named "...Texts" or a test named "...CanBeRead".
+// scripts/zuv runs every test once more under each default face in
+// tests/support/fonts, so a text that fits only in the face a desktop
+// happens to pick fails there.
 #pragma once
 
 #include <QColor>
