@@ -400,6 +400,10 @@ void ShowAtDeskSize(QWidget& window)
 
 std::string UnreadableTexts(QWidget& screen, const QString& screenName)
 {
+    // What the event loop does before the screen is first painted: Qt lays
+    // out a chart just shown then, so a grab before it would judge a chart
+    // whose axis labels are not placed yet, a picture no user sees.
+    QCoreApplication::processEvents();
     const qreal scale = screen.devicePixelRatioF();
     QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList faults;

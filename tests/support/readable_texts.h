@@ -1,13 +1,13 @@
-// Whether a user can read the texts of a rendered screen. The screen is
-// drawn as it shows (QWidget::grab) and each visible text-bearing control
-// (label, check box, option, push button, frame caption, a line showing a
-// sentence, an entry box that is off with its value locked, a menu bar's
-// items) is judged on the pixels: its ink must stand out from what lies
-// behind it (contrast ratio at least 4.5, the usual threshold for body text)
-// and its text must fit the room the control gives it, unless the control
-// wraps or scrolls by design. A chart's texts (legend names, axis labels)
-// are judged the same way and must besides lie whole inside the chart,
-// clear of one another, and be tall enough to read.
+// Whether a user can read the texts of a rendered screen. The screen is drawn
+// as it is first painted (the event loop run, then QWidget::grab) and each
+// visible text-bearing control (label, check box, option, push button, frame
+// caption, a line showing a sentence, an entry box that is off with its value
+// locked, a menu bar's items) is judged on the pixels: its ink must stand out
+// from what lies behind it (contrast ratio at least 4.5, the usual threshold
+// for body text) and its text must fit the room the control gives it, unless
+// the control wraps or scrolls by design. A chart's texts (legend names, axis
+// labels) are judged the same way and must besides lie whole inside the
+// chart, clear of one another, and be tall enough to read.
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop
