@@ -388,6 +388,10 @@ void Chart::refresh() {
     y2 = new QValueAxis;
     // Set without any series on it, the right axis repeats the left's data.
     applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues);
+    // The plot's grid is the left axis's: the right one mostly divides its
+    // range otherwise, and two grids would each mislead the reader of the
+    // other axis.
+    y2->setGridLineVisible(false);
     addAxis(chart, y2, Qt::AlignRight, font());
   }
 

@@ -12,6 +12,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,8 +108,14 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control leaves the box. A window taking the
+        // focus (the message asking for this very box's days, a menu,
+        // another program) finds it as the user left it, so the message
+        // never stands over a box that already reads "2".
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box != nullptr && box->text().isEmpty())
+        if (box != nullptr && box->text().isEmpty() && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
             box->setText(QStringLiteral("2"));
     }
     return ui::Screen::eventFilter(watched, event);

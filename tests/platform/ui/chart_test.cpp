@@ -9,9 +9,12 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace zuv::ui;
@@ -270,4 +273,52 @@ TEST(Chart, ARebuiltChartShowsNoLabelOfItsFormerAxes) {
   chart.refresh();
   EXPECT_FALSE(chart.grab().isNull());
   for (const QString& label : shownAxisLabels(chart)) EXPECT_FALSE(label.startsWith("0.")) << label.toStdString();
+}
+
+TEST(Chart, TheGridFollowsTheLeftAxisAlone) {
+  // Weight 72..80 in steps of 2 and a fat ratio 14..20 in steps of 2 divide
+  // the plot differently: lines of both would give the eye two grids, each
+  // right for one axis only.
+  Chart chart;
+  chart.resize(340, 270);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(4);
+  chart.setColumnCount(2);
+  chart.setMinimum(ChartAxis::Y, 72);
+  chart.setMaximum(ChartAxis::Y, 80);
+  chart.setMajorDivision(ChartAxis::Y, 5);
+  chart.setMinimum(ChartAxis::Y2, 14);
+  chart.setMaximum(ChartAxis::Y2, 20);
+  chart.setMajorDivision(ChartAxis::Y2, 5);
+  chart.setSecondaryAxis(2, true);
+  for (int row = 1; row <= 4; ++row) {
+    chart.setRow(row);
+    chart.setColumn(1);
+    chart.setData(QString::number(78 - row));
+    chart.setColumn(2);
+    chart.setData(QString::number(18 - row * 0.5));
+  }
+  const QImage image = chart.image();
+  QAbstractSeries* onLeft = chart.qtChart()->series().value(0);
+  ASSERT_NE(onLeft, nullptr);
+  QGraphicsView* view = chart.qtChart()->scene()->views().value(0);
+  ASSERT_NE(view, nullptr);
+  auto rowOf = [&](double value) {
+    return view->mapFromScene(chart.qtChart()->mapToPosition(QPointF(0, value), onLeft)).y();
+  };
+  std::vector<int> ticks;
+  for (int value = 72; value <= 80; value += 2) ticks.push_back(rowOf(value));
+
+  // Down a column between two rows, every grey line is a line of the left axis.
+  const int x = view->mapFromScene(chart.qtChart()->mapToPosition(QPointF(1.5, 76), onLeft)).x();
+  int lines = 0;
+  for (int y = rowOf(80) + 2; y <= rowOf(72) - 2; ++y) {
+    const QColor p = image.pixelColor(x, y);
+    const bool grey = p.red() < 245 && std::abs(p.red() - p.green()) < 8 && std::abs(p.green() - p.blue()) < 8;
+    if (!grey || (y > 0 && image.pixelColor(x, y - 1) == p)) continue;
+    ++lines;
+    const bool onATick = std::any_of(ticks.begin(), ticks.end(), [y](int t) { return std::abs(t - y) <= 1; });
+    EXPECT_TRUE(onATick) << "a grid line at row " << y << " meets no value of the left axis";
+  }
+  EXPECT_GE(lines, 3);  // 74, 76 and 78
 }

@@ -5,6 +5,8 @@
 
 #include "platform/db/recordset.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 namespace zuv::setup::test {
@@ -79,6 +81,23 @@ TEST_F(RecoveryScreen, KeysEmptyBoxAndPointOnly)
     EXPECT_EQ(row.field("Neck").toDouble(), 2);
     EXPECT_EQ(row.field("Traps").toDouble(), 4);
     EXPECT_EQ(row.field("DeltR").toDouble(), 3);
+}
+
+TEST_F(RecoveryScreen, AnEmptyBoxIsFilledOnlyWhenTheFocusMovesToAnotherControl)
+{
+    load("frmSetRecovery");
+    QLineEdit* neck = days(0);
+    neck->setFocus(Qt::OtherFocusReason);
+    neck->clear();
+    // The message that asks for the box's days, a menu or another program
+    // takes the focus: the box stays as the user left it.
+    for (const Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent leaving(QEvent::FocusOut, away);
+        QCoreApplication::sendEvent(neck, &leaving);
+        EXPECT_EQ(neck->text(), QString()) << away;
+    }
+    days(3)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(neck->text(), QStringLiteral("2"));
 }
 
 TEST_F(RecoveryScreen, APointLeftWhenTheMainWindowClosesKeepsTheStoredDays)
