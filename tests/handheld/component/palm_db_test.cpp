@@ -278,7 +278,7 @@ TEST_F(PalmDBTest, EmptyPropertiesStopBeforeAnythingIsOpened)
         std::vector<QString> expected{c.exportMessage};
         if (c.importMessage) {
             EXPECT_FALSE(palm.CreateTable());
-            expected.push_back(c.importMessage);
+            expected = {c.exportMessage, c.importMessage};
         }
         EXPECT_EQ(boxes(), expected);
     }
