@@ -278,7 +278,9 @@ TEST_F(PalmDBTest, EmptyPropertiesStopBeforeAnythingIsOpened)
         std::vector<QString> expected{c.exportMessage};
         if (c.importMessage) {
             EXPECT_FALSE(palm.CreateTable());
-            expected.push_back(c.importMessage);
+            // Both given at once: a second one pushed onto the list trips
+            // GCC 12's false out-of-bounds warning at -O3.
+            expected = {c.exportMessage, c.importMessage};
         }
         EXPECT_EQ(boxes(), expected);
     }

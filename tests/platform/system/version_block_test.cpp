@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -30,10 +31,12 @@ TEST(VersionBlock, IsFoundAnywhereInAFile) {
   QTemporaryDir dir;
   const fs::path file = dir.path().toStdString() + "/tool";
   // A stray signature without the rest of a block comes first and is passed over.
-  std::vector<std::uint8_t> bytes = {0x7F, 'E', 'L', 'F', 0xBD, 0x04, 0xEF, 0xFE, 0x99, 0x99, 0x01};
+  const std::vector<std::uint8_t> stray = {0x7F, 'E', 'L', 'F', 0xBD, 0x04, 0xEF, 0xFE, 0x99, 0x99, 0x01};
   const auto block = zuv::sys::encodeVersionBlock({65535, 2, 3, 65535});
-  bytes.insert(bytes.end(), block.begin(), block.end());
-  bytes.insert(bytes.end(), 100, 0xEE);
+  // Laid out at its full length, not grown piece by piece, which
+  // GCC 12 at -O3 falsely takes for writing out of bounds.
+  std::vector<std::uint8_t> bytes(stray.size() + block.size() + 100, 0xEE);
+  std::copy(block.begin(), block.end(), std::copy(stray.begin(), stray.end(), bytes.begin()));
   writeBytes(file, bytes);
   EXPECT_EQ(zuv::sys::readFileVersion(file), (FileVersion{65535, 2, 3, 65535}));
 }

@@ -26,7 +26,10 @@ TEST_F(SelectionSuitabilityTest, RecoveringGroupsKeepOutEveryExerciseThatLoadsTh
         const char* what;
         Variant absCode;
         bool suitable;
-    } const cases[] = {
+    };
+    // Built once: built afresh on each pass, a table of values that may hold
+    // a text trips GCC 12's false "may be used uninitialized" at -O3.
+    static const Case cases[] = {
         {"still recovering", int16_t{3}, false},
         {"recovered", int16_t{2}, true},
         {"no code counts as recovered", Variant::null(), true},
