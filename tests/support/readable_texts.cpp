@@ -195,6 +195,78 @@ bool InAChildWindow(QWidget* control, QWidget& screen)
     return false;
 }
 
+// Whether one control is painted above another: of the two branches that
+// hold them under their nearest common parent, the later one is drawn last.
+bool IsDrawnAbove(QWidget* upper, QWidget* lower)
+{
+    for (QWidget* a = upper; a->parentWidget() != nullptr; a = a->parentWidget()) {
+        for (QWidget* b = lower; b->parentWidget() != nullptr; b = b->parentWidget()) {
+            if (a->parentWidget() == b->parentWidget()) {
+                const QObjectList& siblings = a->parentWidget()->children();
+                return siblings.indexOf(a) > siblings.indexOf(b);
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a control paints a surface of its own (an entry box, a button, a
+// picture, a filled area) rather than leaving its parent's ground to show.
+bool PaintsASurface(QWidget* control)
+{
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control) ||
+        qobject_cast<QAbstractScrollArea*>(control) || control->autoFillBackground() ||
+        control->testAttribute(Qt::WA_StyledBackground))
+        return true;
+    auto* label = qobject_cast<QLabel*>(control);
+    return label != nullptr && !label->pixmap().isNull();
+}
+
+// Where a one-line plain caption's ink lies in its control: the glyphs'
+// tight bounds on the line the control draws. Empty for a caption that
+// wraps, is rich or runs over several lines.
+QRect InkArea(QWidget* control, const ShownCaption& caption)
+{
+    if (caption.wraps || caption.rich || caption.text.contains(QChar('\n')))
+        return {};
+    const QFontMetrics metrics = control->fontMetrics();
+    return metrics.tightBoundingRect(caption.text)
+        .translated(caption.textArea.left(), caption.textArea.top() + metrics.ascent());
+}
+
+// Whether a caption's ink stands on a ground drawn above the other
+// control: the caption's own filled ground or that of a frame holding it
+// (the screens' frames paint the screen's ground under their contents).
+bool OnAGroundAbove(QWidget* control, QWidget* other, QWidget& screen)
+{
+    for (QWidget* w = control; w != nullptr && w != &screen && !w->isAncestorOf(other); w = w->parentWidget()) {
+        const bool ground = PaintsASurface(w) || qobject_cast<QGroupBox*>(w) != nullptr;
+        if (ground && IsDrawnAbove(w, other))
+            return true;
+    }
+    return false;
+}
+
+// The control whose surface a caption's ink lies partly on and partly off:
+// drawn above, it hides the letters it covers; drawn below, the letters on
+// it stand on another ground than the rest (white on a white entry box).
+// A caption whose ground (its own or its frame's) is drawn above a surface
+// keeps its ink on that ground. A surface under the whole ink is the
+// caption's ground and is judged by its contrast.
+QWidget* SurfacePartlyUnderInk(QWidget* control, QWidget& screen, const QRect& ink)
+{
+    for (QWidget* other : screen.findChildren<QWidget*>()) {
+        if (other == control || other->isWindow() || !other->isVisibleTo(&screen) || !PaintsASurface(other) ||
+            other->isAncestorOf(control) || control->isAncestorOf(other) || InAChildWindow(other, screen))
+            continue;
+        const QRect surface = ShownPart(other, screen, other->rect());
+        if (!surface.intersects(ink) || surface.contains(ink) || OnAGroundAbove(control, other, screen))
+            continue;
+        return other;
+    }
+    return nullptr;
+}
+
 // A control without a name of its own is named after the nearest named
 // control it is part of (the navigator's caption is its label's).
 QString NameOf(QWidget* control, QWidget& screen)
@@ -438,6 +510,11 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
             if (!Scrolls(control, screen)) {
                 if (const auto overflow = Overflow(control, *caption, ShownPart(control, screen, caption->room)))
                     wrong << QStringLiteral("is cut (%1)").arg(*overflow);
+            }
+            const QRect ink = ShownPart(control, screen, InkArea(control, *caption));
+            if (!ink.isEmpty()) {
+                if (QWidget* surface = SurfacePartlyUnderInk(control, screen, ink))
+                    wrong << QStringLiteral("runs into %1").arg(NameOf(surface, screen));
             }
         }
         if (!wrong.isEmpty())

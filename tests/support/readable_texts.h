@@ -5,9 +5,12 @@
 // locked, a menu bar's items) is judged on the pixels: its ink must stand out
 // from what lies behind it (contrast ratio at least 4.5, the usual threshold
 // for body text) and its text must fit the room the control gives it, unless
-// the control wraps or scrolls by design. A chart's texts (legend names, axis
-// labels) are judged the same way and must besides lie whole inside the
-// chart, clear of one another, and be tall enough to read.
+// the control wraps or scrolls by design. No other control's surface (an
+// entry box, a button, a picture) may lie under part of a one-line caption's
+// ink: drawn above, it hides letters; drawn below, it gives them another
+// ground. A chart's texts (legend names, axis labels) are judged the same way
+// and must besides lie whole inside the chart, clear of one another, and be
+// tall enough to read.
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop

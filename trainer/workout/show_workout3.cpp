@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zuv::workout {
 
 using common::PlaceTwips;
@@ -112,8 +114,9 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
         txtSetIn_[k] = common::MakeEntryBox(frame4_, "", 6, 18);
         txtSetIn_[k]->setObjectName(QStringLiteral("txtSet%1In").arg(i + 1));
         // Wide enough for the six characters the box takes, reaching left of
-        // the prescribed weight it ends under.
-        PlaceTwips(txtSetIn_[k], 3540, kBoxTops[i], 1550, 570);
+        // the prescribed weight and right under its "X", and clear of
+        // "Now, Showing" beside the last one.
+        PlaceTwips(txtSetIn_[k], 3720, kBoxTops[i], 1425, 570);
         txtRepIn_[k] = common::MakeEntryBox(frame4_, "", 2, 18);
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         PlaceTwips(txtRepIn_[k], 5550, kBoxTops[i], 650, 570);
@@ -144,9 +147,12 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
     lblRUp_->setFrameShape(QFrame::Box);
     lblRUp_->setAlignment(Qt::AlignCenter);
 
-    // "Now, Showing" stands above the counter's line, clear of its numbers
-    // and of the last set's weight box.
-    addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2300, 6800, 12, true);
+    // "Now, Showing" stands above the counter's line, clear of its numbers,
+    // between the lower picture and the last set's weight box, whose foot
+    // it reaches: it ends a gap before the box however wide the font draws
+    // it, since on the white box its last letters could not be read.
+    auto* showing = addLabel(frame4_, QStringLiteral("Label12"), QStringLiteral("Now, Showing"), 2175, 6800, 12, true);
+    showing->move(std::min(showing->x(), txtSetIn_[2]->x() - ui::twipsToPixels(90) - showing->width()), showing->y());
     PlaceTwips(lblUp_[0], 3000, 7050, 700, 500);
     addLabel(frame4_, QStringLiteral("Label11"), QStringLiteral("out of "), 3735, 7200, 12, true);
     PlaceTwips(lblUp_[1], 4300, 7050, 700, 500);

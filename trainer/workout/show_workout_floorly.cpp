@@ -47,7 +47,9 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     setCaptionAt(lblTitle_, QStringLiteral("Direction for Training (Floorly)"), 195, 180);
     PlaceTwips(brwWebBrowser_, 165, 795, 4830, 3930);
     PlaceTwips(msChart1_, 180, 615, 4920, 4305);
-    PlaceTwips(label8_, 180, 1740, 4920, 600);
+    // Centred on the picture and no wider, so while the picture shows no
+    // strip of the words beneath it peeks out at its edge.
+    PlaceTwips(label8_, 165, 1740, 4830, 600);
     PlaceTwips(option1_[0], 2610, 5670, 1100, 300);
     PlaceTwips(option1_[1], 3735, 5670, 1100, 300);
 
