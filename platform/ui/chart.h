@@ -119,6 +119,7 @@ class Chart : public QWidget {
 
  private:
   void changed();
+  void layOutAxes();
   void labelCategories();
   QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);
