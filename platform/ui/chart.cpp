@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace zuv::ui {
@@ -185,13 +186,15 @@ void Chart::setColumn(int column) {
 void Chart::setData(const QString& text) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-  checkCell(row_, column_);
-  cells_[std::size_t(row_ - 1)][std::size_t(column_ - 1)] =
-      ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-  changed();
+  setData(ok ? value : std::numeric_limits<double>::quiet_NaN());
 }
 
-void Chart::setData(double value) { setData(QLocale::c().toString(value, 'g', 17)); }
+void Chart::setData(double value) {
+  checkCell(row_, column_);
+  cells_[std::size_t(row_ - 1)][std::size_t(column_ - 1)] =
+      std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  changed();
+}
 
 std::optional<double> Chart::data(int row, int column) const {
   checkCell(row, column);
