@@ -192,20 +192,24 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
 }
 
 std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, MonthlyCount count) {
-  std::vector<std::string_view> fields;
-  for (const MuscleColumn& c : kMuscleColumns) fields.push_back(c.field);
-  const std::vector<TableRow> rows = readRows(database, count == MonthlyCount::TrainingDays ? "25" : "26", fields);
+  const std::string_view table = count == MonthlyCount::TrainingDays ? "25" : "26";
+  db::Recordset set = database.openRecordset(table);
   // The muscle-hit table's first row is its seed row, never a training day;
   // without it the table holds no training day either.
-  const std::size_t seedRows = count == MonthlyCount::TrainingDays ? 1 : 0;
-  if (rows.size() <= seedRows) return std::nullopt;
+  const int seedRows = count == MonthlyCount::TrainingDays ? 1 : 0;
+  const int rows = set.recordCount();
+  if (rows <= seedRows) return std::nullopt;
 
-  const basic::Date last = rows.back().date;
+  // Only the month ending on the last row counts: the rows are read from
+  // the last back as far as that month reaches, not years of them.
+  set.moveLast();
+  const basic::Date last = dateOf(set, table, "Row " + std::to_string(rows));
   MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
-  for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-    if (last - r->date > 30) break;
+  for (int number = rows; !set.bof(); set.movePrevious(), --number) {
+    const std::string row = "Row " + std::to_string(number);
+    if (last - dateOf(set, table, row) > 30) break;
     for (std::size_t i = 0; i < month.days.size(); ++i) {
-      if (r->values[i].value_or(0) > 0) ++month.days[i];
+      if (db::checkedField(set, kMuscleColumns[i].field, row).optionalNumber().value_or(0) > 0) ++month.days[i];
     }
   }
   return month;

@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <charconv>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 
 namespace zuv::charts {
 
@@ -30,6 +33,20 @@ QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, 
   box->setPalette(p);
   box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + 8);
   return box;
+}
+}  // namespace
+
+namespace {
+// A record's value as the chart has always taken it: as the text of its
+// fifteen significant digits; no value leaves the cell empty. Converted
+// without building texts, ten years of days apiece.
+double charted(const std::optional<double>& value) {
+  if (!value) return std::numeric_limits<double>::quiet_NaN();
+  char digits[32];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), *value, std::chars_format::general, 15);
+  double read = 0;
+  std::from_chars(std::begin(digits), written.ptr, read);
+  return read;
 }
 }  // namespace
 
@@ -153,9 +170,9 @@ void ChartWindow::applyDateChart(const DateChartData& data) {
   for (const DateChartRow& r : data.rows) {
     c.setRow(++row);
     c.setColumn(1);
-    c.setData(r.first ? QString::number(*r.first, 'g', 15) : QString());
+    c.setData(charted(r.first));
     c.setColumn(2);
-    c.setData(r.second ? QString::number(*r.second, 'g', 15) : QString());
+    c.setData(charted(r.second));
     c.setRowLabel(QString::fromStdString(r.label));
   }
   redraw();

@@ -84,11 +84,11 @@ void frmStatsPCFHist::draw() {
   for (const NutrientShareRow& r : data->rows) {
     c.setRow(++row);
     c.setColumn(1);
-    c.setData(QString::number(r.protein));
+    c.setData(double(r.protein));
     c.setColumn(2);
-    c.setData(QString::number(r.carbohydrate));
+    c.setData(double(r.carbohydrate));
     c.setColumn(3);
-    c.setData(QString::number(r.fat));
+    c.setData(double(r.fat));
     c.setRowLabel(QString::fromStdString(r.label));
   }
   redraw();
@@ -137,7 +137,7 @@ void MonthlyChartWindow::onLoad() {
   c.setRow(1);
   for (std::size_t i = 0; i < month->days.size(); ++i) {
     c.setColumn(int(i) + 1);
-    c.setData(QString::number(month->days[i]));
+    c.setData(double(month->days[i]));
   }
   c.setRowLabel(QString::fromStdString(month->month));
   // Counts of days start at 0, on a scale of whole fives.

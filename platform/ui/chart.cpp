@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace zuv::ui {
@@ -46,6 +47,22 @@ constexpr int kChartMargin = 4;
 // for every tick to be drawn: closer ticks stand only under their labels.
 constexpr double kLabelGap = 4;
 constexpr double kLeastTickSpacing = 4;
+constexpr int kLineWidth = 2;
+constexpr int kMarkerSide = 3 * kLineWidth;
+
+// A point's marker: a dot of three line widths across, in the line's
+// colour. Drawn once and stamped on every point, where a dot drawn as a
+// shape for each point made ten years of days slow to paint.
+QImage markerOf(const QColor& colour) {
+  QImage marker(kMarkerSide, kMarkerSide, QImage::Format_ARGB32_Premultiplied);
+  marker.fill(Qt::transparent);
+  QPainter painter(&marker);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRectF(0, 0, kMarkerSide, kMarkerSide));
+  return marker;
+}
 
 // Legend and axis texts are the widget's: the program's type size in dark
 // ink, where Qt's own theme draws them small and grey. A label never gets
@@ -169,13 +186,15 @@ void Chart::setColumn(int column) {
 void Chart::setData(const QString& text) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-  checkCell(row_, column_);
-  cells_[std::size_t(row_ - 1)][std::size_t(column_ - 1)] =
-      ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-  changed();
+  setData(ok ? value : std::numeric_limits<double>::quiet_NaN());
 }
 
-void Chart::setData(double value) { setData(QLocale::c().toString(value, 'g', 17)); }
+void Chart::setData(double value) {
+  checkCell(row_, column_);
+  cells_[std::size_t(row_ - 1)][std::size_t(column_ - 1)] =
+      std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  changed();
+}
 
 std::optional<double> Chart::data(int row, int column) const {
   checkCell(row, column);
@@ -333,6 +352,18 @@ void Chart::labelCategories() {
   }
 }
 
+// The axes take their room, labels and all, before any series is placed on
+// them: a series placed on a plot that then shrinks for the axes would be
+// placed again, point by point. A chart not yet at its widget's size is laid
+// out on the event loop.
+void Chart::layOutAxes() {
+  QChart* chart = view_->chart();
+  if (chart->size().toSize() != view_->size()) return;
+  chart->layout()->activate();
+  labelCategories();
+  chart->layout()->activate();
+}
+
 void Chart::showEvent(QShowEvent* event) {
   if (dirty_) refresh();
   QWidget::showEvent(event);
@@ -395,6 +426,8 @@ void Chart::refresh() {
     addAxis(chart, y2, Qt::AlignRight, font());
   }
 
+  layOutAxes();
+
   auto attach = [&](QAbstractSeries* series, bool second) {
     chart->addSeries(series);
     series->attachAxis(x);
@@ -425,25 +458,30 @@ void Chart::refresh() {
       auto* series = new QLineSeries;
       series->setName(nameOf(c));
       QPen pen(colourOf(c));
-      pen.setWidth(2);
+      pen.setWidth(kLineWidth);
       series->setPen(pen);
-      series->setPointsVisible(true);
-      for (int r = 0; r < rows; ++r) {
-        if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) series->append(r, *v);
-      }
+      series->setLightMarker(markerOf(colourOf(c)));
+      series->setMarkerSize(kMarkerSide);
       attach(series, secondary_[std::size_t(c - 1)]);
+      QList<QPointF> points;
+      for (int r = 0; r < rows; ++r) {
+        if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) points.append(QPointF(r, *v));
+      }
+      // Given whole once the axes are attached: the series is placed on
+      // them once, not again for each point.
+      series->replace(points);
     }
   }
   labelCategories();
 }
 
 QImage Chart::image() {
-  refresh();
   if (size().isEmpty()) resize(400, 300);
   if (QLayout* l = layout()) l->activate();
   // Laid out now, not on the event loop, so the labels are chosen for the
   // plot as it is drawn.
   view_->chart()->resize(view_->size());
+  refresh();
   view_->chart()->layout()->activate();
   labelCategories();
   QImage picture(size(), QImage::Format_ARGB32);

@@ -76,8 +76,9 @@ class Chart : public QWidget {
   void setColumn(int column);
   int column() const { return column_; }
 
-  // The current cell's value, given as its text (leading blanks allowed); a
-  // text that is no number empties the cell.
+  // The current cell's value, given as a number or as its text (leading
+  // blanks allowed); a text that is no number, or a value that is not
+  // finite, empties the cell.
   void setData(const QString& text);
   void setData(double value);
   std::optional<double> data(int row, int column) const;
@@ -119,6 +120,7 @@ class Chart : public QWidget {
 
  private:
   void changed();
+  void layOutAxes();
   void labelCategories();
   QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);

@@ -201,6 +201,22 @@ TEST_F(ChartDataTest, MonthlyPainDaysCountTheMonthEndingOnTheLastRow) {
   EXPECT_EQ(days->month, "3/1 - 3/31");
 }
 
+TEST_F(ChartDataTest, MonthlyDaysReadOnlyTheMonthEndingOnTheLastRow) {
+  // A row from before the month, even one without its date, is not read:
+  // the month's chart still draws.
+  db::Database db = database();
+  const basic::Date d = basic::DateSerial(2026, 3, 31);
+  addRow("26", {{"Neck", int16_t(2)}});
+  addRow("26", {{"Date", d - 40}, {"Neck", int16_t(2)}});
+  addRow("26", {{"Date", d - 5}, {"Pecs", int16_t(1)}});
+  addRow("26", {{"Date", d}, {"Pecs", int16_t(3)}});
+  const auto days = monthlyMuscleDays(db, MonthlyCount::PainDays);
+  ASSERT_TRUE(days);
+  EXPECT_EQ(days->days[0], 0);  // Neck
+  EXPECT_EQ(days->days[3], 2);  // Pecs
+  EXPECT_EQ(days->month, "3/1 - 3/31");
+}
+
 TEST_F(ChartDataTest, MonthlyTrainingDaysNeedARowBesideTheSeed) {
   db::Database db = database();
   EXPECT_FALSE(monthlyMuscleDays(db, MonthlyCount::TrainingDays));

@@ -27,18 +27,30 @@ QValueAxis* valueAxis(QChart* chart, Qt::Alignment side) {
   return nullptr;
 }
 
+bool isNear(QColor p, QColor colour) {
+  return std::abs(p.red() - colour.red()) < 24 && std::abs(p.green() - colour.green()) < 24 &&
+         std::abs(p.blue() - colour.blue()) < 24;
+}
+
 int pixelsNear(const QImage& image, QColor colour) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const QColor p = image.pixelColor(x, y);
-      if (std::abs(p.red() - colour.red()) < 24 && std::abs(p.green() - colour.green()) < 24 &&
-          std::abs(p.blue() - colour.blue()) < 24) {
-        ++count;
-      }
+      if (isNear(image.pixelColor(x, y), colour)) ++count;
     }
   }
   return count;
+}
+
+// The smallest rectangle holding every pixel of the colour.
+QRect areaOf(const QImage& image, QColor colour) {
+  QRect area;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (isNear(image.pixelColor(x, y), colour)) area |= QRect(x, y, 1, 1);
+    }
+  }
+  return area;
 }
 
 // The axis labels Qt laid out and shows.
@@ -177,8 +189,14 @@ TEST(Chart, ASeriesOfOnePointShowsItsMarker) {
   auto* eaten = qobject_cast<QLineSeries*>(chart.qtChart()->series()[1]);
   ASSERT_NE(eaten, nullptr);
   EXPECT_EQ(eaten->count(), 1);
-  EXPECT_TRUE(eaten->pointsVisible());
+  EXPECT_FALSE(eaten->lightMarker().isNull());
   EXPECT_GT(pixelsNear(image, Chart::defaultSeriesColour(2)), 10) << "the lone point is drawn";
+  // A dot three line widths (two pixels) across, its edge blended.
+  const QRect dot = areaOf(image, Chart::defaultSeriesColour(2));
+  EXPECT_GE(dot.width(), 4);
+  EXPECT_LE(dot.width(), 7);
+  EXPECT_GE(dot.height(), 4);
+  EXPECT_LE(dot.height(), 7);
 }
 
 TEST(Chart, AChartAsSmallAsASheetsRowChartShowsWholeAxisValues) {
