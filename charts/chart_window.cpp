@@ -34,9 +34,7 @@ QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, 
   box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + 8);
   return box;
 }
-}  // namespace
 
-namespace {
 // A record's value as the chart has always taken it: as the text of its
 // fifteen significant digits; no value leaves the cell empty. Converted
 // without building texts, ten years of days apiece.

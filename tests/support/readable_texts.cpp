@@ -164,37 +164,6 @@ QRect ShownPart(QWidget* control, QWidget& screen, const QRect& area)
     return shown & screen.rect();
 }
 
-// Whether a control drawn above the given one (a later sibling of it or of
-// one of its parents) hides the area whole: a caption or chart behind a
-// picture that shares its place shows none of its texts.
-bool HiddenByAControlAbove(QWidget* control, QWidget& screen, const QRect& area)
-{
-    for (QWidget* w = control; w != nullptr && w != &screen; w = w->parentWidget()) {
-        QWidget* parent = w->parentWidget();
-        if (parent == nullptr)
-            break;
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-            auto* above = qobject_cast<QWidget*>(siblings[i]);
-            if (above != nullptr && !above->isWindow() && above->isVisibleTo(&screen) &&
-                ShownPart(above, screen, above->rect()).contains(area))
-                return true;
-        }
-    }
-    return false;
-}
-
-// A screen inside a window of screens (the main window's child windows) is
-// judged as a screen of its own.
-bool InAChildWindow(QWidget* control, QWidget& screen)
-{
-    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(up))
-            return true;
-    }
-    return false;
-}
-
 // Whether one control is painted above another: of the two branches that
 // hold them under their nearest common parent, the later one is drawn last.
 bool IsDrawnAbove(QWidget* upper, QWidget* lower)
@@ -206,6 +175,30 @@ bool IsDrawnAbove(QWidget* upper, QWidget* lower)
                 return siblings.indexOf(a) > siblings.indexOf(b);
             }
         }
+    }
+    return false;
+}
+
+// Whether a control drawn above the given one hides the area whole: a
+// caption or chart behind a picture that shares its place shows none of its
+// texts.
+bool HiddenByAControlAbove(QWidget* control, QWidget& screen, const QRect& area)
+{
+    for (QWidget* above : screen.findChildren<QWidget*>()) {
+        if (!above->isWindow() && above->isVisibleTo(&screen) && IsDrawnAbove(above, control) &&
+            ShownPart(above, screen, above->rect()).contains(area))
+            return true;
+    }
+    return false;
+}
+
+// A screen inside a window of screens (the main window's child windows) is
+// judged as a screen of its own.
+bool InAChildWindow(QWidget* control, QWidget& screen)
+{
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up))
+            return true;
     }
     return false;
 }
