@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 using namespace zuv::data_core_test;
 
 namespace {
@@ -54,6 +58,43 @@ TEST(LaidOutFoodList, TheSampleEndsTheDayBeforeTheInstallationAndAUsersListStays
     ShippedDatabase ml(folder / "ml.mdb");
     EXPECT_EQ(value(ml, "SELECT max(\"Recent\") FROM \"Food\""), "2027-02-28");
     EXPECT_EQ(value(ml, "SELECT \"Recent\" FROM \"Food\" WHERE \"ID\" = 40"), "2027-02-27");
+}
+
+TEST(LaidOutFoodList, InstallsIntoFoldersAtOnceKeepEachItsOwnDay)
+{
+    // Each install lays out its food list on its own day, however the
+    // installs run side by side.
+    struct Install {
+        const char* epoch;
+        const char* dayBefore;
+    };
+    const Install installs[] = {{"1803902400", "2027-02-28"},
+                                {"1811851200", "2027-05-31"},
+                                {"1819800000", "2027-08-31"},
+                                {"1827748800", "2027-12-01"}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path root(dir.path().toStdString());
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const Install& install : installs) {
+        auto& process = running.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(install.epoch));
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ZUV_CMAKE),
+                       {QStringLiteral("--install"), QStringLiteral(ZUV_BINARY_DIR), QStringLiteral("--prefix"),
+                        QString::fromStdString((root / install.epoch).string())});
+    }
+    for (auto& process : running) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    for (const Install& install : installs) {
+        ShippedDatabase ml(root / install.epoch / "ml.mdb");
+        EXPECT_EQ(value(ml, "SELECT max(\"Recent\") FROM \"MListQ\""), install.dayBefore) << install.epoch;
+        // The day's script is no file of the installation.
+        EXPECT_FALSE(std::filesystem::exists(root / install.epoch / "ml.mdb.lay-out.sql"));
+    }
 }
 
 } // namespace
