@@ -44,9 +44,8 @@ fs::path makeCopyFile()
 
 // The committed day has a work list, a nutrition direction and the user's
 // settings row.
-bool holdsDirection(const fs::path& copy)
+bool holdsDirection(db::Database& db)
 {
-    db::Database db = db::Database::open(copy);
     for (const char* table : {"11", "18", "27"}) {
         if (!db.tableExists(table) || db.openRecordset(table).recordCount() == 0)
             return false;
@@ -68,12 +67,14 @@ LastDayCopy::LastDayCopy(const fs::path& installationFolder)
     std::string failure;
     try {
         db::copyDatabaseFile(master, path_);
-        if (!holdsDirection(path_))
+        open_ = db::Database::open(path_);
+        if (!holdsDirection(*open_))
             failure = kNoDirection;
     } catch (const std::exception& e) {
         failure = std::string("The last direction cannot be read: ") + e.what();
     }
     if (!failure.empty()) {
+        open_.reset();
         sys::forgetEndStep(endTicket_);
         removeCopy(path_);
         throw std::runtime_error(failure);
@@ -82,8 +83,15 @@ LastDayCopy::LastDayCopy(const fs::path& installationFolder)
 
 LastDayCopy::~LastDayCopy()
 {
+    open_.reset();
     sys::forgetEndStep(endTicket_);
     removeCopy(path_);
+}
+
+std::future<std::unique_ptr<LastDayCopy>> StartLastDayCopy(fs::path installationFolder)
+{
+    return std::async(std::launch::async,
+                      [folder = std::move(installationFolder)] { return std::make_unique<LastDayCopy>(folder); });
 }
 
 } // namespace zuv::lastsheets

@@ -5,7 +5,12 @@
 // of the main program reads. The copy is removed when the tool ends.
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
 
 namespace zuv::lastsheets {
 
@@ -25,6 +30,16 @@ public:
 private:
     std::filesystem::path path_;
     int endTicket_ = 0;
+    // Open for the tool's life: the sheets open the copy again and again,
+    // and while one connection stays open they share it instead of each
+    // reading the schema anew.
+    std::optional<db::Database> open_;
 };
+
+// Starts the copy on a thread of its own and returns at once: the copy is
+// file work alone, so the tool makes it while it connects to the display and
+// builds its window. The future's get() gives the copy or throws as
+// LastDayCopy's constructor does.
+std::future<std::unique_ptr<LastDayCopy>> StartLastDayCopy(std::filesystem::path installationFolder);
 
 } // namespace zuv::lastsheets

@@ -6,13 +6,17 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
 int main(int argc, char* argv[])
 {
+    // Under way while the toolkit connects to the display.
+    auto copy = zuv::lastsheets::StartLastDayCopy(std::filesystem::current_path());
     QApplication app(argc, argv);
     zuv::lastsheets::SetUpReprintApplication();
 
     zuv::ui::RealServices services;
-    zuv::lastsheets::ReprintProgram program(services.services());
+    zuv::lastsheets::ReprintProgram program(services.services(), std::move(copy));
     program.start();
     return QApplication::exec();
 }

@@ -10,7 +10,12 @@
 namespace zuv::lastsheets {
 
 ReprintProgram::ReprintProgram(ui::Services services, std::filesystem::path installationFolder)
-    : run_(std::move(installationFolder)), host_(services)
+    : ReprintProgram(services, StartLastDayCopy(installationFolder), installationFolder)
+{}
+
+ReprintProgram::ReprintProgram(ui::Services services, std::future<std::unique_ptr<LastDayCopy>> copy,
+                               std::filesystem::path installationFolder)
+    : run_(std::move(installationFolder)), pendingCopy_(std::move(copy)), host_(services)
 {
     run_.sheetSeat = trainer::SheetSeat::Reprint;
     trainer::ScreenRegistry registry;
@@ -25,7 +30,7 @@ void ReprintProgram::start()
 {
     ui::Services& services = host_.services();
     try {
-        copy_.emplace(run_.installationFolder);
+        copy_ = pendingCopy_.get();
         run_.gDatabaseName = copy_->path().string();
         host_.load(sheets::WorkoutSheetScreen(run_));
     } catch (const std::exception& e) {

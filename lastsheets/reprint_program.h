@@ -9,7 +9,8 @@
 #include "trainer/frame/run_state.h"
 
 #include <filesystem>
-#include <optional>
+#include <future>
+#include <memory>
 
 namespace zuv::lastsheets {
 
@@ -17,6 +18,10 @@ class ReprintProgram {
 public:
     explicit ReprintProgram(ui::Services services,
                             std::filesystem::path installationFolder = std::filesystem::current_path());
+    // With the copy of the installation folder's last day already under way
+    // (StartLastDayCopy).
+    ReprintProgram(ui::Services services, std::future<std::unique_ptr<LastDayCopy>> copy,
+                   std::filesystem::path installationFolder = std::filesystem::current_path());
     ~ReprintProgram();
     ReprintProgram(const ReprintProgram&) = delete;
     ReprintProgram& operator=(const ReprintProgram&) = delete;
@@ -31,7 +36,8 @@ public:
 
 private:
     trainer::RunState run_;
-    std::optional<LastDayCopy> copy_;
+    std::future<std::unique_ptr<LastDayCopy>> pendingCopy_;
+    std::unique_ptr<LastDayCopy> copy_;
     ui::ScreenHost host_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 namespace zuv::sys {
 
@@ -16,17 +17,28 @@ std::map<int, Registered>& endSteps() {
   static std::map<int, Registered> steps;
   return steps;
 }
+// A file made on a worker thread registers its removal there, while the
+// main thread may register its own.
+std::mutex& endStepsGuard() {
+  static std::mutex guard;
+  return guard;
+}
 }  // namespace
 
 int registerEndStep(EndStep step, void* context) {
+  const std::lock_guard<std::mutex> lock(endStepsGuard());
   static int next = 0;
   endSteps()[++next] = {step, context};
   return next;
 }
 
-void forgetEndStep(int ticket) { endSteps().erase(ticket); }
+void forgetEndStep(int ticket) {
+  const std::lock_guard<std::mutex> lock(endStepsGuard());
+  endSteps().erase(ticket);
+}
 
 void ImmediateProgramEnd::end(int exitCode) {
+  endStepsGuard().lock();  // held to the end: nothing registers behind the steps
   for (auto& [ticket, r] : endSteps()) r.step(r.context);
   // Open databases need nothing more: every change is already written, and
   // the process end releases their files. Destructors of widgets and globals
