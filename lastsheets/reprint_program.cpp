@@ -1,6 +1,7 @@
 // The re-print tool; see reprint_program.h.
 #include "lastsheets/reprint_program.h"
 
+#include "platform/ui/png_icons.h"
 #include "platform/ui/program_look.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/sheets/sheet_screens.h"
@@ -42,6 +43,9 @@ void ReprintProgram::start()
 void SetUpReprintApplication()
 {
     ui::setUpProgram(QStringLiteral("lastsheets"), QStringLiteral("ZUV"));
+    // The toolbar's extension button and the sheet's child window would
+    // otherwise load every image-format plugin before the first window.
+    QApplication::setStyle(new ui::PngIconStyle);
     // Every way out ends the tool explicitly; a moment between two sheets
     // without a window is no end.
     QApplication::setQuitOnLastWindowClosed(false);

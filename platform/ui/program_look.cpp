@@ -2,6 +2,7 @@
 #include "platform/ui/program_look.h"
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/png_icons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ QString programTitle() { return storedTitle().isEmpty() ? QApplication::applicat
 
 QIcon suiteIcon() {
   const QString file = QDir(QApplication::applicationDirPath()).filePath(QString::fromUtf8(kSuiteIconFile));
-  return QFile::exists(file) ? QIcon(file) : QIcon();
+  return QFile::exists(file) ? pngIcon({file}) : QIcon();
 }
 
 }  // namespace zuv::ui
