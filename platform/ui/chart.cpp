@@ -139,7 +139,11 @@ void Chart::changed() {
   rebuildQueued_ = true;
   QTimer::singleShot(0, this, [this] {
     rebuildQueued_ = false;
-    if (dirty_) refresh();
+    // A chart its screen hid (a sheet's row without a history) is rebuilt
+    // when it is shown, if ever: a screen opens without building charts
+    // nobody sees.
+    const bool hiddenByItsScreen = testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden();
+    if (dirty_ && !hiddenByItsScreen) refresh();
   });
 }
 

@@ -5,7 +5,8 @@
 // (right) value axis with minimum, maximum and major divisions, labels and
 // ticks on every k-th row of the category axis, which column goes on the
 // secondary axis, series colours and a legend. Settings collect and the
-// picture is rebuilt once the event loop runs, or at once on refresh().
+// picture is rebuilt once the event loop runs (a chart its screen hid: once
+// it is shown again), or at once on refresh().
 // Legend and axis texts are in the widget's own font and dark ink. Every
 // division of a value axis is drawn; of the category labels only those that
 // stand clear of their neighbours at the chart's width are built (a day per

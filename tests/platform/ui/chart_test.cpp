@@ -340,3 +340,23 @@ TEST(Chart, TheGridFollowsTheLeftAxisAlone) {
   }
   EXPECT_GE(lines, 3);  // 74, 76 and 78
 }
+
+TEST(Chart, AChartItsScreenHidIsBuiltOnlyOnceShown) {
+  QWidget screen;
+  auto* chart = new Chart(&screen);
+  chart->hide();
+  screen.show();
+  chart->setChartType(ChartType::Line);
+  chart->setRowCount(3);
+  for (int i = 1; i <= 3; ++i) {
+    chart->setRow(i);
+    chart->setData(double(10 * i));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(chart->qtChart()->series().isEmpty());
+
+  chart->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(chart->qtChart()->series().size(), 1);
+  EXPECT_EQ(qobject_cast<QXYSeries*>(chart->qtChart()->series()[0])->count(), 3);
+}
