@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QHash>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -106,6 +107,34 @@ RoundTicks roundTicks(double low, double high, int divisions) {
   return {first * step, last * step, std::max(1, int(std::lround(last - first))), step};
 }
 
+QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot) {
+  if (rows <= plot.width()) return points;
+  const double perRow = plot.width() / rows;
+  auto columnOf = [&](const QPointF& p) { return std::floor(plot.left() + (p.x() + 0.5) * perRow); };
+  QList<QPointF> drawn;
+  qsizetype first = 0;
+  while (first < points.size()) {
+    const double column = columnOf(points[first]);
+    qsizetype end = first + 1;
+    qsizetype lowest = first;
+    qsizetype highest = first;
+    for (; end < points.size() && columnOf(points[end]) == column; ++end) {
+      if (points[end].y() < points[lowest].y()) lowest = end;
+      if (points[end].y() > points[highest].y()) highest = end;
+    }
+    // The line's own ends stay where they are.
+    const qsizetype start = first == 0 ? first : std::min(lowest, highest);
+    const qsizetype stop = end == points.size() ? end - 1 : std::max(lowest, highest);
+    qsizetype kept[] = {start, lowest, highest, stop};
+    std::sort(std::begin(kept), std::end(kept));
+    for (qsizetype i = 0; i < qsizetype(std::size(kept)); ++i) {
+      if (i == 0 || kept[i] != kept[i - 1]) drawn.append(points[kept[i]]);
+    }
+    first = end;
+  }
+  return drawn;
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +153,7 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   // emits this has ended.
   connect(chart, &QChart::plotAreaChanged, this, [this] {
     QMetaObject::invokeMethod(
-        this, [this] { labelCategories(); }, Qt::QueuedConnection);
+        this, [this] { fitToPlot(); }, Qt::QueuedConnection);
   });
   setColumnCount(1);
 }
@@ -301,6 +330,20 @@ QRectF Chart::plotArea() const {
   return QRectF(left, kChartMargin, std::max(1, view_->width() - 2 * left), std::max(1, view_->height()));
 }
 
+void Chart::fitToPlot() {
+  labelCategories();
+  placeLinePoints();
+}
+
+// The lines are thinned for the plot's width only when it changes: Qt
+// places every point handed to it again.
+void Chart::placeLinePoints() {
+  const QRectF plot = plotArea();
+  if (plot == pointsPlot_) return;
+  pointsPlot_ = plot;
+  for (auto& [series, points] : lines_) series->replace(drawnPoints(points, rowCount(), plot));
+}
+
 // The labels go on every k-th row, from the first, each only where it
 // stands clear of the last one shown, as Qt itself would leave them out.
 void Chart::labelCategories() {
@@ -311,6 +354,9 @@ void Chart::labelCategories() {
   const int rows = rowCount();
   const double perRow = plot.width() / std::max(rows, 1);
   const QFontMetricsF metrics(categories_->labelsFont());
+  // A day's label is tried on row after row until it stands clear: each
+  // distinct label is measured once.
+  QHash<QString, double> halfWidths;
   std::vector<int> labelled;
   // A label also stays inside the chart, not cut by its edge.
   double clearFrom = -plot.left();
@@ -319,7 +365,9 @@ void Chart::labelCategories() {
     const double centre = (r + 0.5) * perRow;
     const QString& label = rowLabels_[std::size_t(r)];
     if (centre < clearFrom || label.isEmpty()) continue;
-    const double half = metrics.horizontalAdvance(label) / 2;
+    auto known = halfWidths.constFind(label);
+    if (known == halfWidths.constEnd()) known = halfWidths.insert(label, metrics.horizontalAdvance(label) / 2);
+    const double half = *known;
     if (centre - half < clearFrom || centre + half > clearTo) continue;
     labelled.push_back(r);
     clearFrom = centre + half + kLabelGap;
@@ -378,6 +426,8 @@ void Chart::refresh() {
   for (QAbstractSeries* series : chart->series()) series->hide();
   for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
+  lines_.clear();
+  pointsPlot_ = QRectF();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);
     delete axis;
@@ -467,12 +517,12 @@ void Chart::refresh() {
       for (int r = 0; r < rows; ++r) {
         if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) points.append(QPointF(r, *v));
       }
-      // Given whole once the axes are attached: the series is placed on
-      // them once, not again for each point.
-      series->replace(points);
+      lines_.emplace_back(series, std::move(points));
     }
   }
-  labelCategories();
+  // The points are given whole once the axes are attached: each series is
+  // placed on them once, not again for each point.
+  fitToPlot();
 }
 
 QImage Chart::image() {
@@ -483,7 +533,7 @@ QImage Chart::image() {
   view_->chart()->resize(view_->size());
   refresh();
   view_->chart()->layout()->activate();
-  labelCategories();
+  fitToPlot();
   QImage picture(size(), QImage::Format_ARGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);

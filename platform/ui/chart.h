@@ -12,22 +12,28 @@
 // row over ten years would otherwise build thousands of labels to show a
 // dozen), and they are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn; every point of a line
-// carries a marker, so a series of one point still shows.
+// carries a marker, so a series of one point still shows. A line with more
+// rows than the plot has pixels across is handed to Qt thinned to what its
+// pixel columns show (drawnPoints), and thinned again when the width changes.
 #pragma once
 
 #include "platform/ui/chart_type.h"
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
 class QCategoryAxis;
+class QLineSeries;
 class QChart;
 class QChartView;
 QT_END_NAMESPACE
@@ -53,6 +59,14 @@ struct RoundTicks {
   double step = 1;
 };
 RoundTicks roundTicks(double low, double high, int divisions);
+
+// The points of a line over `rows` rows (x from 0 to rows - 1) that a plot
+// of `plot`'s width draws: all of them while every row has a pixel column
+// of its own; else the lowest and the highest point of each pixel column,
+// in row order, and the line's first and last point. Columns a pixel apart are bridged by the line's own width,
+// so the line through them covers what the line through all of them does,
+// at a fraction of the segments to paint.
+QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot);
 
 class Chart : public QWidget {
   Q_OBJECT
@@ -121,7 +135,9 @@ class Chart : public QWidget {
  private:
   void changed();
   void layOutAxes();
+  void fitToPlot();
   void labelCategories();
+  void placeLinePoints();
   QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);
   void checkCell(int row, int column) const;
@@ -148,6 +164,10 @@ class Chart : public QWidget {
   QCategoryAxis* categories_ = nullptr;
   std::vector<int> labelledRows_;  // the rows whose label the axis shows
   QRectF labelledPlot_;            // the plot they were chosen for
+  // Each line series with all of its points, and the plot it was given
+  // them for.
+  std::vector<std::pair<QLineSeries*, QList<QPointF>>> lines_;
+  QRectF pointsPlot_;
 };
 
 }  // namespace zuv::ui

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 using namespace zuv::ui;
@@ -339,4 +340,77 @@ TEST(Chart, TheGridFollowsTheLeftAxisAlone) {
     EXPECT_TRUE(onATick) << "a grid line at row " << y << " meets no value of the left axis";
   }
   EXPECT_GE(lines, 3);  // 74, 76 and 78
+}
+
+TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheLineItsEnds) {
+  // Ten rows on five pixels: two rows a column (three for fifteen).
+  const QRectF plot(0, 0, 5, 100);
+  struct Case {
+    const char* what;
+    QList<QPointF> points;
+    int rows;
+    QList<QPointF> drawn;
+  };
+  const Case cases[] = {
+      {"every row a pixel of its own", {{0, 5}, {1, 9}, {2, 1}}, 3, {{0, 5}, {1, 9}, {2, 1}}},
+      {"falling then rising",
+       {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {5, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}},
+       10,
+       {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}}},
+      {"a column's middle points are left out",
+       {{0, 5}, {1, 9}, {2, 7}, {3, 4}, {4, 6}, {5, 5}, {6, 1}, {7, 3}, {8, 2}},
+       15,
+       {{0, 5}, {1, 9}, {3, 4}, {4, 6}, {6, 1}, {7, 3}, {8, 2}}},
+      {"a flat column keeps one point", {{0, 1}, {2, 4}, {3, 4}, {9, 2}}, 10, {{0, 1}, {2, 4}, {9, 2}}},
+      {"empty rows leave their columns out", {{0, 1}, {8, 2}, {9, 3}}, 10, {{0, 1}, {8, 2}, {9, 3}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawnPoints(c.points, c.rows, plot), c.drawn) << c.what;
+}
+
+TEST(DrawnPoints, EveryPixelColumnSpansWhatAllItsPointsSpan) {
+  // Ten years of noisy days on a window's plot, which starts off a whole pixel.
+  const QRectF plot(37.5, 0, 281, 200);
+  QList<QPointF> points;
+  for (int r = 0; r < 3650; ++r) {
+    if (r % 17 != 3) points.append(QPointF(r, 2000 + (r * 7919) % 300 + 40 * std::sin(r / 90.0)));
+  }
+  const QList<QPointF> drawn = drawnPoints(points, 3650, plot);
+  EXPECT_LE(drawn.size(), 2 * 282 + 2);
+  EXPECT_EQ(drawn.front(), points.front());
+  EXPECT_EQ(drawn.back(), points.back());
+  auto spans = [&](const QList<QPointF>& line) {
+    std::map<int, std::pair<double, double>> span;
+    for (const QPointF& p : line) {
+      const int column = int(std::floor(plot.left() + (p.x() + 0.5) * plot.width() / 3650));
+      auto [at, fresh] = span.try_emplace(column, p.y(), p.y());
+      at->second = {std::min(at->second.first, p.y()), std::max(at->second.second, p.y())};
+    }
+    return span;
+  };
+  EXPECT_EQ(spans(drawn), spans(points));
+  EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+}
+
+TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAt) {
+  Chart chart;
+  chart.resize(300, 200);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(1000);
+  for (int row = 1; row <= 1000; ++row) {
+    chart.setRow(row);
+    chart.setData(70 + row % 7);
+  }
+  chart.show();
+  QCoreApplication::processEvents();
+  auto* line = qobject_cast<QLineSeries*>(chart.qtChart()->series().value(0));
+  ASSERT_NE(line, nullptr);
+  const double narrow = chart.qtChart()->plotArea().width();
+  EXPECT_LE(line->count(), 2 * narrow + 2);
+  EXPECT_GE(line->count(), narrow);
+
+  // Wide enough for a pixel a day, every day is drawn again.
+  chart.resize(1200, 200);
+  for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+  ASSERT_GE(chart.qtChart()->plotArea().width(), 1000);
+  EXPECT_EQ(line->count(), 1000);
 }
