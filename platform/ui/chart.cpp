@@ -10,6 +10,7 @@
 #include <QGraphicsLayout>
 #include <QHash>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -510,13 +511,20 @@ void Chart::refresh() {
       QPen pen(colourOf(c));
       pen.setWidth(kLineWidth);
       series->setPen(pen);
-      series->setLightMarker(markerOf(colourOf(c)));
-      series->setMarkerSize(kMarkerSide);
       attach(series, secondary_[std::size_t(c - 1)]);
       QList<QPointF> points;
       for (int r = 0; r < rows; ++r) {
         if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) points.append(QPointF(r, *v));
       }
+      // Every point's dot, over its line: a series of its own without a
+      // line, so that only the line is thinned to the plot's width.
+      auto* dots = new QLineSeries;
+      dots->setPen(Qt::NoPen);
+      dots->setLightMarker(markerOf(colourOf(c)));
+      dots->setMarkerSize(kMarkerSide);
+      attach(dots, secondary_[std::size_t(c - 1)]);
+      dots->replace(points);
+      for (QLegendMarker* marker : chart->legend()->markers(dots)) marker->setVisible(false);
       lines_.emplace_back(series, std::move(points));
     }
   }

@@ -10,6 +10,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 using namespace zuv::ui;
 
@@ -53,6 +56,18 @@ QRect areaOf(const QImage& image, QColor colour) {
   }
   return area;
 }
+
+// A column's line, and the series of its points' dots, in column order.
+std::vector<QLineSeries*> seriesOf(const Chart& chart, bool dots) {
+  std::vector<QLineSeries*> found;
+  for (QAbstractSeries* s : chart.qtChart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(s);
+    if (line != nullptr && (line->pen().style() == Qt::NoPen) == dots) found.push_back(line);
+  }
+  return found;
+}
+std::vector<QLineSeries*> linesOf(const Chart& chart) { return seriesOf(chart, false); }
+std::vector<QLineSeries*> dotsOf(const Chart& chart) { return seriesOf(chart, true); }
 
 // The axis labels Qt laid out and shows.
 QStringList shownAxisLabels(const Chart& chart) {
@@ -109,8 +124,10 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   EXPECT_EQ(categories->count(), 4);  // a boundary, tick and label on every second row
 
   // The series are drawn in their colours, each on its own axis.
-  ASSERT_EQ(chart.qtChart()->series().size(), 2);
-  EXPECT_TRUE(chart.qtChart()->series()[1]->attachedAxes().contains(right));
+  ASSERT_EQ(linesOf(chart).size(), 2);
+  ASSERT_EQ(dotsOf(chart).size(), 2);
+  EXPECT_TRUE(linesOf(chart)[1]->attachedAxes().contains(right));
+  EXPECT_TRUE(dotsOf(chart)[1]->attachedAxes().contains(right));
   EXPECT_GT(pixelsNear(image, QColor(128, 128, 255)), 100);
   EXPECT_GT(pixelsNear(image, QColor(255, 128, 0)), 100);
 }
@@ -186,9 +203,8 @@ TEST(Chart, ASeriesOfOnePointShowsItsMarker) {
   chart.setData(1500.0);
   const QImage image = chart.image();
 
-  ASSERT_EQ(chart.qtChart()->series().size(), 2);
-  auto* eaten = qobject_cast<QLineSeries*>(chart.qtChart()->series()[1]);
-  ASSERT_NE(eaten, nullptr);
+  ASSERT_EQ(dotsOf(chart).size(), 2);
+  QLineSeries* eaten = dotsOf(chart)[1];
   EXPECT_EQ(eaten->count(), 1);
   EXPECT_FALSE(eaten->lightMarker().isNull());
   EXPECT_GT(pixelsNear(image, Chart::defaultSeriesColour(2)), 10) << "the lone point is drawn";
@@ -391,7 +407,7 @@ TEST(DrawnPoints, EveryPixelColumnSpansWhatAllItsPointsSpan) {
   EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
 }
 
-TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAt) {
+TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAtAndEveryDotStays) {
   Chart chart;
   chart.resize(300, 200);
   chart.setChartType(ChartType::Line);
@@ -402,15 +418,40 @@ TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAt) {
   }
   chart.show();
   QCoreApplication::processEvents();
-  auto* line = qobject_cast<QLineSeries*>(chart.qtChart()->series().value(0));
-  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(linesOf(chart).size(), 1);
+  QLineSeries* line = linesOf(chart)[0];
   const double narrow = chart.qtChart()->plotArea().width();
   EXPECT_LE(line->count(), 2 * narrow + 2);
   EXPECT_GE(line->count(), narrow);
+  EXPECT_EQ(dotsOf(chart)[0]->count(), 1000) << "every day keeps its dot";
 
   // Wide enough for a pixel a day, every day is drawn again.
   chart.resize(1200, 200);
   for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
   ASSERT_GE(chart.qtChart()->plotArea().width(), 1000);
   EXPECT_EQ(line->count(), 1000);
+}
+
+TEST(Chart, TheLegendNamesEachLineOnce) {
+  Chart chart;
+  chart.resize(334, 264);
+  chart.setChartType(ChartType::Line);
+  chart.setColumnCount(3);
+  chart.setRowCount(2);
+  const QStringList names = {"Protein", "carbo.", "Fat"};
+  for (int c = 1; c <= 3; ++c) {
+    chart.setColumnLabel(c, names[c - 1]);
+    for (int row = 1; row <= 2; ++row) {
+      chart.setRow(row);
+      chart.setColumn(c);
+      chart.setData(10.0 * c + row);
+    }
+  }
+  chart.setLegendVisible(true);
+  chart.image();
+  QStringList shown;
+  for (QLegendMarker* marker : chart.qtChart()->legend()->markers()) {
+    if (marker->isVisible()) shown << marker->label();
+  }
+  EXPECT_EQ(shown, names);
 }
