@@ -342,7 +342,7 @@ void Chart::placeLinePoints() {
   const QRectF plot = plotArea();
   if (plot == pointsPlot_) return;
   pointsPlot_ = plot;
-  for (auto& [series, points] : lines_) series->replace(drawnPoints(points, rowCount(), plot));
+  for (const Line& l : lines_) l.line->replace(drawnPoints(l.points, rowCount(), plot));
 }
 
 // The labels go on every k-th row, from the first, each only where it
@@ -401,9 +401,9 @@ void Chart::labelCategories() {
   }
 }
 
-// The axes take their room, labels and all, before any series is placed on
-// them: a series placed on a plot that then shrinks for the axes would be
-// placed again, point by point. A chart not yet at its widget's size is laid
+// The axes and the legend take their room, labels and all, before any
+// point is placed: a series placed on a plot that then shrinks for them
+// would be placed again, point by point. A chart not yet at its widget's size is laid
 // out on the event loop.
 void Chart::layOutAxes() {
   QChart* chart = view_->chart();
@@ -477,8 +477,6 @@ void Chart::refresh() {
     addAxis(chart, y2, Qt::AlignRight, font());
   }
 
-  layOutAxes();
-
   auto attach = [&](QAbstractSeries* series, bool second) {
     chart->addSeries(series);
     series->attachAxis(x);
@@ -523,13 +521,16 @@ void Chart::refresh() {
       dots->setLightMarker(markerOf(colourOf(c)));
       dots->setMarkerSize(kMarkerSide);
       attach(dots, secondary_[std::size_t(c - 1)]);
-      dots->replace(points);
       for (QLegendMarker* marker : chart->legend()->markers(dots)) marker->setVisible(false);
-      lines_.emplace_back(series, std::move(points));
+      lines_.push_back({series, dots, std::move(points)});
     }
   }
-  // The points are given whole once the axes are attached: each series is
-  // placed on them once, not again for each point.
+
+  // The points are given whole once the axes and the legend have taken
+  // their room: each series is placed once, not again for each point or
+  // for a plot that then shrinks.
+  layOutAxes();
+  for (const Line& l : lines_) l.dots->replace(l.points);
   fitToPlot();
 }
 

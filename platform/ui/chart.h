@@ -28,7 +28,6 @@
 #include <QWidget>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -164,9 +163,14 @@ class Chart : public QWidget {
   QCategoryAxis* categories_ = nullptr;
   std::vector<int> labelledRows_;  // the rows whose label the axis shows
   QRectF labelledPlot_;            // the plot they were chosen for
-  // Each line series with all of its points, and the plot it was given
-  // them for.
-  std::vector<std::pair<QLineSeries*, QList<QPointF>>> lines_;
+  // Each column's line, thinned to the plot it was last given points for,
+  // and its dots, with all of its points.
+  struct Line {
+    QLineSeries* line;
+    QLineSeries* dots;
+    QList<QPointF> points;
+  };
+  std::vector<Line> lines_;
   QRectF pointsPlot_;
 };
 
