@@ -123,13 +123,13 @@ QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF&
       if (points[end].y() < points[lowest].y()) lowest = end;
       if (points[end].y() > points[highest].y()) highest = end;
     }
-    // The line's own ends stay where they are.
-    const qsizetype start = first == 0 ? first : std::min(lowest, highest);
-    const qsizetype stop = end == points.size() ? end - 1 : std::max(lowest, highest);
-    qsizetype kept[] = {start, lowest, highest, stop};
-    std::sort(std::begin(kept), std::end(kept));
-    for (qsizetype i = 0; i < qsizetype(std::size(kept)); ++i) {
-      if (i == 0 || kept[i] != kept[i - 1]) drawn.append(points[kept[i]]);
+    // A column at either end of the line has no neighbour to cover what
+    // its thinned line would leave out: it keeps every point.
+    if (first == 0 || end == points.size()) {
+      for (qsizetype i = first; i < end; ++i) drawn.append(points[i]);
+    } else {
+      drawn.append(points[std::min(lowest, highest)]);
+      if (lowest != highest) drawn.append(points[std::max(lowest, highest)]);
     }
     first = end;
   }

@@ -62,9 +62,10 @@ RoundTicks roundTicks(double low, double high, int divisions);
 // The points of a line over `rows` rows (x from 0 to rows - 1) that a plot
 // of `plot`'s width draws: all of them while every row has a pixel column
 // of its own; else the lowest and the highest point of each pixel column,
-// in row order, and the line's first and last point. Columns a pixel apart are bridged by the line's own width,
-// so the line through them covers what the line through all of them does,
-// at a fraction of the segments to paint.
+// in row order, and every point of the line's first and last column.
+// Columns a pixel apart are bridged by the line's own width, so the line
+// through them covers what the line through all of them does, at a
+// fraction of the segments to paint.
 QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot);
 
 class Chart : public QWidget {

@@ -358,7 +358,7 @@ TEST(Chart, TheGridFollowsTheLeftAxisAlone) {
   EXPECT_GE(lines, 3);  // 74, 76 and 78
 }
 
-TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheLineItsEnds) {
+TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheEndColumnsKeepAll) {
   // Ten rows on five pixels: two rows a column (three for fifteen).
   const QRectF plot(0, 0, 5, 100);
   struct Case {
@@ -373,10 +373,10 @@ TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheLineItsEnds) {
        {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {5, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}},
        10,
        {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}}},
-      {"a column's middle points are left out",
+      {"a column's middle points are left out, but not at the line's ends",
        {{0, 5}, {1, 9}, {2, 7}, {3, 4}, {4, 6}, {5, 5}, {6, 1}, {7, 3}, {8, 2}},
        15,
-       {{0, 5}, {1, 9}, {3, 4}, {4, 6}, {6, 1}, {7, 3}, {8, 2}}},
+       {{0, 5}, {1, 9}, {2, 7}, {3, 4}, {4, 6}, {6, 1}, {7, 3}, {8, 2}}},
       {"a flat column keeps one point", {{0, 1}, {2, 4}, {3, 4}, {9, 2}}, 10, {{0, 1}, {2, 4}, {9, 2}}},
       {"empty rows leave their columns out", {{0, 1}, {8, 2}, {9, 3}}, 10, {{0, 1}, {8, 2}, {9, 3}}},
   };
@@ -391,7 +391,8 @@ TEST(DrawnPoints, EveryPixelColumnSpansWhatAllItsPointsSpan) {
     if (r % 17 != 3) points.append(QPointF(r, 2000 + (r * 7919) % 300 + 40 * std::sin(r / 90.0)));
   }
   const QList<QPointF> drawn = drawnPoints(points, 3650, plot);
-  EXPECT_LE(drawn.size(), 2 * 282 + 2);
+  // Two points a column, and every point of the two end columns.
+  EXPECT_LE(drawn.size(), 2 * 282 + 2 * 14);
   EXPECT_EQ(drawn.front(), points.front());
   EXPECT_EQ(drawn.back(), points.back());
   auto spans = [&](const QList<QPointF>& line) {
@@ -421,7 +422,7 @@ TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAtAndEveryDotS
   ASSERT_EQ(linesOf(chart).size(), 1);
   QLineSeries* line = linesOf(chart)[0];
   const double narrow = chart.qtChart()->plotArea().width();
-  EXPECT_LE(line->count(), 2 * narrow + 2);
+  EXPECT_LE(line->count(), 2 * narrow + 2 * 4);  // the end columns keep their three or four days
   EXPECT_GE(line->count(), narrow);
   EXPECT_EQ(dotsOf(chart)[0]->count(), 1000) << "every day keeps its dot";
 
