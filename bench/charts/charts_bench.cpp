@@ -14,8 +14,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QChart>
 #include <QCoreApplication>
-#include <QPixmap>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointer>
 
 #include <filesystem>
 #include <memory>
@@ -111,24 +114,53 @@ void BM_PlainReadOfItsTables(benchmark::State& state, const Window& window)
     }
 }
 
+// Notes the first paint of a chart's plot after it shows the tables'
+// records: what the user waits for.
+class DrawnChartPaint : public QObject {
+public:
+    explicit DrawnChartPaint(charts::ChartWindow* window) : window_(window)
+    {
+        view_ = window->chart()->qtChart()->scene()->views().value(0);
+        if (view_ != nullptr)
+            view_->viewport()->installEventFilter(this);
+    }
+    ~DrawnChartPaint() override
+    {
+        if (view_ != nullptr)
+            view_->viewport()->removeEventFilter(this);
+    }
+    bool painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && window_->isDrawn())
+            painted_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    charts::ChartWindow* window_;
+    QPointer<QGraphicsView> view_;
+    bool painted_ = false;
+};
+
 // From loading the window until its chart shows the tables' records and has
-// been painted.
+// been painted. The window paints itself on the event loop, once its axes
+// and their labels are laid out, as it does on the user's screen.
 void BM_ChartDrawn(benchmark::State& state, const Window& window)
 {
     ui::ScreenHost& host = program().host;
     const QString name = QString::fromUtf8(window.name);
     for (auto _ : state) {
         auto* screen = static_cast<charts::ChartWindow*>(host.load(name));
-        for (int round = 0; round < 100 && host.isLoaded(name) && !screen->isDrawn(); ++round)
+        const DrawnChartPaint paint(screen);
+        for (int round = 0; round < 100 && host.isLoaded(name) && !paint.painted(); ++round)
             QCoreApplication::processEvents();
-        if (!host.isLoaded(name) || !screen->isDrawn() || screen->chart()->rowCount() == 0) {
+        if (!host.isLoaded(name) || !paint.painted() || screen->chart()->rowCount() == 0) {
             state.SkipWithError("the chart was not drawn");
             break;
         }
-        // The layout that places the axes and their labels runs on the
-        // event loop too, before the window is painted.
-        Program::settle();
-        benchmark::DoNotOptimize(screen->grab());
         state.PauseTiming();
         host.unload(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,7 +8,9 @@
 #include <QChartView>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QHash>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -106,6 +108,34 @@ RoundTicks roundTicks(double low, double high, int divisions) {
   return {first * step, last * step, std::max(1, int(std::lround(last - first))), step};
 }
 
+QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot) {
+  if (rows <= plot.width()) return points;
+  const double perRow = plot.width() / rows;
+  auto columnOf = [&](const QPointF& p) { return std::floor(plot.left() + (p.x() + 0.5) * perRow); };
+  QList<QPointF> drawn;
+  qsizetype first = 0;
+  while (first < points.size()) {
+    const double column = columnOf(points[first]);
+    qsizetype end = first + 1;
+    qsizetype lowest = first;
+    qsizetype highest = first;
+    for (; end < points.size() && columnOf(points[end]) == column; ++end) {
+      if (points[end].y() < points[lowest].y()) lowest = end;
+      if (points[end].y() > points[highest].y()) highest = end;
+    }
+    // A column at either end of the line has no neighbour to cover what
+    // its thinned line would leave out: it keeps every point.
+    if (first == 0 || end == points.size()) {
+      for (qsizetype i = first; i < end; ++i) drawn.append(points[i]);
+    } else {
+      drawn.append(points[std::min(lowest, highest)]);
+      if (lowest != highest) drawn.append(points[std::max(lowest, highest)]);
+    }
+    first = end;
+  }
+  return drawn;
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +154,7 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   // emits this has ended.
   connect(chart, &QChart::plotAreaChanged, this, [this] {
     QMetaObject::invokeMethod(
-        this, [this] { labelCategories(); }, Qt::QueuedConnection);
+        this, [this] { fitToPlot(); }, Qt::QueuedConnection);
   });
   setColumnCount(1);
 }
@@ -305,6 +335,20 @@ QRectF Chart::plotArea() const {
   return QRectF(left, kChartMargin, std::max(1, view_->width() - 2 * left), std::max(1, view_->height()));
 }
 
+void Chart::fitToPlot() {
+  labelCategories();
+  placeLinePoints();
+}
+
+// The lines are thinned for the plot's width only when it changes: Qt
+// places every point handed to it again.
+void Chart::placeLinePoints() {
+  const QRectF plot = plotArea();
+  if (plot == pointsPlot_) return;
+  pointsPlot_ = plot;
+  for (const Line& l : lines_) l.line->replace(drawnPoints(l.points, rowCount(), plot));
+}
+
 // The labels go on every k-th row, from the first, each only where it
 // stands clear of the last one shown, as Qt itself would leave them out.
 void Chart::labelCategories() {
@@ -315,6 +359,9 @@ void Chart::labelCategories() {
   const int rows = rowCount();
   const double perRow = plot.width() / std::max(rows, 1);
   const QFontMetricsF metrics(categories_->labelsFont());
+  // A day's label is tried on row after row until it stands clear: each
+  // distinct label is measured once.
+  QHash<QString, double> halfWidths;
   std::vector<int> labelled;
   // A label also stays inside the chart, not cut by its edge.
   double clearFrom = -plot.left();
@@ -323,7 +370,9 @@ void Chart::labelCategories() {
     const double centre = (r + 0.5) * perRow;
     const QString& label = rowLabels_[std::size_t(r)];
     if (centre < clearFrom || label.isEmpty()) continue;
-    const double half = metrics.horizontalAdvance(label) / 2;
+    auto known = halfWidths.constFind(label);
+    if (known == halfWidths.constEnd()) known = halfWidths.insert(label, metrics.horizontalAdvance(label) / 2);
+    const double half = *known;
     if (centre - half < clearFrom || centre + half > clearTo) continue;
     labelled.push_back(r);
     clearFrom = centre + half + kLabelGap;
@@ -356,9 +405,9 @@ void Chart::labelCategories() {
   }
 }
 
-// The axes take their room, labels and all, before any series is placed on
-// them: a series placed on a plot that then shrinks for the axes would be
-// placed again, point by point. A chart not yet at its widget's size is laid
+// The axes and the legend take their room, labels and all, before any
+// point is placed: a series placed on a plot that then shrinks for them
+// would be placed again, point by point. A chart not yet at its widget's size is laid
 // out on the event loop.
 void Chart::layOutAxes() {
   QChart* chart = view_->chart();
@@ -382,6 +431,8 @@ void Chart::refresh() {
   for (QAbstractSeries* series : chart->series()) series->hide();
   for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
+  lines_.clear();
+  pointsPlot_ = QRectF();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);
     delete axis;
@@ -430,8 +481,6 @@ void Chart::refresh() {
     addAxis(chart, y2, Qt::AlignRight, font());
   }
 
-  layOutAxes();
-
   auto attach = [&](QAbstractSeries* series, bool second) {
     chart->addSeries(series);
     series->attachAxis(x);
@@ -464,19 +513,29 @@ void Chart::refresh() {
       QPen pen(colourOf(c));
       pen.setWidth(kLineWidth);
       series->setPen(pen);
-      series->setLightMarker(markerOf(colourOf(c)));
-      series->setMarkerSize(kMarkerSide);
       attach(series, secondary_[std::size_t(c - 1)]);
       QList<QPointF> points;
       for (int r = 0; r < rows; ++r) {
         if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) points.append(QPointF(r, *v));
       }
-      // Given whole once the axes are attached: the series is placed on
-      // them once, not again for each point.
-      series->replace(points);
+      // Every point's dot, over its line: a series of its own without a
+      // line, so that only the line is thinned to the plot's width.
+      auto* dots = new QLineSeries;
+      dots->setPen(Qt::NoPen);
+      dots->setLightMarker(markerOf(colourOf(c)));
+      dots->setMarkerSize(kMarkerSide);
+      attach(dots, secondary_[std::size_t(c - 1)]);
+      for (QLegendMarker* marker : chart->legend()->markers(dots)) marker->setVisible(false);
+      lines_.push_back({series, dots, std::move(points)});
     }
   }
-  labelCategories();
+
+  // The points are given whole once the axes and the legend have taken
+  // their room: each series is placed once, not again for each point or
+  // for a plot that then shrinks.
+  layOutAxes();
+  for (const Line& l : lines_) l.dots->replace(l.points);
+  fitToPlot();
 }
 
 QImage Chart::image() {
@@ -487,7 +546,7 @@ QImage Chart::image() {
   view_->chart()->resize(view_->size());
   refresh();
   view_->chart()->layout()->activate();
-  labelCategories();
+  fitToPlot();
   QImage picture(size(), QImage::Format_ARGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);

@@ -13,13 +13,17 @@
 // row over ten years would otherwise build thousands of labels to show a
 // dozen), and they are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn; every point of a line
-// carries a marker, so a series of one point still shows.
+// carries a marker, so a series of one point still shows. A line with more
+// rows than the plot has pixels across is handed to Qt thinned to what its
+// pixel columns show (drawnPoints), and thinned again when the width changes.
 #pragma once
 
 #include "platform/ui/chart_type.h"
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -29,6 +33,7 @@
 
 QT_BEGIN_NAMESPACE
 class QCategoryAxis;
+class QLineSeries;
 class QChart;
 class QChartView;
 QT_END_NAMESPACE
@@ -54,6 +59,15 @@ struct RoundTicks {
   double step = 1;
 };
 RoundTicks roundTicks(double low, double high, int divisions);
+
+// The points of a line over `rows` rows (x from 0 to rows - 1) that a plot
+// of `plot`'s width draws: all of them while every row has a pixel column
+// of its own; else the lowest and the highest point of each pixel column,
+// in row order, and every point of the line's first and last column.
+// Columns a pixel apart are bridged by the line's own width, so the line
+// through them covers what the line through all of them does, at a
+// fraction of the segments to paint.
+QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot);
 
 class Chart : public QWidget {
   Q_OBJECT
@@ -122,7 +136,9 @@ class Chart : public QWidget {
  private:
   void changed();
   void layOutAxes();
+  void fitToPlot();
   void labelCategories();
+  void placeLinePoints();
   QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);
   void checkCell(int row, int column) const;
@@ -149,6 +165,15 @@ class Chart : public QWidget {
   QCategoryAxis* categories_ = nullptr;
   std::vector<int> labelledRows_;  // the rows whose label the axis shows
   QRectF labelledPlot_;            // the plot they were chosen for
+  // Each column's line, thinned to the plot it was last given points for,
+  // and its dots, with all of its points.
+  struct Line {
+    QLineSeries* line;
+    QLineSeries* dots;
+    QList<QPointF> points;
+  };
+  std::vector<Line> lines_;
+  QRectF pointsPlot_;
 };
 
 }  // namespace zuv::ui

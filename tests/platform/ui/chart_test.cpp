@@ -10,12 +10,16 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 using namespace zuv::ui;
 
@@ -52,6 +56,18 @@ QRect areaOf(const QImage& image, QColor colour) {
   }
   return area;
 }
+
+// A column's line, and the series of its points' dots, in column order.
+std::vector<QLineSeries*> seriesOf(const Chart& chart, bool dots) {
+  std::vector<QLineSeries*> found;
+  for (QAbstractSeries* s : chart.qtChart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(s);
+    if (line != nullptr && (line->pen().style() == Qt::NoPen) == dots) found.push_back(line);
+  }
+  return found;
+}
+std::vector<QLineSeries*> linesOf(const Chart& chart) { return seriesOf(chart, false); }
+std::vector<QLineSeries*> dotsOf(const Chart& chart) { return seriesOf(chart, true); }
 
 // The axis labels Qt laid out and shows.
 QStringList shownAxisLabels(const Chart& chart) {
@@ -108,8 +124,10 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   EXPECT_EQ(categories->count(), 4);  // a boundary, tick and label on every second row
 
   // The series are drawn in their colours, each on its own axis.
-  ASSERT_EQ(chart.qtChart()->series().size(), 2);
-  EXPECT_TRUE(chart.qtChart()->series()[1]->attachedAxes().contains(right));
+  ASSERT_EQ(linesOf(chart).size(), 2);
+  ASSERT_EQ(dotsOf(chart).size(), 2);
+  EXPECT_TRUE(linesOf(chart)[1]->attachedAxes().contains(right));
+  EXPECT_TRUE(dotsOf(chart)[1]->attachedAxes().contains(right));
   EXPECT_GT(pixelsNear(image, QColor(128, 128, 255)), 100);
   EXPECT_GT(pixelsNear(image, QColor(255, 128, 0)), 100);
 }
@@ -185,9 +203,8 @@ TEST(Chart, ASeriesOfOnePointShowsItsMarker) {
   chart.setData(1500.0);
   const QImage image = chart.image();
 
-  ASSERT_EQ(chart.qtChart()->series().size(), 2);
-  auto* eaten = qobject_cast<QLineSeries*>(chart.qtChart()->series()[1]);
-  ASSERT_NE(eaten, nullptr);
+  ASSERT_EQ(dotsOf(chart).size(), 2);
+  QLineSeries* eaten = dotsOf(chart)[1];
   EXPECT_EQ(eaten->count(), 1);
   EXPECT_FALSE(eaten->lightMarker().isNull());
   EXPECT_GT(pixelsNear(image, Chart::defaultSeriesColour(2)), 10) << "the lone point is drawn";
@@ -357,6 +374,105 @@ TEST(Chart, AChartItsScreenHidIsBuiltOnlyOnceShown) {
 
   chart->show();
   QCoreApplication::processEvents();
-  ASSERT_EQ(chart->qtChart()->series().size(), 1);
-  EXPECT_EQ(qobject_cast<QXYSeries*>(chart->qtChart()->series()[0])->count(), 3);
+  ASSERT_EQ(linesOf(*chart).size(), 1);
+  EXPECT_EQ(linesOf(*chart)[0]->count(), 3);
+}
+
+TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheEndColumnsKeepAll) {
+  // Ten rows on five pixels: two rows a column (three for fifteen).
+  const QRectF plot(0, 0, 5, 100);
+  struct Case {
+    const char* what;
+    QList<QPointF> points;
+    int rows;
+    QList<QPointF> drawn;
+  };
+  const Case cases[] = {
+      {"every row a pixel of its own", {{0, 5}, {1, 9}, {2, 1}}, 3, {{0, 5}, {1, 9}, {2, 1}}},
+      {"falling then rising",
+       {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {5, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}},
+       10,
+       {{0, 5}, {1, 9}, {2, 8}, {3, 2}, {4, 3}, {6, 7}, {7, 1}, {8, 4}, {9, 6}}},
+      {"a column's middle points are left out, but not at the line's ends",
+       {{0, 5}, {1, 9}, {2, 7}, {3, 4}, {4, 6}, {5, 5}, {6, 1}, {7, 3}, {8, 2}},
+       15,
+       {{0, 5}, {1, 9}, {2, 7}, {3, 4}, {4, 6}, {6, 1}, {7, 3}, {8, 2}}},
+      {"a flat column keeps one point", {{0, 1}, {2, 4}, {3, 4}, {9, 2}}, 10, {{0, 1}, {2, 4}, {9, 2}}},
+      {"empty rows leave their columns out", {{0, 1}, {8, 2}, {9, 3}}, 10, {{0, 1}, {8, 2}, {9, 3}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawnPoints(c.points, c.rows, plot), c.drawn) << c.what;
+}
+
+TEST(DrawnPoints, EveryPixelColumnSpansWhatAllItsPointsSpan) {
+  // Ten years of noisy days on a window's plot, which starts off a whole pixel.
+  const QRectF plot(37.5, 0, 281, 200);
+  QList<QPointF> points;
+  for (int r = 0; r < 3650; ++r) {
+    if (r % 17 != 3) points.append(QPointF(r, 2000 + (r * 7919) % 300 + 40 * std::sin(r / 90.0)));
+  }
+  const QList<QPointF> drawn = drawnPoints(points, 3650, plot);
+  // Two points a column, and every point of the two end columns.
+  EXPECT_LE(drawn.size(), 2 * 282 + 2 * 14);
+  EXPECT_EQ(drawn.front(), points.front());
+  EXPECT_EQ(drawn.back(), points.back());
+  auto spans = [&](const QList<QPointF>& line) {
+    std::map<int, std::pair<double, double>> span;
+    for (const QPointF& p : line) {
+      const int column = int(std::floor(plot.left() + (p.x() + 0.5) * plot.width() / 3650));
+      auto [at, fresh] = span.try_emplace(column, p.y(), p.y());
+      at->second = {std::min(at->second.first, p.y()), std::max(at->second.second, p.y())};
+    }
+    return span;
+  };
+  EXPECT_EQ(spans(drawn), spans(points));
+  EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+}
+
+TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAtAndEveryDotStays) {
+  Chart chart;
+  chart.resize(300, 200);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(1000);
+  for (int row = 1; row <= 1000; ++row) {
+    chart.setRow(row);
+    chart.setData(70 + row % 7);
+  }
+  chart.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(linesOf(chart).size(), 1);
+  QLineSeries* line = linesOf(chart)[0];
+  const double narrow = chart.qtChart()->plotArea().width();
+  EXPECT_LE(line->count(), 2 * narrow + 2 * 4);  // the end columns keep their three or four days
+  EXPECT_GE(line->count(), narrow);
+  EXPECT_EQ(dotsOf(chart)[0]->count(), 1000) << "every day keeps its dot";
+
+  // Wide enough for a pixel a day, every day is drawn again.
+  chart.resize(1200, 200);
+  for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+  ASSERT_GE(chart.qtChart()->plotArea().width(), 1000);
+  EXPECT_EQ(line->count(), 1000);
+}
+
+TEST(Chart, TheLegendNamesEachLineOnce) {
+  Chart chart;
+  chart.resize(334, 264);
+  chart.setChartType(ChartType::Line);
+  chart.setColumnCount(3);
+  chart.setRowCount(2);
+  const QStringList names = {"Protein", "carbo.", "Fat"};
+  for (int c = 1; c <= 3; ++c) {
+    chart.setColumnLabel(c, names[c - 1]);
+    for (int row = 1; row <= 2; ++row) {
+      chart.setRow(row);
+      chart.setColumn(c);
+      chart.setData(10.0 * c + row);
+    }
+  }
+  chart.setLegendVisible(true);
+  chart.image();
+  QStringList shown;
+  for (QLegendMarker* marker : chart.qtChart()->legend()->markers()) {
+    if (marker->isVisible()) shown << marker->label();
+  }
+  EXPECT_EQ(shown, names);
 }
