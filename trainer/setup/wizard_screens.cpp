@@ -78,8 +78,19 @@ bool ScreenSeat::returnsToAnalysis() const
 
 void SeatAloneWindow(ui::Screen& screen, const QString& caption, AlonePlace place)
 {
-    screen.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    // With the system menu a close box asks for, so both ways below give
+    // the window the same flags.
+    const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint;
+    // A screen whose window is not made yet takes its flags as they are:
+    // setWindowFlags would seat it anew, and under the screen's style sheet
+    // that works out the look of every control on it once more, a good part
+    // of the time before the window first shows.
+    if (screen.testAttribute(Qt::WA_WState_Created) || screen.parentWidget() != nullptr)
+        screen.setWindowFlags(flags);
+    else
+        screen.overrideWindowFlags(flags);
     screen.setWindowTitle(caption);
     screen.installEventFilter(new AlonePlacer(&screen, place));
 }
