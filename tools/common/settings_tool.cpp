@@ -123,7 +123,8 @@ int RunSettingsTool(int argc, char** argv, const ToolDefinition& definition)
 {
     QApplication app(argc, argv);
     SetUpToolApplication(definition);
-    ui::RealServices real;
+    // No window of a settings tool plays a sound.
+    ui::SilentServices real;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     SettingsTool tool(real.services(), definition, folder);

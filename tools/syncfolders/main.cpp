@@ -9,7 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zuv::tools::SetUpToolApplication(zuv::tools::kSyncFolders);
-    zuv::ui::RealServices real;
+    // No window of a settings tool plays a sound.
+    zuv::ui::SilentServices real;
     std::error_code ec;
     zuv::tools::SettingsTool tool(real.services(), zuv::tools::kSyncFolders, std::filesystem::current_path(ec));
     if (!tool.mayOpen())
