@@ -2,6 +2,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include "platform/ui/measures.h"
+#include "platform/ui/picture_label.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
 
@@ -49,10 +50,8 @@ private:
 QLabel* MakeSetupPicture(QWidget* parent, const QString& name, const std::filesystem::path& file, int leftTwips,
                          int topTwips)
 {
-    auto* label = ui::named(new QLabel(parent), name);
-    const QPixmap picture(QString::fromStdString(file.string()));
-    label->setPixmap(picture);
-    label->setGeometry(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips), picture.width(), picture.height());
+    auto* label = ui::named(new ui::PictureLabel(QString::fromStdString(file.string()), parent), name);
+    label->setGeometry(QRect(QPoint(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips)), label->pictureSize()));
     return label;
 }
 
