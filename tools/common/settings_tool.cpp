@@ -2,6 +2,7 @@
 #include "tools/common/settings_tool.h"
 
 #include "platform/db/database.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 #include "trainer/frame/run_state.h"
@@ -123,6 +124,7 @@ int RunSettingsTool(int argc, char** argv, const ToolDefinition& definition)
 {
     QApplication app(argc, argv);
     SetUpToolApplication(definition);
+    const ui::FontListing fonts;
     // No window of a settings tool plays a sound.
     ui::SilentServices real;
     std::error_code ec;
