@@ -140,6 +140,8 @@ def main():
     parser.add_argument("--build", default=".", help="the build folder (default: the current folder)")
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--only", nargs="+", metavar="PROGRAM",
+                        help="measure only these programs (the bare window is always measured beside them)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     programs = [("bare window", [os.path.join(build, "bench/startup/zuv_first_window"), "--stay"]),
@@ -148,6 +150,11 @@ def main():
                 ("charts", [os.path.join(build, "charts/charts")]),
                 ("lastsheets", [os.path.join(build, "lastsheets/lastsheets")])]
     programs += [(tool, [os.path.join(build, "tools", tool, tool)]) for tool in TOOLS]
+    if args.only:
+        unknown = set(args.only) - {name for name, _ in programs}
+        if unknown:
+            sys.exit(f"no such program: {', '.join(sorted(unknown))}")
+        programs = [(name, program) for name, program in programs if name == "bare window" or name in args.only]
 
     display = x11.XOpenDisplay(None)
     if not display:

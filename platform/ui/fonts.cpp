@@ -1,6 +1,7 @@
 // Font mapping.
 #include "platform/ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zuv::ui {
@@ -47,5 +48,9 @@ void installFontMapping() {
   QFont::insertSubstitution(kSerif, kJapanese);
   QFont::insertSubstitution(kSans, kJapanese);
 }
+
+FontListing::FontListing() : listing_([] { QFontDatabase::families(); }) {}
+
+FontListing::~FontListing() { listing_.join(); }
 
 }  // namespace zuv::ui

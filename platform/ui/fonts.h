@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 namespace zuv::ui {
 
 // The family that stands in for an old family name (unknown names stay).
@@ -18,5 +20,21 @@ QFont screenFont(const QString& oldFamily, double points, bool bold = false, boo
 // Makes the old family names work wherever Qt resolves a family (style
 // sheets, fonts set by name), with the CJK fallback. Once per program.
 void installFontMapping();
+
+// Lists the desktop's fonts on a thread of its own while the program goes on
+// to make its first window: the list is the largest part of laying out that
+// window's texts, which waits for it to be complete (the font database may
+// be used from any thread). Made after the font mapping is installed; ends,
+// waiting for the listing, before the application does.
+class FontListing {
+ public:
+  FontListing();
+  ~FontListing();
+  FontListing(const FontListing&) = delete;
+  FontListing& operator=(const FontListing&) = delete;
+
+ private:
+  std::thread listing_;
+};
 
 }  // namespace zuv::ui

@@ -19,17 +19,22 @@ struct Services {
   ScreenPrinter& printer;
 };
 
-// What a program runs with.
-class RealServices {
+// What a program runs with. A program none of whose windows plays a sound
+// runs with a silent player: it then does not load the audio libraries, a
+// good part of its start, at all.
+template <class Sound>
+class RealServicesWith {
  public:
   Services services() { return {messages, starter, end, sound, printer}; }
 
   DialogMessageBoxes messages;
   sys::DetachedProgramStarter starter;
   sys::ImmediateProgramEnd end;
-  WaveSoundPlayer sound;
+  Sound sound;
   DialogScreenPrinter printer;
 };
+using RealServices = RealServicesWith<WaveSoundPlayer>;
+using SilentServices = RealServicesWith<SilentSoundPlayer>;
 
 // What a test runs with; printing goes to the PDF file given.
 class ScriptedServices {

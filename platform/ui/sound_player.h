@@ -32,6 +32,11 @@ class WaveSoundPlayer final : public SoundPlayer {
   std::unique_ptr<Playback> current_;
 };
 
+class SilentSoundPlayer final : public SoundPlayer {
+ public:
+  void play(const QString&) override {}
+};
+
 class ScriptedSoundPlayer final : public SoundPlayer {
  public:
   void play(const QString& fileName) override { played_.push_back(fileName); }

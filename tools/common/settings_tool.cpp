@@ -2,6 +2,7 @@
 #include "tools/common/settings_tool.h"
 
 #include "platform/db/database.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 #include "trainer/frame/run_state.h"
@@ -45,13 +46,17 @@ bool SettingsTool::open()
 {
     if (!mayOpen())
         return false;
+    std::string failure;
     try {
         host_.load(definition_.startScreen);
     } catch (const std::exception& e) {
-        return refuse(QStringLiteral("%1 cannot show its window.\n\n%2")
-                          .arg(definition_.displayName(), QString::fromUtf8(e.what())),
-                      ui::BoxIcon::Critical, 1);
+        failure = e.what();
     }
+    checkedDatabase_.reset();
+    if (!failure.empty())
+        return refuse(QStringLiteral("%1 cannot show its window.\n\n%2")
+                          .arg(definition_.displayName(), QString::fromStdString(failure)),
+                      ui::BoxIcon::Critical, 1);
     return true;
 }
 
@@ -80,8 +85,11 @@ bool SettingsTool::mayOpen()
     if (!definition_.needsFinishedSetup)
         return true;
     try {
-        db::Database db = db::Database::open(database());
-        if (!trainer::IsSetupFinished(trainer::ReadSetupState(db).Thigh))
+        // Kept open until the first window has read its settings: opened
+        // again meanwhile, the file is the same connection, and its layout
+        // is not read a second time.
+        checkedDatabase_ = db::Database::open(database());
+        if (!trainer::IsSetupFinished(trainer::ReadSetupState(*checkedDatabase_).Thigh))
             return refuse(QStringLiteral("You have not finished initial setting yet."), ui::BoxIcon::None);
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("%1 cannot read its settings from temp.mdb, so it does not open.\n\n%2")
@@ -116,7 +124,9 @@ int RunSettingsTool(int argc, char** argv, const ToolDefinition& definition)
 {
     QApplication app(argc, argv);
     SetUpToolApplication(definition);
-    ui::RealServices real;
+    const ui::FontListing fonts;
+    // No window of a settings tool plays a sound.
+    ui::SilentServices real;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     SettingsTool tool(real.services(), definition, folder);

@@ -8,6 +8,7 @@
 // tests make one with scripted services.
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/system/settings_tools.h"
 #include "platform/ui/screen_host.h"
 
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace zuv::tools {
 
@@ -57,6 +59,7 @@ private:
     std::filesystem::path folder_;
     sys::SettingsToolLock lock_;
     ui::ScreenHost host_;
+    std::optional<db::Database> checkedDatabase_;
 };
 
 // The application object of a settings tool: its name, its message boxes'

@@ -1,13 +1,10 @@
 // The body figure and the places of the muscle boxes on it.
 #include "trainer/setup/body_figure.h"
 
-#include "platform/ui/controls.h"
-#include "platform/ui/measures.h"
-#include "platform/ui/screen.h"
 #include "trainer/setup/muscle_selection.h"
+#include "trainer/setup/wizard_screens.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 #include <array>
 
@@ -42,11 +39,7 @@ constexpr std::array<QPoint, kMuscleBoxCount> kPlaces = {{
 
 QLabel* MakeBodyFigure(QWidget* parent, const std::filesystem::path& installationFolder, int leftTwips, int topTwips)
 {
-    auto* figure = ui::named(new QLabel(parent), "Image1");
-    const QPixmap picture(QString::fromStdString((installationFolder / "bodymap.gif").string()));
-    figure->setPixmap(picture);
-    figure->setGeometry(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips), picture.width(), picture.height());
-    return figure;
+    return MakeSetupPicture(parent, QStringLiteral("Image1"), installationFolder / "bodymap.gif", leftTwips, topTwips);
 }
 
 void PlaceOnFigure(const QLabel* figure, QWidget* control, int boxIndex)

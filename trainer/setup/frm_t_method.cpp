@@ -130,10 +130,10 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
                                           "QTabBar::tab:selected:disabled { background: #505050; }"
                                           "QLabel { color: white; } QLabel:disabled { color: #a0a0a0; }"));
     PlaceTwips(ssTab1_, 240, 3060, 10900, 3480);
-    ssTab1_->addTab(makePage(SetMethodPage::Straight, kStraightText), QStringLiteral("Straight Set"));
-    ssTab1_->addTab(makePage(SetMethodPage::Pyramid, kPyramidText), QStringLiteral("Pyramid Set"));
-    ssTab1_->addTab(makePage(SetMethodPage::RestAndPose, kRestAndPoseText), QStringLiteral("Rest and Pause Set"));
-    ssTab1_->addTab(makePage(SetMethodPage::Drop, kDropText), QStringLiteral("Drop Set"));
+    addPage(SetMethodPage::Straight, QStringLiteral("Straight Set"), kStraightText);
+    addPage(SetMethodPage::Pyramid, QStringLiteral("Pyramid Set"), kPyramidText);
+    addPage(SetMethodPage::RestAndPose, QStringLiteral("Rest and Pause Set"), kRestAndPoseText);
+    addPage(SetMethodPage::Drop, QStringLiteral("Drop Set"), kDropText);
     ssTab1_->setCurrentIndex(int(seat_.alone() ? SetMethodPage::Straight : SetMethodPage::RestAndPose));
 
     PlaceTwips(WrappedLabel(this, QStringLiteral("Label2"),
@@ -166,11 +166,15 @@ frmTMethod::frmTMethod(ScreenSeat seat) : seat_(std::move(seat))
     setWayOnEnabled(seat_.alone());
 }
 
-QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
+void frmTMethod::addPage(SetMethodPage page, const QString& title, const QString& explanation)
 {
+    // The page takes its place on the tabs before its controls are made:
+    // a page placed after them would have the look of each worked out
+    // again under the tabs' style sheet.
     auto* widget = new QWidget;
     widget->setFont(font());
     common::SetTextColour(widget, Qt::white);
+    ssTab1_->addTab(widget, title);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
                240, 1400, 330);
     PlaceTwips(ui::named(new QLabel(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"), int(page)),
@@ -208,7 +212,6 @@ QWidget* frmTMethod::makePage(SetMethodPage page, const QString& explanation)
     connect(defaults, &QPushButton::clicked, this, [this, page] { applyDefaults(page); });
     auto* text = WrappedLabel(widget, QString::fromUtf8(kLabelNames[int(page)]), explanation);
     PlaceTwips(text, 3900, 180, 6800, 2900);
-    return widget;
 }
 
 SetMethodTexts frmTMethod::texts() const

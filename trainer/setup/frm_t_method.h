@@ -34,7 +34,7 @@ protected:
     void onUnload() override;
 
 private:
-    QWidget* makePage(SetMethodPage page, const QString& explanation);
+    void addPage(SetMethodPage page, const QString& title, const QString& explanation);
     void applyDefaults(SetMethodPage page);
     void applyLocks();
     void checkSetMethodConsistency();

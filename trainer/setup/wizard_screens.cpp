@@ -2,6 +2,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include "platform/ui/measures.h"
+#include "platform/ui/picture_label.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/run_state.h"
 
@@ -49,10 +50,8 @@ private:
 QLabel* MakeSetupPicture(QWidget* parent, const QString& name, const std::filesystem::path& file, int leftTwips,
                          int topTwips)
 {
-    auto* label = ui::named(new QLabel(parent), name);
-    const QPixmap picture(QString::fromStdString(file.string()));
-    label->setPixmap(picture);
-    label->setGeometry(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips), picture.width(), picture.height());
+    auto* label = ui::named(new ui::PictureLabel(QString::fromStdString(file.string()), parent), name);
+    label->setGeometry(QRect(QPoint(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips)), label->pictureSize()));
     return label;
 }
 
@@ -78,8 +77,19 @@ bool ScreenSeat::returnsToAnalysis() const
 
 void SeatAloneWindow(ui::Screen& screen, const QString& caption, AlonePlace place)
 {
-    screen.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    // With the system menu a close box asks for, so both ways below give
+    // the window the same flags.
+    const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint;
+    // A screen whose window is not made yet takes its flags as they are:
+    // setWindowFlags would seat it anew, and under the screen's style sheet
+    // that works out the look of every control on it once more, a good part
+    // of the time before the window first shows.
+    if (screen.testAttribute(Qt::WA_WState_Created) || screen.parentWidget() != nullptr)
+        screen.setWindowFlags(flags);
+    else
+        screen.overrideWindowFlags(flags);
     screen.setWindowTitle(caption);
     screen.installEventFilter(new AlonePlacer(&screen, place));
 }

@@ -11,6 +11,7 @@
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_seat.h"
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -41,12 +42,29 @@ QLabel* heading(const QString& name, const QString& caption)
     return label;
 }
 
+// The folder list's icons and types. The list shows folders alone, by
+// name: a file's icon and type, which the file system model works out for
+// every file of a folder it reads from the type of its content, are never
+// shown, and working them out is most of the reading.
+class FolderIcons final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
+    }
+};
+
 } // namespace
 
 FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& messages, const Kind& kind,
                              const std::filesystem::path& start, QWidget* parent, std::filesystem::path dayInstallation)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages_(messages),
-      database_(std::move(database)), dayInstallation_(std::move(dayInstallation)), kind_(kind)
+      database_(std::move(database)), dayInstallation_(std::move(dayInstallation)), kind_(kind),
+      icons_(std::make_unique<FolderIcons>())
 {
     setWindowTitle(QStringLiteral("Palm's setting"));
     setModal(true);
@@ -84,6 +102,7 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
 
     layout->addWidget(heading(QStringLiteral("lblFolderList"), QStringLiteral("2: Folder")));
     folders_ = new QFileSystemModel(this);
+    folders_->setIconProvider(icons_.get());
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     folders_->setRootPath(QStringLiteral("/"));
     dirList_ = ui::named(new QTreeView, "dirList");
@@ -128,6 +147,12 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showFolder(pathText(start));
+}
+
+FolderChooser::~FolderChooser()
+{
+    // The model asks for icons on a reading thread of its own until it ends.
+    delete folders_;
 }
 
 void FolderChooser::showFolder(const QString& path)

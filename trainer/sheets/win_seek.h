@@ -16,9 +16,11 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+class QAbstractFileIconProvider;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -38,6 +40,8 @@ class FolderChooser : public QDialog {
     Q_OBJECT
 
 public:
+    ~FolderChooser() override;
+
     // The folder a chooser looks at.
     QString folder() const { return folder_; }
     // Shows the folder in the folder list, as a click on it does.
@@ -83,6 +87,7 @@ private:
     // The folder showFolder put in view, kept there while the folders above
     // it are read; empty once the user moves in the list.
     QString shown_;
+    std::unique_ptr<QAbstractFileIconProvider> icons_;
     QComboBox* drvList_;
     QTreeView* dirList_;
     QFileSystemModel* folders_;
