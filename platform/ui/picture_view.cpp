@@ -1,8 +1,11 @@
 // Picture view.
 #include "platform/ui/picture_view.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMovie>
+#include <QPixmap>
 
 namespace zuv::ui {
 
@@ -14,6 +17,9 @@ PictureView::PictureView(QWidget* parent) : QLabel(parent) {
 }
 
 void PictureView::clearPicture() {
+  // A decoding still under way is waited for and dropped.
+  if (decoding_.valid()) decoding_.get();
+  decodingFile_.clear();
   if (movie_ != nullptr) {
     movie_->stop();
     movie_->deleteLater();
@@ -41,6 +47,34 @@ void PictureView::showPicture(const QString& fileName) {
     setPixmap(movie->currentPixmap());
   }
   hasPicture_ = true;
+}
+
+void PictureView::showPictureAtPaint(const QString& fileName) {
+  clearPicture();
+  decodingFile_ = fileName;
+  decoding_ = std::async(std::launch::async, [fileName] {
+    // A moving picture needs its movie, which lives with the view.
+    if (QImageReader(fileName).imageCount() > 1) return Decoded{QImage(), true};
+    return Decoded{QImageReader(fileName).read(), false};
+  });
+  update();
+}
+
+bool PictureView::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && decoding_.valid()) takeDecodedPicture();
+  return QLabel::event(event);
+}
+
+void PictureView::takeDecodedPicture() {
+  const Decoded decoded = decoding_.get();
+  const QString file = decodingFile_;
+  decodingFile_.clear();
+  if (decoded.moving) {
+    showPicture(file);
+  } else if (!decoded.still.isNull()) {
+    setPixmap(QPixmap::fromImage(decoded.still));
+    hasPicture_ = true;
+  }
 }
 
 }  // namespace zuv::ui

@@ -4,8 +4,11 @@
 // that is not there must not stop a workout.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QString>
+
+#include <future>
 
 class QMovie;
 
@@ -19,13 +22,30 @@ class PictureView : public QLabel {
 
   // A file name relative to the current folder, or an absolute path.
   void showPicture(const QString& fileName);
+  // The same, with the file decoded on a thread of its own and put on the
+  // view as the view is next painted: a screen asking for its picture while
+  // it is still being built shows sooner, and shows the same pixels. A
+  // moving picture is started at that paint.
+  void showPictureAtPaint(const QString& fileName);
   void clearPicture();
-  // True when the last picture asked for is shown.
+  // True when the last picture asked for is shown (one decoded on a thread
+  // once it has been painted).
   bool hasPicture() const { return hasPicture_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  struct Decoded {
+    QImage still;
+    bool moving = false;
+  };
+  void takeDecodedPicture();
+
   QMovie* movie_ = nullptr;
   bool hasPicture_ = false;
+  QString decodingFile_;
+  std::future<Decoded> decoding_;
 };
 
 }  // namespace zuv::ui

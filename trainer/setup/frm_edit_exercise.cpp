@@ -56,6 +56,10 @@ bool ExceedsTypingLimit(const QLineEdit* box, const QKeyEvent* key, int limit)
 
 frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
 {
+    // Read before the list is made: making it is the first thing that needs
+    // the desktop's fonts, which a settings tool lists on a thread of its
+    // own meanwhile, so the read fills that wait.
+    readCatalogue();
     common::SetUpIntakeScreen(*this, 11400, 8400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Edit Exercise"), 15.75), 240, 120, 4200, 480);
 
@@ -204,16 +208,11 @@ void frmEditExercise::onLoad()
     if (!seat_.alone())
         common::WriteInstruction(*this, QStringLiteral("Please switch off the exercises you cannot do and correct "
                                                        "their weight step or 1RM if necessary."));
-    try {
-        db::Database db = db::Database::open(seat_.database());
-        exercises_ = ReadEditableExercises(db);
-        loaded_ = true;
-    } catch (const std::exception& e) {
+    if (!readProblem_.isEmpty())
         services().messages.inform(QStringLiteral("The exercise catalogue could not be read, so this screen "
                                                   "changes nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+                                       readProblem_,
                                    {}, ui::BoxIcon::Critical);
-    }
     filling_ = true;
     dbGrid1_->setRowCount(int(exercises_.size()));
     for (int r = 0; r < int(exercises_.size()); ++r) {
@@ -225,6 +224,17 @@ void frmEditExercise::onLoad()
     filling_ = false;
     if (!exercises_.empty())
         makeCurrent(0);
+}
+
+void frmEditExercise::readCatalogue()
+{
+    try {
+        db::Database db = db::Database::open(seat_.database());
+        exercises_ = ReadEditableExercises(db);
+        loaded_ = true;
+    } catch (const std::exception& e) {
+        readProblem_ = QString::fromUtf8(e.what());
+    }
 }
 
 void frmEditExercise::onUnload()
@@ -267,7 +277,7 @@ void frmEditExercise::showExercise()
     lblId_->setText(IdText(e.id));
     lblExName_->setText(Text(e.name));
     label2_->setText(QString::number(e.can));
-    browser_->showPicture(
+    browser_->showPictureAtPaint(
         QString::fromStdString((seat_.database().parent_path() / (trainer::FieldText(e.id) + ".gif")).string()));
     const bool gym = !e.floorly();
     for (QGroupBox* frame : {frame2_, frame3_, frame4_, frame5_})

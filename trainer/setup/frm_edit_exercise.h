@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void readCatalogue();
     void makeCurrent(int index);
     void showExercise();
     // Stores the shown exercise's changes; false (having said why) when its
@@ -56,6 +57,7 @@ private:
     bool changed_ = false;
     bool filling_ = false;
     bool loaded_ = false;
+    QString readProblem_;
 
     QTableWidget* dbGrid1_;
     QLabel* lblId_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,4 +37,27 @@ TEST(PictureView, ShowsAGifAndAQuietPlaceholderOtherwise) {
 
   view.showPicture(dir.filePath("13.gif"));  // damaged
   EXPECT_FALSE(view.hasPicture());
+}
+
+// A picture decoded on a thread is on the view from the paint after it was
+// asked for, pixel for pixel the one shown at once; a missing or damaged
+// file leaves the placeholder just the same.
+TEST(PictureView, APictureDecodedAsideIsTheSameOnceThePaintHasCome) {
+  QTemporaryDir dir;
+  write(dir.filePath("12.gif"), QByteArray(reinterpret_cast<const char*>(kGif), sizeof kGif));
+  write(dir.filePath("13.gif"), "not a picture");
+
+  for (const char* name : {"12.gif", "99.gif", "13.gif"}) {
+    SCOPED_TRACE(name);
+    zuv::ui::PictureView atOnce;
+    atOnce.resize(40, 30);
+    atOnce.showPicture(dir.filePath(name));
+    zuv::ui::PictureView aside;
+    aside.resize(40, 30);
+    aside.showPictureAtPaint(dir.filePath(name));
+    const QImage painted = aside.grab().toImage();
+    EXPECT_EQ(aside.hasPicture(), atOnce.hasPicture());
+    EXPECT_EQ(aside.pixmap().toImage(), atOnce.pixmap().toImage());
+    EXPECT_EQ(painted, atOnce.grab().toImage());
+  }
 }
