@@ -407,8 +407,8 @@ void Chart::labelCategories() {
 
 // The axes and the legend take their room, labels and all, before any
 // point is placed: a series placed on a plot that then shrinks for them
-// would be placed again, point by point. A chart not yet at its widget's size is laid
-// out on the event loop.
+// would be placed again, point by point. A chart not yet at its widget's
+// size is laid out on the event loop.
 void Chart::layOutAxes() {
   QChart* chart = view_->chart();
   if (chart->size().toSize() != view_->size()) return;
