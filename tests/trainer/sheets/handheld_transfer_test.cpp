@@ -825,7 +825,7 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
     test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
     settle();
-    EXPECT_EQ(messages().back(), QStringLiteral("Data has transferred to ZUV."));
+    EXPECT_EQ(messages().back().toStdString(), "Data has transferred to ZUV.");
     db::Database d = working();
     db::Recordset list = d.openRecordset("11");
     list.moveFirst();
