@@ -28,8 +28,9 @@ namespace {
 constexpr int kChartsPerPage = 4;
 
 // Ends the loop once the page is filled (its timer has run and switched
-// itself off) and every history chart it shows has been painted with its
-// drawing up to date: what the user waits for.
+// itself off) and every history chart it shows on the screen has been
+// painted with its drawing up to date: what the user waits for. A chart
+// the screen's height leaves below the fold is painted when scrolled to.
 class PagePaint : public QObject {
 public:
     PagePaint(ui::Screen* screen, QEventLoop& loop)
@@ -46,7 +47,7 @@ public:
             return false;
         int shown = 0;
         for (ui::Chart* chart : charts_) {
-            if (!chart->isVisible())
+            if (!onScreen(chart))
                 continue;
             ++shown;
             if (painted_.count(chart) == 0)
@@ -60,7 +61,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && filled_ != nullptr && !filled_->isEnabled()) {
             for (ui::Chart* chart : charts_)
-                if (chart->isVisible() && chart->isUpToDate() && chart->isAncestorOf(static_cast<QWidget*>(watched)))
+                if (onScreen(chart) && chart->isUpToDate() && chart->isAncestorOf(static_cast<QWidget*>(watched)))
                     painted_.insert(chart);
             // The paint is delivered first; the loop ends after it.
             if (painted())
@@ -70,6 +71,17 @@ protected:
     }
 
 private:
+    // Shown, and not cut away whole by the window or a scrolled area.
+    static bool onScreen(const ui::Chart* chart)
+    {
+        QRect shown = chart->rect();
+        for (const QWidget* widget = chart; !widget->isWindow(); widget = widget->parentWidget()) {
+            shown.translate(widget->pos());
+            shown &= widget->parentWidget()->rect();
+        }
+        return chart->isVisible() && !shown.isEmpty();
+    }
+
     QEventLoop& loop_;
     ui::ScreenTimer* filled_;
     QList<ui::Chart*> charts_;
