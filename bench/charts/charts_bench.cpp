@@ -43,7 +43,7 @@ void fillMeasures(const bench::DailyHistory& history)
     Exec(db, R"(UPDATE "33" SET "Chest" = 100 + rowid % 5, "Biceps" = 30 + rowid % 3, "Thigh" = 50 + rowid % 4,
                 "FatRatio" = 15 + rowid % 6)");
     Exec(db, R"(UPDATE "18" SET "Tcal" = 2000 + rowid % 300)");
-    Exec(db, R"(UPDATE "19" SET "Tcal" = 1900 + rowid % 250, "Pratio" = 30, "Cratio" = 50, "Fratio" = 20)");
+    Exec(db, R"(UPDATE "19" SET "Tcal" = 1900 + rowid % 250, "Pratio" = 0.199, "Cratio" = 0.597, "Fratio" = 0.205)");
     Exec(db, "COMMIT");
     sqlite3_close(db);
 }
