@@ -88,17 +88,6 @@ private:
     std::set<ui::Chart*> painted_;
 };
 
-std::string quotedText(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c;
-        if (c == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
-}
-
 } // namespace
 
 GymFeedbackOpening::GymFeedbackOpening(const std::filesystem::path& folder) : run_(folder), host_(services_.services())
@@ -148,14 +137,14 @@ int PlainReadForOpening(const std::filesystem::path& workingCopy)
     sqlite3_finalize(workList);
     std::string names, chartColumns;
     for (std::size_t k = 0; k < exercises.size(); ++k) {
-        names += (names.empty() ? "" : ", ") + quotedText(exercises[k]);
+        names += names.empty() ? "?" : ", ?";
         if (k < std::size_t(kChartsPerPage))
             chartColumns += ", " + QuotedName(exercises[k]);
     }
     for (const char* table : {"14", "md"})
         values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid");
     values += StepAll(db, "SELECT * FROM \"27\" ORDER BY rowid LIMIT 1");
-    values += StepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + names + ")");
+    values += StepAll(db, "SELECT * FROM \"15\" WHERE \"Tname\" IN (" + names + ")", exercises);
     values += StepAll(db, "SELECT \"Date\"" + chartColumns + " FROM \"17\" ORDER BY rowid");
     sqlite3_close(db);
     return values;

@@ -20,11 +20,13 @@ sqlite3* OpenPlain(const std::filesystem::path& file)
     return db;
 }
 
-int StepAll(sqlite3* db, const std::string& sql)
+int StepAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        sqlite3_bind_text(stmt, int(i) + 1, texts[i].c_str(), int(texts[i].size()), SQLITE_TRANSIENT);
     int values = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(stmt); ++c)

@@ -65,8 +65,9 @@ void RegisterAtHistorySizes(const std::vector<Timed>& group);
 // Plain SQLite for the fixtures and the side-by-side reads.
 sqlite3* OpenPlain(const std::filesystem::path& file);
 void Exec(sqlite3* db, const std::string& sql);
-// Steps through every row of a query and counts the values that are not null.
-int StepAll(sqlite3* db, const std::string& sql);
+// Steps through every row of a query, its parameters bound to texts in turn,
+// and counts the values that are not null.
+int StepAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts = {});
 std::string QuotedName(const std::string& name);
 // A date as an SQL literal, written the way the shipped tables store dates.
 std::string DateLiteral(basic::Date date);
