@@ -167,11 +167,16 @@ protected:
 private:
     bool keyPress(const QKeyEvent& event)
     {
-        // A run of refused keys lasts while its note is up, and a key that
-        // types nothing ends it.
+        // A run of refused keys lasts while its note is up. A key that edits
+        // without typing (a shortcut, Backspace, an arrow) ends it and puts
+        // the note away: the user has moved on from what it said.
         const auto key = typedKey(event);
-        if (!key || note_ == nullptr || !note_->isVisible())
+        if (!key || *key == kBackspace) {
             typing_.endRun();
+            key_hint::hideFor(box_);
+        } else if (note_ == nullptr || !note_->isVisible()) {
+            typing_.endRun();
+        }
         if (IsNumericVariant(variant_) && !box_->isReadOnly()) {
             if (event.matches(QKeySequence::Paste)) {
                 take(QGuiApplication::clipboard()->text());

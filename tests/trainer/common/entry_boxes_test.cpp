@@ -279,11 +279,12 @@ TEST_F(EntryBoxes, AWholeNumberBoxKeepsWhatCameBeforeARefusedSeparator)
         {V::DigitsEnterToNext, 2, 0, "", "8,5", "8", "Whole numbers only: 8 is kept, \",5\" was not typed."},
         {V::DigitsEnterToNextLetThrough, 2, 0, "1", "0.5", "10",
          "Whole numbers only: 10 is kept, \".5\" was not typed."},
-        // Any other key ends the run, and so does the note's going: the
-        // digits are the user's again.
-        {V::Digits, 3, 0, "", "72,5{Backspace}3", "73", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        // A key that edits without typing ends the run and puts the note
+        // away, and so does the note's going: the digits are the user's again.
+        {V::Digits, 3, 0, "", "72,5{Backspace}3", "73", ""},
         {V::Digits, 3, 0, "", "72,5{NoteGone}3", "723", ""},
-        {V::Digits, 3, 0, "", "72,5{Home}1", "172", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        {V::Digits, 3, 0, "", "72,5{Home}1", "172", ""},
+        {V::Digits, 3, 0, "120", "4{Ctrl+A}72", "72", ""},
         // A letter is refused alone: no number is spelled with one.
         {V::Digits, 3, 0, "", "7a5", "75", "Only digits are taken here."},
     };
