@@ -522,12 +522,13 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(walk.to)) << walk.from;
     }
-    // A weight takes one point, never first; repetitions take digits only.
+    // A weight takes one point, and what follows a second is not typed;
+    // repetitions take digits only.
     for (const char* name : {"txtSet2In(0)", "txtRep2In(0)"}) {
         box(kGym, name)->clear();
-        QTest::keyClicks(box(kGym, name), ".1a2.-5");
+        QTest::keyClicks(box(kGym, name), "1a23.5.-5");
     }
-    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("123.5"));
     EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
 }
 
