@@ -57,9 +57,10 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
     PlaceTwips(lblDate_, 5400, 950, 5820, 285);
     lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"), kTitle, 15.75, true, true);
     PlaceTwips(lblTitle_, 465, 630, 6990, 450); // up to the "Nutrition" button
-    writeIn_ = MakeLabel(this, QStringLiteral("Label8(1)"), writeInLine, 12);
-    SetTextColour(writeIn_, kSheetRed);
-    PlaceTwips(writeIn_, 4500, 1140, 6700, 330);
+    auto* writeIn = MakeLabel(this, QStringLiteral("Label8(1)"), writeInLine, 12);
+    SetTextColour(writeIn, kSheetRed);
+    PlaceTwips(writeIn, 4500, 1140, 6700, 330);
+    exerciseNotes_.push_back(writeIn);
 
     auto* border = MakeBox(this, QStringLiteral("Shape2(0)"), kSheetNavy, 3);
     PlaceTwips(border, 435, 1500, 10800, 13155);
@@ -112,7 +113,8 @@ void TrainingSheet::onLoad()
 
     db::Recordset workList = database_->openRecordset("11");
     exercises_ = training::countWorkListExercises(workList);
-    writeIn_->setVisible(exercises_ > 0);
+    for (QWidget* note : exerciseNotes_)
+        note->setVisible(exercises_ > 0);
     lblNoTraining_->setVisible(exercises_ == 0);
     if (HasSecondPage(exercises_)) {
         cmdNext_->setText(q(captions_.next));

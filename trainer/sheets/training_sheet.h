@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -54,6 +55,9 @@ protected:
 
     trainer::RunState& run_;
     std::array<QLabel*, kFramesPerPage> noGraph_{};
+    // The notes on doing the exercises, the write-in line among them: a day
+    // without training shows none.
+    std::vector<QWidget*> exerciseNotes_;
 
 private:
     void fillPage(int page);
@@ -67,7 +71,6 @@ private:
     QPushButton* cmdNext_;
     QLabel* lblTitle_;
     QLabel* lblDate_;
-    QLabel* writeIn_;
     QLabel* lblNoTraining_;
     int exercises_ = 0; // the rows of the work list that are exercises
     std::array<QFrame*, kFramesPerPage> frames_{};

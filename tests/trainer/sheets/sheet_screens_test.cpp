@@ -254,6 +254,9 @@ TEST_F(SheetDay, ADayWithoutTrainingShowsNoExercise)
             EXPECT_FALSE(shown->isVisibleTo(sheet) && shown->text().contains(QStringLiteral("NoTrain")))
                 << shown->objectName().toStdString();
         EXPECT_TRUE(label(name, "Label8(1)")->isHidden());
+        if (name == kGym) {
+            EXPECT_TRUE(label(name, "Label8(0)")->isHidden()) << "the warm-up set's note";
+        }
         EXPECT_FALSE(label(name, "lblNoTraining")->isHidden());
         EXPECT_EQ(label(name, "lblNoTraining")->text(), QStringLiteral("There is no training today."));
         EXPECT_TRUE(control<QPushButton>(name, "cmdNext")->isHidden());
