@@ -144,8 +144,6 @@ void AboutHalvek::onLoad() {
   centreOnScreen(this);
   database_ = openPersistentDatabase();
   nutritionProgram_ = namedNutritionProgram();
-  control<QPushButton>("cmdJump", kNutritionButton)
-      ->setToolTip(nutritionProgram_.empty() ? howToNameNutritionProgram() : QStringLiteral("Nutrition"));
   // Read before anything is written, so records that cannot be read leave
   // the file as it was.
   const DayButtons buttons = readDayButtons(*database_, sys::today());
@@ -169,8 +167,12 @@ void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
   for (int i : buttons.enable) setJumpEnabled(i, true);
   for (int i : buttons.disable) setJumpEnabled(i, false);
   // A button that is off says why, and when it opens again.
-  control<QPushButton>("cmdJump", kDirectionsButton)
-      ->setToolTip(QString::fromStdString(directionsTip(buttons.directionsWait)));
+  for (MenuButton button : {kDirectionsButton, kTrainingButton, kNutritionButton, kFeedbackButton}) {
+    control<QPushButton>("cmdJump", button)->setToolTip(QString::fromStdString(jumpTip(button, buttons.step)));
+  }
+  // Without a program named the nutrition button's way to name one comes first.
+  if (nutritionProgram_.empty())
+    control<QPushButton>("cmdJump", kNutritionButton)->setToolTip(howToNameNutritionProgram());
   if (buttons.completedToday) services().messages.inform("Both direction and feedback have been completed today.");
 }
 

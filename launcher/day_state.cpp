@@ -13,33 +13,72 @@ std::optional<basic::Date> dateOf(const db::Recordset& rows) {
 
 DayButtons decideDayButtons(bool anyDirection, std::optional<basic::Date> lastDirection,
                             const std::optional<LastFeedback>& lastFeedback, basic::Date today) {
-  if (!anyDirection) return {{kDirectionsButton}, {kReOutputButton, kStatisticsButton}, false, DirectionsWait::kNone};
+  if (!anyDirection)
+    return {{kDirectionsButton}, {kReOutputButton, kStatisticsButton}, false, DayStep::kFirstDirection};
   const bool directedToday = lastDirection == today;
   const DayButtons feedbackDue{{kTrainingButton, kNutritionButton, kFeedbackButton},
                                {},
                                false,
-                               directedToday ? DirectionsWait::kTodaysFeedback : DirectionsWait::kFeedback};
+                               directedToday ? DayStep::kTodaysFeedback : DayStep::kFeedback};
   if (!lastFeedback) return feedbackDue;
   const bool sameDay = lastDirection.has_value() && lastFeedback->date == lastDirection;
-  if (!directedToday) return sameDay ? DayButtons{{kDirectionsButton}, {}, false, DirectionsWait::kNone} : feedbackDue;
+  if (!directedToday) return sameDay ? DayButtons{{kDirectionsButton}, {}, false, DayStep::kDirection} : feedbackDue;
   if (lastFeedback->entered && sameDay) {
     // Only "Re-Output" and "Statistics" stay available.
-    return {{}, {}, true, DirectionsWait::kTomorrow};
+    return {{}, {}, true, DayStep::kDone};
   }
   return feedbackDue;
 }
 
-std::string directionsTip(DirectionsWait wait) {
-  switch (wait) {
-    case DirectionsWait::kNone:
-      return "Directions: make today's direction for training and nutrition";
-    case DirectionsWait::kFeedback:
-      return "Directions: the last direction's feedback comes first; enter it under Feedback";
-    case DirectionsWait::kTodaysFeedback:
-      return "Directions: today's direction is already made; enter its feedback under Feedback. "
-             "Directions opens again tomorrow";
-    case DirectionsWait::kTomorrow:
-      return "Directions: today's direction and its feedback are done; Directions opens again tomorrow";
+namespace {
+// What the buttons that follow a direction (Action, the nutrition button,
+// Feedback) say while no direction waits for its feedback.
+std::string noDirectionToFollow(const std::string& name, DayStep step) {
+  switch (step) {
+    case DayStep::kFirstDirection:
+      return name + ": there is no direction yet; make the first under Directions";
+    case DayStep::kDirection:
+      return name + ": the last direction's feedback is entered; make today's direction under Directions first";
+    case DayStep::kDone:
+      return name + ": today's direction and its feedback are done; " + name + " opens again with tomorrow's direction";
+    case DayStep::kFeedback:
+    case DayStep::kTodaysFeedback:
+      break;
+  }
+  return {};
+}
+
+bool followsADirection(DayStep step) { return step == DayStep::kFeedback || step == DayStep::kTodaysFeedback; }
+}  // namespace
+
+std::string jumpTip(MenuButton button, DayStep step) {
+  switch (button) {
+    case kDirectionsButton:
+      switch (step) {
+        case DayStep::kFirstDirection:
+        case DayStep::kDirection:
+          return "Directions: make today's direction for training and nutrition";
+        case DayStep::kFeedback:
+          return "Directions: the last direction's feedback comes first; enter it under Feedback";
+        case DayStep::kTodaysFeedback:
+          return "Directions: today's direction is already made; enter its feedback under Feedback. "
+                 "Directions opens again tomorrow";
+        case DayStep::kDone:
+          return "Directions: today's direction and its feedback are done; Directions opens again tomorrow";
+      }
+      break;
+    case kTrainingButton:
+      return followsADirection(step) ? "Action: train by the last direction on the screen"
+                                     : noDirectionToFollow("Action", step);
+    case kNutritionButton:
+      return followsADirection(step) ? "Nutrition: start your nutrition program"
+                                     : noDirectionToFollow("Nutrition", step);
+    case kFeedbackButton:
+      return followsADirection(step) ? "Feedback: enter what you did and ate by the last direction"
+                                     : noDirectionToFollow("Feedback", step);
+    case kReOutputButton:
+    case kStatisticsButton:
+      break;
   }
   return {};
 }

@@ -23,16 +23,19 @@ enum MenuButton {
   kStatisticsButton = 5,
 };
 
-// Why "Directions" is off, which its tip tells the user.
-enum class DirectionsWait {
-  kNone,            // on: a new direction is due
-  kFeedback,        // the last direction's feedback comes first
+// The step the day is at, which decides the program buttons and what their
+// tips say: why a button is off and what opens it, or what it does.
+enum class DayStep {
+  kFirstDirection,  // no direction yet: the first is due
+  kDirection,       // the last direction has its feedback: a new direction is due
+  kFeedback,        // the last direction's feedback is due
   kTodaysFeedback,  // today's direction is made and waits for its feedback
-  kTomorrow,        // today's direction and its feedback are done
+  kDone,            // today's direction and its feedback are done
 };
 
-// The tip of "Directions" in each state of the day.
-std::string directionsTip(DirectionsWait wait);
+// The tip of a program button of the day (Directions, Action, the
+// nutrition button with a program named, Feedback) at a step of the day.
+std::string jumpTip(MenuButton button, DayStep step);
 
 struct LastFeedback {
   std::optional<basic::Date> date;
@@ -46,7 +49,7 @@ struct DayButtons {
   std::vector<int> enable;
   std::vector<int> disable;
   bool completedToday = false;
-  DirectionsWait directionsWait = DirectionsWait::kFeedback;
+  DayStep step = DayStep::kFeedback;
 };
 
 // lastDirection: none when "18" has no rows (a row without a date counts as

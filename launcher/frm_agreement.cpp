@@ -22,7 +22,7 @@ const char* const kDisclaimer =
     "(ZUV).\n"
     "ZUV software is not meant to instruct you in proper and safe weight lifting techniques.\n"
     "If you do not know how to lift weights, please refer to any of the numerous credible "
-    "books,videos and guides on proper form and technique.\n"
+    "books, videos and guides on proper form and technique.\n"
     "You may also seek the help of a qualified, certified responsible trainer.\n"
     "Regardless of your level of experience, if you ever feel faint, dizzy or short of breath "
     "while lifting weights, STOP IMMEDIATELY!\n";

@@ -36,8 +36,7 @@ frmMeasure::frmMeasure() {
   makeFixedWindow(this, "Measure Unit", 8835, 6465);
   makeBlack(this);
 
-  auto* instruction =
-      ui::named(new QLabel("Plesase select measure unit used in your country.", this), "lblInstruction");
+  auto* instruction = ui::named(new QLabel("Please select measure unit used in your country.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
   instruction->setStyleSheet("background-color: #606060; color: white;");
   instruction->setGeometry(ui::twipsRect(0, 0, 8835, 400));

@@ -1,9 +1,11 @@
 # Draws the exercise pictures <ID>.gif: the exercise's name over a front and
 # a back body map on which the muscle groups it moves are painted (red for a
 # prime mover, orange for a muscle that works along), with the prime muscle
-# parts named beside them. Used by make_catalogue.py.
+# parts named beside them. The exercise editor shows a picture at about half
+# its size, so every caption is set in type large enough to be read there
+# (CAPTION_SIZE), and the drawing refuses an exercise whose captions do not
+# fit rather than cut them. Used by make_catalogue.py.
 import os
-import textwrap
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -12,6 +14,13 @@ import catalogue as cat
 WIDTH, HEIGHT = 400, 300
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 BODY, OUTLINE, PRIME, ALONG = (205, 205, 205), (90, 90, 90), (215, 35, 35), (245, 165, 50)
+# Every caption is black (no part of a body map is), in one size: at the
+# half size the editor shows, its capitals stand about 8 px tall.
+INK = (0, 0, 0)
+CAPTION_SIZE = 22
+LINE_STEP = 25
+GAP = 6
+MARGIN = 6
 
 # Body outline of one view, boxes relative to the view's top left corner.
 HEAD = (43, 0, 67, 26)
@@ -45,22 +54,27 @@ REGIONS = {
     "Calf": [("back", "rect", [(35, 188, 50, 222), (60, 188, 75, 222)])],
     "FCalf": [("front", "rect", [(37, 188, 48, 226), (62, 188, 73, 226)])],
 }
-VIEWS = {"front": (12, 50), "back": (132, 50)}
+# The maps are drawn at SCALE of the boxes above, side by side at the left;
+# the captions take the room to their right.
+SCALE = 0.7
+VIEW_WIDTH, VIEW_HEIGHT = 110, 232
+VIEWS = {"front": MARGIN, "back": MARGIN + round(VIEW_WIDTH * SCALE) + 4}
+TEXT_LEFT = MARGIN + 2 * round(VIEW_WIDTH * SCALE) + 14
 
 
 def _font(size, bold=False):
     return ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), size)
 
 
-def _offset(box, origin):
+def _scaled(box, origin):
     ox, oy = origin
-    return [v + (ox if i % 2 == 0 else oy) for i, v in enumerate(box)]
+    return [round(v * SCALE) + (ox if i % 2 == 0 else oy) for i, v in enumerate(box)]
 
 
-def _paint(draw, word, colour):
+def _paint(draw, word, colour, top):
     for view, kind, boxes in REGIONS[word]:
         for box in boxes:
-            shape = _offset(box, VIEWS[view])
+            shape = _scaled(box, (VIEWS[view], top))
             if kind == "ellipse":
                 draw.ellipse(shape, fill=colour, outline=OUTLINE)
             elif kind == "poly":
@@ -69,20 +83,43 @@ def _paint(draw, word, colour):
                 draw.rectangle(shape, fill=colour, outline=OUTLINE)
 
 
+def _wrapped(text, font, width):
+    """The text in lines no wider than width pixels, broken between words."""
+    lines = []
+    for word in text.split():
+        if lines and font.getlength(lines[-1] + " " + word) <= width:
+            lines[-1] += " " + word
+        else:
+            lines.append(word)
+    for line in lines:
+        if font.getlength(line) > width:
+            raise ValueError(f"{line!r} is wider than {width} px at {font.size} px")
+    return lines
+
+
 def draw_exercise(row):
     image = Image.new("RGB", (WIDTH, HEIGHT), "white")
     draw = ImageDraw.Draw(image)
-    title = textwrap.wrap(row["name"], 34)
-    for line_number, line in enumerate(title[:2]):
-        draw.text((10, 8 + 22 * line_number), line, fill="black", font=_font(17, bold=True))
+    regular, bold = _font(CAPTION_SIZE), _font(CAPTION_SIZE, bold=True)
+    title = _wrapped(row["name"], bold, WIDTH - 2 * MARGIN)
+    if len(title) > 2:
+        raise ValueError(f"{row['name']!r} takes more than two lines")
+    y = MARGIN
+    for line in title:
+        draw.text((MARGIN, y), line, fill=INK, font=bold)
+        y += LINE_STEP
+    top = y + MARGIN
 
-    for view, origin in VIEWS.items():
-        draw.ellipse(_offset(HEAD, origin), fill=BODY, outline=OUTLINE)
+    for view, left in VIEWS.items():
+        origin = (left, top)
+        draw.ellipse(_scaled(HEAD, origin), fill=BODY, outline=OUTLINE)
         for box in SHAPES:
-            draw.rectangle(_offset(box, origin), fill=BODY, outline=OUTLINE)
+            draw.rectangle(_scaled(box, origin), fill=BODY, outline=OUTLINE)
         for box in SHOULDERS:
-            draw.ellipse(_offset(box, origin), fill=BODY, outline=OUTLINE)
-        draw.text((origin[0] + 40, HEIGHT - 15), view, fill=OUTLINE, font=_font(10))
+            draw.ellipse(_scaled(box, origin), fill=BODY, outline=OUTLINE)
+        name_width = regular.getlength(view)
+        draw.text((left + (VIEW_WIDTH * SCALE - name_width) / 2, top + round(VIEW_HEIGHT * SCALE) + GAP), view,
+                  fill=INK, font=regular)
 
     group_level = {}
     for part, level in row["parts"].items():
@@ -91,27 +128,37 @@ def draw_exercise(row):
     for level, colour in ((1, ALONG), (4, PRIME)):
         for word, _, _ in cat.GROUPS:
             if group_level.get(word) == level:
-                _paint(draw, word, colour)
+                _paint(draw, word, colour, top)
 
-    y = 62
-    small, heading = _font(11), _font(11, bold=True)
-    draw.text((250, y), "Prime movers", fill=PRIME, font=heading)
-    y += 16
+    # The captions beside the maps: a heading with its colour's swatch, then
+    # its lines.
+    y = top
+    width = WIDTH - MARGIN - TEXT_LEFT
+
+    def heading(text, colour):
+        nonlocal y
+        swatch = CAPTION_SIZE - 8
+        draw.rectangle((TEXT_LEFT, y + 6, TEXT_LEFT + swatch, y + 6 + swatch), fill=colour, outline=OUTLINE)
+        draw.text((TEXT_LEFT + swatch + 6, y), text, fill=INK, font=bold)
+        y += LINE_STEP
+
+    def lines(text):
+        nonlocal y
+        for line in _wrapped(text, regular, width):
+            draw.text((TEXT_LEFT, y), line, fill=INK, font=regular)
+            y += LINE_STEP
+
+    heading("Prime movers", PRIME)
     for part in sorted(p for p, v in row["parts"].items() if v == 4):
-        for line in textwrap.wrap(cat.PARTS[part][1], 24):
-            draw.text((250, y), line, fill="black", font=small)
-            y += 14
+        lines(cat.PARTS[part][1])
     along = sorted({w for w, level in group_level.items() if level == 1})
     if along:
-        y += 8
-        draw.text((250, y), "Works along", fill=ALONG, font=heading)
-        y += 16
+        y += GAP
+        heading("Works along", ALONG)
         names = {w: s for w, s, _ in cat.GROUPS}
-        for line in textwrap.wrap(", ".join(names[w] for w in along), 24):
-            draw.text((250, y), line, fill="black", font=small)
-            y += 14
-    place = "Floorly (home, no equipment)" if row["floorly"] else "Gym"
-    draw.text((250, HEIGHT - 16), place, fill=OUTLINE, font=_font(10))
+        lines(", ".join(names[w] for w in along))
+    if y > HEIGHT - MARGIN:
+        raise ValueError(f"the captions of {row['name']!r} run past the picture's foot")
     return image.convert("P", palette=Image.ADAPTIVE, colors=64)
 
 

@@ -357,14 +357,21 @@ TEST_F(ReprintTest, TheSheetKindIsDrawnInRed)
     EXPECT_LT(read.ink.blue(), 80) << read.ink.name().toStdString();
 }
 
-TEST_F(ReprintTest, ADayWithoutTrainingShowsItsMarkerAndNoWayBackFromTheMeals)
+// A day without training: the workout sheet lists no exercise (its work
+// list's one "NoTrain" row is none) and asks for no weights, but says that
+// there is no training today; the meals' sheet has no way back to it.
+TEST_F(ReprintTest, ADayWithoutTrainingShowsNoExerciseAndNoWayBackFromTheMeals)
 {
     commitDay(0);
     startTool();
     ui::Screen* gym = screen(QStringLiteral("frmPrint"));
     ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
-    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), QStringLiteral("NoTrain"));
-    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("MSChart1"), 0)->isVisible());
+    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("Frame0"))->isVisible());
+    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("Label8(1)"))->isVisible());
+    EXPECT_TRUE(gym->control<QLabel>(QStringLiteral("lblNoTraining"))->isVisible());
+    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblNoTraining"))->text(),
+              QStringLiteral("There is no training today."));
+    EXPECT_EQ(test::UnreadableTextsInWindow(*gym, *frame(), QStringLiteral("frmPrint without training")), "");
     click(QStringLiteral("frmPrint"), "cmdEnd");
     EXPECT_FALSE(screen(QStringLiteral("frmPrint3"))->control<QPushButton>(QStringLiteral("cmdBack"))->isVisible());
 }
@@ -411,7 +418,8 @@ TEST_F(ReprintTest, ADayWithoutTrainingOffersItsWorkoutSheetAfterPrintingAndConv
     ui::Screen* gym = screen(QStringLiteral("frmPrint"));
     ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
     EXPECT_TRUE(program_->host().isLoaded(QStringLiteral("frmPrint3")));
-    EXPECT_EQ(gym->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), QStringLiteral("NoTrain"));
+    EXPECT_FALSE(gym->control<QWidget>(QStringLiteral("Frame0"))->isVisible());
+    EXPECT_TRUE(gym->control<QLabel>(QStringLiteral("lblNoTraining"))->isVisible());
     auto* page = gym->control<QPushButton>(QStringLiteral("cmdNext"));
     EXPECT_EQ(page->text(), QStringLiteral("NON"));
     EXPECT_TRUE(page->isVisible());

@@ -12,7 +12,7 @@ namespace {
 TEST(DayButtons, EachStateOfTheDay) {
   const basic::Date yesterday = kToday - 1;
   const std::vector<int> feedbackDue = {kTrainingButton, kNutritionButton, kFeedbackButton};
-  using W = DirectionsWait;
+  using W = DayStep;
   struct Case {
     const char* what;
     bool anyDirection;
@@ -20,9 +20,16 @@ TEST(DayButtons, EachStateOfTheDay) {
     std::optional<LastFeedback> feedback;
     std::vector<int> enable, disable;
     bool completed;
-    DirectionsWait wait;  // why "Directions" is off, if it is
+    DayStep step;  // what the buttons' tips tell
   } cases[] = {
-      {"no direction yet", false, {}, {}, {kDirectionsButton}, {kReOutputButton, kStatisticsButton}, false, W::kNone},
+      {"no direction yet",
+       false,
+       {},
+       {},
+       {kDirectionsButton},
+       {kReOutputButton, kStatisticsButton},
+       false,
+       W::kFirstDirection},
       {"direction, no feedback at all", true, yesterday, {}, feedbackDue, {}, false, W::kFeedback},
       {"today's direction, no feedback at all", true, kToday, {}, feedbackDue, {}, false, W::kTodaysFeedback},
       {"yesterday with its feedback",
@@ -32,7 +39,7 @@ TEST(DayButtons, EachStateOfTheDay) {
        {kDirectionsButton},
        {},
        false,
-       W::kNone},
+       W::kDirection},
       {"yesterday without feedback",
        true,
        yesterday,
@@ -41,7 +48,7 @@ TEST(DayButtons, EachStateOfTheDay) {
        {},
        false,
        W::kFeedback},
-      {"today complete", true, kToday, LastFeedback{kToday, true}, {}, {}, true, W::kTomorrow},
+      {"today complete", true, kToday, LastFeedback{kToday, true}, {}, {}, true, W::kDone},
       {"today, feedback not entered",
        true,
        kToday,
@@ -65,26 +72,40 @@ TEST(DayButtons, EachStateOfTheDay) {
     EXPECT_EQ(b.enable, c.enable) << c.what;
     EXPECT_EQ(b.disable, c.disable) << c.what;
     EXPECT_EQ(b.completedToday, c.completed) << c.what;
-    EXPECT_EQ(b.directionsWait, c.wait) << c.what;
+    EXPECT_EQ(b.step, c.step) << c.what;
   }
 }
 
-// Each tip names the button and says something of its own: why it is off
-// and what opens it, or what it does when it is on.
-TEST(DayButtons, DirectionsSaysWhyItIsOff) {
+// Each tip names its button and says something of its own: why the button
+// is off and what opens it, or what it does when it is on.
+TEST(DayButtons, EachButtonSaysWhyItIsOff) {
+  using S = DayStep;
   struct Case {
-    DirectionsWait wait;
+    MenuButton button;
+    DayStep step;
     const char* says;
   } cases[] = {
-      {DirectionsWait::kNone, "make today's direction"},
-      {DirectionsWait::kFeedback, "feedback comes first"},
-      {DirectionsWait::kTodaysFeedback, "today's direction is already made"},
-      {DirectionsWait::kTomorrow, "opens again tomorrow"},
+      {kDirectionsButton, S::kFirstDirection, "make today's direction"},
+      {kDirectionsButton, S::kFeedback, "feedback comes first"},
+      {kDirectionsButton, S::kTodaysFeedback, "today's direction is already made"},
+      {kDirectionsButton, S::kDone, "opens again tomorrow"},
+      {kTrainingButton, S::kFirstDirection, "there is no direction yet; make the first under Directions"},
+      {kTrainingButton, S::kDirection, "feedback is entered; make today's direction under Directions first"},
+      {kTrainingButton, S::kFeedback, "train by the last direction"},
+      {kTrainingButton, S::kDone, "opens again with tomorrow's direction"},
+      {kNutritionButton, S::kDirection, "feedback is entered; make today's direction under Directions first"},
+      {kNutritionButton, S::kTodaysFeedback, "start your nutrition program"},
+      {kNutritionButton, S::kDone, "opens again with tomorrow's direction"},
+      {kFeedbackButton, S::kFirstDirection, "there is no direction yet; make the first under Directions"},
+      {kFeedbackButton, S::kDirection, "feedback is entered; make today's direction under Directions"},
+      {kFeedbackButton, S::kTodaysFeedback, "enter what you did and ate"},
+      {kFeedbackButton, S::kDone, "opens again with tomorrow's direction"},
   };
+  const char* names[] = {"Re-Output", "Directions", "Action", "Nutrition", "Feedback", "Statistics"};
   std::set<std::string> tips;
   for (const Case& c : cases) {
-    const std::string tip = directionsTip(c.wait);
-    EXPECT_EQ(tip.rfind("Directions: ", 0), 0u) << tip;
+    const std::string tip = jumpTip(c.button, c.step);
+    EXPECT_EQ(tip.rfind(std::string(names[c.button]) + ": ", 0), 0u) << tip;
     EXPECT_NE(tip.find(c.says), std::string::npos) << tip;
     tips.insert(tip);
   }

@@ -85,30 +85,55 @@ TEST_F(Menu, ACompletedDayIsSaidBeforeTheWindowAndLeavesReOutputAndStatistics) {
   EXPECT_TRUE(button("AboutHalvek", "cmdJump", kDirectionsButton)->toolTip().contains("opens again tomorrow"));
 }
 
-// The menu's Directions button, off for the day's state, tells why on its
-// tip, as its caption alone cannot.
-TEST_F(Menu, DirectionsThatIsOffSaysWhyOnItsTip) {
+// A program button of the day that is off tells why on its tip, as its
+// caption alone cannot; one that is on says what it does.
+TEST_F(Menu, EachButtonOfTheDaySaysWhyItIsOff) {
+  nameNutritionProgram("/opt/nutrition/calculator");
   struct Case {
     const char* what;
+    std::optional<basic::Date> direction;
     std::optional<basic::Date> feedback;
-    bool enabled;
-    const char* says;
+    std::vector<bool> enabled;      // Directions, Action, nutrition, Feedback
+    std::vector<const char*> says;  // the same buttons' tips
   } cases[] = {
-      {"yesterday's direction, its feedback entered", kToday - 1, true, "make today's direction"},
-      {"yesterday's direction without feedback", std::nullopt, false, "enter it under Feedback"},
+      {"no direction yet",
+       std::nullopt,
+       std::nullopt,
+       {true, false, false, false},
+       {"make today's direction", "no direction yet", "no direction yet", "no direction yet"}},
+      {"yesterday's direction, its feedback entered",
+       kToday - 1,
+       kToday - 1,
+       {true, false, false, false},
+       {"make today's direction", "feedback is entered", "feedback is entered", "feedback is entered"}},
+      {"yesterday's direction without feedback",
+       kToday - 1,
+       std::nullopt,
+       {false, true, true, true},
+       {"enter it under Feedback", "train by the last direction", "start your nutrition program",
+        "enter what you did"}},
+      {"today's direction and feedback done",
+       kToday,
+       kToday,
+       {false, false, false, false},
+       {"opens again tomorrow", "opens again with tomorrow's direction", "opens again with tomorrow's direction",
+        "opens again with tomorrow's direction"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     db::Database db = database();
     db.execute("DELETE FROM \"18\"");
     db.execute("DELETE FROM \"19\"");
-    addRow("18", {{"Date", kToday - 1}});
+    if (c.direction) addRow("18", {{"Date", *c.direction}});
     if (c.feedback) addRow("19", {{"Date", *c.feedback}, {"Npercent", int16_t{1}}});
     openMenu();
-    QPushButton* directions = button("AboutHalvek", "cmdJump", kDirectionsButton);
-    EXPECT_EQ(directions->isEnabled(), c.enabled);
-    EXPECT_TRUE(directions->toolTip().contains(c.says)) << directions->toolTip().toStdString();
+    for (int i = 0; i < 4; ++i) {
+      QPushButton* jump = button("AboutHalvek", "cmdJump", kDirectionsButton + i);
+      EXPECT_EQ(jump->isEnabled(), c.enabled[std::size_t(i)]) << i;
+      EXPECT_TRUE(jump->toolTip().contains(c.says[std::size_t(i)])) << jump->toolTip().toStdString();
+    }
     host_.unload("AboutHalvek");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // its second-copy lock goes with it
   }
 }
 
@@ -158,7 +183,7 @@ TEST_F(Menu, TheNutritionButtonIsOffUntilTheUserNamesAProgram) {
   openMenu();
   nutrition = button("AboutHalvek", "cmdJump", 3);
   ASSERT_TRUE(nutrition->isEnabled());
-  EXPECT_EQ(nutrition->toolTip(), "Nutrition");
+  EXPECT_EQ(nutrition->toolTip(), "Nutrition: start your nutrition program");
   nutrition->click();
   EXPECT_TRUE(startedPrograms().empty());
   EXPECT_EQ(services_.messages.texts(), std::vector<QString>{"\"calculator\" is not the full path of a program."});

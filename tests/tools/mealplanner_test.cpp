@@ -74,6 +74,17 @@ TEST_F(MealPlanner, LimitsThenAScheduleEndedOnceComplete)
     EXPECT_EQ(scripted_.starter.starts().size(), 0u); // no launcher, unlike the setup's end
 }
 
+// However the window manager places a new window, the meal schedule is at
+// the screen's top left corner once it is up.
+TEST_F(MealPlanner, TheScheduleIsAtTheScreensTopLeftCornerOnceShown)
+{
+    placeWindowsAsAWindowManager();
+    ASSERT_TRUE(open(kMealPlanner));
+    click("cmdNext");
+    ASSERT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    EXPECT_EQ(current()->frameGeometry().topLeft(), screenTopLeft());
+}
+
 TEST_F(MealPlanner, ClosingTheLimitsStoresNothing)
 {
     const std::string before = zuv::test::DatabaseContent(folder_.file("temp.mdb"));

@@ -5,13 +5,17 @@
 // leaves the file as it was, is tried for every tool with the frame's start
 // checks.)
 #include "platform/db/recordset.h"
+#include "platform/ui/picture_view.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/movelist/movelist.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+
+#include <vector>
 
 namespace zuv::tools::test {
 namespace {
@@ -83,6 +87,64 @@ TEST_P(MoveListEnding, StoresTheChangeAndEndsWithTheClosingPass)
 
 INSTANTIATE_TEST_SUITE_P(EndAndCloseBox, MoveListEnding, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "End" : "CloseBox"; });
+
+// The lines of a picture's captions: the runs of pixel rows that hold
+// black ink (no part of a body map is black), a gap of a few rows (an i's
+// dot, a comma's tail) kept within its line. Each is the line's height.
+std::vector<int> CaptionLineHeights(const QImage& picture)
+{
+    constexpr int kGapWithinALine = 3;
+    std::vector<int> heights;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x)
+            ink = (picture.pixel(x, y) & 0xffffffu) == 0;
+        if (!ink)
+            continue;
+        if (first >= 0 && y - last - 1 > kGapWithinALine) {
+            heights.push_back(last - first + 1);
+            first = -1;
+        }
+        if (first < 0)
+            first = y;
+        last = y;
+    }
+    if (first >= 0)
+        heights.push_back(last - first + 1);
+    return heights;
+}
+
+// The window shows an exercise's picture at the size of its picture area,
+// about half the picture's own: there each line of every picture's captions
+// stands at least 7 px tall, as the suite's smallest type does.
+TEST_F(MoveList, EveryPicturesCaptionsCanBeReadAtTheSizeShown)
+{
+    ASSERT_TRUE(open(kMoveList));
+    const QSize shown = control<ui::PictureView>(QStringLiteral("brwWebBrowser"))->size();
+    auto* list = control<QTableWidget>(QStringLiteral("DBGrid1"));
+    ASSERT_GT(list->rowCount(), 100);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const std::string file = list->item(row, 0)->text().toStdString() + ".gif";
+        const QImage picture(QString::fromStdString(folder_.file(file).string()));
+        ASSERT_FALSE(picture.isNull()) << file;
+        const double scale = double(shown.height()) / picture.height();
+        const std::vector<int> lines = CaptionLineHeights(picture);
+        EXPECT_FALSE(lines.empty()) << file;
+        for (int height : lines)
+            EXPECT_GE(height * scale, 7.0) << file << ": a line " << height << " px tall shows at " << scale;
+    }
+}
+
+// However the window manager places a new window, the window is at the
+// screen's top left corner once it is up.
+TEST_F(MoveList, TheWindowIsAtTheScreensTopLeftCornerOnceShown)
+{
+    placeWindowsAsAWindowManager();
+    ASSERT_TRUE(open(kMoveList));
+    EXPECT_EQ(current()->frameGeometry().topLeft(), screenTopLeft());
+}
 
 TEST_F(MoveList, ACatalogueLeftWithoutItsEndRowGetsItBack)
 {

@@ -5,10 +5,40 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
 namespace zuv::tools::test {
+
+namespace {
+
+// Moves each window that shows to the middle of its screen as soon as the
+// program is back in its event loop, before anything the program itself
+// asked for in that loop.
+class CentringWindowManager : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && window != nullptr && window->isWindow()) {
+            QTimer::singleShot(0, this, [window = QPointer<QWidget>(window)] {
+                if (window == nullptr || window->windowHandle() == nullptr)
+                    return;
+                const QRect area = window->screen()->availableGeometry();
+                window->windowHandle()->setFramePosition(area.center() -
+                                                         QRect(QPoint(0, 0), window->frameGeometry().size()).center());
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 ToolRun::ToolRun()
 {
@@ -68,6 +98,17 @@ void ToolRun::closeWindow()
 {
     current()->close();
     settle();
+}
+
+void ToolRun::placeWindowsAsAWindowManager()
+{
+    windowManager_ = std::make_unique<CentringWindowManager>();
+    QCoreApplication::instance()->installEventFilter(windowManager_.get());
+}
+
+QPoint ToolRun::screenTopLeft()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().topLeft();
 }
 
 void ToolRun::settle()

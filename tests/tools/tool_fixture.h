@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 
@@ -47,6 +49,11 @@ protected:
     // The window's close box.
     void closeWindow();
     static void settle();
+    // From now on each window, once shown, is moved to the middle of the
+    // screen, as a window manager places a new window as it maps it.
+    void placeWindowsAsAWindowManager();
+    // The top left corner of the screen's room for windows.
+    static QPoint screenTopLeft();
 
     bool ended() const { return scripted_.end.ended(); }
     std::vector<QString> messages() const { return scripted_.messages.texts(); }
@@ -54,6 +61,7 @@ protected:
     zuv::test::InstallationFolder folder_;
     ui::ScriptedServices scripted_;
     std::unique_ptr<SettingsTool> tool_;
+    std::unique_ptr<QObject> windowManager_;
 };
 
 } // namespace zuv::tools::test

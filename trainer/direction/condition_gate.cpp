@@ -11,10 +11,10 @@ constexpr std::string_view kScoreItem = "Border condition ";
 constexpr std::string_view kCheckItem = "Border CHECK";
 constexpr std::string_view kCheckValue = "No Consideration";
 
-constexpr std::string_view kHighTemperatureMessage = "Your body temp. is more than 5% highr than your average so far.";
+constexpr std::string_view kHighTemperatureMessage = "Your body temp. is more than 5% higher than your average so far.";
 constexpr std::string_view kHighPulseMessage = "Your pulse is more than 30% higher than your average so far.";
 constexpr std::string_view kNoTrainingMessage =
-    "You shoul not train today according to your condition. ZUV does not make direction for training today.";
+    "You should not train today according to your condition. ZUV does not make direction for training today.";
 constexpr std::string_view kReducedTrainingMessage =
     "You had better not train today according to your condition. ZUV reduces intensity of training today.";
 constexpr std::string_view kObjectionMessage =

@@ -9,7 +9,7 @@ std::string moreMealsQuestion(int16_t raisedMealCount)
 {
     return "Can you have a meal " + std::to_string(raisedMealCount) +
            " times per day continuously from today? (The directed amount of protein may have "
-           "exceeded digestable amount at one meal.)";
+           "exceeded digestible amount at one meal.)";
 }
 
 namespace {

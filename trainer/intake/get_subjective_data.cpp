@@ -244,6 +244,10 @@ void GetSubjectiveData::selectLabel(int index)
     }
     const TwipsPoint at = DegreeFramePosition(entry->left, entry->top, label->width() * ui::kTwipsPerPixel);
     frame1_->move(ui::twipsToPixels(at.left), ui::twipsToPixels(at.top));
+    // A label the frame would cover in part shows what is left of its name
+    // beside the frame ("hams" of "hamstrings"), a word of its own: it is
+    // hidden while the frame is open.
+    showMapLabelsClearOf(frame1_->geometry());
     for (QRadioButton* option : options_) {
         option->setAutoExclusive(false);
         option->setChecked(false);
@@ -262,9 +266,19 @@ void GetSubjectiveData::chooseDegree(int degree)
     closeDegreeFrame();
 }
 
+void GetSubjectiveData::showMapLabelsClearOf(const QRect& frame)
+{
+    for (std::size_t i = 1; i < labels_.size(); ++i) {
+        // The rear deltoids are never on the map.
+        if (i != 18)
+            labels_[i]->setVisible(!frame.intersects(labels_[i]->geometry()) || frame.contains(labels_[i]->geometry()));
+    }
+}
+
 void GetSubjectiveData::closeDegreeFrame()
 {
     frame1_->hide();
+    showMapLabelsClearOf(QRect());
     for (QRadioButton* option : options_) {
         option->setAutoExclusive(false);
         option->setChecked(false);

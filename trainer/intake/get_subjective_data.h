@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRect;
 class QRadioButton;
 
 namespace zuv::trainer {
@@ -40,6 +41,8 @@ private:
     void selectLabel(int index);
     void chooseDegree(int degree);
     void closeDegreeFrame();
+    // Shows every label of the map but those a frame there would cover in part.
+    void showMapLabelsClearOf(const QRect& frame);
 
     trainer::RunState& run_;
     std::optional<db::Database> database_;

@@ -219,4 +219,15 @@ void tallyMuscleLoad(db::Recordset& catalogue, db::Recordset& muscleHits)
     muscleHits.update();
 }
 
+int countWorkListExercises(db::Recordset& workList)
+{
+    if (workList.bof() && workList.eof())
+        return 0;
+    int count = 0;
+    for (workList.moveFirst(); !workList.eof() && !endsWorkList(textIn(workList.field("Tname"))); workList.moveNext())
+        ++count;
+    workList.moveFirst();
+    return count;
+}
+
 } // namespace zuv::training

@@ -50,6 +50,11 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
 // its first row.
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices);
 
+// The rows of the work list that are exercises: those before the row that
+// ends it, an empty name or "NoTrain" (the only row of a day without
+// training, never an exercise). The work list is left on its first row.
+int countWorkListExercises(db::Recordset& workList);
+
 // Adds the done exercise on which `catalogue` stands into the last row of
 // the muscle-hit table, unless that row is the seed row the table ships
 // with. The catalogue keeps its position; the hits stay on their last row.

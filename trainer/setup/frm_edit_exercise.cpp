@@ -69,7 +69,10 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
             makeCurrent(to[i]);
         });
     }
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("Data1"), data1), "lblData1"), 1100, 0, 2600, 360);
+    // Between the arrows: which exercise of how many is shown.
+    lblData1_ = ui::named(new QLabel(data1), "lblData1");
+    lblData1_->setAlignment(Qt::AlignCenter);
+    PlaceTwips(lblData1_, 1100, 0, 2600, 360);
 
     dbGrid1_ = ui::named(new QTableWidget(0, 3, this), "DBGrid1");
     dbGrid1_->setHorizontalHeaderLabels(
@@ -259,6 +262,7 @@ void frmEditExercise::showExercise()
     const EditedExercise& e = exercises_[std::size_t(current_)];
     filling_ = true;
     dbGrid1_->setCurrentCell(current_, 2);
+    lblData1_->setText(QStringLiteral("Exercise %1 of %2").arg(current_ + 1).arg(exercises_.size()));
     lblId_->setText(IdText(e.id));
     lblExName_->setText(Text(e.name));
     label2_->setText(QString::number(e.can));

@@ -59,6 +59,7 @@ private:
     QString readProblem_;
 
     QTableWidget* dbGrid1_;
+    QLabel* lblData1_;
     QLabel* lblId_;
     QLabel* lblExName_;
     QLabel* label2_;

@@ -170,7 +170,7 @@ void frmSetNutri::checkConsistency()
     QString message;
     switch (CheckNutritionLimits(BoxValue(minimum_), BoxValue(maximum_), BoxValue(protein_))) {
     case LimitsProblem::MaximumEnergy:
-        message = QStringLiteral("Maximum Calorie is too high or lower than minimum calorie(Max 6000ckcal).");
+        message = QStringLiteral("Maximum Calorie is too high or lower than minimum calorie(Max 6000kcal).");
         focus = maximum_;
         break;
     case LimitsProblem::MinimumEnergy:

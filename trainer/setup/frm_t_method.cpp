@@ -45,7 +45,7 @@ const QString kPyramidText = QStringLiteral(
     "You increase weight step by step for each set (ZUV does not direct decline way from the top). Remember, 1st and "
     "2nd set is not for 3rd set to be the best like power-lifting competition. Please do the best (reps) from the "
     "first set. Sometimes, direction may indicate more than 20 reps for the first set if you are using light "
-    "weight, but it is not program's error (forget about \"8 to12 reps is the best for building muscle\"). Please "
+    "weight, but it is not program's error (forget about \"8 to 12 reps is the best for building muscle\"). Please "
     "try to do it.\n\n"
     "[Advantage] [Disadvantage]\nOpposite of \"Straight set\"");
 

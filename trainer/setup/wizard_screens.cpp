@@ -14,34 +14,52 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <optional>
 
 namespace zuv::setup {
 
 namespace {
 
-// Places its window each time the window shows, when its size is final.
+// Places its window each time the window shows, when its size is final. A
+// window manager places a window anew as it maps it, wherever the program
+// moved it before; so the window's frame is moved to its place once more
+// when the window is up, and the window manager follows that move.
 class AlonePlacer : public QObject {
 public:
-    AlonePlacer(QWidget* window, AlonePlace place) : QObject(window), place_(place) {}
+    AlonePlacer(QWidget* window, AlonePlace place) : QObject(window), window_(window), place_(place) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-            if (screen != nullptr) {
-                const QRect area = screen->availableGeometry();
-                if (place_ == AlonePlace::TopLeft)
-                    window->move(area.topLeft());
-                else
-                    window->move(area.center() - window->rect().center());
-            }
+        if (watched == window_ && event->type() == QEvent::Show) {
+            if (const std::optional<QPoint> at = framePlace())
+                window_->move(*at);
+            QTimer::singleShot(0, this, [this] {
+                const std::optional<QPoint> at = framePlace();
+                if (at && window_->isVisible() && window_->windowHandle() != nullptr)
+                    window_->windowHandle()->setFramePosition(*at);
+            });
         }
         return false;
     }
 
 private:
+    // Where the window's frame goes on the screen that shows it.
+    std::optional<QPoint> framePlace() const
+    {
+        const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return std::nullopt;
+        const QRect area = screen->availableGeometry();
+        if (place_ == AlonePlace::TopLeft)
+            return area.topLeft();
+        return area.center() - QRect(QPoint(0, 0), window_->frameGeometry().size()).center();
+    }
+
+    QWidget* window_;
     AlonePlace place_;
 };
 

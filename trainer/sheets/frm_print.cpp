@@ -35,6 +35,7 @@ frmPrint::frmPrint(trainer::RunState& run)
                   QStringLiteral("Please do warmup-set with 50% weight of the first set for 10 Reps."), 9.75);
     SetTextColour(warmUp, kSheetRed);
     PlaceTwips(warmUp, 5925, 1605, 5300, 300);
+    exerciseNotes_.push_back(warmUp);
 }
 
 void frmPrint::buildFrame(QFrame* frame, int i)

@@ -9,7 +9,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/records/history_chart_view.h"
-#include "trainer/records/training_prescription.h"
+#include "trainer/records/training_tables.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_seat.h"
 
@@ -27,6 +27,7 @@ constexpr int kFrameTops[kFramesPerPage] = {1935, 5100, 8265, 11430};
 
 const QString kTitle = QStringLiteral("ZUV's Direction for Weight-Training for ");
 const QString kInstruction = QStringLiteral("Please click [Print] or [ZUV to Palm] when the device is ready.");
+const QString kNoTrainingToday = QStringLiteral("There is no training today.");
 
 QString q(std::string_view text)
 {
@@ -59,6 +60,7 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
     auto* writeIn = MakeLabel(this, QStringLiteral("Label8(1)"), writeInLine, 12);
     SetTextColour(writeIn, kSheetRed);
     PlaceTwips(writeIn, 4500, 1140, 6700, 330);
+    exerciseNotes_.push_back(writeIn);
 
     auto* border = MakeBox(this, QStringLiteral("Shape2(0)"), kSheetNavy, 3);
     PlaceTwips(border, 435, 1500, 10800, 13155);
@@ -80,6 +82,13 @@ TrainingSheet::TrainingSheet(trainer::RunState& run, const PageCaptions& caption
         placeholder->hide();
         noGraph_[std::size_t(i)] = placeholder;
     }
+    // A day without training has no exercise to show: the sheet says so in
+    // place of the rows.
+    lblNoTraining_ = MakeLabel(this, QStringLiteral("lblNoTraining"), kNoTrainingToday, 15.75, true);
+    SetTextColour(lblNoTraining_, kSheetRed);
+    lblNoTraining_->setAlignment(Qt::AlignCenter);
+    PlaceTwips(lblNoTraining_, 540, kFrameTops[0] + 1200, 10600, 600);
+    lblNoTraining_->hide();
     AddSheetFooter(this, 14730);
 
     timer1_ = new ui::ScreenTimer(
@@ -102,8 +111,12 @@ void TrainingSheet::onLoad()
 
     database_.emplace(db::Database::open(SheetDatabase(run_)));
 
-    const int rows = database_->openRecordset("11").recordCount();
-    if (HasSecondPage(rows)) {
+    db::Recordset workList = database_->openRecordset("11");
+    exercises_ = training::countWorkListExercises(workList);
+    for (QWidget* note : exerciseNotes_)
+        note->setVisible(exercises_ > 0);
+    lblNoTraining_->setVisible(exercises_ == 0);
+    if (HasSecondPage(exercises_)) {
         cmdNext_->setText(q(captions_.next));
         cmdNext_->show();
     } else {
@@ -142,11 +155,10 @@ void TrainingSheet::fillPage(int page)
     for (QFrame* frame : frames_)
         frame->hide();
     db::Recordset workList = database_->openRecordset("11");
-    const auto shown = PageRows(workList.recordCount(), page);
+    const auto shown = PageRows(exercises_, page);
     int position = -1;
     if (workList.recordCount() > 0)
         workList.moveFirst(), position = 0;
-    std::vector<int> charted; // the frames whose exercise has a history to chart
     std::vector<std::string> exercises;
     for (int i = 0; i < kFramesPerPage; ++i) {
         if (!shown[std::size_t(i)])
@@ -159,12 +171,7 @@ void TrainingSheet::fillPage(int page)
         charts_[std::size_t(i)]->hide();
         noGraph_[std::size_t(i)]->show();
         frames_[std::size_t(i)]->show();
-        const std::string exercise =
-            workList.field("Tname").isNull() ? std::string() : workList.field("Tname").toString();
-        if (!exercise.empty() && exercise != training::kNoTrainName) {
-            charted.push_back(i);
-            exercises.push_back(exercise);
-        }
+        exercises.push_back(workList.field("Tname").toString());
     }
     if (exercises.empty())
         return;
@@ -172,8 +179,8 @@ void TrainingSheet::fillPage(int page)
     db::Recordset history = database_->openRecordset("17");
     const std::vector<training::HistoryChartData> charts =
         training::drawHistoryCharts(history, exercises, training::kPageRowChart);
-    for (std::size_t k = 0; k < charted.size(); ++k)
-        showChart(charted[k], charts[k]);
+    for (std::size_t k = 0; k < charts.size(); ++k)
+        showChart(int(k), charts[k]);
 }
 
 void TrainingSheet::showChart(int i, const training::HistoryChartData& data)

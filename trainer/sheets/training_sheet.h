@@ -1,6 +1,8 @@
 // What the gym and Floorly training sheets share: the header with the
-// "Nutrition" and page buttons, four row frames a page over the work list
-// "11", each with its history chart or the placeholder in its place, the two
+// "Nutrition" and page buttons, four row frames a page over the exercises of
+// the work list "11" (a day without training, whose only row is "NoTrain",
+// shows none and says so), each with its history chart or the placeholder
+// in its place, the two
 // one-shot page timers, and the load steps around the prescription. Each
 // sheet adds the controls of its row frames and its own prescription.
 #pragma once
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -52,6 +55,9 @@ protected:
 
     trainer::RunState& run_;
     std::array<QLabel*, kFramesPerPage> noGraph_{};
+    // The notes on doing the exercises, the write-in line among them: a day
+    // without training shows none.
+    std::vector<QWidget*> exerciseNotes_;
 
 private:
     void fillPage(int page);
@@ -65,6 +71,8 @@ private:
     QPushButton* cmdNext_;
     QLabel* lblTitle_;
     QLabel* lblDate_;
+    QLabel* lblNoTraining_;
+    int exercises_ = 0; // the rows of the work list that are exercises
     std::array<QFrame*, kFramesPerPage> frames_{};
     std::array<ui::Chart*, kFramesPerPage> charts_{};
     ui::ScreenTimer* timer1_;

@@ -11,6 +11,7 @@
 #include "trainer/frame/run_state.h"
 #include "trainer/workout/training_run.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,11 @@ QString StretchCaption(int n)
     return QStringLiteral("%1: %2").arg(n).arg(QString::fromUtf8(kStretchNames[std::size_t(n - 1)]));
 }
 
+QString StretchPositionCaption(int n)
+{
+    return QStringLiteral("Stretch %1 of %2").arg(n).arg(kStretchCount);
+}
+
 QString StretchPicture(int n)
 {
     return QStringLiteral("s%1.gif").arg(n);
@@ -72,9 +78,12 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
     }
 
     data1_ = ui::named(new ui::DataControl(this), QStringLiteral("Data1"));
-    data1_->setCaption(QStringLiteral("Data1"));
-    // Wide enough for its caption between the four arrows.
+    data1_->setCaption(StretchPositionCaption(chosen_));
+    // Its right edge stays here; showEvent widens it to the left as far as
+    // its captions need.
     PlaceTwips(data1_, layout.dataLeft, layout.dataTop, 2250, 375);
+    // Its arrows choose the stretch they move to, as the options do.
+    connect(data1_, &ui::DataControl::repositioned, this, [this] { followNavigator(); });
 
     instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer5"));
 }
@@ -83,7 +92,7 @@ StretchScreen::~StretchScreen() = default;
 
 // The columns are as wide as the longest caption ("15: Wrist(palm side)") in
 // the font the shown screen draws, with a gap before the next column's
-// button; the screens are wide enough for both.
+// button; the screens are wide enough for both. So is the navigator.
 void StretchScreen::showEvent(QShowEvent* event)
 {
     int widest = 0;
@@ -96,6 +105,14 @@ void StretchScreen::showEvent(QShowEvent* event)
         options_[std::size_t(n - 1)]->setGeometry(columnLeft + (n % 2 == 1 ? 0 : columnStep),
                                                   ui::twipsToPixels(400 + 300 * row), widest, ui::twipsToPixels(300));
     }
+    // The navigator holds its longest caption ("Stretch 18 of 18") between
+    // its arrows, in the font the shown screen draws.
+    const QFontMetrics metrics = data1_->fontMetrics();
+    const int arrows = data1_->sizeHint().width() - metrics.horizontalAdvance(data1_->caption().trimmed());
+    const int needed = arrows + metrics.horizontalAdvance(StretchPositionCaption(kStretchCount));
+    const QRect place = data1_->geometry();
+    const int width = std::max(place.width(), needed);
+    data1_->setGeometry(place.right() + 1 - width, place.top(), width, place.height());
     ui::Screen::showEvent(event);
 }
 
@@ -130,6 +147,7 @@ void StretchScreen::onUnload()
 void StretchScreen::chooseStretch(int n)
 {
     chosen_ = n;
+    data1_->setCaption(StretchPositionCaption(n));
     picture_->showPicture(QString::fromStdString(run_.file(StretchPicture(n).toStdString()).string()));
     if (!data1_->isOpen())
         return;
@@ -138,6 +156,14 @@ void StretchScreen::chooseStretch(int n)
         return;
     rs.findFirst("ID = " + std::to_string(n));
     data1_->showCurrentRow();
+}
+
+void StretchScreen::followNavigator()
+{
+    const std::optional<double> id = data1_->recordset().field("ID").optionalNumber();
+    if (!id || *id < 1 || *id > kStretchCount || int(*id) == chosen_)
+        return;
+    ui::chooseOption(options_[std::size_t(*id) - 1]);
 }
 
 } // namespace zuv::workout

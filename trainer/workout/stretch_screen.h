@@ -1,7 +1,7 @@
 // What the warm-up and cool-down stretch screens share: the eighteen
 // stretches as option buttons in two columns, the picture of the chosen
 // stretch, the navigator over the stretch table of str.mdb that follows the
-// choice, the title and the scrolling instruction line. Each screen adds
+// choice (and whose arrows choose, too), the title and the scrolling instruction line. Each screen adds
 // its buttons and where they lead.
 #pragma once
 
@@ -43,6 +43,8 @@ struct StretchLayout {
 
 // The caption of stretch n (1 to 18): "10: Quads(right)".
 QString StretchCaption(int n);
+// The navigator's caption while stretch n is shown: "Stretch 10 of 18".
+QString StretchPositionCaption(int n);
 // The picture file of stretch n in the installation folder: "s10.gif".
 QString StretchPicture(int n);
 
@@ -68,6 +70,7 @@ protected:
 
 private:
     void chooseStretch(int n);
+    void followNavigator();
 
     std::array<QRadioButton*, kStretchCount> options_{};
     StretchLayout layout_;

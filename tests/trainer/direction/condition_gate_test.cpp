@@ -60,12 +60,12 @@ GateRun judge(const std::vector<ConditionRow>& rows)
     return run;
 }
 
-const std::string kHighTemperature = "Your body temp. is more than 5% highr than your average so far.";
+const std::string kHighTemperature = "Your body temp. is more than 5% higher than your average so far.";
 const std::string kHighPulse = "Your pulse is more than 30% higher than your average so far.";
 const std::string kReduced =
     "You had better not train today according to your condition. ZUV reduces intensity of training today.";
 const std::string kCancelled =
-    "You shoul not train today according to your condition. ZUV does not make direction for training today.";
+    "You should not train today according to your condition. ZUV does not make direction for training today.";
 const std::string kObjection =
     "If you have objection to this judgement, please press [Re-try] on the end screen and then re-enter your "
     "body condition.";

@@ -22,7 +22,7 @@ TEST(NutritionMessageBoxes, QuestionCarriesTitleAndHelpAndInformationHasNoTitle)
     EXPECT_EQ(shown[0].kind, ui::ScriptedMessageBoxes::Shown::Kind::YesNo);
     EXPECT_EQ(shown[0].text.toStdString(),
               "Can you have a meal 5 times per day continuously from today? (The directed amount "
-              "of protein may have exceeded digestable amount at one meal.)");
+              "of protein may have exceeded digestible amount at one meal.)");
     EXPECT_EQ(shown[0].title.toStdString(), "Confirmation");
     EXPECT_EQ(shown[0].help.file.toStdString(), "DEMO.HLP");
     EXPECT_EQ(shown[0].help.context, 1000);

@@ -59,6 +59,35 @@ TEST_F(GetSubjectiveDataTest, DegreeFrameOpensBesideTheLabel)
     EXPECT_TRUE(label(18)->isHidden());
 }
 
+// Wherever the degree frame opens, no label of the map shows only part of
+// its name beside it ("hams" of "hamstrings" beside the calf's frame): each
+// label is clear of the frame or under it whole. Closing the frame shows
+// the map as it was.
+TEST_F(GetSubjectiveDataTest, TheDegreeFrameLeavesNoLabelCut)
+{
+    load("GetSubjectiveData");
+    for (int clicked = 1; clicked <= 19; ++clicked) {
+        if (clicked == 18)
+            continue; // never on the map
+        SCOPED_TRACE(clicked);
+        QTest::mouseClick(label(clicked), Qt::LeftButton);
+        const QRect frame = degreeFrame()->geometry();
+        EXPECT_TRUE(label(clicked)->isVisible());
+        for (int other = 1; other <= 19; ++other) {
+            const QRect place = label(other)->geometry();
+            if (label(other)->isVisible()) {
+                EXPECT_TRUE(!frame.intersects(place) || frame.contains(place))
+                    << label(other)->text().toStdString() << " is cut by the frame";
+            }
+        }
+        QTest::mouseClick(control<QLabel>("Image1"), Qt::LeftButton);
+        for (int other = 1; other <= 19; ++other)
+            EXPECT_EQ(label(other)->isVisible(), other != 18) << other;
+    }
+    QTest::mouseClick(label(17), Qt::LeftButton);
+    EXPECT_FALSE(label(16)->isVisible()) << "hamstrings, beside the calf's frame";
+}
+
 TEST_F(GetSubjectiveDataTest, ChosenDegreeColoursTheLabelAndIsStoredAtOnce)
 {
     load("GetSubjectiveData");

@@ -57,6 +57,23 @@ TEST_F(CatalogueScreen, EndRowIsNeverShownAndStaysLast)
     EXPECT_EQ(rows.field("ID").toDouble(), 160);
 }
 
+// Between the navigator's arrows stands which exercise of how many is
+// shown, never the navigator's own name.
+TEST_F(CatalogueScreen, NavigatorSaysWhichExerciseItShows)
+{
+    load("frmEditExercise");
+    auto* position = control<QLabel>(QStringLiteral("lblData1"));
+    EXPECT_EQ(position->text(), QStringLiteral("Exercise 1 of 135"));
+    next();
+    EXPECT_EQ(position->text(), QStringLiteral("Exercise 2 of 135"));
+    QTest::mouseClick(control<QToolButton>(QStringLiteral("Data1Last")), Qt::LeftButton);
+    EXPECT_EQ(position->text(), QStringLiteral("Exercise 135 of 135"));
+    select(9);
+    EXPECT_EQ(position->text(), QStringLiteral("Exercise 10 of 135"));
+    for (QLabel* shown : current()->findChildren<QLabel*>())
+        EXPECT_NE(shown->text(), QStringLiteral("Data1"));
+}
+
 TEST_F(CatalogueScreen, StepShownAndStoredInTheExercisesUnit)
 {
     setExercise(1, R"("WMeasure" = 'lb(pound)', "MiniWmeasure" = 0.45)");

@@ -240,6 +240,32 @@ TEST_F(SheetDay, OnePageSheetsHaveNoPageButton)
     EXPECT_FALSE(frameShows(kFloorly, 2));
 }
 
+// A day without training has the one "NoTrain" row for its work list: no
+// sheet shows it as an exercise, nor asks for what was lifted; each says
+// there is no training today, readably.
+TEST_F(SheetDay, ADayWithoutTrainingShowsNoExercise)
+{
+    setWorkList(0);
+    for (const QString& name : {kGym, kFloorly}) {
+        SCOPED_TRACE(name.toStdString());
+        ui::Screen* sheet = load(name);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(frameShows(name, i)) << i;
+        for (QLabel* shown : sheet->findChildren<QLabel*>())
+            EXPECT_FALSE(shown->isVisibleTo(sheet) && shown->text().contains(QStringLiteral("NoTrain")))
+                << shown->objectName().toStdString();
+        EXPECT_TRUE(label(name, "Label8(1)")->isHidden());
+        if (name == kGym) {
+            EXPECT_TRUE(label(name, "Label8(0)")->isHidden()) << "the warm-up set's note";
+        }
+        EXPECT_FALSE(label(name, "lblNoTraining")->isHidden());
+        EXPECT_EQ(label(name, "lblNoTraining")->text(), QStringLiteral("There is no training today."));
+        EXPECT_TRUE(control<QPushButton>(name, "cmdNext")->isHidden());
+        EXPECT_EQ(zuv::test::UnreadableTexts(*sheet, name), "");
+        host_->unload(name);
+    }
+}
+
 TEST_F(SheetDay, FloorlySheetPrescribesRepetitionsAndAdvisesAboveThirty)
 {
     setWorkList(6, "30", 31);

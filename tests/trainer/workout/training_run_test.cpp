@@ -1,10 +1,12 @@
 // The training-only run from the start screen's training route to its end:
 // warm-up stretches, the workout of the training place, cool-down
 // stretches, and back to the launcher, with every way on and out.
+#include "platform/ui/data_control.h"
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -96,6 +98,35 @@ TEST_F(TrainingRunTest, AGymDayIsWalkedFromTheFirstStretchToTheLauncher)
     // Nothing was copied: the day's working copy was never made.
     EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
     EXPECT_EQ(workField(0, "Tname").toString(), "Bench Press(standard)");
+}
+
+// Between the stretch navigator's arrows stands which stretch of how many
+// is shown, never the navigator's own name; the arrows choose the stretch
+// they move to, as the options do.
+TEST_F(TrainingRunTest, TheStretchNavigatorSaysWhichStretchItShowsAndItsArrowsChoose)
+{
+    setWorkList(kGymDay);
+    startRun(false);
+    ui::DataControl* data = navigator(kWarmUp);
+    EXPECT_EQ(data->caption(), QStringLiteral("Stretch 1 of 18"));
+    stretch(10)->click();
+    EXPECT_EQ(data->caption(), QStringLiteral("Stretch 10 of 18"));
+    const auto arrow = [data](const char* text) {
+        for (QToolButton* button : data->findChildren<QToolButton*>()) {
+            if (button->text() == QString::fromUtf8(text))
+                return button;
+        }
+        return static_cast<QToolButton*>(nullptr);
+    };
+    arrow("▶")->click();
+    EXPECT_TRUE(stretch(11)->isChecked());
+    EXPECT_EQ(stretchRowId(kWarmUp), 11);
+    EXPECT_EQ(data->caption(), QStringLiteral("Stretch 11 of 18"));
+    arrow("▶|")->click();
+    EXPECT_TRUE(stretch(18)->isChecked());
+    EXPECT_EQ(data->caption(), QStringLiteral("Stretch 18 of 18"));
+    for (QLabel* shown : screen(kWarmUp)->findChildren<QLabel*>())
+        EXPECT_NE(shown->text(), QStringLiteral("Data1"));
 }
 
 TEST_F(TrainingRunTest, BackFromTheFirstExerciseFindsTheWarmUpAsItWasLeft)
