@@ -1,6 +1,7 @@
 // Chart windows.
 #include "charts/chart_window.h"
 
+#include "platform/db/failure_cause.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -49,7 +50,8 @@ double charted(const std::optional<double>& value) {
 }  // namespace
 
 QString cannotDrawMessage(const std::exception& e) {
-  return QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") +
+  return QString::fromStdString(db::causeFirst(e, "123.mdb")) +
+         QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") +
          QString::fromStdString(e.what());
 }
 

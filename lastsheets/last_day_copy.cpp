@@ -2,6 +2,7 @@
 #include "lastsheets/last_day_copy.h"
 
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "platform/db/file_copy.h"
 #include "platform/system/program_end.h"
 #include "platform/system/work_folder.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kNoDirection[] = "There is no direction to print yet. Please make the day's direction with ZUV first.";
+const char kCannotShow[] = " The last direction cannot be shown.";
 
 void removeCopy(const fs::path& path)
 {
@@ -30,27 +32,58 @@ void removeCopy(const fs::path& path)
         fs::remove(fs::path(path.string() + suffix), ec);
 }
 
+std::string copyName(const fs::path& workFolder)
+{
+    return "the copy of the last direction in the work folder " + workFolder.string();
+}
+
 // A new empty file of its own in the work folder, named for this run.
 fs::path makeCopyFile()
 {
-    std::string name = (sys::ensureWorkFolder() / "lastsheets-XXXXXX").string();
+    const fs::path folder = sys::ensureWorkFolder();
+    std::string name = (folder / "lastsheets-XXXXXX").string();
     const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        throw std::runtime_error("The work folder cannot take a copy of the last direction: " +
-                                 std::error_code(errno, std::generic_category()).message() + ".");
+    if (fd < 0) {
+        const int error = errno;
+        const std::string cause = db::causeSentence(db::causeOfErrno(error), copyName(folder));
+        throw std::runtime_error(
+            (cause.empty() ? "The work folder cannot take a copy of the last direction." : cause + kCannotShow) +
+            "\n\n" + std::error_code(error, std::generic_category()).message() + ".");
+    }
     ::close(fd);
     return fs::path(name);
 }
 
-// The committed day has a work list, a nutrition direction and the user's
-// settings row.
-bool holdsDirection(db::Database& db)
+// What keeps temp.mdb from showing a committed day: its damage when it
+// lacks what every installation has (the tables, the settings row, the
+// work list's row), else that the day has not come yet (no nutrition
+// direction); empty when it holds one.
+std::string missingDirection(db::Database& db)
 {
-    for (const char* table : {"11", "18", "27"}) {
-        if (!db.tableExists(table) || db.openRecordset(table).recordCount() == 0)
-            return false;
+    const char* const tables[] = {"11", "18", "27"};
+    for (const char* table : tables) {
+        if (!db.tableExists(table))
+            return db::causeSentence(db::FailureCause::Damaged, "temp.mdb") + " It has no table \"" + table + "\"." +
+                   kCannotShow;
     }
-    return true;
+    for (const char* table : {"11", "27"}) {
+        if (db.openRecordset(table).recordCount() == 0)
+            return db::causeSentence(db::FailureCause::Damaged, "temp.mdb") + " Its table \"" + table +
+                   "\" holds no row." + kCannotShow;
+    }
+    return db.openRecordset("18").recordCount() == 0 ? kNoDirection : std::string();
+}
+
+// A failed copy, its cause first: a damaged temp.mdb or one another program
+// holds is the file read; a full disk or a write refused is the copy's.
+std::string copyFailure(const db::DbError& e, const fs::path& copy)
+{
+    const db::FailureCause cause = db::causeOf(e);
+    const bool readSide = cause == db::FailureCause::Damaged || cause == db::FailureCause::Busy;
+    const std::string sentence = db::causeSentence(cause, readSide ? "temp.mdb" : copyName(copy.parent_path()));
+    if (sentence.empty())
+        return std::string("The last direction cannot be read: ") + e.what();
+    return sentence + kCannotShow + "\n\n" + e.what();
 }
 
 } // namespace
@@ -60,16 +93,22 @@ LastDayCopy::LastDayCopy(const fs::path& installationFolder)
     const fs::path master = installationFolder / trainer::kMasterDatabase;
     std::error_code ec;
     if (!fs::is_regular_file(master, ec))
-        throw std::runtime_error(kNoDirection);
+        throw std::runtime_error("temp.mdb is missing from the installation folder " + installationFolder.string() +
+                                 "." + kCannotShow);
     path_ = makeCopyFile();
     // An immediate end skips destructors; the copy goes all the same.
     endTicket_ = sys::registerEndStep([](void* self) { removeCopy(static_cast<LastDayCopy*>(self)->path_); }, this);
     std::string failure;
     try {
+        // SQLite takes an empty file for an empty database; no installation
+        // has one.
+        if (fs::file_size(master) == 0)
+            throw db::CausedDbError("It is empty (0 bytes).", db::FailureCause::Damaged);
         db::copyDatabaseFile(master, path_);
         open_ = db::Database::open(path_);
-        if (!holdsDirection(*open_))
-            failure = kNoDirection;
+        failure = missingDirection(*open_);
+    } catch (const db::DbError& e) {
+        failure = copyFailure(e, path_);
     } catch (const std::exception& e) {
         failure = std::string("The last direction cannot be read: ") + e.what();
     }

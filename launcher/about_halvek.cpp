@@ -7,6 +7,7 @@
 #include "launcher/strength_gauge.h"
 #include "launcher/suite_programs.h"
 #include "platform/system/clock.h"
+#include "platform/system/settings_tools.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -193,9 +194,28 @@ void AboutHalvek::refuseSecondCopy() {
   timer1_->setEnabled(true);
 }
 
+bool AboutHalvek::refuseWriteBesideDay() {
+  QString why;
+  try {
+    if (!sys::isMainProgramRunning(std::filesystem::current_path())) return false;
+    why = QStringLiteral("ZUV is running.");
+  } catch (const std::exception& e) {
+    why = QStringLiteral("Whether ZUV is running cannot be told (%1).").arg(QString::fromUtf8(e.what()));
+  }
+  services().messages.inform(why + QStringLiteral(" [Action] stores its choice in temp.mdb, which ZUV's day writes "
+                                                  "over when it ends, so nothing is stored or started now. Please "
+                                                  "finish the day in ZUV (or close it), then press [Action] again."),
+                             {}, ui::BoxIcon::Exclamation);
+  return true;
+}
+
 void AboutHalvek::startProgram(int index) {
   const ProgramButton& button = kButtons[index];
-  if (!button.routeWord.empty()) trainer::StoreRouteWord(*database_, button.routeWord);
+  if (!button.routeWord.empty()) {
+    // As the settings tools do: temp.mdb is not written while a day runs.
+    if (refuseWriteBesideDay()) return;
+    trainer::StoreRouteWord(*database_, button.routeWord);
+  }
   // Closed before the next program starts, so it finds everything stored.
   database_.reset();
   const sys::StartOutcome outcome = button.program.empty() ? services().starter.startByPath(nutritionProgram_)

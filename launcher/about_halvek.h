@@ -2,7 +2,8 @@
 // offers the program buttons that fit the state of the day, sweeps and fills
 // the two strength gauges, and starts the chosen program, after which the
 // launcher ends. A program that cannot be started is reported and the menu
-// stays. Its menu bar holds END, the about box and the version screen only:
+// stays, and so is an [Action] pressed while the main program runs a day:
+// its route word is not written beside the day. Its menu bar holds END, the about box and the version screen only:
 // the settings tools start from the desktop's program menu.
 #pragma once
 
@@ -38,6 +39,9 @@ class AboutHalvek : public ui::Screen {
   void setJumpEnabled(int index, bool enabled);
   void refuseSecondCopy();
   void startProgram(int index);
+  // True, having said why, when the main program runs a day, which would
+  // undo what the launcher writes into temp.mdb now.
+  bool refuseWriteBesideDay();
   void sweepUp();
   void sweepDown();
   void showStrengthGauges();

@@ -1,6 +1,7 @@
 // Shared window helpers of the launcher.
 #include "launcher/launcher_window.h"
 
+#include "platform/db/failure_cause.h"
 #include "platform/ui/measures.h"
 
 #include <QGuiApplication>
@@ -50,7 +51,8 @@ void runGuarded(ui::Services& services, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const db::DbError& e) {
-    services.messages.inform(QStringLiteral("The launcher cannot go on with the records in temp.mdb.\n\n") +
+    services.messages.inform(QString::fromStdString(db::causeFirst(e, "temp.mdb")) +
+                                 QStringLiteral("The launcher cannot go on with the records in temp.mdb.\n\n") +
                                  QString::fromStdString(e.what()),
                              {}, ui::BoxIcon::Critical);
     services.end.end(1);

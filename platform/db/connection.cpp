@@ -3,6 +3,7 @@
 #include "connection.h"
 
 #include "platform/basic/single_decimal.h"
+#include "platform/db/failure_cause.h"
 
 #include <cmath>
 #include <mutex>
@@ -89,7 +90,7 @@ sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std:
     if (rc != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        throw DbError(failure + ": " + message + ".");
+        throw CausedDbError(failure + ": " + message + ".", causeOfSqliteCode(rc));
     }
     sqlite3_busy_timeout(db, 5000);
     return db;
@@ -123,8 +124,13 @@ std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file)
     sqlite3* db = openSqliteFile(canonical, SQLITE_OPEN_READWRITE, "Cannot open database '" + file.string() + "'");
     std::shared_ptr<Connection> connection(new Connection(canonical, db));
     // Reading the schema tells a database from any other file.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DbError("'" + file.string() + "' is not a database file.");
+    if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
+        const FailureCause cause = causeOfSqliteCode(sqlite3_errcode(db));
+        if (cause == FailureCause::Damaged)
+            throw CausedDbError("'" + file.string() + "' is not a database file.", cause);
+        throw CausedDbError("Cannot open database '" + file.string() + "': " + sqlite3_errmsg(db) + ".", cause);
+    }
     connections[canonical.string()] = connection;
     return connection;
 }
@@ -158,7 +164,7 @@ Connection::~Connection()
 
 void Connection::fail(const std::string& what) const
 {
-    throw DbError(what + ": " + sqlite3_errmsg(db_) + ".");
+    throw CausedDbError(what + ": " + sqlite3_errmsg(db_) + ".", causeOfSqliteCode(sqlite3_errcode(db_)));
 }
 
 sqlite3_stmt* Connection::statement(const std::string& sql)
@@ -182,7 +188,7 @@ void Connection::execute(const std::string& sql)
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw DbError(message + ".");
+        throw CausedDbError(message + ".", causeOfSqliteCode(sqlite3_errcode(db_)));
     }
 }
 
@@ -225,7 +231,8 @@ bool Connection::isEmpty()
 void Connection::notFound(const std::string& what)
 {
     if (isEmpty())
-        throw DbError("The database file '" + path_.string() + "' is empty: it holds no tables.");
+        throw CausedDbError("The database file '" + path_.string() + "' is empty: it holds no tables.",
+                            FailureCause::Damaged);
     throw DbError("Cannot find " + what + ".");
 }
 

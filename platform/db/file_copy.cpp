@@ -3,11 +3,14 @@
 // copied is what was checked. The copy writes the target's pages under the
 // target's own journal, which is what keeps the target whole when the copy
 // is cut short; nothing is renamed over a file that other programs may
-// hold open. Only a target that is no database at all (nothing can have it
-// open as one) is replaced by a new file beside it.
+// hold open as a database. A damaged target is written over all the same:
+// one cut short takes the copy in place like any other, and only one that
+// SQLite cannot take as a database at all (nothing can have it open as
+// one) is replaced by a new file beside it.
 #include "platform/db/file_copy.h"
 
 #include "connection.h"
+#include "platform/db/failure_cause.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -69,13 +72,14 @@ private:
     [[noreturn]] void fail() const
     {
         const int code = sqlite3_errcode(handle_.get());
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        if (causeOfSqliteCode(code) == FailureCause::Damaged)
             damaged(handle_.error());
-        throw DbError("Cannot copy '" + file_.string() + "': " + handle_.error() + ".");
+        throw CausedDbError("Cannot copy '" + file_.string() + "': " + handle_.error() + ".", causeOfSqliteCode(code));
     }
     [[noreturn]] void damaged(const std::string& verdict) const
     {
-        throw DbError("'" + file_.string() + "' is damaged (" + verdict + "), so it is not copied.");
+        throw CausedDbError("'" + file_.string() + "' is damaged (" + verdict + "), so it is not copied.",
+                            FailureCause::Damaged);
     }
 
     fs::path file_;
@@ -106,6 +110,12 @@ bool holdsDatabase(const fs::path& file)
     return in && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
+[[noreturn]] void cannotReplace(const fs::path& to)
+{
+    const int error = errno;
+    throw CausedDbError("Cannot replace '" + to.string() + "': " + std::strerror(error) + ".", causeOfErrno(error));
+}
+
 void removeWithJournal(const fs::path& file)
 {
     ::unlink(file.c_str());
@@ -132,19 +142,47 @@ void replaceWithNewFile(sqlite3* source, const fs::path& to)
     try {
         {
             CopyHandle target(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            if (backup(source, target.get()) != SQLITE_OK)
-                throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
+            if (const int rc = backup(source, target.get()); rc != SQLITE_OK)
+                throw CausedDbError("Cannot write '" + to.string() + "': " + target.error() + ".",
+                                    causeOfSqliteCode(rc));
         }
         // A journal beside the old file belongs to it, never to the copy.
         if (::unlink((to.string() + "-journal").c_str()) != 0 && errno != ENOENT)
-            throw DbError("Cannot replace '" + to.string() + "': " + std::strerror(errno) + ".");
+            cannotReplace(to);
         if (::rename(fresh.c_str(), to.c_str()) != 0)
-            throw DbError("Cannot replace '" + to.string() + "': " + std::strerror(errno) + ".");
+            cannotReplace(to);
     } catch (...) {
         removeWithJournal(fresh);
         throw;
     }
     syncFolder(folder);
+}
+
+// Copies into the target file itself, so a program that has it open reads
+// the new content. Answers false, with the target as it was, when the
+// target is too damaged for SQLite to take it as a database at all.
+bool copyInPlace(sqlite3* source, const fs::path& to, bool targetExisted)
+{
+    try {
+        CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // A target cut short would be refused for the size its header
+        // states; every page of it is written over, so the size is not held
+        // against it.
+        sqlite3_exec(target.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+        const int rc = backup(source, target.get());
+        if (rc == SQLITE_OK)
+            return true;
+        const FailureCause cause = causeOfSqliteCode(rc);
+        if (targetExisted && cause == FailureCause::Damaged)
+            return false;
+        throw CausedDbError("Cannot write '" + to.string() + "': " + target.error() + ".", cause);
+    } catch (...) {
+        // A failed copy leaves the target as it was: where there was none,
+        // not the empty file the open made.
+        if (!targetExisted)
+            removeWithJournal(to);
+        throw;
+    }
 }
 
 } // namespace
@@ -159,21 +197,9 @@ void copyDatabaseFile(const fs::path& from, const fs::path& to)
 
     CheckedSource source(from);
     const bool targetExisted = fs::exists(to, error);
-    if (targetExisted && !holdsDatabase(to)) {
+    const bool copied = targetExisted && !holdsDatabase(to) ? false : copyInPlace(source.get(), to, targetExisted);
+    if (!copied)
         replaceWithNewFile(source.get(), to);
-    } else {
-        try {
-            CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            if (backup(source.get(), target.get()) != SQLITE_OK)
-                throw DbError("Cannot write '" + to.string() + "': " + target.error() + ".");
-        } catch (...) {
-            // A failed copy leaves the target as it was: where there was
-            // none, not the empty file the open made.
-            if (!targetExisted)
-                removeWithJournal(to);
-            throw;
-        }
-    }
 
     // A connection this program holds on the target reads the new content
     // from now on; what it knew of the old content is forgotten.

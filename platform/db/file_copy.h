@@ -10,9 +10,10 @@
 
 namespace zuv::db {
 
-// Checks the source (quick_check) and copies it over the target. Throws
-// DbError when the source is damaged or the copy cannot be made; the target
-// then keeps its old content.
+// Checks the source (quick_check) and copies it over the target, whatever
+// state the target is in: a damaged target is written over like any other.
+// Throws DbError, with its cause, when the source is damaged or the copy
+// cannot be made; the target then keeps its old content.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace zuv::db

@@ -11,6 +11,10 @@ QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype
 
 std::string menuEntryName(const SettingsToolName& tool) { return "ZUV " + std::string(tool.caption); }
 
+bool isMainProgramRunning(const std::filesystem::path& installationFolder) {
+  return isLockHeldElsewhere(kMainProgramLock, installationFolder);
+}
+
 const SettingsToolName* openSettingsTool(const std::filesystem::path& installationFolder) {
   for (const SettingsToolName& tool : kSettingsTools) {
     if (isLockHeldElsewhere(tool.program, installationFolder)) return &tool;
@@ -23,7 +27,7 @@ SettingsToolLock::SettingsToolLock(std::string_view program, std::filesystem::pa
 
 SettingsToolLock::Outcome SettingsToolLock::take() {
   if (own_.isSecondCopy()) return Outcome::SecondCopy;
-  if (isLockHeldElsewhere(kMainProgramLock, folder_)) {
+  if (isMainProgramRunning(folder_)) {
     own_.release();
     return Outcome::DayRunning;
   }

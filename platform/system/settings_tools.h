@@ -43,6 +43,12 @@ std::string menuEntryName(const SettingsToolName& tool);
 // The main program's lock, held for its whole run.
 inline constexpr std::string_view kMainProgramLock = "trainer";
 
+// Whether the main program runs on the installation, asked without taking
+// its lock. Whatever another program writes into temp.mdb meanwhile is
+// undone when the day ends. Throws std::runtime_error when the lock cannot
+// be read.
+bool isMainProgramRunning(const std::filesystem::path& installationFolder);
+
 // The settings tool that is open on the installation, or nullptr.
 const SettingsToolName* openSettingsTool(const std::filesystem::path& installationFolder);
 

@@ -59,7 +59,10 @@ TEST_P(DamagedWorkingCopy, StartSaysWhatIsWrongEndsAndChangesNothing) {
   if (c.damage == Damage::NoRows || c.damage == Damage::ZeroBytes) {
     EXPECT_EQ(message, kNoDataMessage);
   } else {
-    EXPECT_TRUE(message.startsWith("The chart cannot be drawn from the records in 123.mdb.")) << message.toStdString();
+    // A file SQLite finds damaged is said to be so first.
+    const QString says = c.damage == Damage::CutShort ? "123.mdb is damaged.\n\nThe chart cannot be drawn"
+                                                      : "The chart cannot be drawn from the records in 123.mdb.";
+    EXPECT_TRUE(message.startsWith(says)) << message.toStdString();
     EXPECT_FALSE(message.contains("Type mismatch")) << message.toStdString();
     if (*c.table != '\0') {
       EXPECT_TRUE(zuv::test::Names(message.toStdString(), c.table)) << message.toStdString();

@@ -12,7 +12,9 @@
 #include "platform/system/single_instance.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -635,6 +637,71 @@ TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)
     startTool();
     EXPECT_TRUE(scripted_.end.ended());
     EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
+}
+
+// A temp.mdb that holds no day because it is damaged is said to be damaged,
+// never that there is no direction yet; nothing is written and the tool's
+// own copy goes.
+class DamagedMaster : public ReprintTest, public ::testing::WithParamInterface<test::DamageCase> {
+protected:
+    std::vector<std::string> copiesLeft() const
+    {
+        std::vector<std::string> left;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(work(), ec)) {
+            if (entry.path().filename().string().starts_with("lastsheets-"))
+                left.push_back(entry.path().filename().string());
+        }
+        return left;
+    }
+};
+
+TEST_P(DamagedMaster, SaysTheFileIsDamagedFirstAndEnds)
+{
+    const test::DamageCase& c = GetParam();
+    test::DamageFile(folder_.file("temp.mdb"), c);
+    const std::string before = test::DatabaseContent(folder_.file("temp.mdb"));
+    startTool();
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(program_->host().frame(), nullptr);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(message.starts_with("temp.mdb is damaged.")) << message;
+    EXPECT_EQ(message.find("no direction"), std::string::npos) << message;
+    if (*c.table != '\0') {
+        EXPECT_TRUE(test::Names(message, c.table)) << message;
+    }
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), before);
+    EXPECT_EQ(copiesLeft(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedMaster,
+                         ::testing::Values(test::DamageCase{"ZeroBytes", test::Damage::ZeroBytes},
+                                           test::DamageCase{"CutShort", test::Damage::CutShort},
+                                           test::DamageCase{"Garbage", test::Damage::Garbage},
+                                           test::DamageCase{"NoWorkList", test::Damage::NoTable, "11"},
+                                           test::DamageCase{"NoNutritionDirectionTable", test::Damage::NoTable, "18"},
+                                           test::DamageCase{"NoSettingsTable", test::Damage::NoTable, "27"},
+                                           test::DamageCase{"NoSettingsRow", test::Damage::NoRows, "27"},
+                                           test::DamageCase{"EmptyWorkList", test::Damage::NoRows, "11"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedMaster, ACopyThatCannotBeWrittenSaysTheDiskIsFull)
+{
+    const std::string before = test::DatabaseContent(folder_.file("temp.mdb"));
+    test::installFaultyFileLayer();
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+    startTool();
+    test::planFault(0, 0, test::Fault::None);
+    EXPECT_TRUE(scripted_.end.ended());
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(message.starts_with("The disk is full: the copy of the last direction in the work folder " +
+                                    work().string() + " cannot be written."))
+        << message;
+    EXPECT_EQ(message.find("cannot be read"), std::string::npos) << message;
+    EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), before);
+    EXPECT_EQ(copiesLeft(), std::vector<std::string>{});
 }
 
 TEST_F(ReprintTest, APlannedLoadHoldingTextIsSaidOnceToBeNoNumber)

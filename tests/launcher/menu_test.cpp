@@ -1,16 +1,20 @@
 // The menu window: the route word, the program buttons for the state of the
-// day, the program starts, the second-copy refusal and the gauges.
+// day, the program starts, the refusal of a route word beside a running
+// day, the second-copy refusal and the gauges.
 #include "tests/launcher/launcher_fixture.h"
 
 #include "launcher/day_state.h"
 #include "launcher/strength_gauge.h"
 #include "platform/system/single_instance.h"
+#include "tests/support/database_content.h"
+#include "tests/support/program_lock.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -232,6 +236,37 @@ TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {
   EXPECT_EQ(firstRow("27", "Data"), basic::Variant("")) << "no training route is left for a later start";
   button("AboutHalvek", "cmdJump", 5)->click();
   EXPECT_EQ(startedPrograms(), std::vector<std::string>{"charts.exe"});
+}
+
+// The day's end writes its working copy over temp.mdb, and a second main
+// program would not start: a route word stored beside a running day is
+// never read, or read by a later start it was not meant for.
+TEST_F(Menu, ActionStoresNoRouteWordWhileADayRunsAndSaysWhy) {
+  addRow("18", {{"Date", kToday - 1}});
+  nameNutritionProgram("/opt/nutrition/calculator");
+  QProcess trainer;
+  trainer.setWorkingDirectory(QString::fromStdString(folder_.path().string()));
+  trainer.start(QStringLiteral(ZUV_TRAINER_PROGRAM), {});
+  ASSERT_TRUE(zuv::test::WaitUntilLockHeldBy(trainer, folder_.file("trainer.lock")));
+  openMenu();
+  const std::string before = zuv::test::DatabaseContent(folder_.file("temp.mdb"));
+  for (int action : {2, 3}) {
+    SCOPED_TRACE(action);
+    services_.messages = {};
+    button("AboutHalvek", "cmdJump", action)->click();
+    ASSERT_EQ(services_.messages.texts().size(), 1u);
+    EXPECT_TRUE(services_.messages.texts()[0].startsWith("ZUV is running. [Action] stores its choice in temp.mdb"))
+        << services_.messages.texts()[0].toStdString();
+    EXPECT_TRUE(startedPrograms().empty());
+    EXPECT_FALSE(services_.end.ended());
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+  }
+
+  trainer.kill();
+  ASSERT_TRUE(trainer.waitForFinished(10000));
+  button("AboutHalvek", "cmdJump", 2)->click();
+  EXPECT_EQ(startedPrograms(), std::vector<std::string>{"trainer.exe"});
+  EXPECT_EQ(firstRow("27", "Data"), basic::Variant("GoTR"));
 }
 
 TEST_F(Menu, ASecondCopyIsRefused) {

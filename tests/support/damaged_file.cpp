@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +63,26 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& c)
         break;
     case Damage::CutShort:
         std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 5);
+        break;
+    case Damage::Garbage:
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(3000, 'x') << " not a database";
+        break;
+    case Damage::BrokenHeader: {
+        // "SQLite format 3" stays; the page size and the rest do not.
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(16);
+        const std::string junk(84, '\xee');
+        bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        break;
+    }
+    case Damage::JournalLeftBehind:
+        std::ofstream(file.string() + "-journal", std::ios::binary) << std::string(5000, '\x5a');
+        break;
+    case Damage::ReadOnly:
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
         break;
     }
 }

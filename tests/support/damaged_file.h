@@ -1,7 +1,9 @@
 // The ways a database file of the suite turns up damaged, for the tests
 // that load each program over one: a table, its rows or a field gone, a
 // text where a number or a date belongs, a row without a date, and a file
-// cut to nothing or cut short.
+// cut to nothing or cut short, one of words without a database's header,
+// one whose header is scribbled over after its first words, one with a
+// journal of garbage left beside it, and one write-protected.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +12,20 @@
 
 namespace zuv::test {
 
-enum class Damage { NoTable, NoRows, NoField, TextInNumber, TextDate, NullDate, ZeroBytes, CutShort };
+enum class Damage {
+    NoTable,
+    NoRows,
+    NoField,
+    TextInNumber,
+    TextDate,
+    NullDate,
+    ZeroBytes,
+    CutShort,
+    Garbage,
+    BrokenHeader,
+    JournalLeftBehind,
+    ReadOnly,
+};
 
 struct DamageCase {
     const char* name;

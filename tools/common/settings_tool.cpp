@@ -2,6 +2,7 @@
 #include "tools/common/settings_tool.h"
 
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
@@ -50,13 +51,12 @@ bool SettingsTool::open()
     try {
         host_.load(definition_.startScreen);
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = db::causeFirst(e, "temp.mdb") + definition_.displayName().toStdString() +
+                  " cannot show its window.\n\n" + e.what();
     }
     checkedDatabase_.reset();
     if (!failure.empty())
-        return refuse(QStringLiteral("%1 cannot show its window.\n\n%2")
-                          .arg(definition_.displayName(), QString::fromStdString(failure)),
-                      ui::BoxIcon::Critical, 1);
+        return refuse(QString::fromStdString(failure), ui::BoxIcon::Critical, 1);
     return true;
 }
 
@@ -92,8 +92,9 @@ bool SettingsTool::mayOpen()
         if (!trainer::IsSetupFinished(trainer::ReadSetupState(*checkedDatabase_).Thigh))
             return refuse(QStringLiteral("You have not finished initial setting yet."), ui::BoxIcon::None);
     } catch (const std::exception& e) {
-        return refuse(QStringLiteral("%1 cannot read its settings from temp.mdb, so it does not open.\n\n%2")
-                          .arg(definition_.displayName(), QString::fromUtf8(e.what())),
+        return refuse(QString::fromStdString(db::causeFirst(e, "temp.mdb")) +
+                          QStringLiteral("%1 cannot read its settings from temp.mdb, so it does not open.\n\n%2")
+                              .arg(definition_.displayName(), QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
     return true;

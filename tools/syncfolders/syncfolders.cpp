@@ -2,6 +2,7 @@
 #include "tools/syncfolders/syncfolders.h"
 
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <stdexcept>
@@ -17,8 +18,9 @@ void ChooseHandheldFolders(SettingsTool& tool)
         if (db.openRecordset("sokutei").recordCount() == 0)
             throw std::runtime_error("The settings table \"sokutei\" has no row.");
     } catch (const std::exception& e) {
-        messages.inform(QStringLiteral("%1 cannot store the folders in temp.mdb, so it does not open.\n\n%2")
-                            .arg(kSyncFolders.displayName(), QString::fromUtf8(e.what())),
+        messages.inform(QString::fromStdString(db::causeFirst(e, "temp.mdb")) +
+                            QStringLiteral("%1 cannot store the folders in temp.mdb, so it does not open.\n\n%2")
+                                .arg(kSyncFolders.displayName(), QString::fromUtf8(e.what())),
                         {}, ui::BoxIcon::Critical);
         return;
     }

@@ -41,10 +41,11 @@ void frmEnd::commit()
         return;
     if (const CopyResult copy = CommitDay(run_); !copy) {
         services().messages.inform(
-            QStringLiteral("Today's records could not be saved: temp.mdb has been left as it was, and your entries "
-                           "are still kept in 123.mdb. Please close any other program of ZUV and press OK to try "
-                           "again, or press Re-Try to give up today's records.\n\n") +
-                QString::fromStdString(copy.error),
+            QString::fromStdString(CopyFailureMessage(copy,
+                                                      "Today's records could not be saved: temp.mdb has been left "
+                                                      "as it was, and your entries are still kept in 123.mdb.",
+                                                      "Then press OK to try again, or press Re-Try to give up "
+                                                      "today's records.")),
             {}, ui::BoxIcon::Critical);
         return;
     }
@@ -63,7 +64,10 @@ void frmEnd::drop()
     leaving_ = true;
     command1_->setEnabled(false);
     command2_->setEnabled(false);
-    services().messages.inform(QStringLiteral("All data you have entered are erased. Please re-start ZUV."));
+    // No program shows what was dropped: the working copy is made anew.
+    const CopyResult renewal = DropDay(run_);
+    services().messages.inform(QString::fromStdString(
+        DroppedDayMessage("All data you have entered are erased. Please re-start ZUV.", renewal)));
     services().end.end();
 }
 

@@ -1,7 +1,8 @@
 // The end screen frmEnd: a day's last window. OK commits the day by copying
 // the working copy 123.mdb over temp.mdb and starts the launcher; Re-Try
-// drops the day. A commit that fails says so and leaves temp.mdb as it was;
-// the screen stays, so the user can try OK again or drop the day. Only those
+// drops the day and makes the working copy anew from temp.mdb. A commit
+// that fails says so and leaves temp.mdb as it was; the screen stays, so
+// the user can try OK again or drop the day. Only those
 // two buttons end the day: a close from the window manager (its close box,
 // Alt+F4) is refused, as it would drop a finished day unasked.
 #pragma once

@@ -7,6 +7,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/question_help.h"
 #include "trainer/frame/day_route.h"
+#include "trainer/frame/working_copy.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -66,8 +67,8 @@ void wrapInPanel(QLabel* label, QFrame* panel)
 
 } // namespace
 
-frmParent::frmParent(ToolbarHandler toolbarHandler, FrameKind kind)
-    : toolbarHandler_(std::move(toolbarHandler)), kind_(kind)
+frmParent::frmParent(ToolbarHandler toolbarHandler, FrameKind kind, RunState* run)
+    : toolbarHandler_(std::move(toolbarHandler)), kind_(kind), run_(run)
 {
     workArea()->setBackground(QBrush(Qt::black));
     if (kind_ == FrameKind::Reprint) {
@@ -433,11 +434,18 @@ void frmParent::onUnload()
     // database itself: its workout has written what was typed, and there is
     // no day to enter again.
     txtDirection_->setText(QStringLiteral("Back"));
-    services().messages.inform(
-        trainingRun_ ? QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; "
-                                      "to train again, start the ZUV launcher and click [Action] there.")
-                     : QStringLiteral("Please do not quit the program on the way(You might click [X]).\r\n"
-                                      "You need to re-start the program to enter the record today once again."));
+    if (trainingRun_) {
+        services().messages.inform(
+            QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; to train "
+                           "again, start the ZUV launcher and click [Action] there."));
+    } else {
+        const std::string told = "Please do not quit the program on the way(You might click [X]).\r\n"
+                                 "You need to re-start the program to enter the record today once again.";
+        // No program shows what was dropped: the working copy is made anew.
+        const std::string message =
+            kind_ == FrameKind::Day && run_ != nullptr ? DroppedDayMessage(told, DropDay(*run_)) : told;
+        services().messages.inform(QString::fromStdString(message));
+    }
     services().end.end();
 }
 

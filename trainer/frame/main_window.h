@@ -3,8 +3,8 @@
 // the toolbar with its instruction line, the hidden screen-number and
 // direction boxes, the four side panels with their step labels, and the
 // hidden sheet-kind label. Closing it with its close box ends the program
-// without the commit, so the day is dropped: the user is asked first, and
-// No leaves the day as it was. In the training-only run, which has no
+// without the commit, so the day is dropped and its working copy made anew
+// from temp.mdb: the user is asked first, and No leaves the day as it was. In the training-only run, which has no
 // working copy, it only ends the run, without a question.
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
@@ -31,6 +31,8 @@ class Screen;
 
 namespace zuv::trainer {
 
+struct RunState;
+
 inline constexpr const char* kMainWindowName = "frmParent";
 
 enum class FrameKind { Day, Reprint };
@@ -42,7 +44,9 @@ public:
     // Receives a toolbar click by the clicked button's caption.
     using ToolbarHandler = std::function<void(frmParent&, const QString& caption)>;
 
-    explicit frmParent(ToolbarHandler toolbarHandler = {}, FrameKind kind = FrameKind::Day);
+    // `run` is the day's run, whose working copy a close drops; none where
+    // there is no day to drop.
+    explicit frmParent(ToolbarHandler toolbarHandler = {}, FrameKind kind = FrameKind::Day, RunState* run = nullptr);
 
     // The main window of the host that loaded the screen; nullptr while none
     // is loaded.
@@ -107,6 +111,7 @@ private:
 
     ToolbarHandler toolbarHandler_;
     FrameKind kind_;
+    RunState* run_;
     QLineEdit* txtInstruction_;
     InstructionText instructionText_;
     QLineEdit* txtScreen_;

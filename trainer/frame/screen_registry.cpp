@@ -22,7 +22,7 @@ void ScreenRegistry::defineIn(ui::ScreenHost& host, RunState& run) const
         };
     }
     host.defineFrame(QString::fromUtf8(kMainWindowName),
-                     [toolbar, kind = frameKind_] { return std::make_unique<frmParent>(toolbar, kind); });
+                     [toolbar, kind = frameKind_, &run] { return std::make_unique<frmParent>(toolbar, kind, &run); });
     for (const QString& name : DayScreenNames()) {
         if (frameKind_ == FrameKind::Day && !contains(name)) {
             host.define(name, ui::Placement::InFrame, [name] { return std::make_unique<PlaceholderScreen>(name); });

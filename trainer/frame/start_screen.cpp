@@ -175,10 +175,10 @@ void AboutHalvek::start()
     closeDatabase();
 
     if (const CopyResult copy = MakeWorkingCopy(run_); !copy) {
-        failAndEnd(QStringLiteral("The day's working copy 123.mdb could not be made from temp.mdb, so today's "
-                                  "session cannot start. Nothing has been changed. Please close any other program "
-                                  "that uses these files and start ZUV again.\n\n") +
-                   qtext(copy.error));
+        failAndEnd(qtext(CopyFailureMessage(copy,
+                                            "The day's working copy 123.mdb could not be made from temp.mdb, so "
+                                            "today's session cannot start. Nothing has been changed.",
+                                            "Then start ZUV again.")));
         return;
     }
 

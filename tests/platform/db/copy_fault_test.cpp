@@ -3,11 +3,12 @@
 // that a dead writer left with a journal, and with another program holding
 // the target open. The target must always read whole, with the old content
 // or the new one, and a reported failure must leave the old.
-#include "faulty_vfs.h"
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "platform/db/file_copy.h"
 #include "scratch_database.h"
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,29 @@ TEST_F(CopyUnderFaults, AnIOErrorIsReportedAndLeavesTheOldContent)
                 EXPECT_GT(reported, 0);
             }
         }
+    }
+}
+
+TEST_F(CopyUnderFaults, AFullDiskIsReportedAsSuchAndLeavesTheOldContent)
+{
+    test::installFaultyFileLayer();
+    for (const Start start : kEveryStart) {
+        SCOPED_TRACE(static_cast<int>(start));
+        prepareTarget(start);
+        test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+        std::optional<FailureCause> cause;
+        try {
+            copyDatabaseFile(source_.file(), target_);
+        } catch (const DbError& e) {
+            cause = causeOf(e);
+        }
+        test::planFault(0, 0, test::Fault::None);
+        EXPECT_EQ(cause, FailureCause::DiskFull);
+        if (start == Start::NoTarget)
+            EXPECT_FALSE(fs::exists(target_));
+        else
+            EXPECT_EQ(test::DatabaseContent(target_), oldContent_);
+        EXPECT_EQ(strayFiles(), std::vector<std::string>{});
     }
 }
 

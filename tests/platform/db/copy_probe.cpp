@@ -10,9 +10,9 @@
 //                               opens the file as the programs do, prints the
 //                               field of the table's first row, and again
 //                               from a fresh recordset after each input line
-#include "faulty_vfs.h"
 #include "platform/db/database.h"
 #include "platform/db/file_copy.h"
+#include "tests/support/faulty_vfs.h"
 
 #include <sqlite3.h>
 

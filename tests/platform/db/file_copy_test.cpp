@@ -1,8 +1,10 @@
-// Whole copies: a complete copy on success; on failure an error and the
-// target exactly as it was.
+// Whole copies: a complete copy on success, over a target in any state; on
+// failure an error naming its cause and the target exactly as it was.
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "platform/db/file_copy.h"
 #include "scratch_database.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +104,46 @@ TEST(FileCopy, AnUnwritableTargetFolderIsReported)
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     EXPECT_EQ(contents(locked / "temp.mdb"), "the user's data");
     EXPECT_EQ(filesIn(locked), 1u);
+}
+
+// Whatever state the target was left in, the copy replaces it: a damaged
+// target must never keep the next copy out.
+class DamagedTarget : public ::testing::TestWithParam<test::DamageCase> {};
+
+TEST_P(DamagedTarget, IsWrittenOverWithTheWholeCopy)
+{
+    test::ScratchDatabase source{"CREATE TABLE a (x TEXT); INSERT INTO a VALUES ('today');"};
+    test::ScratchDatabase old{"CREATE TABLE b (y TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                              "FROM n WHERE i < 3000) INSERT INTO b SELECT 'yesterday ' || i FROM n;"};
+    const auto target = source.folder() / "123.mdb";
+    std::filesystem::copy_file(old.file(), target);
+    test::DamageFile(target, GetParam());
+
+    copyDatabaseFile(source.file(), target);
+    EXPECT_EQ(test::DatabaseContent(target), test::DatabaseContent(source.file()));
+    Recordset rs = Database::open(target).openRecordset("a");
+    EXPECT_EQ(rs.field("x"), Variant("today"));
+    EXPECT_EQ(filesIn(source.folder()), 2u); // nothing of the old file or the copy's own is left beside it
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedTarget,
+                         ::testing::Values(test::DamageCase{"CutShort", test::Damage::CutShort},
+                                           test::DamageCase{"ZeroBytes", test::Damage::ZeroBytes},
+                                           test::DamageCase{"Garbage", test::Damage::Garbage},
+                                           test::DamageCase{"BrokenHeader", test::Damage::BrokenHeader},
+                                           test::DamageCase{"JournalLeftBehind", test::Damage::JournalLeftBehind}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileCopy, ADamagedSourceIsReportedAsDamaged)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT);"};
+    const auto target = scratch.folder() / "temp.mdb";
+    std::ofstream(scratch.folder() / "junk.mdb") << "SQLite format 3" << std::string(200, '\xee');
+    try {
+        copyDatabaseFile(scratch.folder() / "junk.mdb", target);
+        ADD_FAILURE() << "a damaged source was copied";
+    } catch (const DbError& e) {
+        EXPECT_EQ(causeOf(e), FailureCause::Damaged) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
 }

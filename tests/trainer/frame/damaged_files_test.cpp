@@ -2,8 +2,11 @@
 // clear message that names what is wrong, the program ends cleanly, and
 // the file is left exactly as it was. Damage the load does not read (a
 // file cut short past the settings) is found by START's copy, which checks
-// the whole file first.
+// the whole file first. A damaged working copy 123.mdb, whatever its
+// state, is made anew by START; a full disk is said to be one.
 #include "tests/support/damaged_file.h"
+#include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 
 using namespace zuv;
@@ -26,8 +29,9 @@ TEST_P(DamagedSettings, LoadSaysWhatIsWrongEndsAndChangesNothing)
 
     ASSERT_EQ(messages().size(), 1u);
     const QString message = messages()[0];
+    // A damage that START's copy finds is said first.
     EXPECT_TRUE(message.startsWith("ZUV cannot read its settings from temp.mdb") ||
-                message.startsWith("The day's working copy 123.mdb could not be made"))
+                message.startsWith("temp.mdb is damaged.\n\nThe day's working copy 123.mdb could not be made"))
         << message.toStdString();
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
     if (*c.field != '\0') {
@@ -53,5 +57,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings,
                                            DamageCase{"ZeroBytes", Damage::ZeroBytes},
                                            DamageCase{"CutShort", Damage::CutShort}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedWorkingCopy : public TrainerFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedWorkingCopy, StartMakesItAnewFromTemp)
+{
+    setFirstRow("sokutei", "Thigh", "AlreadyDone");
+    // Yesterday's copy with a day's entry in it, then damaged.
+    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
+    {
+        db::Database stale = db::Database::open(folder.file("123.mdb"));
+        db::Recordset rs = stale.openRecordset("33");
+        rs.addNew();
+        rs.setField("Date", kToday);
+        rs.update();
+    }
+    DamageFile(folder.file("123.mdb"), GetParam());
+
+    startProgram();
+    pressStart();
+    EXPECT_EQ(messages(), std::vector<QString>{"Direction-generating process starts."});
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "GetMedicalData"}));
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
+    // The day's screens write into it.
+    EXPECT_NE(std::filesystem::status(folder.file("123.mdb")).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedWorkingCopy,
+                         ::testing::Values(DamageCase{"CutShort", Damage::CutShort},
+                                           DamageCase{"ZeroBytes", Damage::ZeroBytes},
+                                           DamageCase{"Garbage", Damage::Garbage},
+                                           DamageCase{"BrokenHeader", Damage::BrokenHeader},
+                                           DamageCase{"JournalLeftBehind", Damage::JournalLeftBehind},
+                                           DamageCase{"ReadOnly", Damage::ReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FullDisk : public TrainerFixture {};
+
+TEST_F(FullDisk, AtStartItIsSaidFirst)
+{
+    setFirstRow("sokutei", "Thigh", "AlreadyDone");
+    startProgram();
+    installFaultyFileLayer();
+    planFault(static_cast<int>(FileCall::Write), 1, Fault::DiskFull);
+    pressStart();
+    planFault(0, 0, Fault::None);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith("The disk is full: 123.mdb cannot be written. Please make room on the "
+                                         "disk.\n\nThe day's working copy 123.mdb could not be made"))
+        << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains("close any other program"));
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(mainWindow(), nullptr);
+}
 
 } // namespace

@@ -1,8 +1,9 @@
 // The end screen: OK makes temp.mdb the working copy and starts the
-// launcher, Re-Try drops the day, a close of its window changes nothing, and
+// launcher, Re-Try drops the day and makes the working copy anew, a close of its window changes nothing, and
 // a commit that fails leaves temp.mdb as it was, says so and lets the user
 // choose again.
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/readable_texts.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/end_screen.h"
@@ -93,15 +94,49 @@ TEST_F(EndScreenTest, OkWithoutALauncherStillCommitsAndEnds)
     EXPECT_TRUE(dayEndMessages().empty());
 }
 
-TEST_F(EndScreenTest, ReTryLeavesTempUnchanged)
+TEST_F(EndScreenTest, ReTryLeavesTempUnchangedAndErasesTheDayFromTheWorkingCopy)
 {
     runDayToEndScreen();
     press("Command2");
     EXPECT_EQ(dayEndMessages(), std::vector<QString>{"All data you have entered are erased. Please re-start ZUV."});
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
-    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "the working copy waits for the next START";
+    // The statistics program reads the working copy: it shows nothing of the
+    // day the user was told is erased.
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == persistentBefore);
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, AReTryThatCannotEraseTheWorkingCopySaysWhyAndWhatStays)
+{
+    runDayToEndScreen();
+    installFaultyFileLayer();
+    planFault(static_cast<int>(FileCall::Write), 1, Fault::DiskFull);
+    press("Command2");
+    planFault(0, 0, Fault::None);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    const QString message = dayEndMessages()[0];
+    EXPECT_TRUE(message.startsWith("All data you have entered are erased. Please re-start ZUV.\n\nThe disk is full"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("the statistics program may show them until ZUV's next START"));
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "left whole as it was";
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(EndScreenTest, ACommitOnAFullDiskSaysSoFirst)
+{
+    runDayToEndScreen();
+    installFaultyFileLayer();
+    planFault(static_cast<int>(FileCall::Write), 1, Fault::DiskFull);
+    press("Command1");
+    planFault(0, 0, Fault::None);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    EXPECT_TRUE(dayEndMessages()[0].startsWith("The disk is full: temp.mdb cannot be written."))
+        << dayEndMessages()[0].toStdString();
+    EXPECT_FALSE(dayEndMessages()[0].contains("close any other program"));
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_FALSE(ended());
 }
 
 TEST_F(EndScreenTest, AClosedWindowKeepsTheFinishedDayUntilOkOrReTry)

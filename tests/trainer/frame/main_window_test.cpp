@@ -3,6 +3,7 @@
 // kind; the instruction line scrolling every 150 ms while its screen is
 // loaded; and closing the main window, which asks first, then lets the open
 // screen save and ends the program without the commit.
+#include "tests/support/database_content.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
@@ -267,8 +268,10 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenLetsTheScreenSaveAndDropsTheD
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(loaded().isEmpty());
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentAtStart) << "nothing is committed";
-    db::Database working = db::Database::open(folder.file("123.mdb"));
-    EXPECT_EQ(working.openRecordset("3").recordCount(), 1);
+    // What the screen saved is dropped from the working copy as well, so the
+    // statistics program, which reads it, does not show it.
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
+    EXPECT_EQ(db::Database::open(folder.file("123.mdb")).openRecordset("3").recordCount(), 0);
 }
 
 TEST_F(MainWindowTest, NoToTheCloseQuestionLeavesTheDayAsItWas)

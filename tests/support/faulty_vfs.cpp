@@ -1,6 +1,6 @@
 // The counting, failing file layer: each open file carries the system
 // layer's file behind our own header, and every method passes through.
-#include "faulty_vfs.h"
+#include "tests/support/faulty_vfs.h"
 
 #include <sqlite3.h>
 
@@ -36,7 +36,11 @@ bool strikes(FileCall call)
 {
     if ((plannedCalls & static_cast<int>(call)) == 0)
         return false;
-    if (++counted != plannedAt)
+    ++counted;
+    // A full disk stays full.
+    if (plannedFault == Fault::DiskFull)
+        return counted >= plannedAt;
+    if (counted != plannedAt)
         return false;
     if (plannedFault == Fault::KillProcess)
         ::kill(::getpid(), SIGKILL);
@@ -54,7 +58,7 @@ int xRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 int xWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
 {
     if (strikes(FileCall::Write))
-        return SQLITE_IOERR_WRITE;
+        return plannedFault == Fault::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return cast(f)->real()->pMethods->xWrite(cast(f)->real(), buffer, amount, offset);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size)

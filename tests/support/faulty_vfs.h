@@ -1,7 +1,8 @@
 // A file layer for SQLite that stands over the system's own and counts the
 // calls that change files: writes, syncs, truncations and deletions. At a
-// chosen call it can make that call fail with an I/O error, or kill the
-// whole process there, the way a power cut or a crash would stop a copy.
+// chosen call it can make that call fail with an I/O error, fill the disk
+// there, or kill the whole process there, the way a power cut or a crash
+// would stop a copy.
 // Installed as the default, it serves every connection of the process.
 #pragma once
 
@@ -10,7 +11,10 @@ namespace zuv::test {
 enum class FileCall { Write = 1, Sync = 2, Truncate = 4, Delete = 8 };
 inline constexpr int kEveryFileCall = 1 | 2 | 4 | 8;
 
-enum class Fault { None, FailCall, KillProcess };
+// DiskFull: the call and every later one of the planned kinds fail as on a
+// disk that has filled up (writes answer SQLITE_FULL, as the system's layer
+// does when the disk has no room left).
+enum class Fault { None, FailCall, DiskFull, KillProcess };
 
 // Registers the layer as the default one (once per process).
 void installFaultyFileLayer();
