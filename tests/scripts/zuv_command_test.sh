@@ -38,6 +38,9 @@ for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin; do  # the first on a PA
 done
 rm -f "$work/machine/sudo"
 export PATH="$work/stubs:$work/machine"
+# Nothing of the run around it (its font pass, a chosen formatter or build
+# type) reaches the commands a case runs.
+unset FONTCONFIG_FILE CLANG_FORMAT ZUV_BUILD_TYPE
 export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0
 export ZUV_BUILD_DIR="$work/build" ZUV_HOME="$work/home"
 
