@@ -16,6 +16,7 @@ namespace zuv::charts {
 frmStatsAbout::frmStatsAbout()
     : timer1_(new ui::ScreenTimer(
           kShowMs, [this] { openMainWindow(); }, this)) {
+  timer1_->setObjectName("Timer1");
   // A fixed frame without a title bar or task-bar button.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
   setWindowModality(Qt::ApplicationModal);

@@ -17,4 +17,4 @@ target_link_libraries(zuv_trainer_screens PUBLIC
 zuv_add_program(trainer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp
   LIBS zuv_trainer_screens)
-install(TARGETS trainer DESTINATION ${ZUV_INSTALL_DIR})
+zuv_install_program(trainer)

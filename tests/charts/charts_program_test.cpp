@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 namespace zuv::charts::test {
@@ -78,8 +79,13 @@ const std::vector<std::string> kLauncher{"launcher.exe"};
 TEST_F(ChartsProgramTest, EveryTextOfEveryWindowCanBeRead) {
   addWeeks();
   for (int day = 1; day <= 21; ++day) addEaten(may(day), 2000 + day * 10);
-  ui::Screen* about = host().load("frmStatsAbout");
-  settle();
+  // The splash hands over to the main window on its own timer, which a
+  // loaded machine's event loop may reach before the splash is read (here it
+  // waits as long): stopped, the splash stays to be read.
+  QPointer<ui::Screen> about = host().load("frmStatsAbout");
+  about->control<ui::ScreenTimer>("Timer1")->setEnabled(false);
+  QTest::qWait(frmStatsAbout::kShowMs + 100);
+  ASSERT_TRUE(about) << "the splash closed itself";
   EXPECT_EQ(zuv::test::UnreadableTexts(*about, "frmStatsAbout"), "");
   host().unload(about);
   openMainWindow();
@@ -87,8 +93,10 @@ TEST_F(ChartsProgramTest, EveryTextOfEveryWindowCanBeRead) {
        {"frmStatsWEandWA", "frmStatsWEandCH", "frmStatsWEandFat", "frmStatsWEandBi", "frmStatsWEandThigh",
         "frmStatsWAandCH", "frmStatsWAandFat", "frmStatsWAandBi", "frmStatsWAandThigh", "frmStatsWEandCal",
         "frmStatsWAandCal", "frmStatsAsNUandHisNU", "frmStatsPCFHist", "frmStatsMuscle", "frmStatsPain"}) {
-    ui::Screen* window = host().load(name);
+    // A chart window that cannot draw closes itself once shown.
+    QPointer<ui::Screen> window = host().load(name);
     settle();
+    ASSERT_TRUE(window) << name << " closed itself";
     EXPECT_EQ(zuv::test::UnreadableTexts(*window, name), "");
     EXPECT_EQ(zuv::test::UnreadableTexts(*host().screen("frmStatsMain"), QStringLiteral("frmStatsMain with ") + name),
               "");
@@ -221,14 +229,16 @@ TEST_F(ChartsProgramTest, ChoosingAnOpenChartLeavesItBehindTheOthers) {
   choose("mnuStatsWEandBiceps");
   choose("mnuWEandThigh");
   auto* main = static_cast<ui::FrameScreen*>(host().screen("frmStatsMain"));
-  QMdiSubWindow* start = host().childWindow(host().screen("frmStatsWEandWA"));
-  QMdiSubWindow* biceps = host().childWindow(host().screen("frmStatsWEandBi"));
-  QMdiSubWindow* thigh = host().childWindow(host().screen("frmStatsWEandThigh"));
+  // Chart windows close themselves when they cannot draw.
+  QPointer<QMdiSubWindow> start = host().childWindow(host().screen("frmStatsWEandWA"));
+  QPointer<QMdiSubWindow> biceps = host().childWindow(host().screen("frmStatsWEandBi"));
+  QPointer<QMdiSubWindow> thigh = host().childWindow(host().screen("frmStatsWEandThigh"));
   main->workArea()->setActiveSubWindow(start);
   settle();
   const QList<QMdiSubWindow*> before = main->workArea()->subWindowList(QMdiArea::StackingOrder);
   choose("mnuStatsWEandBiceps");
-  EXPECT_EQ(main->workArea()->activeSubWindow(), start);
+  ASSERT_TRUE(start && biceps && thigh);
+  EXPECT_EQ(main->workArea()->activeSubWindow(), start.data());
   EXPECT_EQ(main->workArea()->subWindowList(QMdiArea::StackingOrder), before);
   EXPECT_EQ(host().screen("frmStatsWEandBi")->control<ui::Chart>("MSChart1")->rowCount(), 3);
 
@@ -252,12 +262,13 @@ TEST_F(ChartsProgramTest, EveryChartWindowShowsACloseBoxOnlyFromItsFirstShow) {
   for (const auto& [item, window] : windows) {
     // Looked at as the menu item has shown it, before anything queued runs.
     host().screen("frmStatsMain")->control<QAction>(item)->trigger();
-    QMdiSubWindow* sub = host().childWindow(host().screen(window));
+    QPointer<QMdiSubWindow> sub = host().childWindow(host().screen(window));
     ASSERT_NE(sub, nullptr) << window;
     EXPECT_TRUE(sub->isVisible()) << window;
     EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
     EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint) << window;
     settle();
+    ASSERT_TRUE(sub) << window << " closed itself";
     EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize()) << window;
   }

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -468,7 +469,10 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
     // What the event loop does before the screen is first painted: Qt lays
     // out a chart just shown then, so a grab before it would judge a chart
     // whose axis labels are not placed yet, a picture no user sees.
+    const QPointer<QWidget> shown(&screen);
     QCoreApplication::processEvents();
+    if (!shown)
+        return screenName.toStdString() + ": closed itself before it could be read\n";
     const qreal scale = screen.devicePixelRatioF();
     QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList faults;
@@ -522,8 +526,13 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
 
 std::string UnreadableTextsInWindow(QWidget& screen, QWidget& window, const QString& screenName)
 {
+    const QPointer<QWidget> frame(&window);
     std::string faults = UnreadableTexts(screen, screenName);
+    if (!frame)
+        return faults + "frmParent: closed itself before it could be read\n";
     ShowAtDeskSize(window);
+    if (!frame)
+        return faults + "frmParent: closed itself before it could be read\n";
     return faults + UnreadableTexts(window, QStringLiteral("frmParent with ") + screenName);
 }
 

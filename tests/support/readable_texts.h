@@ -47,7 +47,8 @@ InkOnGround ReadInk(const QImage& image, const QRect& area);
 void ShowAtDeskSize(QWidget& window);
 
 // One line per text that cannot be read (empty when all can): the screen,
-// the control's name, its text and what is wrong.
+// the control's name, its text and what is wrong. A screen that the event
+// loop run first closes (a splash on its own timer) is reported instead.
 std::string UnreadableTexts(QWidget& screen, const QString& screenName);
 
 // The same for a screen alone and for the main window that holds it, shown

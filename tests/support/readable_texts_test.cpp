@@ -3,6 +3,8 @@
 
 #include "platform/ui/chart.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,20 @@ TEST(ReadableTexts, AChartJustShownIsJudgedAsItIsFirstPainted)
     const std::string faults = UnreadableTexts(screen, QStringLiteral("Screen"));
     EXPECT_NE(faults.find("MSChart1's QChartView's text \"70\": "), std::string::npos) << faults;
     EXPECT_NE(faults.find("is too small"), std::string::npos) << faults;
+}
+
+// The event loop the check runs may close the screen (a splash on its
+// timer, on a machine slow enough): that is said, and nothing of the gone
+// screen is touched.
+TEST(ReadableTexts, AScreenThatClosesWhileTheCheckWaitsIsReportedNotRead)
+{
+    auto* screen = new QWidget;
+    new QLabel(QStringLiteral("Statistics"), screen);
+    screen->show();
+    QMetaObject::invokeMethod(
+        qApp, [screen] { delete screen; }, Qt::QueuedConnection);
+
+    EXPECT_EQ(UnreadableTexts(*screen, QStringLiteral("Splash")), "Splash: closed itself before it could be read\n");
 }
 
 } // namespace

@@ -29,7 +29,13 @@ class SecondCopy : public ::testing::Test {
     work_ = fs::path(dir_.path().toStdString()) / "work";
     setenv("ZUV_WORK_DIR", work_.c_str(), 1);
   }
-  void TearDown() override { unsetenv("ZUV_WORK_DIR"); }
+  void TearDown() override {
+    unsetenv("ZUV_WORK_DIR");
+    // Qt takes file names for UTF-8 and cannot remove one that is not (a
+    // Latin-1 folder below); the standard library takes names as bytes.
+    std::error_code error;
+    fs::remove_all(dir_.path().toStdString(), error);
+  }
 
   std::string waitFor(const fs::path& file) {
     for (int i = 0; i < 400 && !fs::exists(file); ++i) {

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# scripts/zuv on a machine it may not change: cmake, ctest and the package
+# tools are stand-ins that note how they were called (and keep a build
+# folder's settings as cmake does), root and sudo are there or not as a
+# case needs, and the scripts run from a copy in a throw-away folder. One
+# case per run:
+#   tests/scripts/zuv_command_test.sh CASE
+set -euo pipefail
+
+source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+calls="$work/calls"
+: >"$calls"
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- calls:" >&2
+  cat "$calls" >&2
+  exit 1
+}
+
+# The checkout: the scripts, the font passes, one formatted source file.
+repo="$work/repo"
+mkdir -p "$repo/scripts" "$repo/tests/support/fonts"
+cp "$source_tree/scripts/zuv" "$source_tree/scripts/format" "$source_tree/scripts/packages" "$repo/scripts/"
+cp "$source_tree/.clang-format" "$repo/"
+printf 'echo "Package list covers every package the configure step reads."\n' >"$repo/scripts/check-packages"
+touch "$repo/tests/support/fonts/serif-default.conf" "$repo/tests/support/fonts/wide-monospace-default.conf"
+printf 'int a = 1;\n' >"$repo/formatted.cpp"
+git -C "$repo" init -q
+git -C "$repo" add .
+
+# The commands of the machine, except sudo, which a case adds when it wants.
+mkdir -p "$work/machine" "$work/stubs"
+for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin; do  # the first on a PATH last
+  if compgen -G "$dir/*" >/dev/null; then ln -sf -t "$work/machine" "$dir"/*; fi
+done
+rm -f "$work/machine/sudo"
+export PATH="$work/stubs:$work/machine"
+# Nothing of the run around it (its font pass, a chosen formatter or build
+# type) reaches the commands a case runs.
+unset FONTCONFIG_FILE CLANG_FORMAT ZUV_BUILD_TYPE
+export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0
+export ZUV_BUILD_DIR="$work/build" ZUV_HOME="$work/home"
+
+stub() {
+  printf '#!/usr/bin/env bash\n%s\n' "$2" >"$work/stubs/$1"
+  chmod +x "$work/stubs/$1"
+}
+stub id '[ "$1" = -u ] && { echo "$STUB_UID"; exit 0; }; exec '"$work/machine/id"' "$@"'
+stub dpkg-query 'for p in $STUB_MISSING; do [ "$p" = "${@: -1}" ] && exit 1; done; echo "install ok installed"'
+stub apt-get 'echo "apt-get $*" >>"$CALLS"'
+# cmake keeps what a configure sets in the build folder's cache; a build
+# under warnings-as-errors fails when a case says a warning comes up.
+stub cmake '
+echo "cmake $*" >>"$CALLS"
+cache="$ZUV_BUILD_DIR/CMakeCache.txt"
+case "$1" in
+  -S)
+    mkdir -p "$ZUV_BUILD_DIR"
+    touch "$cache"
+    for arg; do
+      case "$arg" in -D*=*)
+        name=${arg#-D}; name=${name%%=*}
+        grep -v "^$name:" "$cache" >"$cache.new" || true
+        echo "$name:BOOL=${arg#*=}" >>"$cache.new"
+        mv "$cache.new" "$cache" ;;
+      esac
+    done ;;
+  --build)
+    if [ "$STUB_WERROR_FAILS" = 1 ] && grep -q "^ZUV_WARNINGS_AS_ERRORS:BOOL=ON" "$cache"; then exit 1; fi ;;
+  --install)
+    mkdir -p "$4"
+    printf "#!/bin/sh\necho launcher started >>\"%s\"\n" "$CALLS" >"$4/launcher"
+    chmod +x "$4/launcher" ;;
+esac'
+# ctest runs seven tests; under the font pass a case names, two fail.
+stub ctest '
+echo "ctest ${FONTCONFIG_FILE:-}" >>"$CALLS"
+if [ -n "$STUB_FAIL_UNDER" ] && [[ "${FONTCONFIG_FILE:-desktop}" == *"$STUB_FAIL_UNDER"* ]]; then
+  echo "71% tests passed, 2 tests failed out of 7"
+  exit 8
+fi
+echo "100% tests passed, 0 tests failed out of 7"'
+
+zuv() { bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1; }
+configures() { grep '^cmake -S' "$calls" | sed -n "${1}p"; }
+builds() { grep '^cmake --build' "$calls" | sed -n "${1}p"; }
+last_line() { tail -n 1 "$work/out"; }
+
+case "${1:-}" in
+  start-after-test-compiles-nothing-again)
+    # The same compile commands as the test command's build: its options
+    # stay as they are, and only what is installed is built.
+    zuv test || fail "test failed: $(cat "$work/out")"
+    : >"$calls"
+    zuv start || fail "start failed: $(cat "$work/out")"
+    [[ "$(configures 1)" != *ZUV_* ]] || fail "start configures again: $(configures 1)"
+    [[ "$(builds 1)" == *"--target suite" ]] || fail "start builds more than the suite: $(builds 1)"
+    [ "$(grep -c '^cmake --build' "$calls")" = 1 ] || fail "start builds twice"
+    grep -q '^launcher started' "$calls" || fail "the launcher did not start"
+    ;;
+  start-in-a-new-folder-builds-only-the-suite)
+    zuv start || fail "start failed: $(cat "$work/out")"
+    for option in -DZUV_WARNINGS_AS_ERRORS=OFF -DZUV_BUILD_TESTS=OFF -DZUV_BUILD_BENCH=OFF; do
+      [[ "$(configures 1)" == *"$option"* ]] || fail "no $option: $(configures 1)"
+    done
+    [[ "$(builds 1)" == *"--target suite" ]] || fail "start builds more than the suite: $(builds 1)"
+    ;;
+  start-builds-again-without-warnings-as-errors-when-a-warning-stops-it)
+    zuv test || true
+    STUB_WERROR_FAILS=1 zuv start || fail "start failed: $(cat "$work/out")"
+    grep -q "warnings allowed" "$work/out" || fail "nothing said: $(cat "$work/out")"
+    [[ "$(grep '^cmake -S' "$calls" | tail -n 1)" == *-DZUV_WARNINGS_AS_ERRORS=OFF* ]] || fail "not built without"
+    grep -q '^launcher started' "$calls" || fail "the launcher did not start"
+    ;;
+  test-checks-with-everything-and-warnings-as-errors)
+    zuv start || true
+    : >"$calls"
+    zuv test || fail "test failed: $(cat "$work/out")"
+    for option in -DZUV_WARNINGS_AS_ERRORS=ON -DZUV_BUILD_TESTS=ON -DZUV_BUILD_BENCH=ON; do
+      [[ "$(configures 1)" == *"$option"* ]] || fail "no $option: $(configures 1)"
+    done
+    [[ "$(builds 1)" != *--target* ]] || fail "test builds only a part: $(builds 1)"
+    ;;
+  test-ends-with-the-totals)
+    # Three font passes of seven tests and the format check, passing, then
+    # failing in one part each. The closing line holds the totals alone.
+    zuv test || fail "test failed: $(cat "$work/out")"
+    grep -q '^Checking the code format' "$work/out" || fail "the format check is not announced"
+    grep -qx "serif-default: 7 passed, 0 failed" "$work/out" || fail "no count of the serif pass"
+    grep -qx "Code format: 1 files, all formatted" "$work/out" || fail "no format count"
+    [ "$(last_line)" = "Total: 22 passed, 0 failed" ] || fail "closing line: $(last_line)"
+
+    STUB_FAIL_UNDER=serif zuv test && fail "a failed pass passes"
+    grep -qx "serif-default: 5 passed, 2 failed" "$work/out" || fail "no count of the serif pass"
+    [ "$(last_line)" = "Total: 20 passed, 2 failed" ] || fail "closing line: $(last_line)"
+
+    printf 'int  b ;\n' >"$repo/unformatted.cpp"
+    git -C "$repo" add unformatted.cpp
+    zuv test && fail "an unformatted file passes"
+    grep -qx "Code format: 1 of 2 files not formatted" "$work/out" || fail "no format count"
+    [ "$(last_line)" = "Total: 21 passed, 1 failed" ] || fail "closing line: $(last_line)"
+    ;;
+  without-root-or-sudo-says-what-to-install)
+    STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"
+    grep -q "cmake ninja-build" "$work/out" || fail "the packages are not named: $(cat "$work/out")"
+    grep -qF "su -c 'apt-get update && apt-get install -y --no-install-recommends cmake ninja-build'" "$work/out" ||
+      fail "no command for root: $(cat "$work/out")"
+    ! grep -q 'command not found' "$work/out" || fail "$(cat "$work/out")"
+    ! grep -q -e '^apt-get' -e '^cmake' "$calls" || fail "went on"
+    ;;
+  a-user-with-sudo-installs-through-it)
+    stub sudo 'echo "sudo $*" >>"$CALLS"; "$@"'
+    STUB_UID=1000 STUB_MISSING="cmake" zuv setup || fail "setup failed: $(cat "$work/out")"
+    grep -q '^sudo .*apt-get install .*cmake' "$calls" || fail "not installed through sudo"
+    ;;
+  *)
+    echo "unknown case '${1:-}'" >&2
+    exit 2
+    ;;
+esac
