@@ -5,8 +5,10 @@
 // its plain read.
 #include "bench/support/ten_years.h"
 #include "bench/support/widgets_main.h"
+#include "charts/chart_data.h"
 #include "charts/chart_window.h"
 #include "charts/charts_program.h"
+#include "platform/db/database.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
@@ -43,9 +45,25 @@ void fillMeasures()
     Exec(db, R"(UPDATE "33" SET "Chest" = 100 + rowid % 5, "Biceps" = 30 + rowid % 3, "Thigh" = 50 + rowid % 4,
                 "FatRatio" = 15 + rowid % 6)");
     Exec(db, R"(UPDATE "18" SET "Tcal" = 2000 + rowid % 300)");
-    Exec(db, R"(UPDATE "19" SET "Tcal" = 1900 + rowid % 250, "Pratio" = 30, "Cratio" = 50, "Fratio" = 20)");
+    // A day's eaten grams, and its calories and their shares as the main
+    // program stores them: whole calories, shares as fractions of them.
+    Exec(db, R"(UPDATE "19" SET "P1" = 95 + rowid % 20, "c1" = 290 + rowid % 40, "f1" = 45 + rowid % 10)");
+    Exec(db, R"(UPDATE "19" SET "Tcal" = 4 * "c1" + 4 * "P1" + 9 * "f1",
+                "Pratio" = 4.0 * "P1" / (4 * "c1" + 4 * "P1" + 9 * "f1"),
+                "Cratio" = 4.0 * "c1" / (4 * "c1" + 4 * "P1" + 9 * "f1"),
+                "Fratio" = 9.0 * "f1" / (4 * "c1" + 4 * "P1" + 9 * "f1"))");
     Exec(db, "COMMIT");
     sqlite3_close(db);
+    // The shares a day stores are fractions of its calories: charted in
+    // whole per cent, rounded down, the three of a day add up to 98 to 100.
+    db::Database database = db::Database::open(tenYears().file("123.mdb"));
+    const charts::NutrientShareData shares = charts::nutrientShareData(database).value();
+    for (const charts::NutrientShareRow& day : shares.rows) {
+        const int sum = day.protein + day.carbohydrate + day.fat;
+        if (sum < 98 || sum > 100)
+            throw std::runtime_error("The shares of " + day.label + " add up to " + std::to_string(sum) +
+                                     " %, which no day of the main program does");
+    }
 }
 
 // The program's windows on a host of their own, its main window open, with
