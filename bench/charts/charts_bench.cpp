@@ -1,9 +1,9 @@
-// The statistics program's chart windows on ten years of data, each from
-// loading the window until its chart, drawn from the tables, is painted
-// (offscreen unless a display is chosen), beside a plain read of the tables
-// that window draws from. Every window should be drawn within three times
-// its plain read.
-#include "bench/support/ten_years.h"
+// The statistics program's fifteen chart windows on one, three and ten
+// years of data, each from loading the window until its chart, drawn from
+// the tables, is painted (offscreen unless a display is chosen), beside a
+// plain read of the tables that window draws from. Every window should be
+// drawn within three times its plain read.
+#include "bench/support/daily_history.h"
 #include "bench/support/widgets_main.h"
 #include "charts/chart_data.h"
 #include "charts/chart_window.h"
@@ -23,6 +23,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,32 +32,25 @@
 using namespace zuv;
 using bench::Exec;
 using bench::QuotedName;
-using bench::tenYears;
 
 namespace {
 
-// Ten years of measures: weight and waist every day, body sizes, directed
+// The history's measures: weight and waist every day, body sizes, directed
 // and eaten calories with their shares.
-void fillMeasures()
+void fillMeasures(const bench::DailyHistory& history)
 {
-    sqlite3* db = bench::OpenPlain(tenYears().file("123.mdb"));
+    sqlite3* db = bench::OpenPlain(history.file("123.mdb"));
     Exec(db, "BEGIN");
     Exec(db, R"(UPDATE "3" SET "Weight" = 60 + (rowid % 200) * 0.1, "Waist" = 80 - (rowid % 100) * 0.1)");
     Exec(db, R"(UPDATE "33" SET "Chest" = 100 + rowid % 5, "Biceps" = 30 + rowid % 3, "Thigh" = 50 + rowid % 4,
                 "FatRatio" = 15 + rowid % 6)");
     Exec(db, R"(UPDATE "18" SET "Tcal" = 2000 + rowid % 300)");
-    // A day's eaten grams, and its calories and their shares as the main
-    // program stores them: whole calories, shares as fractions of them.
-    Exec(db, R"(UPDATE "19" SET "P1" = 95 + rowid % 20, "c1" = 290 + rowid % 40, "f1" = 45 + rowid % 10)");
-    Exec(db, R"(UPDATE "19" SET "Tcal" = 4 * "c1" + 4 * "P1" + 9 * "f1",
-                "Pratio" = 4.0 * "P1" / (4 * "c1" + 4 * "P1" + 9 * "f1"),
-                "Cratio" = 4.0 * "c1" / (4 * "c1" + 4 * "P1" + 9 * "f1"),
-                "Fratio" = 9.0 * "f1" / (4 * "c1" + 4 * "P1" + 9 * "f1"))");
+    Exec(db, R"(UPDATE "19" SET "Tcal" = 1900 + rowid % 250, "Pratio" = 0.199, "Cratio" = 0.597, "Fratio" = 0.205)");
     Exec(db, "COMMIT");
     sqlite3_close(db);
     // The shares a day stores are fractions of its calories: charted in
     // whole per cent, rounded down, the three of a day add up to 98 to 100.
-    db::Database database = db::Database::open(tenYears().file("123.mdb"));
+    db::Database database = db::Database::open(history.file("123.mdb"));
     const charts::NutrientShareData shares = charts::nutrientShareData(database).value();
     for (const charts::NutrientShareRow& day : shares.rows) {
         const int sum = day.protein + day.carbohydrate + day.fat;
@@ -66,13 +60,13 @@ void fillMeasures()
     }
 }
 
-// The program's windows on a host of their own, its main window open, with
-// the ten-year folder as the current folder.
+// The program's windows on a host of their own, its main window open, on
+// one history, whose folder is the current folder while the program runs.
 struct Program {
-    Program()
+    explicit Program(const bench::DailyHistory& shown) : history(shown)
     {
-        fillMeasures();
-        std::filesystem::current_path(tenYears().folder());
+        fillMeasures(history);
+        enter();
         charts::defineChartsScreens(host, settings);
         host.load(QStringLiteral("frmStatsMain"));
         settle();
@@ -81,25 +75,33 @@ struct Program {
                 host.unload(host.screen(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The windows read the working copy of the current folder.
+    void enter() const { std::filesystem::current_path(history.folder()); }
     static void settle()
     {
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }
+    const bench::DailyHistory& history;
     ui::ScriptedServices services;
-    sys::SettingsStore settings{tenYears().file("statistics.ini")};
+    sys::SettingsStore settings{history.file("statistics.ini")};
     ui::ScreenHost host{services.services()};
 };
 
-Program& program()
+// The program on the history a benchmark runs at, entered.
+Program& program(const benchmark::State& state)
 {
-    // Closed while the application object stands, so the run ends cleanly
-    // and the ten-year folder is removed.
-    static Program* shared = [] {
-        auto* made = new Program;
+    static std::map<int, Program*> programs;
+    const bench::DailyHistory& history = bench::dailyHistory(state);
+    Program*& shared = programs[history.years()];
+    if (shared == nullptr) {
+        // Closed while the application object stands, so the run ends
+        // cleanly and the history's folder is removed.
+        auto* made = new Program(history);
         bench::AtApplicationEnd([made] { delete made; });
-        return made;
-    }();
+        shared = made;
+    }
+    shared->enter();
     return *shared;
 }
 
@@ -109,21 +111,18 @@ struct Window {
     std::vector<std::string> tables;
 };
 const Window kWindows[] = {
-    {"frmStatsWEandWA", {"3", "33"}},
-    {"frmStatsWEandCH", {"33"}},
-    {"frmStatsWAandFat", {"33"}},
-    {"frmStatsWEandCal", {"33", "19"}},
-    {"frmStatsAsNUandHisNU", {"18", "19"}},
-    {"frmStatsPCFHist", {"19"}},
-    {"frmStatsMuscle", {"25"}},
-    {"frmStatsPain", {"26"}},
+    {"frmStatsWEandWA", {"3", "33"}},   {"frmStatsWEandCH", {"33"}},        {"frmStatsWEandFat", {"33"}},
+    {"frmStatsWEandBi", {"33"}},        {"frmStatsWEandThigh", {"33"}},     {"frmStatsWAandCH", {"33"}},
+    {"frmStatsWAandFat", {"33"}},       {"frmStatsWAandBi", {"33"}},        {"frmStatsWAandThigh", {"33"}},
+    {"frmStatsWEandCal", {"33", "19"}}, {"frmStatsWAandCal", {"33", "19"}}, {"frmStatsAsNUandHisNU", {"18", "19"}},
+    {"frmStatsPCFHist", {"19"}},        {"frmStatsMuscle", {"25"}},         {"frmStatsPain", {"26"}},
 };
 
 void BM_PlainReadOfItsTables(benchmark::State& state, const Window& window)
 {
-    program();
+    const bench::DailyHistory& history = program(state).history;
     for (auto _ : state) {
-        sqlite3* db = bench::OpenPlain(tenYears().file("123.mdb"));
+        sqlite3* db = bench::OpenPlain(history.file("123.mdb"));
         int values = 0;
         for (const std::string& table : window.tables)
             values += bench::StepAll(db, "SELECT * FROM " + QuotedName(table) + " ORDER BY rowid");
@@ -168,7 +167,7 @@ private:
 // and their labels are laid out, as it does on the user's screen.
 void BM_ChartDrawn(benchmark::State& state, const Window& window)
 {
-    ui::ScreenHost& host = program().host;
+    ui::ScreenHost& host = program(state).host;
     const QString name = QString::fromUtf8(window.name);
     for (auto _ : state) {
         auto* screen = static_cast<charts::ChartWindow*>(host.load(name));
@@ -188,13 +187,14 @@ void BM_ChartDrawn(benchmark::State& state, const Window& window)
 
 // Each window's chart beside the plain read of its tables, in one run.
 const bool kRegistered = [] {
+    std::vector<bench::Timed> group;
     for (const Window& w : kWindows) {
-        benchmark::RegisterBenchmark((std::string("BM_PlainReadOfItsTables/") + w.name).c_str(),
-                                     BM_PlainReadOfItsTables, w)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BM_ChartDrawn/") + w.name).c_str(), BM_ChartDrawn, w)
-            ->Unit(benchmark::kMillisecond);
+        group.push_back({std::string("BM_PlainReadOfItsTables/") + w.name,
+                         [&w](benchmark::State& state) { BM_PlainReadOfItsTables(state, w); }});
+        group.push_back(
+            {std::string("BM_ChartDrawn/") + w.name, [&w](benchmark::State& state) { BM_ChartDrawn(state, w); }});
     }
+    bench::RegisterAtHistorySizes(group);
     return true;
 }();
 

@@ -1,9 +1,9 @@
-// The whole direction of a day on ten years of history, as the analysis
-// screen's Forward runs it without the log's pauses (recovery steps,
-// condition gate, exercise selection, nutrition direction, meal rows),
-// beside reading once, with plain SQLite, the rows it needs. The run should
-// stay within three times the plain reading.
-#include "bench/support/ten_years.h"
+// The whole direction of a day on one, three and ten years of history, as
+// the analysis screen's Forward runs it without the log's pauses (recovery
+// steps, condition gate, exercise selection, nutrition direction, meal
+// rows), beside reading once, with plain SQLite, the rows it needs. The run
+// should stay within three times the plain reading.
+#include "bench/support/daily_history.h"
 #include "direction_run.h"
 #include "platform/db/database.h"
 #include "trainer/frame/run_state.h"
@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,6 @@ using bench::Exec;
 using bench::OpenPlain;
 using bench::QuotedName;
 using bench::StepAll;
-using bench::tenYears;
 
 namespace {
 
@@ -38,20 +38,21 @@ public:
 
 // Today's intake rows as the intake screens leave them, and the picture
 // database beside the working copy.
-void prepareToday()
+bench::DailyHistory& preparedToday(const benchmark::State& state)
 {
-    static const bool prepared = [] {
-        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "out.mdb", tenYears().file("out.mdb"));
-        sqlite3* db = OpenPlain(tenYears().file("123.mdb"));
+    static std::set<int> prepared;
+    bench::DailyHistory& history = bench::dailyHistory(state);
+    if (prepared.insert(history.years()).second) {
+        std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "out.mdb", history.file("out.mdb"));
+        sqlite3* db = OpenPlain(history.file("123.mdb"));
         const std::string date = DateLiteral(kToday);
         Exec(db, "INSERT INTO \"3\" (\"Date\", \"Temp\", \"Pulse\", \"SleepTime\", \"SleepDegree\", \"Weight\", "
                  "\"Waist\") VALUES (" +
                      date + ", 36.5, 60, 7, 1, 70, 80)");
         Exec(db, "INSERT INTO \"26\" (\"Date\") VALUES (" + date + ")");
         sqlite3_close(db);
-        return true;
-    }();
-    (void)prepared;
+    }
+    return history;
 }
 
 // What the run reads: the four daily tables of the recovery steps and the
@@ -59,16 +60,16 @@ void prepareToday()
 // direction, nutrition and meal rows, and the picture database's tables.
 void BM_PlainReadOfTheRowsItNeeds(benchmark::State& state)
 {
-    prepareToday();
+    const bench::DailyHistory& history = preparedToday(state);
     for (auto _ : state) {
-        sqlite3* db = OpenPlain(tenYears().file("123.mdb"));
+        sqlite3* db = OpenPlain(history.file("123.mdb"));
         int values = 0;
         for (const char* table : {"3", "24", "25", "26", "15", "22", "21", "27", "12", "28", "q65"})
             values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table));
         for (const char* table : {"16", "17", "18", "19", "23"})
             values += StepAll(db, std::string("SELECT * FROM ") + QuotedName(table) + " ORDER BY rowid DESC LIMIT 1");
         sqlite3_close(db);
-        sqlite3* pictures = OpenPlain(tenYears().file("out.mdb"));
+        sqlite3* pictures = OpenPlain(history.file("out.mdb"));
         for (const char* table : {"15", "pict"})
             values += StepAll(pictures, std::string("SELECT * FROM ") + QuotedName(table));
         sqlite3_close(pictures);
@@ -78,14 +79,14 @@ void BM_PlainReadOfTheRowsItNeeds(benchmark::State& state)
 
 void BM_DirectionOfTheDay(benchmark::State& state)
 {
-    prepareToday();
-    trainer::RunState run(tenYears().folder());
+    const bench::DailyHistory& history = preparedToday(state);
+    trainer::RunState run(history.folder());
     run.gDatabaseName = std::string(trainer::kWorkingDatabase);
     direction::NoLogPacing pacing;
     UnseenView view;
     for (auto _ : state) {
-        db::Database working = db::Database::open(tenYears().file("123.mdb"));
-        db::Database pictures = db::Database::open(tenYears().file("out.mdb"));
+        db::Database working = db::Database::open(history.file("123.mdb"));
+        db::Database pictures = db::Database::open(history.file("out.mdb"));
         direction::AnalysisLog log(run.gProgressCount, pacing);
         const analysis::RunExit exit =
             analysis::RunDirection(working, pictures, run, analysis::DayChoices{}, kToday, log, view);
@@ -94,8 +95,11 @@ void BM_DirectionOfTheDay(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PlainReadOfTheRowsItNeeds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectionOfTheDay)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+    bench::RegisterAtHistorySizes({{"BM_PlainReadOfTheRowsItNeeds", BM_PlainReadOfTheRowsItNeeds},
+                                   {"BM_DirectionOfTheDay", BM_DirectionOfTheDay}});
+    return true;
+}();
 
 } // namespace
 

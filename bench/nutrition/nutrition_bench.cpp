@@ -1,9 +1,11 @@
-// The nutrition direction of one day on a database that holds ten years of
-// intake, direction and feedback rows, beside the plain work it stands on:
-// opening the same tables and reading once the rows the direction needs.
-// The direction works by position (last rows, first rows), so its cost must
-// not grow with the history.
+// The nutrition direction of one day on a database that holds one, three or
+// ten years of intake, direction and feedback rows, beside the plain work it
+// stands on: opening the same tables and reading once the rows the direction
+// needs. The direction works by position (last rows, first rows), so its
+// cost must not grow with the history.
 #include "nutrition_direction.h"
+
+#include "bench/support/daily_history.h"
 
 #include "platform/basic/variant.h"
 #include "platform/db/database.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -18,7 +21,6 @@
 namespace zuv::nutrition {
 namespace {
 
-constexpr int kHistoryDays = 3650;
 const basic::Date kToday = basic::DateSerial(2026, 5, 1);
 
 class AlwaysNo : public NutritionPrompts {
@@ -32,31 +34,31 @@ public:
 // the file system to flush the database's journal.
 enum class Storage { Memory = 0, Disk = 1 };
 
-std::filesystem::path scratchFolder(Storage storage)
+std::filesystem::path scratchFolder(Storage storage, int years)
 {
     const std::filesystem::path memory = "/dev/shm";
     const std::filesystem::path base = storage == Storage::Memory && std::filesystem::is_directory(memory)
                                            ? memory
                                            : std::filesystem::temp_directory_path();
-    return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()));
+    return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()) + "-" + std::to_string(years));
 }
 
-// Copies of the shipped database with ten years of daily rows, made once.
+// Copies of the shipped database with years of daily rows, made once.
 class HistoryDatabases {
 public:
-    HistoryDatabases()
+    explicit HistoryDatabases(int years) : years_(years)
     {
         for (Storage storage : {Storage::Memory, Storage::Disk}) {
-            std::filesystem::create_directories(scratchFolder(storage));
+            std::filesystem::create_directories(scratchFolder(storage, years_));
         }
-        const auto memoryFile = scratchFolder(Storage::Memory) / "123.mdb";
+        const auto memoryFile = scratchFolder(Storage::Memory, years_) / "123.mdb";
         std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb", memoryFile,
                                    std::filesystem::copy_options::overwrite_existing);
         {
             db::Database database = db::Database::open(memoryFile);
-            fillHistory(database);
+            fillHistory(database, years_ * bench::kDaysPerYear);
         }
-        const auto diskFile = scratchFolder(Storage::Disk) / "123.mdb";
+        const auto diskFile = scratchFolder(Storage::Disk, years_) / "123.mdb";
         std::filesystem::copy_file(memoryFile, diskFile, std::filesystem::copy_options::overwrite_existing);
         memory_ = std::make_unique<db::Database>(db::Database::open(memoryFile));
         disk_ = std::make_unique<db::Database>(db::Database::open(diskFile));
@@ -67,14 +69,14 @@ public:
         disk_.reset();
         for (Storage storage : {Storage::Memory, Storage::Disk}) {
             std::error_code ignored;
-            std::filesystem::remove_all(scratchFolder(storage), ignored);
+            std::filesystem::remove_all(scratchFolder(storage, years_), ignored);
         }
     }
 
     db::Database& on(Storage storage) { return storage == Storage::Memory ? *memory_ : *disk_; }
 
 private:
-    static void fillHistory(db::Database& db)
+    static void fillHistory(db::Database& db, int days)
     {
         db::Recordset intake = db.openRecordset("3");
         db::Recordset direction = db.openRecordset("18");
@@ -82,7 +84,7 @@ private:
         static const char* const kMealFields[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8",
                                                   "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
                                                   "f1", "f2", "f3", "f4", "F5", "F6", "F7", "F8"};
-        for (int day = kHistoryDays; day >= 0; --day) {
+        for (int day = days; day >= 0; --day) {
             const basic::Date date = kToday - day;
             intake.addNew();
             intake.setField("Date", date);
@@ -114,14 +116,28 @@ private:
         }
     }
 
+    int years_;
     std::unique_ptr<db::Database> memory_;
     std::unique_ptr<db::Database> disk_;
 };
 
+// The database of the benchmark's storage and history size.
 db::Database& historyOn(const benchmark::State& state)
 {
-    static HistoryDatabases databases;
-    return databases.on(static_cast<Storage>(state.range(0)));
+    static std::map<int, std::unique_ptr<HistoryDatabases>> made;
+    std::unique_ptr<HistoryDatabases>& databases = made[int(state.range(1))];
+    if (!databases)
+        databases = std::make_unique<HistoryDatabases>(int(state.range(1)));
+    return databases->on(static_cast<Storage>(state.range(0)));
+}
+
+// Each storage at each history size.
+void onEveryHistory(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"disk", "years"});
+    for (int years : bench::kHistoryYears)
+        for (int disk : {0, 1})
+            benchmark->Args({disk, years});
 }
 
 void BM_WholeNutritionDirection(benchmark::State& state)
@@ -137,7 +153,7 @@ void BM_WholeNutritionDirection(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_WholeNutritionDirection)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeNutritionDirection)->Apply(onEveryHistory)->Unit(benchmark::kMicrosecond);
 
 double readFields(const db::Recordset& rs, std::initializer_list<const char*> fields)
 {
@@ -183,7 +199,7 @@ void BM_ReadNeededRowsOnce(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_ReadNeededRowsOnce)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNeededRowsOnce)->Apply(onEveryHistory)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zuv::nutrition

@@ -1,20 +1,20 @@
-// Ten years of daily history (3,650 rows in "3", "24", "25" and "26"): the
-// three recovery steps and the condition gate, unpaced, beside reading those
-// four tables once through the database layer. The steps should cost no
-// more than five reads.
+// One, three and ten years of daily history (a row a day in "3", "24", "25"
+// and "26"): the three recovery steps and the condition gate, unpaced,
+// beside reading those four tables once through the database layer. The
+// steps should cost no more than five reads.
+#include "bench/support/daily_history.h"
 #include "direction_fixture.h"
 #include "recovery_tables.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 namespace zuv::direction {
 namespace {
-
-constexpr int kDays = 3650;
 
 class NoPainter final : public RecoveryLabelPainter {
 public:
@@ -36,7 +36,7 @@ std::string groupColumns()
 
 // Filled over a connection of its own in one transaction: setting up ten
 // years row by row through the layer is not what is measured.
-void fillHistory(const std::filesystem::path& file, basic::Date firstDay)
+void fillHistory(const std::filesystem::path& file, basic::Date firstDay, int days)
 {
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
@@ -55,7 +55,7 @@ void fillHistory(const std::filesystem::path& file, basic::Date firstDay)
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     };
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < days; ++day) {
         // Every group but the rear delts and the frontal calf is trained in
         // turn; those two never are, so their walks run back to the seed,
         // which was shipped as the first row of "25".
@@ -78,25 +78,31 @@ void fillHistory(const std::filesystem::path& file, basic::Date firstDay)
 }
 
 struct History {
-    History()
+    explicit History(int years) : days(years * bench::kDaysPerYear)
     {
         fixture.addShippedRows(2);
-        fillHistory(fixture.file(), firstDay);
+        fillHistory(fixture.file(), firstDay, days);
     }
+    int days;
     test::DirectionFixture fixture;
     basic::Date firstDay = basic::DateSerial(2016, 1, 1);
-    basic::Date today = firstDay + (kDays - 1);
+    basic::Date today = firstDay + (days - 1);
 };
 
-History& history()
+// One history per size, made on first use.
+History& history(const benchmark::State& state)
 {
-    static History shared;
-    return shared;
+    static std::map<int, std::unique_ptr<History>> made;
+    std::unique_ptr<History>& shared = made[int(state.range(0))];
+    if (!shared)
+        shared = std::make_unique<History>(int(state.range(0)));
+    return *shared;
 }
 
 void BM_ReadHistoryTablesOnce(benchmark::State& state)
 {
-    db::Database& database = history().fixture.database();
+    const int days = history(state).days;
+    db::Database& database = history(state).fixture.database();
     for (auto _ : state) {
         int rows = 0;
         for (const char* table : {"3", "24", "25", "26"}) {
@@ -106,15 +112,15 @@ void BM_ReadHistoryTablesOnce(benchmark::State& state)
                 for (const std::string& field : fields)
                     benchmark::DoNotOptimize(recordset.field(field));
         }
-        if (rows != 4 * kDays) // the seed of "25" is its first day
+        if (rows != 4 * days) // the seed of "25" is its first day
             state.SkipWithError("unexpected history size");
     }
 }
-BENCHMARK(BM_ReadHistoryTablesOnce)->Unit(benchmark::kMillisecond);
 
 void BM_RecoveryStepsAndConditionGate(benchmark::State& state)
 {
-    db::Database& database = history().fixture.database();
+    History& shown = history(state);
+    db::Database& database = shown.fixture.database();
     std::int16_t progressCount = 0;
     NoLogPacing pacing;
     NoPainter painter;
@@ -122,13 +128,17 @@ void BM_RecoveryStepsAndConditionGate(benchmark::State& state)
     for (auto _ : state) {
         progressCount = 0;
         AnalysisLog log(progressCount, pacing);
-        computeDaysSinceTrained(database, history().today, log);
+        computeDaysSinceTrained(database, shown.today, log);
         computeRecoveryStates(database, painter, log);
         writeRecoverySummary(database);
         benchmark::DoNotOptimize(judgeBodyCondition(database, 0, log, messages));
     }
 }
-BENCHMARK(BM_RecoveryStepsAndConditionGate)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+    bench::RegisterAtHistorySizes({{"BM_ReadHistoryTablesOnce", BM_ReadHistoryTablesOnce},
+                                   {"BM_RecoveryStepsAndConditionGate", BM_RecoveryStepsAndConditionGate}});
+    return true;
+}();
 
 } // namespace
 } // namespace zuv::direction

@@ -82,7 +82,7 @@ std::optional<std::string> readWholeFile(const fs::path& file)
 }
 
 // A file the converter finished: at least the header and the gap after
-// the (possibly empty) record list. A failed run leaves 0 bytes.
+// the (possibly empty) record list. A failed run writes no file.
 bool isWrittenPdb(const fs::path& file)
 {
     std::error_code ec;

@@ -18,7 +18,7 @@
 namespace zuv::handheld {
 
 // A Palm database holds at most 65,535 records; one goes to the names.
-inline constexpr std::size_t kMaxExportRows = 65534;
+inline constexpr std::size_t kMaxExportRows = kMaxRecords - 1;
 
 struct TableTextHeader {
     std::string palmName; // the file's base name; the database is named palmName + ".pdb"

@@ -1,14 +1,20 @@
-// The converter's run: argument checks, then one direction. Each output file
-// is created before its input is read, so a failed run leaves it empty; the
-// caller tells success from failure by the exit code alone.
+// The converter's run: argument checks, then one direction. Each output is
+// made ready before its input is read, so a file that cannot be written is
+// reported first; a file is written under a name of its own beside the
+// output and takes the output's name only once it is whole, so a run that
+// fails leaves the file it would have replaced as it was. The caller tells
+// success from failure by the exit code alone.
 #include "converter.h"
 
 #include "pdb_file.h"
 #include "pdb_text.h"
 
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zuv::handheld {
 
@@ -31,9 +37,18 @@ void writeLine(std::FILE* stream, std::string_view line)
     std::fputs("\r\n", stream);
 }
 
+// Text from outside (a file name, a token of the input) as the terminal
+// can show it.
+std::string shown(std::string_view bytes)
+{
+    std::string out;
+    appendShownBytes(out, bytes, Quotes::AsTheyAre);
+    return out;
+}
+
 void printUsage(std::FILE* out, const UsageExit& exit)
 {
-    writeLine(out, exit.message + exit.argument);
+    writeLine(out, exit.message + shown(exit.argument));
     writeLine(out, "Usage: dbtext -r|w file.pdb [file]");
     writeLine(out, "  -r: read file.pdb and convert to stdout or file");
     writeLine(out, "  -w: write file.pdb and convert from stdin or file");
@@ -45,8 +60,8 @@ void printParseError(std::FILE* out, const TextParseError& e)
 {
     // The token is printed as a C string would be: up to a zero byte.
     const std::string& token = e.tokenText();
-    const std::string shown = token.substr(0, token.find('\0'));
-    writeLine(out, std::string(e.what()) + " in line " + std::to_string(e.line()) + ": " + shown);
+    const std::string_view upToZero = std::string_view(token).substr(0, token.find('\0'));
+    writeLine(out, std::string(e.what()) + " in line " + std::to_string(e.line()) + ": " + shown(upToZero));
     writeLine(out, "...Good Bye");
     std::fflush(out);
 }
@@ -83,6 +98,88 @@ void finishWrite(std::FILE* stream, std::string_view bytes, const std::string& n
         throw UsageExit{"Can not open for writing ", name};
 }
 
+// The output file named on the command line. A regular file, or one that
+// is not there yet, is written as a new file beside it, which replaces it
+// only when every byte is on the disk; until then the old file stays as it
+// was, and a run that fails leaves it so. Anything else (a terminal, a
+// pipe, a device) is written where it is.
+class OutputFile {
+public:
+    explicit OutputFile(std::string name) : m_name(std::move(name))
+    {
+        struct stat info {};
+        const bool exists = ::stat(m_name.c_str(), &info) == 0;
+        if (exists && !S_ISREG(info.st_mode)) {
+            m_file.reset(std::fopen(m_name.c_str(), "wb"));
+            if (!m_file)
+                fail();
+            return;
+        }
+        // A link keeps pointing where it pointed; a file the user may not
+        // write stays refused, although its folder would let it be replaced.
+        std::error_code ec;
+        m_target = exists ? std::filesystem::canonical(m_name, ec) : std::filesystem::path(m_name);
+        if (ec || (exists && ::access(m_target.c_str(), W_OK) != 0))
+            fail();
+        std::string pattern = (m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            fail();
+        m_temporary.path = pattern;
+        m_file.reset(::fdopen(fd, "wb"));
+        if (!m_file) {
+            ::close(fd);
+            fail();
+        }
+        // The new file takes the old one's permissions, or those a file
+        // created here would get.
+        mode_t mode = info.st_mode & 07777;
+        if (!exists) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(fd, mode);
+    }
+
+    // Writes the whole output and puts it in place.
+    void write(std::string_view bytes)
+    {
+        finishWrite(m_file.get(), bytes, m_name);
+        if (!m_temporary.path.empty() && ::fsync(fileno(m_file.get())) != 0)
+            fail();
+        if (std::fclose(m_file.release()) != 0)
+            fail();
+        if (m_temporary.path.empty())
+            return;
+        if (std::rename(m_temporary.path.c_str(), m_target.c_str()) != 0)
+            fail();
+        m_temporary.path.clear();
+    }
+
+private:
+    // The new file beside the target until it is put in place; removed
+    // when the run ends before that, however it ends.
+    struct Temporary {
+        std::string path;
+        Temporary() = default;
+        Temporary(const Temporary&) = delete;
+        Temporary& operator=(const Temporary&) = delete;
+        ~Temporary()
+        {
+            if (!path.empty())
+                ::unlink(path.c_str());
+        }
+    };
+
+    [[noreturn]] void fail() const { throw UsageExit{"Can not open for writing ", m_name}; }
+
+    std::string m_name;
+    std::filesystem::path m_target;
+    Temporary m_temporary;
+    FileHandle m_file; // closed before the temporary file is removed
+};
+
 WarningSink warningsTo(std::FILE* err)
 {
     return [err](std::string_view line) { writeLine(err, line); };
@@ -96,17 +193,11 @@ void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
     if (!pdb || (::fstat(fileno(pdb.get()), &info) == 0 && S_ISDIR(info.st_mode)))
         throw UsageExit{"Can not open ", pdbPath};
 
-    FileHandle textFile;
-    std::FILE* text = io.out;
-    std::string textName = "stdout";
+    std::optional<OutputFile> textFile;
     if (args.size() > 2) {
-        textName = args[2];
-        if (sameFile(pdbPath, textName))
-            throw UsageExit{"Can not open for writing ", textName};
-        textFile.reset(std::fopen(textName.c_str(), "wb"));
-        if (!textFile)
-            throw UsageExit{"Can not open for writing ", textName};
-        text = textFile.get();
+        if (sameFile(pdbPath, args[2]))
+            throw UsageExit{"Can not open for writing ", args[2]};
+        textFile.emplace(args[2]);
     }
 
     if (::fstat(fileno(pdb.get()), &info) != 0)
@@ -115,13 +206,16 @@ void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
     if (!readAll(pdb.get(), bytes))
         throw UsageExit{"Can not open ", pdbPath};
 
+    std::string text;
     try {
-        finishWrite(text, writeText(readPdb(bytes, warningsTo(io.err))), textName);
+        text = writeText(readPdb(bytes, warningsTo(io.err)));
     } catch (const PdbFormatError& e) {
         throw UsageExit{e.what(), ""};
     }
-    if (textFile && std::fclose(textFile.release()) != 0)
-        throw UsageExit{"Can not open for writing ", textName};
+    if (textFile)
+        textFile->write(text);
+    else
+        finishWrite(io.out, text, "stdout");
 }
 
 void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
@@ -129,9 +223,7 @@ void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
     const std::string& pdbPath = args[1];
     if (args.size() > 2 && sameFile(pdbPath, args[2]))
         throw UsageExit{"Can not open for writing ", pdbPath};
-    FileHandle pdb(std::fopen(pdbPath.c_str(), "wb"));
-    if (!pdb)
-        throw UsageExit{"Can not open for writing ", pdbPath};
+    OutputFile pdb(pdbPath);
 
     FileHandle textFile;
     std::FILE* text = io.in;
@@ -147,9 +239,7 @@ void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
     if (!readAll(text, input))
         throw UsageExit{"Can not open ", textName};
 
-    finishWrite(pdb.get(), writePdb(readText(input, warningsTo(io.err))), pdbPath);
-    if (std::fclose(pdb.release()) != 0)
-        throw UsageExit{"Can not open for writing ", pdbPath};
+    pdb.write(writePdb(readText(input, warningsTo(io.err))));
 }
 
 } // namespace

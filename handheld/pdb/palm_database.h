@@ -14,6 +14,9 @@
 
 namespace zuv::handheld {
 
+// The file keeps its record count in 16 bits.
+inline constexpr std::size_t kMaxRecords = 0xffff;
+
 struct PalmRecordEntry {
     std::uint8_t attributes = 0;
     std::string data; // raw bytes, zero bytes included
@@ -38,7 +41,7 @@ struct PalmDatabaseHeader {
     std::array<char, 4> creator{};
     std::uint32_t uniqueIdSeed = 0;
     std::uint32_t nextRecordListId = 0;
-    std::vector<PalmRecordEntry> records; // at most 65535: the count is 16 bits
+    std::vector<PalmRecordEntry> records; // at most kMaxRecords
 
     std::string_view nameText() const;
     bool operator==(const PalmDatabaseHeader&) const = default;

@@ -139,7 +139,7 @@ PalmDatabaseHeader readPdb(std::string_view file, const WarningSink& warn)
 std::string writePdb(const PalmDatabaseHeader& db)
 {
     const std::size_t count = db.records.size();
-    if (count > 0xffff)
+    if (count > kMaxRecords)
         throw std::length_error("a Palm database holds at most 65535 records");
     std::size_t total = kPdbHeaderSize + kPdbRecordEntrySize * count + 2;
     for (const auto& record : db.records)

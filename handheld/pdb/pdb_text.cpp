@@ -23,22 +23,41 @@ void appendFormat(std::string& out, const char* format, auto... args)
     out.append(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
 }
 
-// Header strings keep their bytes as they are; only the three bytes that
-// would end the string or turn into an escape on reading are escaped, so
-// that any name, type and creator read back unchanged.
+// The length of the UTF-8 character that starts `bytes` when a terminal
+// shows it as a character: 0 for a byte that starts none, a broken or
+// overlong sequence, and the C1 control characters, which terminals obey.
+std::size_t shownCharacterLength(std::string_view bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead >= 0x20 && lead < 0x7f)
+        return 1;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    if (length == 0 || bytes.size() < length)
+        return 0;
+    std::uint32_t code = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3f);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0xa0, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0;
+    return length;
+}
+
+// Header strings keep what a terminal shows as it is; a quote or backslash,
+// which would end the string or start an escape, and every byte a terminal
+// would obey rather than show are escaped, so that any name, type and
+// creator read back unchanged and a file's name cannot drive the terminal.
 void appendHeaderString(std::string& out, std::string_view bytes)
 {
     out += '"';
-    for (char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\x0a";
-        } else {
-            out += c;
-        }
-    }
+    appendShownBytes(out, bytes, Quotes::Escaped);
     out += '"';
 }
 
@@ -101,7 +120,11 @@ private:
             error("Creator ID too long, maximum 4 characters", m_token);
         copyUpToZero(creator, db.creator);
         expectSeparator();
-        const std::size_t count = expectNumber("Number of Records expected") & 0xffff;
+        const std::uint32_t count = expectNumber("Number of Records expected");
+        // The file keeps the count in 16 bits: a larger one would be written
+        // as a few records, or none, and the rest lost without a word.
+        if (count > kMaxRecords || m_token.beyond32Bits)
+            error("Too many records, maximum 65535", m_token);
         expectSeparator();
         return count;
     }
@@ -175,6 +198,26 @@ void appendEscapedBytes(std::string& out, std::string_view bytes, HighBytes high
         } else {
             out += c;
         }
+    }
+}
+
+void appendShownBytes(std::string& out, std::string_view bytes, Quotes quotes)
+{
+    static const char hex[] = "0123456789abcdef";
+    while (!bytes.empty()) {
+        const char c = bytes[0];
+        const std::size_t length = shownCharacterLength(bytes);
+        if (quotes == Quotes::Escaped && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += c;
+        } else if (length > 0) {
+            out.append(bytes.substr(0, length));
+        } else {
+            const auto b = static_cast<unsigned char>(c);
+            const char escape[4] = {'\\', 'x', hex[b >> 4], hex[b & 0xf]};
+            out.append(escape, 4);
+        }
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
     }
 }
 

@@ -25,6 +25,13 @@ enum class HighBytes { AsTheyAre, Escaped };
 // Appends `bytes` as they stand inside a quoted string line of the text form.
 void appendEscapedBytes(std::string& out, std::string_view bytes, HighBytes high);
 
+// Appends `bytes` as a terminal can show them: printable ASCII and whole
+// UTF-8 characters stay, every other byte becomes backslash, x and two
+// hexadecimal digits, which the text form reads back as that byte. Quotes
+// and backslashes are escaped too where the text goes inside a string.
+enum class Quotes { AsTheyAre, Escaped };
+void appendShownBytes(std::string& out, std::string_view bytes, Quotes quotes);
+
 // A date as local time, "2004-05-06 12:30:00".
 std::string formatLocalTime(std::int32_t seconds);
 

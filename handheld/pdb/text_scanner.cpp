@@ -160,26 +160,34 @@ Token TextScanner::next()
 }
 
 // Decimal, or octal after a leading 0 (read up to the first 8 or 9), or hex;
-// kept modulo 2^32 so that every field takes its low bits.
+// kept modulo 2^32 so that every field takes its low bits, and marked when
+// that dropped any.
 Token TextScanner::numberToken(std::size_t length, bool hex)
 {
     const std::string_view text = m_input.substr(m_pos, length);
     m_pos += length;
     std::uint32_t value = 0;
+    bool beyond32Bits = false;
+    const auto push = [&](std::uint32_t base, std::uint32_t digit) {
+        beyond32Bits = beyond32Bits || value > (UINT32_MAX - digit) / base;
+        value = value * base + digit;
+    };
     if (hex) {
         for (char c : text.substr(2))
-            value = value * 16 + static_cast<std::uint32_t>(hexValue(c));
+            push(16, static_cast<std::uint32_t>(hexValue(c)));
     } else if (text[0] == '0') {
         for (char c : text) {
             if (c > '7')
                 break;
-            value = value * 8 + static_cast<std::uint32_t>(c - '0');
+            push(8, static_cast<std::uint32_t>(c - '0'));
         }
     } else {
         for (char c : text)
-            value = value * 10 + static_cast<std::uint32_t>(c - '0');
+            push(10, static_cast<std::uint32_t>(c - '0'));
     }
-    return {TokenKind::Number, text, m_line, value, {}};
+    Token token{TokenKind::Number, text, m_line, value, {}};
+    token.beyond32Bits = beyond32Bits;
+    return token;
 }
 
 Token TextScanner::dateToken(std::size_t length)

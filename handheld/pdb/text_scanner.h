@@ -25,6 +25,7 @@ struct Token {
     // Date: year, month and day as written (month and day capped far beyond
     // any date that 32 bits of seconds can hold).
     std::int64_t year = 0, month = 0, day = 0;
+    bool beyond32Bits = false; // Number: the written value does not fit 32 bits
 };
 
 class TextScanner {

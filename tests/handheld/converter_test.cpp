@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace zuv::handheld::test;
@@ -52,6 +54,16 @@ protected:
     {
         args.insert(args.begin(), ZUV_DBTEXT);
         return runProgram(args, input);
+    }
+
+    // The names in the test's folder, sorted: no file of a run is left behind.
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     fs::path m_dir;
@@ -108,7 +120,7 @@ TEST_F(Converter, BothDirectionsWithAnyFlagSpelling)
     }
 }
 
-TEST_F(Converter, FileFailuresLeaveTheOutputEmpty)
+TEST_F(Converter, FileFailuresLeaveTheOutputAsItWas)
 {
     // -r on a missing file: nothing is created.
     ProgramResult run = dbtext({"-r", path("missing.pdb"), path("out.txt")});
@@ -116,12 +128,13 @@ TEST_F(Converter, FileFailuresLeaveTheOutputEmpty)
     EXPECT_EQ(run.out, usageText("Can not open " + path("missing.pdb")));
     EXPECT_FALSE(fs::exists(path("out.txt")));
 
-    // -w with a missing text: the .pdb is already made, and empty.
+    // -w with a missing text: the old .pdb stays.
     put("old.pdb", fixturePdb());
     run = dbtext({"-w", path("old.pdb"), path("missing.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, usageText("Can not open " + path("missing.txt")));
-    EXPECT_EQ(get("old.pdb"), "");
+    EXPECT_EQ(get("old.pdb"), fixturePdb());
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.pdb"}));
 
     // Outputs that cannot be created.
     run = dbtext({"-w", path("no/such/dir.pdb")}, kFixtureText);
@@ -152,18 +165,18 @@ TEST_F(Converter, BadDatabaseFilesEndWithTheUsageExit)
         const ProgramResult run = dbtext({"-r", path("bad.pdb"), path("out.txt")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, usageText(message));
-        EXPECT_EQ(get("out.txt"), "");
+        EXPECT_EQ(get("out.txt"), "old text");
     }
 }
 
-TEST_F(Converter, ParseErrorsExitWithTwoAndAnEmptyDatabase)
+TEST_F(Converter, ParseErrorsExitWithTwoAndKeepTheOldDatabase)
 {
     put("old.pdb", fixturePdb());
     const std::string text = "\"train.pdb\"; 0x8; 0;\r\n2004-05-06;";
     ProgramResult run = dbtext({"-w", path("old.pdb")}, text);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "Creation Time Format Error in line 2: ;\r\n...Good Bye\r\n");
-    EXPECT_EQ(get("old.pdb"), "");
+    EXPECT_EQ(get("old.pdb"), fixturePdb());
 
     // The token is printed up to a zero byte, like a C string.
     run = dbtext({"-w", path("x.pdb")}, "\"n\" \"a\0b\";"s);
@@ -214,4 +227,86 @@ TEST_F(Converter, NeverDestroysItsInputOrReportsAFailedWriteAsDone)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, usageText("Can not open for writing /dev/full"));
     }
+}
+
+// Damaged input in either direction: the run fails with its message and
+// exit code, an existing output file keeps every byte, and no file of the
+// run is left beside it.
+TEST_F(Converter, DamagedInputLeavesTheOutputFileByteForByte)
+{
+    std::string truncated = fixturePdb();
+    truncated.resize(60);
+    std::string tooMany = kFixturePlainText;
+    tooMany.replace(tooMany.find("\r\n3;"), 4, "\r\n65536;");
+    const struct {
+        const char* name;
+        const char* flag;
+        std::string input;
+        int exitCode;
+        std::string out;
+    } cases[] = {
+        {"bad text", "-w", "good text\r\n", 2, "Unrecognized Token in line 1: g\r\n...Good Bye\r\n"},
+        {"truncated pdb", "-r", truncated, 1, usageText("Not a pdb file...")},
+        {"65536 records", "-w", tooMany, 2, "Too many records, maximum 65535 in line 4: 65536\r\n...Good Bye\r\n"},
+        {"bytes a terminal obeys", "-w", "\"\x1b]0;owned\x07\";\x1b[2J", 2,
+         "Unrecognized Token in line 1: \\x1b\r\n...Good Bye\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("input", c.input);
+        put("keep", "the user's file\r\n");
+        ::chmod(path("keep").c_str(), 0640);
+        const bool toPdb = std::string(c.flag) == "-w";
+        const ProgramResult run = dbtext({c.flag, path(toPdb ? "keep" : "input"), path(toPdb ? "input" : "keep")});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(get("keep"), "the user's file\r\n");
+        EXPECT_EQ(files(), (std::vector<std::string>{"input", "keep"}));
+    }
+}
+
+TEST_F(Converter, ANameOfAnyBytesIsShownEscaped)
+{
+    std::string pdb = fixturePdb();
+    const std::string name = "\x1b]0;x\x07\x9b"
+                             "2J\xff";
+    pdb.replace(0, name.size(), name);
+    put("odd.pdb", pdb);
+    const ProgramResult run = dbtext({"-r", path("odd.pdb")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\r\n\"\\x1b]0;x\\x07\\x9b2J\\xff\"; 0x8; 0;\r\n"), std::string::npos) << run.out;
+    // Written back, the text gives the same file.
+    put("odd.txt", run.out);
+    ASSERT_EQ(dbtext({"-w", path("back.pdb"), path("odd.txt")}).exitCode, 0);
+    EXPECT_EQ(get("back.pdb"), pdb);
+}
+
+// A write that fails half way (here: the file size limit of a full disk)
+// leaves the old file; a write that succeeds keeps the old file's
+// permissions, and a link goes on pointing at the file it named.
+TEST_F(Converter, AFailedWriteLeavesTheOldFileAndASuccessfulOneReplacesIt)
+{
+    std::string many = "\"big\"; 0x8; 0;\r\n2004-05-06 12:30:00; 2004-05-06 12:30:00; 2004-05-06 12:30:00; 1;\r\n"
+                       "\"data\"; \"zuvP\";\r\n400;\r\n";
+    for (int i = 0; i < 400; ++i)
+        many += "0x40; \"record\\x00\";\r\n";
+    put("many.txt", many);
+    put("keep.pdb", fixturePdb());
+    // Ignoring the signal makes an oversized write fail as on a full disk.
+    const ProgramResult full = runProgram({"sh", "-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", ZUV_DBTEXT,
+                                           "-w", path("keep.pdb"), path("many.txt")});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.out, usageText("Can not open for writing " + path("keep.pdb")));
+    EXPECT_EQ(get("keep.pdb"), fixturePdb());
+    EXPECT_EQ(files(), (std::vector<std::string>{"keep.pdb", "many.txt"}));
+
+    ::chmod(path("keep.pdb").c_str(), 0604);
+    fs::create_symlink(path("keep.pdb"), path("link.pdb"));
+    ASSERT_EQ(dbtext({"-w", path("link.pdb"), path("many.txt")}).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(path("link.pdb")));
+    EXPECT_GT(get("keep.pdb").size(), 2048u);
+    struct stat info {};
+    ASSERT_EQ(::stat(path("keep.pdb").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(files(), (std::vector<std::string>{"keep.pdb", "link.pdb", "many.txt"}));
 }

@@ -170,8 +170,29 @@ TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
         EXPECT_EQ(db.attributes, c.headerValue);
         EXPECT_EQ(db.records.at(0).attributes, c.recordValue);
     }
-    // The record count keeps its low 16 bits: 65537 reads as one record.
-    EXPECT_EQ(parse(withHeader("8", "65537", "0; \"a\";")).records.size(), 1u);
+}
+
+TEST(PdbText, ARecordCountTheFileCannotHoldIsRefused)
+{
+    // 65536 would be written as 0 records, 65537 as 1: the rest would be lost.
+    for (const char* count : {"65536", "65537", "0x10000", "4294967297", "99999999999999999999999"}) {
+        SCOPED_TRACE(count);
+        try {
+            parse(withHeader("8", count, "0; \"a\";"));
+            ADD_FAILURE() << "accepted";
+        } catch (const TextParseError& e) {
+            EXPECT_STREQ(e.what(), "Too many records, maximum 65535");
+            EXPECT_EQ(e.line(), 4);
+            EXPECT_EQ(e.tokenText(), count);
+        }
+    }
+    // The largest count is read: the text then ends before its records.
+    try {
+        parse(withHeader("8", "65535", "0; \"a\";"));
+        ADD_FAILURE() << "accepted";
+    } catch (const TextParseError& e) {
+        EXPECT_STREQ(e.what(), "Record Attribute expected");
+    }
 }
 
 TEST(PdbText, StringsDecodeEveryEscapeAndKeepRawBytes)
@@ -267,6 +288,40 @@ TEST(PdbText, HeaderStringsThatWouldBreakTheFormAreEscaped)
     const std::string text = writeText(db);
     EXPECT_NE(text.find("\"q\\\"b\\\\s\\x0ax\"; 0x8; 0;\r\n"), std::string::npos);
     EXPECT_EQ(parse(text), db);
+}
+
+TEST(PdbText, HeaderBytesATerminalWouldObeyAreEscaped)
+{
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"\x1b[2J\x07"
+         "bell",
+         "\\x1b[2J\\x07bell"},
+        {"\x9b"
+         "31m \xff\xfe",
+         "\\x9b31m \\xff\\xfe"}, // bytes that start no character
+        {"\xc2\x9b"
+         "c1",
+         "\\xc2\\x9bc1"},                                      // a C1 control in UTF-8
+        {"\xc0\xaf\xed\xa0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"}, // overlong, a surrogate
+        {"\xc3\xbc"
+         "bung \xe2\x82\xac\x7f",
+         "\xc3\xbc"
+         "bung \xe2\x82\xac\\x7f"}, // letters stay
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PalmDatabaseHeader db = parse(withHeader("8", "0", ""));
+        std::copy(c.name.begin(), c.name.end(), db.name.begin());
+        db.creator = {'z', '\x1b', '\0', '\0'};
+        const std::string text = writeText(db);
+        EXPECT_NE(text.find("\r\n\"" + c.shown + "\"; 0x8; 0;\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"data\"; \"z\\x1b\\x00\\x00\";"), std::string::npos) << text;
+        EXPECT_EQ(parse(text), db);
+    }
 }
 
 TEST(PdbText, ModificationNumberFromTheTopHalfReadsBack)

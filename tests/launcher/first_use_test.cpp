@@ -1,6 +1,7 @@
 // A new user's first start: disclaimer, unit screen and profile form, and
 // the start of a known user, who goes straight to the menu.
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/typed_keys.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -126,13 +127,36 @@ TEST_F(FirstUse, NumberBoxesTakeDigitsAndEnterMovesOnWhenFilled) {
   reachProfile(true);
   QLineEdit* year = box("txtYear");
   year->setFocus();
-  QTest::keyClicks(year, "19x7-0");
+  QTest::keyClicks(year, "19x70-5");
   EXPECT_EQ(year->text(), "1970");
   QTest::keyClick(year, Qt::Key_Return);
   ui::Screen* form = screen("RegistName");
   EXPECT_EQ(form->focusWidget(), box("txtMonth"));
   QTest::keyClick(box("txtMonth"), Qt::Key_Return);
   EXPECT_EQ(form->focusWidget(), box("txtMonth")) << "Enter in an empty box is dropped";
+}
+
+// A height typed with a fraction keeps its whole centimetres, and says so,
+// instead of running the digits together into a height the form refuses;
+// select-all and a new number replace it.
+TEST_F(FirstUse, AHeightTypedWithAFractionKeepsItsWholeNumber) {
+  reachProfile(true);
+  fillValidProfile();
+  QLineEdit* height = box("txtHeight");
+  height->setFocus();
+  zuv::test::TypeKeys(height, "{Ctrl+A}172,5");
+  EXPECT_EQ(height->text(), "172");
+  auto* note = screen("RegistName")->findChild<QLabel*>("lblKeyHint");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), "Whole numbers only: 172 is kept, \",5\" was not typed.");
+  EXPECT_TRUE(forwardShown());
+  zuv::test::TypeKeys(height, "{Ctrl+A}180");
+  EXPECT_EQ(height->text(), "180");
+  zuv::test::TypeKeys(height, "5");
+  EXPECT_EQ(height->text(), "180");
+  EXPECT_EQ(note->text(), "The number is too long for this box.");
+  EXPECT_TRUE(forwardShown());
 }
 
 TEST_F(FirstUse, ExitWithoutAFourDigitYearStoresNothing) {

@@ -25,6 +25,7 @@ namespace {
 
 // The character code a key press would insert, or nothing for a key that
 // inserts none or more than one (the latter are text put in at once).
+// Enter and Backspace are keys the filters see although they insert nothing.
 std::optional<char16_t> typedKey(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
@@ -35,9 +36,11 @@ std::optional<char16_t> typedKey(const QKeyEvent& event)
     if (text.size() != 1)
         return std::nullopt;
     const char16_t key = text.front().unicode();
-    // Control characters other than the ones above come from shortcuts
-    // (copy, select all); the filters drop them from numeric boxes.
-    if (key < 32 && (event.modifiers() & Qt::ControlModifier) == 0)
+    // A shortcut (select all, copy, cut, undo) types nothing: a keyboard
+    // sends it as a control character or as its letter with Ctrl held, and
+    // the box carries it out as a plain line edit does.
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key < 32 || key == 127 || held == Qt::ControlModifier || held == Qt::MetaModifier)
         return std::nullopt;
     return key;
 }
@@ -78,7 +81,7 @@ QLabel* make(QWidget* holder)
     return hint;
 }
 
-void show(QLineEdit* box, const QString& text)
+QLabel* show(QLineEdit* box, const QString& text)
 {
     QWidget* holder = holderOf(box);
     auto* hint = holder->findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
@@ -95,6 +98,7 @@ void show(QLineEdit* box, const QString& text)
     hint->raise();
     hint->show();
     hint->findChild<QTimer*>()->start(kShownMilliseconds);
+    return hint;
 }
 
 void hideFor(QLineEdit* box)
@@ -111,9 +115,12 @@ void hideFor(QLineEdit* box)
 // drops.
 class DigitKeyFilter : public QObject {
 public:
-    DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
-        : QObject(box), box_(box), variant_(variant), next_(next)
-    {}
+    DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next, int typingLimit)
+        : QObject(box), box_(box), variant_(variant), typing_(variant), next_(next), typingLimit_(typingLimit)
+    {
+        // Text the screen or an edit puts in ends a run of refused keys.
+        QObject::connect(box, &QLineEdit::textChanged, this, [this] { typing_.endRun(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -122,8 +129,12 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::FocusOut:
+            typing_.endRun();
             key_hint::hideFor(box_);
             return false;
+        case QEvent::MouseButtonPress:
+            typing_.endRun();
+            break;
         case QEvent::KeyPress:
             return keyPress(*static_cast<QKeyEvent*>(event));
         default:
@@ -156,6 +167,16 @@ protected:
 private:
     bool keyPress(const QKeyEvent& event)
     {
+        // A run of refused keys lasts while its note is up. A key that edits
+        // without typing (a shortcut, Backspace, an arrow) ends it and puts
+        // the note away: the user has moved on from what it said.
+        const auto key = typedKey(event);
+        if (!key || *key == kBackspace) {
+            typing_.endRun();
+            key_hint::hideFor(box_);
+        } else if (note_ == nullptr || !note_->isVisible()) {
+            typing_.endRun();
+        }
         if (IsNumericVariant(variant_) && !box_->isReadOnly()) {
             if (event.matches(QKeySequence::Paste)) {
                 take(QGuiApplication::clipboard()->text());
@@ -166,14 +187,14 @@ private:
                 return true;
             }
         }
-        const auto key = typedKey(event);
         if (!key)
             return false;
         const std::u16string before = box_->text().toStdU16String();
-        const KeyOutcome outcome = FilterDigitKey(variant_, before, *key);
-        const std::string_view hint = RefusedKeyHint(variant_, before, *key);
-        if (!hint.empty())
-            showHint(hint);
+        const int room = limit() - int(box_->text().size() - box_->selectedText().size());
+        const BoxTyping::Verdict verdict = typing_.type(before, room, *key);
+        const KeyOutcome& outcome = verdict.outcome;
+        if (!verdict.hint.empty())
+            showHint(verdict.hint);
         // A box that cannot take the focus (hidden with its frame, or
         // disabled) keeps it where it is.
         if (outcome.moveFocus && next_ && next_->isVisibleTo(next_->window()) && next_->isEnabled())
@@ -185,6 +206,10 @@ private:
         box_->insert(QString(QChar(outcome.key))); // a comma taken as the point
         return true;
     }
+
+    // The characters the box takes from the user: its own length, or the
+    // screen's limit on typing where the box shows longer texts of its own.
+    int limit() const { return typingLimit_ > 0 ? typingLimit_ : box_->maxLength(); }
 
     // The text the rule leaves of what is put in, or nothing when it
     // refuses it (and says why).
@@ -198,8 +223,8 @@ private:
         const QString taken = QString::fromStdU16String(outcome.text);
         // A box cuts off what exceeds its length, which would change the
         // number without a word.
-        if (kept.size() + taken.size() > box_->maxLength()) {
-            showHint("The number is too long for this box.");
+        if (kept.size() + taken.size() > limit()) {
+            showHint(kTooLongHint);
             return std::nullopt;
         }
         return taken;
@@ -271,12 +296,15 @@ private:
 
     void showHint(std::string_view hint)
     {
-        key_hint::show(box_, QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+        note_ = key_hint::show(box_, QString::fromUtf8(hint.data(), qsizetype(hint.size())));
     }
 
     QLineEdit* box_;
     KeyFilterVariant variant_;
+    BoxTyping typing_;
     QPointer<QWidget> next_;
+    int typingLimit_;
+    QPointer<QLabel> note_; // the last note this box showed
 };
 
 // Which boxes select their text on focus.
@@ -324,9 +352,9 @@ private:
 
 } // namespace
 
-void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
+void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next, int typingLimit)
 {
-    box->installEventFilter(new DigitKeyFilter(box, variant, next));
+    box->installEventFilter(new DigitKeyFilter(box, variant, next, typingLimit));
 }
 
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first)

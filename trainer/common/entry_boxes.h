@@ -1,11 +1,13 @@
 // The entry-box behaviours the screens share, put on Qt line edits:
 // - the key filters (key_filter_rule.h) with the box Enter moves to; a key
-//   a box refuses is told in a short note under the box ("lblKeyHint");
+//   a box refuses, for what it is or because the box is full, is told in a
+//   short note under the box ("lblKeyHint");
 // - selecting a box's whole text when it gets the focus, after an optional
 //   step of the screen's own (the intake screens draw their chart first),
 //   or only while it reads 0.
-// Keys that insert nothing (arrows, Delete, Home, Tab) are not typed keys
-// and pass untouched, as they did. Text a numeric box gets otherwise (a key
+// Keys that insert nothing (arrows, Delete, Home, Tab) and the editing
+// shortcuts (select all, copy, cut, undo) are not typed keys and pass
+// untouched, as in any line edit. Text a numeric box gets otherwise (a key
 // that types several characters such as an emoji, an input method's commit,
 // a paste by shortcut, menu or middle button, a drop) passes its filter
 // whole or is refused whole with the note, so nothing the filter would not
@@ -22,8 +24,10 @@ class QWidget;
 namespace zuv::common {
 
 // next may be null for the variants that never move the focus, or to keep
-// the focus where it is.
-void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next = nullptr);
+// the focus where it is. typingLimit, when above 0, is how many characters
+// the user may type or paste, for a box that shows longer texts the screen
+// writes itself; otherwise the box's own maximum length holds.
+void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next = nullptr, int typingLimit = 0);
 
 // first runs before the text is selected, every time the box gets the focus.
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first = {});

@@ -69,6 +69,57 @@ std::string_view refusal(KeyFilterVariant variant, std::u16string_view textBefor
     return "Only one line of text is taken here.";
 }
 
+// The characters that belong to a number's spelling: a refused one takes
+// the digits after it along (BoxTyping).
+bool startsRefusedRun(char16_t key)
+{
+    return key == kPoint || key == kComma || key == u'-';
+}
+
+// Why a run of refused characters was refused, said before what was kept.
+std::string_view runReason(KeyFilterVariant variant, std::u16string_view textBefore, char16_t typed)
+{
+    if (commaAsPoint(variant, typed) != kPoint) {
+        const std::string_view sentence = refusal(variant, textBefore, typed);
+        return sentence.substr(0, sentence.size() - 1); // without its full stop
+    }
+    switch (variant) {
+    case KeyFilterVariant::DecimalEnterToNext:
+    case KeyFilterVariant::DecimalEnterToNextLetThrough:
+    case KeyFilterVariant::Decimal:
+        return textBefore.empty() ? "Please type a digit before the point (0.5, not .5)"
+                                  : "The number has its point already";
+    default:
+        return "Whole numbers only";
+    }
+}
+
+std::string utf8(std::u16string_view text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xC0 | (c >> 6));
+            bytes += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += char(0xE0 | (c >> 12));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        } else {
+            bytes += char(0xF0 | (c >> 18));
+            bytes += char(0x80 | ((c >> 12) & 0x3F));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
 bool isBlankOrLineEnd(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
@@ -106,11 +157,38 @@ KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefo
     return {};
 }
 
-std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key)
+BoxTyping::Verdict BoxTyping::type(std::u16string_view text, int room, char16_t key)
 {
-    if (!FilterDigitKey(variant, textBefore, key).dropped() || key < 32)
-        return {}; // Enter, Backspace and shortcuts type no character
-    return refusal(variant, textBefore, key);
+    if (!refusedRun_.empty()) {
+        if (isDigit(key) || startsRefusedRun(key)) {
+            refusedRun_ += key;
+            return {{}, runHint(text)};
+        }
+        refusedRun_.clear();
+    }
+    const KeyOutcome outcome = FilterDigitKey(variant_, text, key);
+    if (key < 32)
+        return {outcome, {}}; // Enter and Backspace type no character
+    if (outcome.dropped()) {
+        if (!IsNumericVariant(variant_) || !startsRefusedRun(key))
+            return {outcome, std::string(refusal(variant_, text, key))};
+        runReason_ = runReason(variant_, text, key);
+        refusedRun_ = key;
+        return {outcome, runHint(text)};
+    }
+    if (room <= 0)
+        return {{}, std::string(kTooLongHint)};
+    return {outcome, {}};
+}
+
+std::string BoxTyping::runHint(std::u16string_view text) const
+{
+    std::string hint(runReason_);
+    hint += ": ";
+    if (!text.empty())
+        hint += utf8(text) + " is kept, ";
+    hint += '"' + utf8(refusedRun_) + "\" was not typed.";
+    return hint;
 }
 
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text)

@@ -6,8 +6,7 @@
 // key of many keyboards and keypads, so a numeric box takes it as the point:
 // "72,5" is 72.5 where a point is taken and refused where none is, never 725.
 // Text put in at once (pasted, dropped, composed by an input method) goes
-// through the same filter character by character. Length limits are the
-// boxes' own.
+// through the same filter character by character.
 #pragma once
 
 #include <string>
@@ -60,10 +59,43 @@ struct TextOutcome {
 // character, so a number never reaches a box with a character dropped.
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text);
 
-// What the user is told when a typed key is refused, so a number is never
-// changed without a word (a point dropped from 15.5 would leave 155): empty
-// for a key that passes, and for keys that type no character.
-std::string_view RefusedKeyHint(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
+// The note for a text that would make a box's number longer than the box
+// holds, pasted or typed.
+inline constexpr std::string_view kTooLongHint = "The number is too long for this box.";
+
+// What a box makes of the keys typed into it one after another, and what the
+// user is told when one is refused, so a number is never changed without a
+// word. A separator or a minus sign the box refuses takes the digits typed
+// right after it with it: "72,5" in a whole-number box keeps 72 and says so,
+// ".5" in an empty decimal box keeps nothing, so a refused character never
+// joins the digits around it into another number (725, 5). The run of
+// refused characters lasts until the box ends it: another key, a click, the
+// focus gone or the note put away. A character that would make the text
+// longer than the box holds is refused with the note a paste that is too
+// long gets.
+class BoxTyping {
+public:
+    explicit BoxTyping(KeyFilterVariant variant) : variant_(variant) {}
+
+    struct Verdict {
+        KeyOutcome outcome;
+        std::string hint; // the note; empty for a key that passes or types no character
+    };
+
+    // text is the box's whole text before the key; room the characters it
+    // still takes with its selection replaced.
+    Verdict type(std::u16string_view text, int room, char16_t key);
+
+    // The digits typed from now on are the user's again.
+    void endRun() { refusedRun_.clear(); }
+
+private:
+    std::string runHint(std::u16string_view text) const;
+
+    KeyFilterVariant variant_;
+    std::u16string refusedRun_;  // the characters refused since the separator, as typed
+    std::string_view runReason_; // why the run was refused
+};
 
 // True for the variants that take digits (and points) only, so a box with
 // one of them takes pasted, dropped and composed text only through

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,14 +41,6 @@ QString Text(const std::string& s)
 QString IdText(const basic::Variant& id)
 {
     return Text(trainer::FieldText(id));
-}
-
-// What the user typed into a box limited to this many characters: a text
-// the screen writes itself (a step turned into pounds) may be longer.
-bool ExceedsTypingLimit(const QLineEdit* box, const QKeyEvent* key, int limit)
-{
-    const bool inserts = !key->text().isEmpty() && key->text().at(0).isPrint();
-    return inserts && box->text().size() - box->selectedText().size() >= limit;
 }
 
 } // namespace
@@ -143,10 +134,11 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
 
     frame2_ = common::MakeFrame(this, "Frame2", QStringLiteral("Minimum weight step"));
     PlaceTwips(frame2_, 5280, 3900, 2900, 800);
+    // The user types five characters at most; a text the screen writes
+    // itself (a step turned into pounds) may be longer.
     text1_ = common::MakeEntryBox(frame2_, "Text1", 32767);
     PlaceTwips(text1_, 150, 300, 1300, 400);
-    common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal);
-    text1_->installEventFilter(this);
+    common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal, nullptr, kStepBoxLength);
     connect(text1_, &QLineEdit::textChanged, this, [this] { stepEdited(); });
     lblMeasure_[0] = ui::named(new QLabel(frame2_), "lblMeasure", 0);
     PlaceTwips(lblMeasure_[0], 1550, 340, 1300, 300);
@@ -155,6 +147,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(frame5_, 8400, 3900, 2800, 800);
     text2_ = common::MakeEntryBox(frame5_, "Text2", kMaximumBoxLength);
     PlaceTwips(text2_, 150, 300, 1500, 400);
+    common::InstallDigitKeyFilter(text2_, common::KeyFilterVariant::Decimal);
     connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (EditedExercise* e = current()) {
             e->maxW = basic::Val(text.toStdString());
@@ -193,14 +186,6 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
 EditedExercise* frmEditExercise::current()
 {
     return current_ >= 0 && current_ < int(exercises_.size()) ? &exercises_[std::size_t(current_)] : nullptr;
-}
-
-bool frmEditExercise::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == text1_ && event->type() == QEvent::KeyPress &&
-        ExceedsTypingLimit(text1_, static_cast<QKeyEvent*>(event), kStepBoxLength))
-        return true;
-    return ui::Screen::eventFilter(watched, event);
 }
 
 void frmEditExercise::onLoad()

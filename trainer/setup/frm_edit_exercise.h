@@ -36,7 +36,6 @@ public:
 protected:
     void onLoad() override;
     void onUnload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readCatalogue();

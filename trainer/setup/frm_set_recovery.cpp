@@ -13,7 +13,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +68,13 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
         label->adjustSize();
         PlaceOnFigure(figure, label, FigureBoxOfCaption(label->text()));
         // One typed character per box; a stored value such as 2.5 still shows
-        // whole, so the limit is on typing (eventFilter), not on the text.
+        // whole, so the limit is on typing, not on the text.
         QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         box->setToolTip(Text(b.tooltip));
         box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450), label->height() + 2);
         box->raise();
-        common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint);
+        common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint, nullptr, 1);
         common::SelectAllOnFocus(box);
         box->installEventFilter(this);
         txtMname_[std::size_t(i)] = box;
@@ -100,13 +99,6 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
 
 bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool inserts = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (box != nullptr && inserts && box->text().size() - box->selectedText().size() >= 1)
-            return true;
-    }
     if (event->type() == QEvent::FocusOut) {
         // Only a move to another control leaves the box. A window taking the
         // focus (the message asking for this very box's days, a menu,

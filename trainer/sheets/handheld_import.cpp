@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,10 @@ namespace {
 using Status = HandheldImport::Status;
 
 constexpr int kSetCount = 3;
+// What the work list's fields hold: a weight is a Single, repetitions a
+// 16-bit whole number.
+constexpr double kLargestWeight = std::numeric_limits<float>::max();
+constexpr double kMostRepetitions = std::numeric_limits<std::int16_t>::max();
 
 HandheldImport failed(std::string reason)
 {
@@ -44,11 +50,20 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A number of the handheld's file, read as the boxes read one: a comma is
+// the decimal point of many keyboards, so "27,5" is 27.5.
+std::string withDecimalPoint(std::string_view text)
+{
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    return number;
+}
+
 // An entry of the handheld: blank (or left empty) is 0, anything else must
 // be a plain decimal number.
-std::optional<double> entryNumber(const basic::Variant& value)
+std::optional<double> entryNumber(std::string_view entry)
 {
-    const std::string_view text = trimmed(trainer::FieldText(value));
+    const std::string text = withDecimalPoint(trimmed(entry));
     if (text.empty())
         return 0.0;
     double number = 0;
@@ -56,6 +71,88 @@ std::optional<double> entryNumber(const basic::Variant& value)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;
+}
+
+// What the user can do about a file the import will not take.
+constexpr std::string_view kRefusedFileAdvice = "\r\nNothing was taken from the handheld's file. Please do HotSync "
+                                                "again, or enter the results by hand.";
+
+HandheldImport refused(std::string reason)
+{
+    HandheldImport result;
+    result.status = Status::Refused;
+    result.reason = std::move(reason);
+    return result;
+}
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// The fields of the training file the import reads; our export writes
+// them with the rest of the handheld work list "111".
+constexpr std::string_view kTrainingFileFields[] = {"ExNum", "TName", "Sin1", "Sin2", "Sin3",
+                                                    "Rin1",  "Rin2",  "Rin3", "Date"};
+
+// The exercise a record of the training file, or a row of the work list,
+// stands for: its catalogue number and its name.
+struct ExerciseOf {
+    std::string number;
+    std::string name;
+    bool operator==(const ExerciseOf&) const = default;
+    std::string text() const { return name + " (No. " + number + ")"; }
+};
+
+// Why the training file does not hold what the import reads, or nothing
+// when it has every field the import reads and every record holds every
+// field of the file. Records are counted from 1, as the converter counts
+// them after the record of field names.
+std::optional<std::string> incompleteRecord(db::Recordset& imported)
+{
+    for (const std::string_view field : kTrainingFileFields) {
+        if (!imported.hasField(field))
+            return "The handheld's file has no field " + std::string(field) + ".";
+    }
+    const int fields = imported.fieldCount();
+    int record = 1;
+    for (imported.moveFirst(); !imported.eof(); imported.moveNext(), ++record) {
+        int held = 0;
+        for (int k = 0; k < fields; ++k)
+            held += imported.fieldAt(k).isNull() ? 0 : 1;
+        if (held < fields)
+            return "Record " + std::to_string(record) + " of the handheld's file holds " + std::to_string(held) +
+                   " of its " + std::to_string(fields) + " fields.";
+    }
+    return std::nullopt;
+}
+
+std::string exercises(int count)
+{
+    return std::to_string(count) + (count == 1 ? " exercise" : " exercises");
+}
+
+// Why the records cannot be paired with the work list row by row, or
+// nothing when there is one record per row, each naming the exercise of
+// its row: results are never booked to another exercise.
+std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list)
+{
+    if (imported.recordCount() != list.recordCount())
+        return "The handheld's file holds " + exercises(imported.recordCount()) + ", but the day has " +
+               std::to_string(list.recordCount()) + ".";
+    int record = 1;
+    list.moveFirst();
+    for (imported.moveFirst(); !imported.eof(); imported.moveNext(), list.moveNext(), ++record) {
+        const ExerciseOf found{std::string(trimmed(trainer::FieldText(imported.field("ExNum")))),
+                               trainer::FieldText(imported.field("TName"))};
+        const basic::Variant id = list.field("ID");
+        const ExerciseOf planned{id.isNullOrEmpty() ? std::string() : std::to_string(id.toInteger()),
+                                 trainer::FieldText(list.field("Tname"))};
+        if (found != planned)
+            return "Record " + std::to_string(record) + " of the handheld's file is for " + found.text() +
+                   ", but exercise " + std::to_string(record) + " of the day is " + planned.text() + ".";
+    }
+    return std::nullopt;
 }
 
 // The date a direction table's last row carries, as the handheld file
@@ -104,28 +201,39 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             db::Recordset imported = db.openRecordset(kHandheldImportTable);
             if (imported.recordCount() == 0)
                 return withStatus(Status::NoRows);
+            if (const std::optional<std::string> fault = incompleteRecord(imported))
+                return refused(*fault + std::string(kRefusedFileAdvice));
             imported.moveFirst();
             const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "16");
             if (!expected || found != *expected)
                 return dateDiffers(found, expected.value_or(std::string()));
 
-            const int rows = db.openRecordset("11").recordCount();
-            if (imported.recordCount() < rows)
-                return failed("The handheld's file holds " + std::to_string(imported.recordCount()) +
-                              " exercises for the day's " + std::to_string(rows) + ".");
-            for (int i = 0; i < rows; ++i, imported.moveNext()) {
+            db::Recordset list = db.openRecordset("11");
+            if (const std::optional<std::string> fault = unpairedRecord(imported, list))
+                return refused(*fault + std::string(kRefusedFileAdvice));
+            list.moveFirst();
+            for (imported.moveFirst(); !imported.eof(); imported.moveNext(), list.moveNext()) {
                 SetEntries set;
                 for (int s = 0; s < kSetCount; ++s) {
                     const std::string n = std::to_string(s + 1);
-                    const std::optional<double> weight = entryNumber(imported.field("Sin" + n));
-                    const std::optional<double> reps = entryNumber(imported.field("Rin" + n));
-                    if (!weight || !reps)
-                        return failed("Exercise " + std::to_string(i + 1) +
-                                      " of the handheld's file holds an entry "
-                                      "that is not a number.");
-                    set.weight[std::size_t(s)] = *weight;
-                    set.reps[std::size_t(s)] = *reps;
+                    const std::string weight = trainer::FieldText(imported.field("Sin" + n));
+                    const std::string reps = trainer::FieldText(imported.field("Rin" + n));
+                    const std::optional<double> kilos = entryNumber(weight);
+                    const std::optional<double> times = entryNumber(reps);
+                    const auto unreadable = [&](const std::string& text, std::string_view what) {
+                        return refused("Set " + n + " of " + trainer::FieldText(list.field("Tname")) + " holds " +
+                                       quoted(trimmed(text)) + " as its " + std::string(what) +
+                                       ", which ZUV cannot read.\r\nNothing was taken from the handheld's "
+                                       "file. Please correct the entry on the handheld and do HotSync again, "
+                                       "or enter the results by hand.");
+                    };
+                    if (!kilos || !std::isfinite(*kilos) || *kilos < 0 || *kilos > kLargestWeight)
+                        return unreadable(weight, "weight");
+                    if (!times || *times < 0 || *times > kMostRepetitions || *times != std::floor(*times))
+                        return unreadable(reps, "repetitions");
+                    set.weight[std::size_t(s)] = *kilos;
+                    set.reps[std::size_t(s)] = *times;
                 }
                 entries.push_back(set);
             }
@@ -176,6 +284,8 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
                (import.expectedDate.empty() ? std::string("no date") : import.expectedDate) +
                ": it is left from another day, so nothing was taken from it.\r\n"
                "Please do HotSync again or enter data manually.";
+    case Status::Refused:
+        return import.reason;
     case Status::Failed:
         break;
     }
@@ -184,7 +294,7 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
 
 long HandheldGrams(std::string_view text)
 {
-    return static_cast<long>(basic::Fix(basic::Val(text) + 0.5));
+    return static_cast<long>(basic::Fix(basic::Val(withDecimalPoint(text)) + 0.5));
 }
 
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
@@ -215,13 +325,15 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
                     {&grams.protein, "P" + m + "in"}, {&grams.carbo, "C" + m + "in"}, {&grams.fat, "F" + m + "in"}};
                 for (const auto& [value, field] : fields) {
                     if (!imported.hasField(field)) {
-                        result.outcome = failed("The handheld's file has no field " + field + ".");
+                        result.outcome = refused("The handheld's file has no field " + field + "." +
+                                                 std::string(kRefusedFileAdvice));
                         return result;
                     }
                     *value = HandheldGrams(trainer::FieldText(imported.field(field)));
                     if (*value > kLargestBoxGrams || *value < kSmallestBoxGrams) {
-                        result.outcome = failed("The handheld's file holds " + std::to_string(*value) + " for " +
-                                                field + ", which does not fit its box.");
+                        result.outcome =
+                            refused("The handheld's file holds " + std::to_string(*value) + " for " + field +
+                                    ", which does not fit its box." + std::string(kRefusedFileAdvice));
                         return result;
                     }
                 }

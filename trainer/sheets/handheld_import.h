@@ -36,12 +36,13 @@ struct HandheldImport {
         Imported,    // the results are taken and "PalmTemp" is removed
         NoRows,      // the file holds no row: nothing taken, "PalmTemp" kept
         DateDiffers, // the file is of another day: nothing taken, "PalmTemp" kept
+        Refused,     // the file's content cannot be taken: nothing taken, "PalmTemp" kept
         Failed,      // "PalmTemp" is missing or does not read: nothing taken
     };
     Status status = Status::Failed;
     std::string foundDate;    // DateDiffers: the date the file carries
     std::string expectedDate; // DateDiffers: the day's direction date
-    std::string reason;       // Failed: what did not read
+    std::string reason;       // Refused: what is wrong and what to do; Failed: what did not read
 };
 
 // What the user is told about an import of the training or nutrition file;
@@ -50,12 +51,15 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
                                   training::TrainingPlace place = training::TrainingPlace::Gym);
 
 // The training feedback's import: row i of "PalmTemp" gives the weights and
-// repetitions entered for row i of "11" (a blank entry counts as 0) and the
-// best estimated one-repetition maximum of the three sets. At the gym a
-// weight in pounds counts 0.45 kg per pound for the estimate; Floorly rows
-// are estimated as their weights stand. The file's first row must carry
-// the date of the last direction day ("16"). All rows of "11" are written,
-// and "PalmTemp" removed, in one unit of work, or nothing is.
+// repetitions entered for row i of "11" (a blank entry counts as 0, a comma
+// is a decimal point) and the best estimated one-repetition maximum of the
+// three sets. At the gym a weight in pounds counts 0.45 kg per pound for the
+// estimate; Floorly rows are estimated as their weights stand. The file's
+// first row must carry the date of the last direction day ("16"). The file
+// is refused unless it holds one complete record per row of "11", each
+// naming that row's exercise (name and catalogue number), and every entry
+// reads as a weight or a number of repetitions. All rows of "11" are
+// written, and "PalmTemp" removed, in one unit of work, or nothing is.
 HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
                                       training::TrainingPlace place = training::TrainingPlace::Gym);
 
@@ -84,7 +88,8 @@ struct HandheldNutritionImport {
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db);
 
 // The whole grams of a handheld entry: Fix(v + 0.5) of the number the text
-// starts with; 0 for a text without one (a blank entry).
+// starts with, a comma read as the decimal point; 0 for a text without one
+// (a blank entry).
 long HandheldGrams(std::string_view text);
 
 } // namespace zuv::sheets

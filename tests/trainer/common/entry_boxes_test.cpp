@@ -1,6 +1,10 @@
 // The key filters as typed into real line edits: a table of (variant, text,
-// selection, key) with the text and focus that result, and the focus rule.
+// selection, key) with the text and focus that result; tables of key
+// sequences per kind of box (whole number, decimal, each length) with the
+// text and the note that result; the editing shortcuts; the focus rule.
 #include "trainer/common/entry_boxes.h"
+
+#include "tests/support/typed_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +65,58 @@ protected:
             QTest::keyClick(box_, c.key);
     }
 
-    // A new box in the place of the last, with the filter.
-    void freshBox(V variant)
+    // A new box in the place of the last, with the filter; no note in view.
+    void freshBox(V variant, int typingLimit = 0)
     {
+        if (QLabel* note = shownNote())
+            note->hide();
         auto* box = new QLineEdit;
         window_.layout()->replaceWidget(box_, box);
         delete box_;
         box->show();
         box_ = box;
-        InstallDigitKeyFilter(box_, variant, next_);
+        InstallDigitKeyFilter(box_, variant, next_, typingLimit);
+    }
+
+    // A key sequence typed into a fresh box of that kind holding text, the
+    // caret at its end: the text and the note in view that result.
+    struct Typing {
+        V variant;
+        int maxLength;
+        int typingLimit; // 0: the box's length
+        const char* text;
+        const char* keys; // as TypeKeys spells them; {NoteGone}: the note's time is up
+        const char* expected;
+        const char* note; // empty: none in view
+    };
+
+    void typeSequence(const Typing& t)
+    {
+        SCOPED_TRACE(testing::Message() << "variant " << int(t.variant) << ", length " << t.maxLength << "/"
+                                        << t.typingLimit << ", text \"" << t.text << "\", keys \"" << t.keys << "\"");
+        freshBox(t.variant, t.typingLimit);
+        box_->setMaxLength(t.maxLength);
+        box_->setText(QString::fromUtf8(t.text));
+        box_->setFocus();
+        box_->end(false);
+        std::string_view keys = t.keys;
+        constexpr std::string_view gone = "{NoteGone}";
+        for (std::size_t at = keys.find(gone); at != std::string_view::npos; at = keys.find(gone)) {
+            test::TypeKeys(box_, keys.substr(0, at));
+            if (QLabel* note = shownNote())
+                note->hide(); // as its timer does
+            keys.remove_prefix(at + gone.size());
+        }
+        test::TypeKeys(box_, keys);
+        EXPECT_EQ(box_->text().toStdString(), t.expected);
+        QLabel* note = shownNote();
+        EXPECT_EQ(note == nullptr ? std::string() : note->text().toStdString(), t.note);
+    }
+
+    QLabel* shownNote() const
+    {
+        auto* note = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+        return note != nullptr && note->isVisible() ? note : nullptr;
     }
 
     QWidget window_;
@@ -147,13 +194,13 @@ TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
     };
     const HintCase cases[] = {
         // 15.5 typed into a whole-number box: the point is refused, aloud.
-        {V::Digits, "15", '.', "Whole numbers only: the point was not typed."},
+        {V::Digits, "15", '.', "Whole numbers only: 15 is kept, \".\" was not typed."},
         {V::DigitsEnterToNext, "15", 'x', "Only digits are taken here."},
-        {V::DecimalEnterToNext, "", '.', "Please type a digit before the point (0.5, not .5)."},
-        {V::DecimalEnterToNext, "15.5", '.', "The number has its point already."},
+        {V::DecimalEnterToNext, "", '.', "Please type a digit before the point (0.5, not .5): \".\" was not typed."},
+        {V::DecimalEnterToNext, "15.5", '.', "The number has its point already: 15.5 is kept, \".\" was not typed."},
         {V::DigitsOneToNineAndPoint, "1", '0', "0 is not taken here: please type 1 to 9."},
-        {V::Digits, "72", ',', "Whole numbers only: the comma was not typed."},
-        {V::DecimalEnterToNext, "", ',', "Please type a digit before the point (0.5, not .5)."},
+        {V::Digits, "72", ',', "Whole numbers only: 72 is kept, \",\" was not typed."},
+        {V::DecimalEnterToNext, "", ',', "Please type a digit before the point (0.5, not .5): \",\" was not typed."},
         {V::DecimalEnterToNext, "72", ',', ""},
         {V::Digits, "15", '5', ""},
         {V::DecimalEnterToNext, "15", '.', ""},
@@ -178,7 +225,7 @@ TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
     freshBox(V::Digits);
     box_->setFocus();
     QTest::keyClicks(box_, QStringLiteral("15.5"));
-    EXPECT_EQ(box_->text(), QStringLiteral("155"));
+    EXPECT_EQ(box_->text(), QStringLiteral("15"));
     auto* typedOn = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
     ASSERT_NE(typedOn, nullptr);
     EXPECT_TRUE(typedOn->isVisible());
@@ -213,6 +260,157 @@ TEST_F(EntryBoxes, TypingANumberWithTheCommaGivesTheNumber)
     QTest::keyClick(box_, Qt::Key_Comma, Qt::KeypadModifier);
     QTest::keyClick(box_, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(box_->text(), QStringLiteral("36.5"));
+}
+
+// A whole-number box keeps the number typed before a refused separator and
+// refuses the digits typed after it while the note says so: "72,5" is 72,
+// never 725.
+TEST_F(EntryBoxes, AWholeNumberBoxKeepsWhatCameBeforeARefusedSeparator)
+{
+    const Typing cases[] = {
+        // The pulse, the grams, the bench press: digits only, three long.
+        {V::Digits, 3, 0, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        {V::Digits, 3, 0, "", "72.5", "72", "Whole numbers only: 72 is kept, \".5\" was not typed."},
+        {V::Digits, 3, 0, "", "24,5", "24", "Whole numbers only: 24 is kept, \",5\" was not typed."},
+        {V::Digits, 3, 0, "", ",5", "", "Whole numbers only: \",5\" was not typed."},
+        {V::Digits, 3, 0, "", "1,000", "1", "Whole numbers only: 1 is kept, \",000\" was not typed."},
+        {V::Digits, 3, 0, "", "-5", "", "Only digits are taken here: \"-5\" was not typed."},
+        {V::DigitsEnterWhenFilled, 3, 0, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        {V::DigitsEnterToNext, 2, 0, "", "8,5", "8", "Whole numbers only: 8 is kept, \",5\" was not typed."},
+        {V::DigitsEnterToNextLetThrough, 2, 0, "1", "0.5", "10",
+         "Whole numbers only: 10 is kept, \".5\" was not typed."},
+        // A key that edits without typing ends the run and puts the note
+        // away, and so does the note's going: the digits are the user's again.
+        {V::Digits, 3, 0, "", "72,5{Backspace}3", "73", ""},
+        {V::Digits, 3, 0, "", "72,5{NoteGone}3", "723", ""},
+        {V::Digits, 3, 0, "", "72,5{Home}1", "172", ""},
+        {V::Digits, 3, 0, "120", "4{Ctrl+A}72", "72", ""},
+        // A letter is refused alone: no number is spelled with one.
+        {V::Digits, 3, 0, "", "7a5", "75", "Only digits are taken here."},
+    };
+    for (const Typing& t : cases)
+        typeSequence(t);
+}
+
+// A decimal box takes a comma as the point; a point it refuses takes the
+// digits after it along, so ".5" never becomes 5.
+TEST_F(EntryBoxes, ADecimalBoxTakesTheCommaAndNeverJoinsARefusedFraction)
+{
+    const Typing cases[] = {
+        {V::DecimalEnterToNext, 5, 0, "", "72,5", "72.5", ""},
+        {V::DecimalEnterToNext, 5, 0, "", "72.5", "72.5", ""},
+        {V::Decimal, 7, 0, "", "96,5", "96.5", ""},
+        {V::DecimalEnterToNext, 5, 0, "", "7,5,5", "7.5",
+         "The number has its point already: 7.5 is kept, \",5\" was not typed."},
+        {V::DecimalEnterToNext, 5, 0, "", ",5", "",
+         "Please type a digit before the point (0.5, not .5): \",5\" was not typed."},
+        {V::Decimal, 5, 0, "", ".5", "", "Please type a digit before the point (0.5, not .5): \".5\" was not typed."},
+        {V::DecimalEnterToNext, 5, 0, "", "1-5", "1",
+         "Only digits and one point are taken here: 1 is kept, \"-5\" was not typed."},
+        {V::DecimalEnterToNext, 5, 0, "", ",{NoteGone}5", "5", ""},
+        // The boxes that take any number of points take the comma as one.
+        {V::DigitsAndPoint, 3, 0, "", "1,5", "1.5", ""},
+        {V::DigitsOneToNineAndPoint, 32767, 1, "", ",", ".", ""},
+    };
+    for (const Typing& t : cases)
+        typeSequence(t);
+}
+
+// A box that is full refuses a typed character with the note a paste that
+// is too long gets, in every length a screen has.
+TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
+{
+    const char* tooLong = "The number is too long for this box.";
+    const Typing cases[] = {
+        // Recovery days: one typed character, whatever the box shows.
+        {V::DigitsOneToNineAndPoint, 32767, 1, "3", "4", "3", tooLong},
+        {V::DigitsOneToNineAndPoint, 32767, 1, "2.5", "{Ctrl+A}4", "4", ""},
+        // Repetitions: two.
+        {V::DigitsEnterToNext, 2, 0, "", "123", "12", tooLong},
+        // Pulse, grams, the bench press, height: three.
+        {V::Digits, 3, 0, "", "1234", "123", tooLong},
+        {V::DigitsEnterWhenFilled, 3, 0, "172", "5", "172", tooLong},
+        {V::Digits, 3, 0, "120", "{Ctrl+A}72", "72", ""},
+        // Temperature: four.
+        {V::DecimalEnterToNext, 4, 0, "", "36.65", "36.6", tooLong},
+        // Weight: five.
+        {V::DecimalEnterToNext, 5, 0, "", "72.255", "72.25", tooLong},
+        // The weight step: five typed, a longer step in pounds shown.
+        {V::Decimal, 32767, 5, "2.22222222222222", "1", "2.22222222222222", tooLong},
+        {V::Decimal, 32767, 5, "2.22222222222222", "{Ctrl+A}2,5", "2.5", ""},
+        {V::Decimal, 32767, 5, "", "1.2345", "1.234", tooLong},
+        // The 1RM: seven, typed in front of what the box holds.
+        {V::Decimal, 7, 0, "80", "{Home}123456.5", "1234580", tooLong},
+    };
+    for (const Typing& t : cases)
+        typeSequence(t);
+
+    // A paste that is too long for the typing limit is refused as well.
+    freshBox(V::Decimal, 5);
+    box_->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("123456"));
+    test::TypeKeys(box_, "{Ctrl+V}");
+    EXPECT_EQ(box_->text(), QString());
+    ASSERT_NE(shownNote(), nullptr);
+    EXPECT_EQ(shownNote()->text().toStdString(), tooLong);
+}
+
+// Select all, copy, cut, paste, undo and redo do in a number box what they
+// do in a plain line edit, sent as a keyboard sends them or as the letter
+// with Ctrl held; a paste still passes the box's filter.
+TEST_F(EntryBoxes, EditingShortcutsWorkInEveryNumberBoxAsInAPlainLineEdit)
+{
+    struct Shortcut {
+        V variant;
+        int maxLength;
+        const char* text;
+        const char* keys;
+        const char* expected;
+    };
+    const Shortcut cases[] = {
+        {V::DecimalEnterToNext, 5, "72.5", "{Ctrl+A}73", "73"},
+        {V::Digits, 3, "60", "{Ctrl+A}72", "72"},
+        {V::DigitsEnterWhenFilled, 3, "172", "{Ctrl+A}180", "180"},
+        {V::DigitsEnterToNext, 2, "10", "{Ctrl+A}{Ctrl+X}", ""},
+        {V::Decimal, 7, "96.5", "{Ctrl+A}{Ctrl+X}{Ctrl+Z}", "96.5"},
+        {V::Decimal, 7, "96.5", "{Ctrl+A}{Ctrl+X}{Ctrl+Z}{Ctrl+Shift+Z}", ""},
+        {V::DigitsAndPoint, 3, "1.5", "{Ctrl+A}{Ctrl+C}{Backspace}{Ctrl+V}", "1.5"},
+        {V::DigitsOneToNineAndPoint, 3, "2", "{Ctrl+A}{Ctrl+C}{End}{Ctrl+V}", "22"},
+        {V::DigitsEnterToNextLetThrough, 2, "8", "{Backspace}{Ctrl+Z}", "8"},
+    };
+    for (const test::ShortcutText sent : {test::ShortcutText::ControlCharacter, test::ShortcutText::Letter}) {
+        for (const Shortcut& c : cases) {
+            SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", keys \""
+                                            << c.keys << "\", sent as " << int(sent));
+            QLineEdit plain;
+            plain.setMaxLength(c.maxLength);
+            plain.setText(QString::fromUtf8(c.text));
+            window_.layout()->addWidget(&plain);
+            plain.show();
+            plain.setFocus();
+            test::TypeKeys(&plain, c.keys, sent);
+            freshBox(c.variant);
+            box_->setMaxLength(c.maxLength);
+            box_->setText(QString::fromUtf8(c.text));
+            box_->setFocus();
+            test::TypeKeys(box_, c.keys, sent);
+            EXPECT_EQ(box_->text().toStdString(), c.expected);
+            EXPECT_EQ(box_->text(), plain.text());
+            EXPECT_EQ(shownNote(), nullptr);
+        }
+    }
+    // The copied number pasted into a whole-number box is refused whole.
+    freshBox(V::DecimalEnterToNext);
+    box_->setText(QStringLiteral("72.5"));
+    box_->setFocus();
+    test::TypeKeys(box_, "{Ctrl+A}{Ctrl+C}");
+    freshBox(V::Digits);
+    box_->setText(QStringLiteral("60"));
+    box_->setFocus();
+    test::TypeKeys(box_, "{Ctrl+A}{Ctrl+V}");
+    EXPECT_EQ(box_->text(), QStringLiteral("60"));
+    ASSERT_NE(shownNote(), nullptr);
+    EXPECT_EQ(shownNote()->text(), QStringLiteral("Whole numbers only: the point was not typed."));
 }
 
 // Text that reaches a box other than key by key goes through the same

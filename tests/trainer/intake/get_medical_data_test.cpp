@@ -4,6 +4,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_timer.h"
+#include "tests/support/typed_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,6 +110,25 @@ TEST_F(GetMedicalDataTest, FahrenheitCaptionsAndFourCharacters)
     click("cmdNext");
     db::Database db = working();
     EXPECT_EQ(lastRow(db).field("Temp").toDouble(), 100);
+}
+
+// A pulse typed with a fraction keeps its whole beats (72, never 725), and
+// the temperature's whole text is replaced after select-all.
+TEST_F(GetMedicalDataTest, APulseTypedWithAFractionKeepsItsWholeNumber)
+{
+    load("GetMedicalData");
+    type("txtPTemp", "36,6");
+    zuv::test::TypeKeys(box("txtPTemp"), "{Ctrl+A}36,5");
+    EXPECT_EQ(box("txtPTemp")->text(), QStringLiteral("36.5"));
+    type("txtPulse", "72,5");
+    EXPECT_EQ(box("txtPulse")->text(), QStringLiteral("72"));
+    auto* note = current()->findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("Whole numbers only: 72 is kept, \",5\" was not typed."));
+    click("cmdNext");
+    db::Database db = working();
+    EXPECT_EQ(lastRow(db).field("Pulse").toDouble(), 72);
+    EXPECT_DOUBLE_EQ(lastRow(db).field("Temp").toDouble(), 36.5);
 }
 
 TEST_F(GetMedicalDataTest, PulseAdviceIsSpelledRight)

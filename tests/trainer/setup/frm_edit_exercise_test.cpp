@@ -4,6 +4,7 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/typed_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ TEST_F(CatalogueScreen, StepShownAndStoredInTheExercisesUnit)
     step()->setFocus(Qt::OtherFocusReason);
     step()->selectAll();
     QTest::keyClick(step(), Qt::Key_Backspace);
-    QTest::keyClicks(step(), ".2.5."); // a point neither first nor twice
+    QTest::keyClicks(step(), "2.5."); // a point never twice
     EXPECT_EQ(step()->text(), QStringLiteral("2.5"));
     next();
 
@@ -110,12 +111,23 @@ TEST_F(CatalogueScreen, A1RMTheBoxDoesNotTakeIsAnsweredWithWhatItTakes)
 {
     load("frmEditExercise");
     const QString first = name();
+    // What is no number never reaches the box: the shown 1RM stays.
+    const QString shown = box("Text2")->text();
     for (const char* typed : {"-5", "abc", "1.2.3"}) {
+        SCOPED_TRACE(typed);
+        box("Text2")->setFocus(Qt::OtherFocusReason);
+        box("Text2")->selectAll();
+        QTest::keyClicks(box("Text2"), QString::fromUtf8(typed));
+        EXPECT_EQ(box("Text2")->text(), typed[0] == '1' ? QStringLiteral("1.2") : shown);
+        box("Text2")->setText(shown);
+    }
+    // A box left empty, or with a point alone, is answered on leaving.
+    for (const char* typed : {"{Backspace}", "."}) {
         SCOPED_TRACE(typed);
         messages_.texts.clear();
         box("Text2")->setFocus(Qt::OtherFocusReason);
         box("Text2")->selectAll();
-        QTest::keyClicks(box("Text2"), QString::fromUtf8(typed));
+        zuv::test::TypeKeys(box("Text2"), typed);
         next();
         ASSERT_EQ(messages_.texts.size(), 1u);
         EXPECT_EQ(messages_.texts[0],
@@ -124,6 +136,37 @@ TEST_F(CatalogueScreen, A1RMTheBoxDoesNotTakeIsAnsweredWithWhatItTakes)
                       .arg(first));
         EXPECT_EQ(name(), first);
     }
+}
+
+// The 1RM and the weight step beside it read the comma alike, as the point,
+// and a 1RM typed past the box's length is told, not cut without a word.
+TEST_F(CatalogueScreen, TheStepAndThe1RMTakeTheCommaAsThePointAndTellAFullBox)
+{
+    setExercise(1, R"("WMeasure" = 'kg(kilogram)', "MiniWmeasure" = 1, "MaxW" = 80)");
+    load("frmEditExercise");
+    QLineEdit* maximum = box("Text2");
+    ASSERT_EQ(maximum->text(), QStringLiteral("80"));
+    QTest::mouseClick(maximum, Qt::LeftButton, {}, QPoint(2, maximum->height() / 2));
+    zuv::test::TypeKeys(maximum, "123456.5");
+    EXPECT_EQ(maximum->text(), QStringLiteral("1234580"));
+    auto* note = current()->findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("The number is too long for this box."));
+
+    zuv::test::TypeKeys(maximum, "{Ctrl+A}96,5");
+    EXPECT_EQ(maximum->text(), QStringLiteral("96.5"));
+    step()->setFocus(Qt::OtherFocusReason);
+    zuv::test::TypeKeys(step(), "{Ctrl+A}2,5");
+    EXPECT_EQ(step()->text(), QStringLiteral("2.5"));
+    zuv::test::TypeKeys(step(), "{End}55555");
+    EXPECT_EQ(step()->text(), QStringLiteral("2.555"));
+    EXPECT_EQ(note->text(), QStringLiteral("The number is too long for this box."));
+    next();
+    EXPECT_TRUE(messages_.texts.empty());
+    db::Database db = master();
+    EXPECT_DOUBLE_EQ(exercise(db, 1).field("MaxW").toDouble(), 96.5);
+    EXPECT_DOUBLE_EQ(exercise(db, 1).field("MiniWmeasure").toDouble(), 2.555);
 }
 
 TEST_F(CatalogueScreen, ValidityFlagsAndTheClosingPass)
@@ -171,7 +214,7 @@ TEST_F(CatalogueScreen, AloneEndStoresIntoTheChosenDatabase)
     EXPECT_EQ(current()->findChild<QPushButton*>(QStringLiteral("cmdNext")), nullptr);
     box("Text2")->setFocus(Qt::OtherFocusReason);
     box("Text2")->selectAll();
-    QTest::keyClicks(box("Text2"), "abc");
+    QTest::keyClick(box("Text2"), Qt::Key_Backspace);
     chooseEnd();
     EXPECT_FALSE(scripted_.end.ended()); // a 1RM that is no number holds END back
     ASSERT_EQ(messages_.texts.size(), 1u);

@@ -5,6 +5,7 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/typed_keys.h"
 
 #include <QLabel>
 #include <QTest>
@@ -40,6 +41,25 @@ TEST_F(RegistNameScreen, ForwardOnlyWhileBothBoxesHoldText)
     EXPECT_TRUE(button("cmdNext")->isEnabled());
     QTest::keyClick(box("txtSquat"), Qt::Key_Backspace);
     EXPECT_FALSE(button("cmdNext")->isEnabled());
+}
+
+// A bench press typed with a fraction keeps its whole kilograms: 72,5 is
+// 72, never 725 (which would make every upper-body weight ten times too
+// heavy); select-all and a new number replace a full box.
+TEST_F(RegistNameScreen, AStartWeightTypedWithAFractionKeepsItsWholeNumber)
+{
+    load("RegistName");
+    type("txtBench", "72,5");
+    EXPECT_EQ(box("txtBench")->text(), QStringLiteral("72"));
+    auto* note = current()->findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Whole numbers only: 72 is kept, \",5\" was not typed."));
+    type("txtSquat", "100");
+    zuv::test::TypeKeys(box("txtSquat"), "{Ctrl+A}90");
+    EXPECT_EQ(box("txtSquat")->text(), QStringLiteral("90"));
+    click("cmdNext");
+    EXPECT_NEAR(maxWeight(master(), "Bench Press(standard)"), 96, 0.01);
 }
 
 TEST_F(RegistNameScreen, EachLiftIsDrawnBetweenItsCaptionAndItsBox)

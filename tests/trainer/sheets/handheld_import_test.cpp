@@ -1,6 +1,6 @@
 // Reading the handheld's results from "PalmTemp" into a working copy: what
-// is taken, and that a file of another day, a short file or a bad entry
-// takes nothing and keeps the day going.
+// is taken, and that a file of another day, a damaged or foreign file or a
+// bad entry takes nothing and keeps the day going.
 #include "trainer/sheets/handheld_import.h"
 
 #include "platform/db/database.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zuv::sheets {
@@ -19,6 +20,12 @@ using Status = HandheldImport::Status;
 
 const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
 const std::string kDirectionText = "2026/03/09";
+
+struct Exercise {
+    int16_t number;
+    const char* name;
+};
+const Exercise kExercises[] = {{5, "Squat"}, {12, "Leg Extension"}, {1, "Bench Press"}};
 
 class HandheldImportTest : public ::testing::Test {
 protected:
@@ -38,7 +45,8 @@ protected:
         repetitions_ = training::readRepetitionTable(reps);
     }
 
-    // The work list: one row per unit ("kg(kilogram)" or "lb(pound)").
+    // The work list: one row per unit ("kg(kilogram)" or "lb(pound)"), row i
+    // for exercise i of kExercises.
     void setWorkList(const std::vector<std::string>& units)
     {
         db::Recordset list = db_->openRecordset("11");
@@ -47,10 +55,11 @@ protected:
             list.deleteCurrent();
             list.requery();
         }
-        for (const std::string& unit : units) {
+        for (std::size_t i = 0; i < units.size(); ++i) {
             list.addNew();
-            list.setField("Tname", "Squat");
-            list.setField("MeasureW", unit);
+            list.setField("ID", kExercises[i].number);
+            list.setField("Tname", kExercises[i].name);
+            list.setField("MeasureW", units[i]);
             list.update();
         }
     }
@@ -71,14 +80,39 @@ protected:
             t.update();
         }
     }
-    // A training row: date, then Sin1..3 and Rin1..3.
+    // The fields of the training file, as the export of "111" writes them.
     static std::vector<std::string> trainingFields()
     {
-        return {"ID", "TName", "Sin1", "Sin2", "Sin3", "Rin1", "Rin2", "Rin3", "Date"};
+        return {"ID",   "ExNum", "TName", "TMethod", "S1",   "S2",   "S3",         "R1",       "R2",       "R3",
+                "Sin1", "Sin2",  "Sin3",  "Rin1",    "Rin2", "Rin3", "TargetPart", "Tbetween", "MeasureW", "Date"};
     }
-    static std::vector<std::string> trainingRow(const std::string& date, std::array<std::string, 6> entries)
+    // The record of exercise `i` of the work list: Sin1..3 and Rin1..3 as
+    // entered, then the date.
+    static std::vector<std::string> trainingRow(std::size_t i, const std::string& date,
+                                                std::array<std::string, 6> entries)
     {
-        return {"1", "Squat", entries[0], entries[1], entries[2], entries[3], entries[4], entries[5], date};
+        for (std::string& entry : entries)
+            entry = entry.empty() ? " " : entry;
+        return {std::to_string(i + 1),
+                std::to_string(kExercises[i].number),
+                kExercises[i].name,
+                "Straight",
+                "60",
+                "60",
+                "60",
+                "10",
+                "10",
+                "10",
+                entries[0],
+                entries[1],
+                entries[2],
+                entries[3],
+                entries[4],
+                entries[5],
+                "Quads",
+                "90",
+                "kg(kilogram)",
+                date};
     }
 
     struct Entered {
@@ -107,10 +141,9 @@ protected:
 TEST_F(HandheldImportTest, TrainingResultsFillTheWorkListAndRemoveTheTable)
 {
     setWorkList({"kg(kilogram)", "lb(pound)", "kg(kilogram)"});
-    setPalmTemp(trainingFields(), {trainingRow(kDirectionText, {" 60 ", "62.5", " ", "10", "8", " "}),
-                                   trainingRow("any other text", {"100", " ", " ", "10", " ", " "}),
-                                   trainingRow(kDirectionText, {" ", " ", " ", " ", " ", " "}),
-                                   trainingRow(kDirectionText, {"1", "1", "1", "1", "1", "1"})}); // beyond "11"
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {" 60 ", "62.5", " ", "10", "8", " "}),
+                                   trainingRow(1, "any other text", {"100", " ", " ", "10", " ", " "}),
+                                   trainingRow(2, kDirectionText, {" ", " ", " ", " ", " ", " "})});
 
     const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
@@ -127,10 +160,22 @@ TEST_F(HandheldImportTest, TrainingResultsFillTheWorkListAndRemoveTheTable)
     EXPECT_FALSE(db_->tableExists(kHandheldImportTable));
 }
 
+TEST_F(HandheldImportTest, ACommaInAnEntryIsTheDecimalPoint)
+{
+    setWorkList({"kg(kilogram)"});
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"27,5", " 30,25 ", " ", "10", "8", " "})});
+
+    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    ASSERT_EQ(result.status, Status::Imported) << result.reason;
+    EXPECT_FLOAT_EQ(workList()[0].s1, 27.5);
+    EXPECT_FLOAT_EQ(workList()[0].s2, 30.25);
+    EXPECT_NEAR(workList()[0].maxW, std::max(estimate(27.5, 10), estimate(30.25, 8)), 1e-3);
+}
+
 TEST_F(HandheldImportTest, FloorlyResultsAreTakenAsTheyStandAndSayDataTransferred)
 {
     setWorkList({"lb(pound)"});
-    setPalmTemp(trainingFields(), {trainingRow(kDirectionText, {"100", " ", " ", "10", " ", " "})});
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"100", " ", " ", "10", " ", " "})});
 
     const HandheldImport result = ImportHandheldTraining(*db_, repetitions_, training::TrainingPlace::Floorly);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
@@ -140,55 +185,106 @@ TEST_F(HandheldImportTest, FloorlyResultsAreTakenAsTheyStandAndSayDataTransferre
     EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training), "Data has transferred to ZUV.");
 }
 
+// Damaged and foreign training files: each is refused whole, with a message
+// that names the record or entry and what is wrong, and nothing is booked.
 TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
 {
     setWorkList({"kg(kilogram)", "kg(kilogram)"});
+    const auto good = [](std::size_t i) { return trainingRow(i, kDirectionText, {"60", " ", " ", "10", " ", " "}); };
+    const auto with = [&](std::size_t i, const std::string& field, const std::string& value) {
+        std::vector<std::string> row = good(i);
+        const std::vector<std::string> fields = trainingFields();
+        row[std::size_t(std::find(fields.begin(), fields.end(), field) - fields.begin())] = value;
+        return row;
+    };
+    std::vector<std::string> shortRecord = good(1);
+    shortRecord.resize(8);
+    std::vector<std::string> withoutExNum = trainingFields();
+    withoutExNum.erase(withoutExNum.begin() + 1);
     struct Case {
         const char* name;
         std::vector<std::vector<std::string>> rows;
         Status status;
+        std::vector<std::string> said; // what the message must name
+        std::vector<std::string> fields = trainingFields();
     };
     const Case cases[] = {
-        {"no row", {}, Status::NoRows},
+        {"no row", {}, Status::NoRows, {"No train, today."}},
         {"another day",
-         {trainingRow("2026/03/02", {"60", "", "", "10", "", ""}), trainingRow(kDirectionText, {})},
-         Status::DateDiffers},
-        {"fewer rows than the day", {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "})}, Status::Failed},
-        {"not a number",
-         {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
-          trainingRow(kDirectionText, {"sixty", " ", " ", "10", " ", " "})},
-         Status::Failed},
-        {"too many repetitions",
-         {trainingRow(kDirectionText, {"60", " ", " ", "10", " ", " "}),
-          trainingRow(kDirectionText, {"60", " ", " ", "99999", " ", " "})},
-         Status::Failed},
+         {trainingRow(0, "2026/03/02", {"60", "", "", "10", "", ""}), good(1)},
+         Status::DateDiffers,
+         {"2026/03/02", kDirectionText}},
+        {"swapped exercises, keys kept",
+         {with(1, "ID", "1"), with(0, "ID", "2")},
+         Status::Refused,
+         {"Record 1 ", "Leg Extension (No. 12)", "Squat (No. 5)"}},
+        {"the same record twice", {good(0), good(0)}, Status::Refused, {"Record 2 ", "Squat (No. 5)"}},
+        {"a thousand copies of one record",
+         std::vector<std::vector<std::string>>(1000, good(0)),
+         Status::Refused,
+         {"1000 exercises", "the day has 2"}},
+        {"fewer records than the day", {good(0)}, Status::Refused, {"1 exercise,", "the day has 2"}},
+        {"exercise number out of range",
+         {good(0), with(1, "ExNum", "9999")},
+         Status::Refused,
+         {"Record 2 ", "Leg Extension (No. 9999)", "Leg Extension (No. 12)"}},
+        {"a short record", {good(0), shortRecord}, Status::Refused, {"Record 2 ", "8 of its 20 fields"}},
+        {"no exercise numbers",
+         {std::vector<std::string>(good(0).size() - 1, "1")},
+         Status::Refused,
+         {"no field ExNum"},
+         withoutExNum},
+        {"a weight that is not a number",
+         {good(0), with(1, "Sin2", " 27.5kg ")},
+         Status::Refused,
+         {"Set 2 of Leg Extension", "\"27.5kg\"", "weight"}},
+        {"repetitions beyond what the field holds",
+         {good(0), with(1, "Rin1", "99999")},
+         Status::Refused,
+         {"Set 1 of Leg Extension", "\"99999\"", "repetitions"}},
+        {"repetitions with a fraction",
+         {with(0, "Rin3", "8,5"), good(1)},
+         Status::Refused,
+         {"Set 3 of Squat", "\"8,5\"", "repetitions"}},
+        {"a negative weight", {with(0, "Sin1", "-60"), good(1)}, Status::Refused, {"Set 1 of Squat", "\"-60\""}},
+        {"a weight that is no number at all",
+         {with(0, "Sin3", "nan"), good(1)},
+         Status::Refused,
+         {"Set 3 of Squat", "\"nan\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setPalmTemp(trainingFields(), c.rows);
+        setPalmTemp(c.fields, c.rows);
         const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
-        EXPECT_EQ(result.status, c.status);
-        // The first row is never half taken, and the file stays for another try.
-        EXPECT_EQ(workList()[0].s1, 0);
-        EXPECT_EQ(workList()[0].maxW, 0);
+        EXPECT_EQ(result.status, c.status) << result.reason;
+        const std::string message = HandheldImportMessage(result, HandheldFile::Training);
+        for (const std::string& part : c.said)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+        if (c.status == Status::Refused) {
+            // Clicking again cannot mend a file: the user is told what can.
+            EXPECT_EQ(message.find("(2)"), std::string::npos) << message;
+            EXPECT_NE(message.find("HotSync again, or enter the results by hand."), std::string::npos) << message;
+        }
+        // No row is half taken, and the file stays for another look.
+        for (const Entered& row : workList()) {
+            EXPECT_EQ(row.s1, 0);
+            EXPECT_EQ(row.r1, 0);
+            EXPECT_EQ(row.maxW, 0);
+        }
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
     }
-    setPalmTemp(trainingFields(), {trainingRow("2026/03/02", {}), trainingRow(kDirectionText, {})});
-    const HandheldImport stale = ImportHandheldTraining(*db_, repetitions_);
-    EXPECT_EQ(stale.foundDate, "2026/03/02");
-    EXPECT_EQ(stale.expectedDate, kDirectionText);
-    const std::string message = HandheldImportMessage(stale, HandheldFile::Training);
-    EXPECT_NE(message.find("2026/03/02"), std::string::npos) << message;
-    EXPECT_NE(message.find(kDirectionText), std::string::npos) << message;
 
     DropHandheldImport(*db_);
-    EXPECT_EQ(ImportHandheldTraining(*db_, repetitions_).status, Status::Failed);
+    const HandheldImport missing = ImportHandheldTraining(*db_, repetitions_);
+    EXPECT_EQ(missing.status, Status::Failed);
+    EXPECT_EQ(HandheldImportMessage(missing, HandheldFile::Training).rfind("(2) Please click [Palm to ZUV] again.", 0),
+              0u);
 }
 
 TEST(HandheldGrams, RoundsHalfUpAndReadsBlankAsZero)
 {
-    const std::pair<const char*, long> cases[] = {{"12.5", 13}, {"12.49", 12}, {" ", 0},
-                                                  {"-3", -2},   {"abc", 0},    {"40", 40}};
+    const std::pair<const char*, long> cases[] = {{"12.5", 13}, {"12.49", 12}, {" ", 0},     {"-3", -2},
+                                                  {"abc", 0},   {"40", 40},    {"27,5", 28}, {"12,49", 12}};
     for (const auto& [text, grams] : cases)
         EXPECT_EQ(HandheldGrams(text), grams) << text;
 }
@@ -233,7 +329,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
 {
     const std::pair<std::vector<std::string>, Status> cases[] = {
         {nutritionRow("2026/03/08"), Status::DateDiffers},
-        {nutritionRow(kDirectionText, "1000"), Status::Failed},
+        {nutritionRow(kDirectionText, "1000"), Status::Refused},
     };
     for (const auto& [row, status] : cases) {
         setPalmTemp(nutritionFields(), {row});
@@ -247,7 +343,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     row.pop_back();
     setPalmTemp(fields, {row});
     const HandheldNutritionImport lacking = ImportHandheldNutrition(*db_);
-    EXPECT_EQ(lacking.outcome.status, Status::Failed);
+    EXPECT_EQ(lacking.outcome.status, Status::Refused);
     EXPECT_NE(lacking.outcome.reason.find("F8in"), std::string::npos);
 }
 

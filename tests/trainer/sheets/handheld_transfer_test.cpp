@@ -126,8 +126,9 @@ protected:
     }
 
     // The day's work list, `count` exercises of the catalogue, each with its
-    // handheld row; the first handheld row carries `firstName`.
-    void setWorkList(int count, const std::string& firstName = "Squat")
+    // handheld row; the first handheld row carries `firstName` where one is
+    // given, else its exercise's name as the direction writes it.
+    void setWorkList(int count, const std::string& firstName = {})
     {
         db::Database d = working();
         db::Recordset list = d.openRecordset("11");
@@ -149,11 +150,54 @@ protected:
             list.update();
             handheld.addNew();
             handheld.setField("ID", int16_t(i + 1));
-            handheld.setField("TName", i == 0 ? firstName : catalogue.field("Tname").toString());
+            handheld.setField("ExNum", int16_t(i + 1));
+            handheld.setField("TName", i == 0 && !firstName.empty() ? firstName : catalogue.field("Tname").toString());
             handheld.setField("MeasureW", "kg(kilogram)");
             handheld.setField("Date", kDirectionText);
             handheld.update();
         }
+    }
+
+    // The name of exercise i of the work list.
+    std::string exerciseName(int i)
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        for (int k = 0; k < i; ++k)
+            list.moveNext();
+        return list.field("Tname").toString();
+    }
+    // The record of exercise i of the work list in a handheld file, as the
+    // export writes it: the key, then the 20 fields of "111".
+    std::vector<std::string> trainingRecord(int i, const std::string& sin1 = "60", const std::string& rin1 = "10")
+    {
+        return {std::to_string(i + 1),
+                std::to_string(i + 1),
+                std::to_string(i + 1),
+                exerciseName(i),
+                "Straight",
+                "60",
+                "60",
+                "60",
+                "10",
+                "10",
+                "10",
+                sin1,
+                "",
+                "",
+                rin1,
+                "",
+                "",
+                "Quads",
+                "90",
+                "kg(kilogram)",
+                kDirectionText};
+    }
+    static std::vector<std::string> trainingNames()
+    {
+        return {"1",    "ID",   "ExNum", "TName", "TMethod", "S1",   "S2",         "S3",       "R1",       "R2",  "R3",
+                "Sin1", "Sin2", "Sin3",  "Rin1",  "Rin2",    "Rin3", "TargetPart", "Tbetween", "MeasureW", "Date"};
     }
 
     // Both handheld folders chosen, as real folders.
@@ -643,11 +687,12 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
 {
     setWorkList(2);
     setFolders();
-    const std::vector<std::string> names{"1",    "ID",   "ExNum", "TName", "Sin1", "Sin2",
-                                         "Sin3", "Rin1", "Rin2",  "Rin3",  "Date"};
+    const std::vector<std::string> names{"1",    "ID",   "ExNum", "TName", "Sin1",       "Sin2",
+                                         "Sin3", "Rin1", "Rin2",  "Rin3",  "TargetPart", "Date"};
     peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
-              {record(names), record({"1", "1", "7", kAwkwardName, "60", "62.5", "", "10", "8", "", kDirectionText}),
-               record({"2", "2", "9", "Squat", "", "", "", "", "", "", kDirectionText})});
+              {record(names),
+               record({"1", "1", "1", exerciseName(0), "60", "62.5", "", "10", "8", "", kAwkwardName, kDirectionText}),
+               record({"2", "2", "2", exerciseName(1), "", "", "", "", "", "", "Quads", kDirectionText})});
     startHost();
     load(QStringLiteral("frmPrint2"));
     ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
@@ -661,7 +706,7 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
         if (d.tableExists(kHandheldImportTable)) {
             db::Recordset imported = d.openRecordset(kHandheldImportTable);
             imported.moveFirst();
-            importedName = imported.field("TName").toString();
+            importedName = imported.field("TargetPart").toString();
         }
     });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
@@ -678,6 +723,113 @@ TEST_F(HandheldTransferTest, TrainingResultsWrittenByPalmPdbReachTheFeedbackScre
     EXPECT_EQ(list.field("Rin1").toInteger(), 10);
     EXPECT_EQ(list.field("Rin3").toInteger(), 0);
     EXPECT_GT(list.field("MaxWResult").toDouble(), 60);
+}
+
+TEST_F(HandheldTransferTest, AFileOfOurOwnExportImports)
+{
+    setWorkList(3);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    ASSERT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
+    // The handheld gives back what it was sent, under its backup name.
+    fs::copy_file(install_ / "train.pdb", backup_ / "train_pdb.PDB");
+
+    load(QStringLiteral("frmPrint2"));
+    mainWindow()->setSheetKind(QStringLiteral("TR"));
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+
+    EXPECT_EQ(messages().back().toStdString(), "Data has transferred to ZUV.");
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// Damaged and foreign training files, through the converter and the
+// component as a HotSync backup comes: each is refused whole with a
+// message naming the record and what is wrong, and nothing is booked.
+TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+
+    // A record moved to another place keeping the key and ID of that place.
+    const auto keyed = [](std::vector<std::string> values, const std::string& id) {
+        values[0] = id;
+        values[1] = id;
+        return values;
+    };
+    std::vector<std::string> shortRecord = trainingRecord(1);
+    shortRecord.resize(1 + 8);
+    std::vector<std::string> longRecord = trainingRecord(1);
+    longRecord.insert(longRecord.end(), {"a", "b", "c", "d"});
+    std::vector<std::string> farExercise = trainingRecord(1);
+    farExercise[2] = "9999";
+    const std::vector<std::string> oneRecord = trainingRecord(0);
+    const std::string first = exerciseName(0);
+    const std::string second = exerciseName(1);
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> records;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"swapped exercises, keys kept",
+         {keyed(trainingRecord(1), "1"), keyed(trainingRecord(0), "2")},
+         {"Record 1 of the handheld's file is for " + second + " (No. 2), but exercise 1 of the day is " + first +
+          " (No. 1)."}},
+        {"a short record",
+         {trainingRecord(0), shortRecord},
+         {"Record 2 of the handheld's file holds 8 of its 20 fields."}},
+        {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
+        {"a thousand copies of one record",
+         std::vector<std::vector<std::string>>(1000, oneRecord),
+         {"The handheld's file holds 1000 exercises, but the day has 2."}},
+        {"an exercise number out of range", {trainingRecord(0), farExercise}, {second + " (No. 9999)"}},
+        {"unreadable text", {trainingRecord(0), trainingRecord(1, "6O")}, {"Set 1 of " + second, "\"6O\"", "weight"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> records{record(trainingNames())};
+        for (const std::vector<std::string>& values : c.records)
+            records.push_back(record(values));
+        peerWrite(backup_ / "train_pdb.PDB", "train.pdb", records);
+        scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        const std::string said = messages().back().toStdString();
+        for (const std::string& part : c.said)
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_EQ(said.find("Please click"), std::string::npos) << said;
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+            EXPECT_EQ(list.field("MaxWResult").toDouble(), 0);
+        }
+    }
+
+    // A decimal comma, as a keypad gives it, is read as the point.
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
+              {record(trainingNames()), record(trainingRecord(0, "27,5", "10")), record(trainingRecord(1))});
+    scripted_.messages.answerYes();
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+    EXPECT_EQ(messages().back().toStdString(), "Data has transferred to ZUV.");
+    db::Database d = working();
+    db::Recordset list = d.openRecordset("11");
+    list.moveFirst();
+    EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin1").toDouble()), 27.5f);
 }
 
 // In Floorly mode the dialog reads no file but sets off the Floorly

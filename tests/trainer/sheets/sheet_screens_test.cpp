@@ -7,6 +7,7 @@
 #include "platform/ui/services.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/typed_keys.h"
 #include "trainer/frame/end_screen.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
@@ -376,7 +377,9 @@ TEST_F(SheetDay, NutritionFeedbackStoresTheDayAndEndsIt)
 
     auto* protein = control<QLineEdit>(kFeedback, "txtP(0)");
     protein->setFocus();
-    QTest::keyClicks(protein, "1x0.0-5");
+    QTest::keyClicks(protein, "2x4,5");
+    EXPECT_EQ(protein->text(), QStringLiteral("24")); // whole grams: the fraction is not typed, never 245
+    zuv::test::TypeKeys(protein, "{Ctrl+A}100");
     EXPECT_EQ(protein->text(), QStringLiteral("100"));
     control<QLineEdit>(kFeedback, "txtC(0)")->setText(QStringLiteral("250"));
     control<QLineEdit>(kFeedback, "txtF(0)")->setText(QStringLiteral("40"));

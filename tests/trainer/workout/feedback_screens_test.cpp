@@ -309,8 +309,8 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
         {
             db::Database d = working();
             if (handheld) {
-                const std::vector<std::string> fields{"ID",   "TName", "Sin1", "Sin2", "Sin3",
-                                                      "Rin1", "Rin2",  "Rin3", "Date"};
+                const std::vector<std::string> fields{"ID",   "ExNum", "TName", "Sin1", "Sin2",
+                                                      "Sin3", "Rin1",  "Rin2",  "Rin3", "Date"};
                 std::vector<db::FieldDef> defs;
                 for (const std::string& f : fields)
                     defs.push_back({f, db::FieldType::Text});
@@ -319,6 +319,7 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
                 for (int row = 0; row < 6; ++row) {
                     const std::string reps = std::to_string(repsOf(row));
                     const std::vector<std::string> values{std::to_string(row + 1),
+                                                          std::to_string(row + 1),
                                                           names[std::size_t(row)],
                                                           "50",
                                                           " ",
@@ -434,14 +435,15 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
     planDay({{names[0], 12, "30"}});
     {
         db::Database d = working();
-        const std::vector<std::string> fields{"ID", "TName", "Sin1", "Sin2", "Sin3", "Rin1", "Rin2", "Rin3", "Date"};
+        const std::vector<std::string> fields{"ID",   "ExNum", "TName", "Sin1", "Sin2",
+                                              "Sin3", "Rin1",  "Rin2",  "Rin3", "Date"};
         std::vector<db::FieldDef> defs;
         for (const std::string& f : fields)
             defs.push_back({f, db::FieldType::Text});
         d.createTable("PalmTemp", defs);
         db::Recordset palm = d.openRecordset("PalmTemp");
-        const std::vector<std::string> values{
-            "1", names[0], " ", " ", " ", "12", "10", " ", basic::ShortDateText(kDirectionDay)};
+        const std::vector<std::string> values{"1", "1",  names[0], " ", " ",
+                                              " ", "12", "10",     " ", basic::ShortDateText(kDirectionDay)};
         palm.addNew();
         for (std::size_t f = 0; f < fields.size(); ++f)
             palm.setField(fields[f], Variant(values[f]));
@@ -520,12 +522,13 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(walk.to)) << walk.from;
     }
-    // A weight takes one point, never first; repetitions take digits only.
+    // A weight takes one point, and what follows a second is not typed;
+    // repetitions take digits only.
     for (const char* name : {"txtSet2In(0)", "txtRep2In(0)"}) {
         box(kGym, name)->clear();
-        QTest::keyClicks(box(kGym, name), ".1a2.-5");
+        QTest::keyClicks(box(kGym, name), "1a23.5.-5");
     }
-    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box(kGym, "txtSet2In(0)")->text(), QStringLiteral("123.5"));
     EXPECT_EQ(box(kGym, "txtRep2In(0)")->text(), QStringLiteral("12")) << "two digits at most";
 }
 

@@ -121,7 +121,9 @@ TEST_F(GymWorkoutTest, EnteredSetsGiveTheActualMaximumAndAreStoredWithTheExercis
 TEST_F(GymWorkoutTest, WeightBoxesTakeOnePointNeverFirstAndRepetitionBoxesDigitsOnly)
 {
     open({{1, "Bench Press(standard)", 100, "Straight"}});
-    type(kGym, "txtSet2In", ".7a2.5");
+    type(kGym, "txtSet2In", ".7");
+    EXPECT_EQ(box(kGym, "txtSet2In")->text(), "") << "a point first takes the digits after it along, never 7";
+    type(kGym, "txtSet2In", "7a2.5.5");
     EXPECT_EQ(box(kGym, "txtSet2In")->text(), "72.5");
     type(kGym, "txtRep3In", "1x0.");
     EXPECT_EQ(box(kGym, "txtRep3In")->text(), "10");

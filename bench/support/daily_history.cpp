@@ -1,8 +1,10 @@
-// The ten-year database of the benchmarks.
-#include "bench/support/ten_years.h"
+// The benchmarks' daily histories.
+#include "bench/support/daily_history.h"
 
 #include <sqlite3.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -18,11 +20,13 @@ sqlite3* OpenPlain(const std::filesystem::path& file)
     return db;
 }
 
-int StepAll(sqlite3* db, const std::string& sql)
+int StepAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        sqlite3_bind_text(stmt, int(i) + 1, texts[i].c_str(), int(texts[i].size()), SQLITE_TRANSIENT);
     int values = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(stmt); ++c)
@@ -82,14 +86,14 @@ std::vector<std::string> catalogueNames(sqlite3* db)
 
 // Every daily table gets a row per day, dated the way the shipped tables
 // store dates.
-void fillTenYears(sqlite3* db, const std::vector<std::string>& exercises)
+void fillDays(sqlite3* db, int days, const std::vector<std::string>& exercises)
 {
     Exec(db, "BEGIN");
     for (const char* table : {"3", "16", "17", "18", "19", "23", "24", "25", "26", "33"})
         Exec(db, std::string("DELETE FROM ") + QuotedName(table));
     const int count = int(exercises.size());
-    for (int day = 0; day < kTenYearsOfDays; ++day) {
-        const std::string date = DateLiteral(kLastHistoryDay - (kTenYearsOfDays - 1 - day));
+    for (int day = 0; day < days; ++day) {
+        const std::string date = DateLiteral(kLastHistoryDay - (days - 1 - day));
         // A day's direction names six exercises out of the catalogue.
         std::string names, cells;
         for (int k = 0; k < 6; ++k) {
@@ -108,7 +112,7 @@ void fillTenYears(sqlite3* db, const std::vector<std::string>& exercises)
 
 } // namespace
 
-TenYears::TenYears()
+DailyHistory::DailyHistory(int years) : years_(years)
 {
     char pattern[] = "/tmp/zuv-bench-XXXXXX";
     if (::mkdtemp(pattern) == nullptr)
@@ -117,20 +121,41 @@ TenYears::TenYears()
     fs::copy_file(fs::path(ZUV_STAGE_DIR) / "temp.mdb", file("temp.mdb"));
     sqlite3* db = OpenPlain(file("temp.mdb"));
     exercises_ = catalogueNames(db);
-    fillTenYears(db, exercises_);
+    fillDays(db, days(), exercises_);
     sqlite3_close(db);
     fs::copy_file(file("temp.mdb"), file("123.mdb"));
 }
 
-TenYears::~TenYears()
+DailyHistory::~DailyHistory()
 {
     fs::remove_all(folder_);
 }
 
-TenYears& tenYears()
+DailyHistory& dailyHistory(int years)
 {
-    static TenYears data;
-    return data;
+    static std::map<int, std::unique_ptr<DailyHistory>> made;
+    std::unique_ptr<DailyHistory>& history = made[years];
+    if (!history)
+        history = std::make_unique<DailyHistory>(years);
+    return *history;
+}
+
+DailyHistory& dailyHistory(const benchmark::State& state)
+{
+    return dailyHistory(int(state.range(0)));
+}
+
+void RegisterAtHistorySizes(const std::vector<Timed>& group)
+{
+    for (int years : kHistoryYears) {
+        for (const Timed& timed : group) {
+            benchmark::RegisterBenchmark(timed.name.c_str(), [run = timed.run](benchmark::State& state) { run(state); })
+                ->ArgName("years")
+                ->Arg(years)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
 }
 
 } // namespace zuv::bench
