@@ -71,12 +71,13 @@ AxisBounds boundsAround(float low, float high, float room) {
   return {basic::Fix(low - room), basic::Fix(high + room), 5};
 }
 
-// The first series never starts below 10: a smallest value of 10 or less is
-// raised to 10. A series lying wholly at or below the floor would get a
-// minimum above its maximum; it keeps its own smallest value then.
+// The first series' smallest value is raised to 10 when it is 10 or less,
+// unless the axis would then start above a value the series plots (a day
+// stored without its weight draws a 0) or at or above its maximum: every
+// point stands within its axis.
 AxisBounds flooredBounds(Range r, float room) {
   const AxisBounds floored = boundsAround(std::max(r.low, 10.0f), r.high, room);
-  if (floored.minimum < floored.maximum) return floored;
+  if (floored.minimum < floored.maximum && floored.minimum <= r.low) return floored;
   return boundsAround(r.low, r.high, room);
 }
 

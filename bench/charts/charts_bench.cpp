@@ -5,8 +5,10 @@
 // drawn within three times its plain read.
 #include "bench/support/daily_history.h"
 #include "bench/support/widgets_main.h"
+#include "charts/chart_data.h"
 #include "charts/chart_window.h"
 #include "charts/charts_program.h"
+#include "platform/db/database.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
@@ -46,6 +48,16 @@ void fillMeasures(const bench::DailyHistory& history)
     Exec(db, R"(UPDATE "19" SET "Tcal" = 1900 + rowid % 250, "Pratio" = 0.199, "Cratio" = 0.597, "Fratio" = 0.205)");
     Exec(db, "COMMIT");
     sqlite3_close(db);
+    // The shares a day stores are fractions of its calories: charted in
+    // whole per cent, rounded down, the three of a day add up to 98 to 100.
+    db::Database database = db::Database::open(history.file("123.mdb"));
+    const charts::NutrientShareData shares = charts::nutrientShareData(database).value();
+    for (const charts::NutrientShareRow& day : shares.rows) {
+        const int sum = day.protein + day.carbohydrate + day.fat;
+        if (sum < 98 || sum > 100)
+            throw std::runtime_error("The shares of " + day.label + " add up to " + std::to_string(sum) +
+                                     " %, which no day of the main program does");
+    }
 }
 
 // The program's windows on a host of their own, its main window open, on

@@ -45,6 +45,9 @@ std::pair<double, double> automaticRange(const std::vector<double>& values) {
 }
 
 constexpr int kChartMargin = 4;
+// Divisions beyond this many would lie closer than a pixel on any screen's
+// chart and merely grey the plot.
+constexpr int kMostDivisions = 100;
 // Room between two category labels, and the least room between two ticks
 // for every tick to be drawn: closer ticks stand only under their labels.
 constexpr double kLabelGap = 4;
@@ -77,16 +80,26 @@ void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side, const QFont
   chart->addAxis(axis, side);
 }
 
+// A scale its screen set is drawn as set: from its minimum to its maximum
+// in its major divisions, a tick on each. An automatic scale is the chart's
+// own: round steps around the values. Either way a label shows its value
+// with as many decimals as it needs (71.4 on a scale of 70 to 77 in five).
 void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<double>& values) {
   double low = scale.minimum;
   double high = scale.maximum;
-  if (scale.automatic) std::tie(low, high) = automaticRange(values);
+  int divisions = std::clamp(scale.majorDivision, 1, kMostDivisions);
+  if (scale.automatic) {
+    const auto [from, to] = automaticRange(values);
+    const RoundTicks ticks = roundTicks(from, to, divisions);
+    low = ticks.minimum;
+    high = ticks.maximum;
+    divisions = ticks.divisions;
+  }
   // A scale set upside down or empty would draw nothing: it still gets a
   // unit of room.
   if (!(high > low)) high = low + 1;
-  const RoundTicks ticks = roundTicks(low, high, std::clamp(scale.majorDivision, 1, 100));
-  axis->setRange(ticks.minimum, ticks.maximum);
-  axis->setTickCount(ticks.divisions + 1);
+  axis->setRange(low, high);
+  axis->setTickCount(divisions + 1);
   axis->setLabelFormat("%g");
 }
 }  // namespace
@@ -363,9 +376,10 @@ void Chart::labelCategories() {
   // distinct label is measured once.
   QHash<QString, double> halfWidths;
   std::vector<int> labelled;
-  // A label also stays inside the chart, not cut by its edge.
-  double clearFrom = -plot.left();
-  const double clearTo = view_->width() - plot.left();
+  // A label also stays under the plot: beside it stand the lowest labels of
+  // the value axes, whose lower halves reach down beside the plot's bottom.
+  double clearFrom = 0;
+  const double clearTo = plot.width();
   for (int r = 0; r < rows; r += perLabel_) {
     const double centre = (r + 0.5) * perRow;
     const QString& label = rowLabels_[std::size_t(r)];

@@ -7,11 +7,14 @@
 // secondary axis, series colours and a legend. Settings collect and the
 // picture is rebuilt once the event loop runs (a chart its screen hid: once
 // it is shown again), or at once on refresh().
-// Legend and axis texts are in the widget's own font and dark ink. Every
-// division of a value axis is drawn; of the category labels only those that
-// stand clear of their neighbours at the chart's width are built (a day per
-// row over ten years would otherwise build thousands of labels to show a
-// dozen), and they are chosen again when the width changes.
+// Legend and axis texts are in the widget's own font and dark ink. A value
+// axis whose scale was set runs from exactly its minimum to its maximum with
+// a tick on each of its major divisions; an axis never set takes round steps
+// around its values. A value label reads as many decimals as it needs and
+// is left out where it would overlap its neighbour. Of the category labels
+// only those that stand clear of their neighbours at the chart's width are
+// built (a day per row over ten years would otherwise build thousands of
+// labels to show a dozen), and they are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn; every point of a line
 // carries a marker, so a series of one point still shows. A line with more
 // rows than the plot has pixels across is handed to Qt thinned to what its
@@ -49,8 +52,8 @@ struct ValueScale {
   bool automatic = true;  // until a bound or the division is set
 };
 
-// The value axis as drawn: the scale's range widened to whole multiples of
-// a round step (1, 2, 2.5 or 5 times a power of ten) near the scale's span
+// The axis of an automatic scale: its range widened to whole multiples of
+// a round step (1, 2, 2.5 or 5 times a power of ten) near the range's span
 // over its divisions, so that every tick carries a round number.
 struct RoundTicks {
   double minimum = 0;

@@ -9,9 +9,11 @@
 #include "platform/ui/chart.h"
 #include "platform/ui/frame_screen.h"
 #include "tests/charts/charts_fixture.h"
+#include "tests/support/chart_axes.h"
 #include "tests/support/readable_texts.h"
 
 #include <QAction>
+#include <QChart>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -308,6 +310,29 @@ TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   EXPECT_EQ(*chartOf("frmStatsPCFHist")->data(2, 2), 50);
   EXPECT_EQ(*chartOf("frmStatsMuscle")->data(1, 4), 1);
   EXPECT_EQ(*chartOf("frmStatsWAandCal")->data(3, 2), 1903);
+}
+
+TEST_F(ChartsProgramTest, EveryPointOfEveryChartStandsWithinItsAxes) {
+  addWeeksWithMealsAndPain();
+  // A day stored with a weight typed out of range and no waist: the weight
+  // and the waist lie under the first series' raised minimum.
+  addCondition(may(22), 5, 0);
+  addBodySize(may(22), 103, 33, 53, 17);
+  addRow("26", {{"Date", may(3)}, {"Pecs", int16_t(2)}});
+  openMainWindow();
+  for (const char* name :
+       {"frmStatsWEandWA", "frmStatsWEandCH", "frmStatsWEandFat", "frmStatsWEandBi", "frmStatsWEandThigh",
+        "frmStatsWAandCH", "frmStatsWAandFat", "frmStatsWAandBi", "frmStatsWAandThigh", "frmStatsWEandCal",
+        "frmStatsWAandCal", "frmStatsAsNUandHisNU", "frmStatsPCFHist", "frmStatsMuscle", "frmStatsPain"}) {
+    SCOPED_TRACE(name);
+    if (!host().isLoaded(name)) host().load(name);
+    settle();
+    ASSERT_TRUE(host().isLoaded(name));
+    ui::Chart* chart = chartOf(name);
+    EXPECT_GT(chart->qtChart()->series().size(), 0);
+    EXPECT_EQ(zuv::test::PointsOutsideTheirAxes(*chart), "");
+  }
+  EXPECT_TRUE(services_.messages.shown().empty());
 }
 
 }  // namespace

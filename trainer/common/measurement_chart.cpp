@@ -7,13 +7,13 @@
 
 namespace zuv::common {
 
-ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& rule)
+ValueAxisScale ValueAxisFor(float smallest, float largest, float lowestPlotted, const ValueAxisRule& rule)
 {
     auto bound = [&](double value) { return rule.truncate ? basic::Fix(value) : value; };
     const double low = rule.raiseLowToTen && smallest <= 10 ? 10.0 : double(smallest);
     const double high = double(largest);
     ValueAxisScale scale{bound(low - rule.margin), bound(high + rule.margin), 1};
-    if (!(scale.minimum < scale.maximum))
+    if (!(scale.minimum < scale.maximum) || scale.minimum > double(lowestPlotted))
         scale.minimum = bound(double(smallest) - rule.margin);
     const double span = basic::RoundHalfEven(scale.maximum - scale.minimum);
     scale.majorDivision = rule.divisions ? *rule.divisions : std::max(1, int(std::min(span, 1000.0)));

@@ -30,11 +30,13 @@ struct ValueAxisRule {
     std::optional<int> divisions; // fixed; without it, the span rounded
 };
 
-// The axis for values from smallest to largest. The raise to 10 keeps an
-// unmeasured day's 0 from stretching the axis down; when every value is
-// small it would put the minimum at or above the maximum, and then the
-// smallest value itself sets the minimum, so the axis is always valid.
-ValueAxisScale ValueAxisFor(float smallest, float largest, const ValueAxisRule& rule);
+// The axis for values from smallest to largest, of which the chart plots
+// none below lowestPlotted. The raise to 10 keeps an unmeasured day's 0,
+// which is not plotted, from stretching the axis down. Where it would leave
+// a plotted value below the axis, or put the minimum at or above the
+// maximum, the smallest value itself sets the minimum: every point stands
+// within its axis, and the axis is always valid.
+ValueAxisScale ValueAxisFor(float smallest, float largest, float lowestPlotted, const ValueAxisRule& rule);
 
 // Date labels and ticks go on every k-th row: n/14 + 1 rounded half to even.
 int CategoryDivisions(int rowCount);

@@ -5,6 +5,7 @@
 #include "trainer/intake/daily_rows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zuv::intake {
 
@@ -29,6 +30,16 @@ Range rangeOf(const std::vector<Day>& days, std::size_t from, Value value)
         range.largest = std::max(range.largest, v);
     }
     return range;
+}
+
+// The smallest value of a series among the points the chart plots; with
+// none plotted, nothing for the axis to take in.
+float lowestPlotted(const MeasurementChart& chart, std::size_t series)
+{
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const common::ChartPoint& point : chart.points)
+        lowest = std::min(lowest, float(point.values[series]));
+    return lowest;
 }
 
 basic::Date dateOf(const db::Recordset& table)
@@ -69,26 +80,29 @@ MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, Co
         chart.action = ChartAction::Keep;
         return chart;
     }
-    auto value = [field](const ConditionDay& d) { return field == ConditionField::Temp ? d.temp : d.pulse; };
-    const Range range = rangeOf(days, start, value);
-
     int measured = 0;
     for (std::size_t i = days.size(); i-- > 0 && days[i].temp != 0;)
         ++measured;
     if (measured == 0)
         return chart;
+    const std::size_t run = days.size() - std::size_t(measured);
 
     chart.action = ChartAction::Draw;
     chart.rowCount = measured;
     chart.seriesCount = 1;
+    auto value = [field](const ConditionDay& d) { return field == ConditionField::Temp ? d.temp : d.pulse; };
+    const basic::Date last = days.back().date;
+    for (std::size_t i = run; i < days.size() && days[i].date <= last; ++i)
+        chart.points.push_back({{value(days[i])}, common::MonthDayLabel(days[i].date)});
+    // The range runs from the start row, but the run of measured days may
+    // begin before it, with the first row: the range takes that row in, so
+    // its point stands within the axis.
+    const Range range = rangeOf(days, std::min(start, run), value);
     const ValueAxisRule rule =
         field == ConditionField::Temp ? ValueAxisRule{1, true, true, 10} : ValueAxisRule{1, false, true, std::nullopt};
-    chart.primary = common::ValueAxisFor(range.smallest, range.largest, rule);
+    chart.primary = common::ValueAxisFor(range.smallest, range.largest, lowestPlotted(chart, 0), rule);
     chart.secondary = chart.primary;
     chart.divisionsPerLabel = common::CategoryDivisions(measured);
-    const basic::Date last = days.back().date;
-    for (std::size_t i = days.size() - std::size_t(measured); i < days.size() && days[i].date <= last; ++i)
-        chart.points.push_back({{value(days[i])}, common::MonthDayLabel(days[i].date)});
     return chart;
 }
 
@@ -121,8 +135,6 @@ MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
     chart.rowCount = rows;
     chart.seriesCount = 2;
     chart.lastSeriesOnSecondaryAxis = true;
-    chart.primary = common::ValueAxisFor(weight.smallest, weight.largest, {2, true, true, 5});
-    chart.secondary = common::ValueAxisFor(waist.smallest, waist.largest, {2, true, false, 5});
     chart.divisionsPerLabel = common::CategoryDivisions(rows);
     const basic::Date last = days.back().date;
     for (const WeightWaistDay& d : days) {
@@ -130,6 +142,8 @@ MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
             break;
         chart.points.push_back({{d.weight, d.waist}, common::MonthDayLabel(d.date)});
     }
+    chart.primary = common::ValueAxisFor(weight.smallest, weight.largest, lowestPlotted(chart, 0), {2, true, true, 5});
+    chart.secondary = common::ValueAxisFor(waist.smallest, waist.largest, lowestPlotted(chart, 1), {2, true, false, 5});
     return chart;
 }
 
@@ -143,7 +157,6 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
     chart.makeVisible = false;
     chart.rowCount = int(days.size());
     chart.seriesCount = 1;
-    chart.primary = common::ValueAxisFor(range.smallest, range.largest, {2, true, true, 5});
     // The right axis carries no series; it keeps a fixed small scale.
     chart.secondary = {-2, 2, 5};
     chart.divisionsPerLabel = common::CategoryDivisions(chart.rowCount);
@@ -153,6 +166,7 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
             break;
         chart.points.push_back({{d.value}, common::MonthDayLabel(d.date)});
     }
+    chart.primary = common::ValueAxisFor(range.smallest, range.largest, lowestPlotted(chart, 0), {2, true, true, 5});
     return chart;
 }
 

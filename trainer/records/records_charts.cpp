@@ -7,6 +7,8 @@
 #include "platform/basic/variant.h"
 #include "platform/db/recordset.h"
 
+#include <algorithm>
+
 namespace zuv::training {
 
 namespace {
@@ -52,11 +54,13 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     double lastResult = 0;
     double largest = 0;
     double smallest = 0; // 0: no result other than 0 yet
+    bool zeroPlotted = false;
     for (std::size_t i = rows.size(); i-- > 0;) {
         const std::string& cell = rows[i].cell;
         if (isResultCell(cell)) {
             lastResult = plottedResult(cell, rules.oversized);
             ++resultsFound;
+            zeroPlotted = zeroPlotted || lastResult == 0;
         }
         if (lastResult >= largest)
             largest = lastResult;
@@ -71,6 +75,10 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     }
     if (resultsFound == 0)
         return data;
+    // A result of 0 is plotted like any other: the axis reaches down to it,
+    // as it does when every result is 0.
+    if (zeroPlotted)
+        smallest = std::min(smallest, 0.0);
 
     HistoryChart chart;
     chart.type = resultsFound == 1 ? ui::ChartType::Bar : ui::ChartType::Line;

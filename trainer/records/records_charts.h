@@ -45,8 +45,7 @@ struct HistoryChartPoint {
 struct HistoryChart {
     ui::ChartType type = ui::ChartType::Line; // a bar for a single result, else a line
     int rowCount = 0;
-    // Value axis: two below the smallest result other than 0, two above
-    // the largest.
+    // Value axis: two below the smallest result, two above the largest.
     double valueMinimum = 0;
     double valueMaximum = 0;
     int majorDivision = 5;

@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -69,6 +70,28 @@ std::vector<QLineSeries*> seriesOf(const Chart& chart, bool dots) {
 std::vector<QLineSeries*> linesOf(const Chart& chart) { return seriesOf(chart, false); }
 std::vector<QLineSeries*> dotsOf(const Chart& chart) { return seriesOf(chart, true); }
 
+// A value axis' labels as Qt laid them out, from the bottom: their text,
+// the top of their box, and whether they are shown.
+struct AxisLabel {
+  QString text;
+  double top;
+  bool shown;
+};
+std::vector<AxisLabel> valueLabels(const Chart& chart, Qt::Alignment side) {
+  const QRectF plot = chart.qtChart()->plotArea();
+  std::vector<AxisLabel> labels;
+  for (QGraphicsItem* item : chart.qtChart()->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text == nullptr || text->toPlainText().isEmpty()) continue;
+    const QRectF box = text->sceneBoundingRect();
+    const bool onSide = side == Qt::AlignLeft ? box.center().x() < plot.left() : box.center().x() > plot.right();
+    if (onSide && box.center().y() < plot.bottom() + 2)
+      labels.push_back({text->toPlainText(), box.top(), text->isVisible()});
+  }
+  std::sort(labels.begin(), labels.end(), [](const AxisLabel& a, const AxisLabel& b) { return a.top > b.top; });
+  return labels;
+}
+
 // The axis labels Qt laid out and shows.
 QStringList shownAxisLabels(const Chart& chart) {
   QStringList labels;
@@ -112,12 +135,13 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   QValueAxis* right = valueAxis(chart.qtChart(), Qt::AlignRight);
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
-  // The set ranges 70..77 and 76..83 widen to round ticks two apart.
+  // The set ranges 70..77 and 76..83, each in its five divisions.
   EXPECT_EQ(left->min(), 70);
-  EXPECT_EQ(left->max(), 78);
-  EXPECT_EQ(left->tickCount(), 5);
+  EXPECT_EQ(left->max(), 77);
+  EXPECT_EQ(left->tickCount(), 6);
   EXPECT_EQ(right->min(), 76);
-  EXPECT_EQ(right->max(), 84);
+  EXPECT_EQ(right->max(), 83);
+  EXPECT_EQ(right->tickCount(), 6);
   EXPECT_EQ(chart.shownRowLabels(), (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
   auto* categories = qobject_cast<QCategoryAxis*>(chart.qtChart()->axes(Qt::Horizontal).value(0));
   ASSERT_NE(categories, nullptr);
@@ -165,14 +189,13 @@ TEST(Chart, OneRowIsABarAndEmptyCellsStayEmpty) {
   EXPECT_EQ(chart.shownRowLabels()[1], "3/7");
 }
 
-TEST(Chart, AxisTicksCarryRoundNumbers) {
+TEST(Chart, AnAutomaticScaleTicksOnRoundNumbers) {
   struct Case {
     double low, high;
     int divisions;
     RoundTicks ticks;
   };
   const Case cases[] = {
-      // The calorie chart's range of directed and eaten calories.
       {1106, 2348, 5, {1000, 2500, 6, 250}}, {70, 77, 5, {70, 78, 4, 2}},
       {0, 100, 5, {0, 100, 5, 20}},          {-3, 7, 5, {-4, 8, 6, 2}},
       {62.5, 63.5, 5, {62.4, 63.6, 6, 0.2}}, {10, 11, 1, {10, 11, 1, 1}},
@@ -183,6 +206,106 @@ TEST(Chart, AxisTicksCarryRoundNumbers) {
     EXPECT_NEAR(t.maximum, c.ticks.maximum, 1e-9) << c.low << ".." << c.high;
     EXPECT_EQ(t.divisions, c.ticks.divisions) << c.low << ".." << c.high;
     EXPECT_NEAR(t.step, c.ticks.step, 1e-9) << c.low << ".." << c.high;
+  }
+
+  // Shares of 19 to 60 per cent, no scale set: the chart's own round steps.
+  Chart chart;
+  chart.resize(334, 264);
+  chart.setRowCount(2);
+  chart.setRow(1);
+  chart.setData(19.0);
+  chart.setRow(2);
+  chart.setData(60.0);
+  chart.image();
+  QValueAxis* axis = valueAxis(chart.qtChart(), Qt::AlignLeft);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min(), 0);
+  EXPECT_EQ(axis->max(), 80);
+  EXPECT_EQ(axis->tickCount(), 5);
+}
+
+TEST(Chart, EachValueAxisIsDrawnFromTheBoundsAndDivisionsSet) {
+  // Scales as the screens set them, on their charts' sizes: the weight and
+  // waist window, the intake chart and a sheet's row chart.
+  struct Case {
+    const char* what;
+    double minimum, maximum;
+    int divisions;
+    QSize size;
+    QStringList labels;  // from the bottom
+    bool everyLabelShown;
+  };
+  const Case cases[] = {
+      {"weights 72.4 to 75.6", 70, 77, 5, {339, 250}, {"70", "71.4", "72.8", "74.2", "75.6", "77"}, true},
+      {"weights on the intake chart", 68, 74, 5, {376, 206}, {"68", "69.2", "70.4", "71.6", "72.8", "74"}, true},
+      {"chest", 93, 100, 5, {376, 206}, {"93", "94.4", "95.8", "97.2", "98.6", "100"}, true},
+      {"a row's history", 38, 57, 5, {224, 133}, {"38", "41.8", "45.6", "49.4", "53.2", "57"}, true},
+      {"calories", 1500, 3000, 5, {339, 250}, {"1500", "1800", "2100", "2400", "2700", "3000"}, true},
+      {"eaten calories", 1106, 2348, 5, {339, 250}, {"1106", "1354.4", "1602.8", "1851.2", "2099.6", "2348"}, true},
+      {"temperatures",
+       35,
+       38,
+       10,
+       {376, 206},
+       {"35", "35.3", "35.6", "35.9", "36.2", "36.5", "36.8", "37.1", "37.4", "37.7", "38"},
+       false},
+      {"pulses", 54, 71, 17, {376, 206}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Chart chart;
+    chart.resize(c.size);
+    chart.setRowCount(2);
+    chart.setColumnCount(2);
+    chart.setSecondaryAxis(2, true);
+    for (const ChartAxis axis : {ChartAxis::Y, ChartAxis::Y2}) {
+      chart.setMinimum(axis, c.minimum);
+      chart.setMaximum(axis, c.maximum);
+      chart.setMajorDivision(axis, c.divisions);
+    }
+    for (int row = 1; row <= 2; ++row) {
+      chart.setRow(row);
+      for (int column = 1; column <= 2; ++column) {
+        chart.setColumn(column);
+        chart.setData(c.minimum + (c.maximum - c.minimum) * (row + column) / 5);
+      }
+    }
+    chart.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(chart.grab().isNull());
+    QStringList labels = c.labels;
+    if (labels.isEmpty()) {
+      for (int tick = 0; tick <= c.divisions; ++tick) labels << QString::number(c.minimum + tick);
+    }
+    for (const Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+      QValueAxis* axis = valueAxis(chart.qtChart(), side);
+      ASSERT_NE(axis, nullptr);
+      EXPECT_EQ(axis->min(), c.minimum);
+      EXPECT_EQ(axis->max(), c.maximum);
+      EXPECT_EQ(axis->tickCount(), c.divisions + 1);
+      const std::vector<AxisLabel> drawn = valueLabels(chart, side);
+      QStringList texts;
+      for (const AxisLabel& l : drawn) texts << l.text;
+      EXPECT_EQ(texts, labels);
+      // A label is left out only where it would overlap the shown one
+      // below it; shown labels stand clear of each other.
+      const double height = QFontMetricsF(axis->labelsFont()).height();
+      const AxisLabel* below = nullptr;
+      for (const AxisLabel& l : drawn) {
+        EXPECT_TRUE(l.shown || !c.everyLabelShown) << l.text.toStdString();
+        if (below != nullptr) {
+          const double gap = below->top - l.top;
+          if (l.shown) {
+            EXPECT_GE(gap, height - 1.5) << l.text.toStdString() << " overlaps " << below->text.toStdString();
+          } else {
+            EXPECT_LT(gap, height + 1.5) << l.text.toStdString() << " left out with room beside "
+                                         << below->text.toStdString();
+          }
+        }
+        if (l.shown) below = &l;
+      }
+      EXPECT_TRUE(drawn.front().shown) << "the minimum's label";
+    }
   }
 }
 
@@ -240,7 +363,7 @@ TEST(Chart, AChartAsSmallAsASheetsRowChartShowsWholeAxisValues) {
   QCoreApplication::processEvents();  // Qt lays the axes out on the event loop
   EXPECT_FALSE(chart.grab().isNull());
 
-  const QStringList values = {"55", "60", "65", "70", "75"};
+  const QStringList values = {"58", "60.8", "63.6", "66.4", "69.2", "72"};
   int valuesShown = 0;
   int daysShown = 0;
   for (const QString& label : shownAxisLabels(chart)) {
@@ -321,10 +444,10 @@ TEST(Chart, TheGridFollowsTheLeftAxisAlone) {
   chart.setColumnCount(2);
   chart.setMinimum(ChartAxis::Y, 72);
   chart.setMaximum(ChartAxis::Y, 80);
-  chart.setMajorDivision(ChartAxis::Y, 5);
+  chart.setMajorDivision(ChartAxis::Y, 4);
   chart.setMinimum(ChartAxis::Y2, 14);
   chart.setMaximum(ChartAxis::Y2, 20);
-  chart.setMajorDivision(ChartAxis::Y2, 5);
+  chart.setMajorDivision(ChartAxis::Y2, 3);
   chart.setSecondaryAxis(2, true);
   for (int row = 1; row <= 4; ++row) {
     chart.setRow(row);

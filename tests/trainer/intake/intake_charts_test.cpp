@@ -62,11 +62,18 @@ TEST(ConditionChart, HiddenOrKeptWhenTheNewestDayIsUnmeasured)
 
 TEST(ConditionChart, WorkedAxes)
 {
-    // The first row starts the range only when it is the only one.
+    // The range starts at the second row: a first row that is not plotted
+    // stays out of it.
     std::vector<ConditionDay> days = {
-        {kDay1, 35.0, 40}, {kDay1 + 1, 36.2, 55}, {kDay1 + 2, 36.8, 70}, {kDay1 + 3, 36.5, 62}};
+        {kDay1, 35.0, 40}, {kDay1 + 1, 0, 0}, {kDay1 + 2, 36.2, 55}, {kDay1 + 3, 36.8, 70}, {kDay1 + 4, 36.5, 62}};
     EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Temp).primary, (ValueAxisScale{35, 37, 10}));
     EXPECT_EQ(ConditionHistoryChart(days, ConditionField::Pulse).primary, (ValueAxisScale{54, 71, 17}));
+
+    // A first row that is plotted is taken in.
+    days = {{kDay1, 36.5, 58}, {kDay1 + 1, 36.6, 62}, {kDay1 + 2, 36.4, 60}};
+    const auto pulses = ConditionHistoryChart(days, ConditionField::Pulse);
+    EXPECT_EQ(pulses.points.size(), 3u);
+    EXPECT_EQ(pulses.primary, (ValueAxisScale{57, 63, 6}));
 }
 
 TEST(ConditionChart, ADateAfterTheLastRowsEndsTheDrawingEarly)

@@ -3,6 +3,7 @@
 // history and exercise ID.
 #include "platform/db/database.h"
 #include "platform/ui/chart.h"
+#include "tests/support/chart_axes.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/workout/history_chart_view.h"
 
@@ -87,6 +88,30 @@ TEST_F(ExerciseChart, NothingDrawnLeavesOrDisablesGraph)
     draw(QStringLiteral("12"), training::kFloorlyWorkoutChart, &loadChanged);
     EXPECT_TRUE(chart.isHidden());
     EXPECT_FALSE(graph.isEnabled()) << "an empty history disables Graph";
+}
+
+TEST_F(ExerciseChart, EveryResultOfAShortHistoryStandsWithinTheDrawnAxis)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> cells;
+        training::HistoryChartRules rules;
+    };
+    const Case cases[] = {
+        {"a day of no repetitions among others", {" 0/30", " 25/30", " 28/30"}, training::kFloorlyWorkoutChart},
+        {"a result that rounds to 0 last", {" 60/Straight", "0", " 0.4/Pyramid"}, training::kGymWorkoutChart},
+        {"results of 0 only", {" 0/30", " 0/30"}, training::kFloorlyWorkoutChart},
+        {"a capped result", {" 60/Straight", " 1250/Straight", " 62.5/Straight"}, training::kGymWorkoutChart},
+        {"after a restart", {" 25/30", " 28/Y", " 31/30", "0"}, training::kFloorlyWorkoutChart},
+        {"one result", {"0", " 40/Straight"}, training::kGymWorkoutChart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        history(c.cells);
+        draw(QStringLiteral("12"), c.rules, &loadChanged);
+        ASSERT_FALSE(chart.isHidden());
+        EXPECT_EQ(test::PointsOutsideTheirAxes(chart), "");
+    }
 }
 
 TEST(LoadChangesCaption, CountsTheTimes)
