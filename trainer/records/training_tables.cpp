@@ -4,6 +4,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 
 #include <set>
@@ -116,7 +117,9 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions)
 SetMethodParameters readSetMethods(db::Recordset& setMethods)
 {
     setMethods.moveFirst();
-    const auto read = [&](std::string_view field) { return setMethods.field(field).numberOrZero(); };
+    // Kept as the texts the settings screens write; one that is no number is
+    // refused rather than prescribing 0 kg.
+    const auto read = [&](std::string_view field) { return db::numberIn(setMethods, field).value_or(0); };
     SetMethodParameters m;
     m.stWt = read("StWt");
     m.stRest = read("StRest");
