@@ -7,6 +7,7 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/database_content.h"
 #include "tests/support/readable_texts.h"
 #include "trainer/records/records_booking.h"
 
@@ -488,10 +489,7 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     const DamagedRunValue& c = GetParam();
     working().execute(c.update);
     loadAnalysis();
-    const char* const tables[] = {"3", "11", "111", "12", "15", "16", "17", "18", "181", "22", "27"};
-    std::vector<std::vector<std::string>> before;
-    for (const char* table : tables)
-        before.push_back(rows(table));
+    const std::string before = zuv::test::DatabaseContent(folder_.file("123.mdb"));
     messages_.texts.clear();
 
     forward();
@@ -503,20 +501,17 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     EXPECT_TRUE(message.find(std::string("table \"") + c.table + "\"") != std::string::npos) << message;
     EXPECT_TRUE(message.find(std::string("field \"") + c.field + "\"") != std::string::npos) << message;
     EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
-    std::size_t index = 0;
-    for (const char* table : tables)
-        EXPECT_EQ(rows(table), before[index++]) << table;
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRunValues,
-    ::testing::Values(
-        DamagedRunValue{"ATextForTheWorkingWeight", R"(UPDATE "15" SET "MaxW" = 'heavy' WHERE "Tname" = 'Squat')", "15",
-                        "MaxW"},
-        DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
-        DamagedRunValue{"ATextForTheSpeedOfChange", R"(UPDATE "27" SET "Change" = 'fast')", "27", "Change"},
-        DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
-        DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound", "maxc"}),
+    ::testing::Values(DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
+                      DamagedRunValue{"ATextForTheActivityLevel", R"(UPDATE "27" SET "LifeIntensity" = 'very')", "27",
+                                      "LifeIntensity"},
+                      DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
+                      DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound",
+                                      "maxc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {

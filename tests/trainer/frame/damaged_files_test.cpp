@@ -73,10 +73,10 @@ TEST_P(DamagedDayRows, StartSaysWhereTakesNoRouteAndChangesNothing)
 
     ASSERT_EQ(messages().size(), 1u);
     const std::string message = messages()[0].toStdString();
-    EXPECT_EQ(message.rfind("The day's records in 123.mdb could not be read", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("The day's records copied from temp.mdb could not be read", 0), 0u) << message;
     EXPECT_TRUE(Names(message, c.table)) << message;
     EXPECT_TRUE(Names(message, c.field)) << message;
-    EXPECT_NE(message.find("The last row"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string("row of table \"") + c.table + "\""), std::string::npos) << message;
     EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
