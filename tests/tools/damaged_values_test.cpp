@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedToolValues,
     ::testing::Values(
         DamagedToolValue{"TargetPickerHitAWord", &kTargetPicker, "31", "Hit", "name = 'Obliques'", "'yes'", false},
-        DamagedToolValue{"TargetPickerHitAWordEnd", &kTargetPicker, "31", "Hit", "name = 'Pecs'", "'yes'", true},
+        DamagedToolValue{"TargetPickerHitAnotherWord", &kTargetPicker, "31", "Hit", "name = 'Pecs'", "'no'", false},
         DamagedToolValue{"MoveListMaximumAWord", &kMoveList, "15", "MaxW", "ID = 2", "'heavy'", false},
         DamagedToolValue{"MoveListMaximumMissing", &kMoveList, "15", "MaxW", "ID = 1", "NULL", true},
         DamagedToolValue{"MoveListWeightStepAWord", &kMoveList, "15", "MiniWmeasure", "ID = 3", "'fine'", false}),
