@@ -22,20 +22,15 @@ struct TableRow {
 };
 
 // Every daily row carries its date; a chart cannot place a row without one.
-basic::Date dateOf(const db::Recordset& set, std::string_view table, const std::string& row) {
-  const basic::Variant v = db::checkedField(set, "Date", row);
-  if (v.type() != basic::VarType::Date) db::refuseValue(row, table, "Date", v, "a date");
-  return v.toDate();
-}
+basic::Date dateOf(const db::Recordset& set) { return db::requiredDate(set, "Date"); }
 
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
-  for (int number = 1; !set.eof(); set.moveNext(), ++number) {
-    const std::string row = "Row " + std::to_string(number);
-    TableRow r{dateOf(set, table, row), {}};
-    for (std::string_view f : fields) r.values.push_back(db::checkedField(set, f, row).optionalNumber());
+  for (; !set.eof(); set.moveNext()) {
+    TableRow r{dateOf(set), {}};
+    for (std::string_view f : fields) r.values.push_back(set.field(f).optionalNumber());
     rows.push_back(std::move(r));
   }
   return rows;
@@ -204,13 +199,12 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
   // Only the month ending on the last row counts: the rows are read from
   // the last back as far as that month reaches, not years of them.
   set.moveLast();
-  const basic::Date last = dateOf(set, table, "Row " + std::to_string(rows));
+  const basic::Date last = dateOf(set);
   MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
-  for (int number = rows; !set.bof(); set.movePrevious(), --number) {
-    const std::string row = "Row " + std::to_string(number);
-    if (last - dateOf(set, table, row) > 30) break;
+  for (; !set.bof(); set.movePrevious()) {
+    if (last - dateOf(set) > 30) break;
     for (std::size_t i = 0; i < month.days.size(); ++i) {
-      if (db::checkedField(set, kMuscleColumns[i].field, row).optionalNumber().value_or(0) > 0) ++month.days[i];
+      if (set.field(kMuscleColumns[i].field).optionalNumber().value_or(0) > 0) ++month.days[i];
     }
   }
   return month;

@@ -251,7 +251,16 @@ void AboutHalvek::sweepDown() {
 
 void AboutHalvek::showStrengthGauges() {
   timer3_->setEnabled(false);
-  const std::optional<GaugeReadings> readings = readGaugeReadings(*database_);
+  std::optional<GaugeReadings> readings;
+  try {
+    readings = readGaugeReadings(*database_);
+  } catch (const db::DbError& e) {
+    // The menu goes on without the gauges: every program can still be started.
+    services().messages.inform(
+        QStringLiteral("The strength gauges cannot show your latest results.\n\n") + QString::fromStdString(e.what()),
+        {}, ui::BoxIcon::Exclamation);
+    return;
+  }
   if (!readings) return;
   const QString unit = readings->pounds ? "LB" : "KG";
   bench_->showValue(QString::fromStdString(gaugeValueText(readings->bench)), unit);

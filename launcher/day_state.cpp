@@ -5,12 +5,6 @@
 
 namespace zuv::launcher {
 
-namespace {
-std::optional<basic::Date> dateOf(const db::Recordset& rows) {
-  return db::checkedField(rows, "Date", "The last row").optionalDate();
-}
-}  // namespace
-
 DayButtons decideDayButtons(bool anyDirection, std::optional<basic::Date> lastDirection,
                             const std::optional<LastFeedback>& lastFeedback, basic::Date today) {
   if (!anyDirection)
@@ -90,13 +84,13 @@ DayButtons readDayButtons(db::Database& database, basic::Date today) {
   std::optional<basic::Date> lastDirection;
   if (anyDirection) {
     directions.moveLast();
-    lastDirection = dateOf(directions);
+    lastDirection = db::requiredDate(directions, "Date");
   }
   std::optional<LastFeedback> lastFeedback;
   if (feedback.recordCount() > 0) {
     feedback.moveLast();
     const basic::Variant done = feedback.field("Npercent");
-    lastFeedback = LastFeedback{dateOf(feedback), done.isNumeric() && done.toDouble() == 1};
+    lastFeedback = LastFeedback{feedback.field("Date").optionalDate(), done.isNumeric() && done.toDouble() == 1};
   }
   return decideDayButtons(anyDirection, lastDirection, lastFeedback, today);
 }

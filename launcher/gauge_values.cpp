@@ -2,6 +2,7 @@
 #include "launcher/gauge_values.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 
 #include <cmath>
 
@@ -32,6 +33,27 @@ int gaugeTick(double value) {
 
 std::string gaugeValueText(double value) { return basic::ShortestNumberText(value); }
 
+namespace {
+
+// The gauge value of a column's latest result, refused where the history
+// holds what no booking writes: a result that does not begin with a number
+// (only the first row's "End" may), or one no 16-bit gauge value holds.
+double checkedGaugeValue(db::Recordset& history, std::string_view column, bool pounds) {
+  const std::string result = latestResult(history, column);
+  if (history.bof() || history.eof()) return gaugeValue(result, pounds);
+  const bool startRow = history.absolutePosition() == 0 && result == "End";
+  if (!startRow && !basic::ParseNumber(std::string_view(result).substr(0, result.find('/')))) {
+    db::refuseValue(history, column, basic::Variant(result), "a result such as \"62.5/Straight\"");
+  }
+  const double value = gaugeValue(result, pounds);
+  if (!(std::fabs(value) <= kMostGaugeValue)) {
+    db::refuseValue(history, column, basic::Variant(result), "a result the gauge can show (up to 32767)");
+  }
+  return value;
+}
+
+}  // namespace
+
 std::optional<GaugeReadings> readGaugeReadings(db::Database& database) {
   db::Recordset history = database.openRecordset("17");
   if (history.recordCount() == 0) return std::nullopt;
@@ -44,8 +66,8 @@ std::optional<GaugeReadings> readGaugeReadings(db::Database& database) {
   }
   GaugeReadings readings;
   readings.pounds = pounds;
-  readings.bench = gaugeValue(latestResult(history, kBenchColumn), pounds);
-  readings.squat = gaugeValue(latestResult(history, kSquatColumn), pounds);
+  readings.bench = checkedGaugeValue(history, kBenchColumn, pounds);
+  readings.squat = checkedGaugeValue(history, kSquatColumn, pounds);
   return readings;
 }
 

@@ -14,16 +14,17 @@ namespace zuv::launcher {
 
 inline constexpr std::string_view kBenchColumn = "Bench Press(standard)";
 inline constexpr std::string_view kSquatColumn = "Squat";
-inline constexpr int kLastTick = 40;            // ticks 0 .. 40
-inline constexpr double kValuePerTick = 5.625;  // tick 40 is 225
+inline constexpr int kLastTick = 40;              // ticks 0 .. 40
+inline constexpr double kValuePerTick = 5.625;    // tick 40 is 225
+inline constexpr double kMostGaugeValue = 32767;  // a gauge value is a 16-bit integer
 
 // The newest cell of the column that is neither "0" nor empty, walking back
-// to the first row (whose "End" counts); "0" when there is none.
+// to the first row (whose "End" counts), with the history left on its row;
+// "0" when there is none.
 std::string latestResult(db::Recordset& history, std::string_view column);
 
 // The whole-number value of a result text ("62.5/Straight" is 62), in pounds
-// when asked (rounded down after x 2.23). Kept as a double: a stored value
-// too large for a small integer is shown, not refused.
+// when asked (rounded down after x 2.23).
 double gaugeValue(std::string_view result, bool pounds);
 
 // The largest tick whose value is not above the gauge value (0 for negative
@@ -40,6 +41,8 @@ struct GaugeReadings {
 };
 
 // None when the history has no rows: the gauges keep their design state.
+// A latest result that is no number, or too large for a gauge value, is
+// refused with a DbError naming its row and column.
 std::optional<GaugeReadings> readGaugeReadings(db::Database& database);
 
 }  // namespace zuv::launcher

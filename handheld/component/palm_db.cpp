@@ -108,23 +108,55 @@ std::string describeFailedRun(const sys::RunOutcome& run)
     return (why.empty() ? std::string() : why + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
 }
 
-// One box for every failure: the number, a line break, the sentence.
-void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string& description)
+enum class RunKind { Export, Import };
+
+// What the user can do about a failure, said under its cause.
+std::string whatToDo(ErrorNumber number, RunKind kind)
 {
-    messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description));
+    const bool import = kind == RunKind::Import;
+    switch (number) {
+    case ErrorNumber::BadFileFormat:
+    case ErrorNumber::DuplicateField:
+    case ErrorNumber::ItemNotFound:
+    case ErrorNumber::Overflow:
+        if (import)
+            return "The handheld's file is damaged or was not written by ZUV, so nothing was taken from it. Please "
+                   "do HotSync again, then import once more; the results can also be typed in.";
+        return "The table cannot be sent as it is. Please print the sheet instead.";
+    case ErrorNumber::FileNotFound:
+        return std::string("The converter dbtext could not be run or wrote nothing. Please install ZUV again") +
+               (import ? "; the results can also be typed in." : ".");
+    case ErrorNumber::FileAccess:
+        return "Please make room on the disk, then try again.";
+    case ErrorNumber::BadFileName:
+        return import ? "Please choose the HotSync backup folder again." : "Please try again.";
+    case ErrorNumber::NoCurrentRecord:
+        return "There is nothing to send yet.";
+    case ErrorNumber::DatabaseFailure:
+        return "Please close any other program that uses ZUV's files, then try again.";
+    }
+    return {};
+}
+
+// One box for every failure: the number, a line break, the sentence, and
+// what to do about it.
+void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string& description, RunKind kind)
+{
+    messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description +
+                                           "\n\n" + whatToDo(number, kind)));
 }
 
 // Reports the exception being handled with the error number of its kind.
-void showCurrentError(ui::MessageBoxes& messages)
+void showCurrentError(ui::MessageBoxes& messages, RunKind kind)
 {
     try {
         throw;
     } catch (const ComponentError& e) {
-        showError(messages, e.number(), e.what());
+        showError(messages, e.number(), e.what(), kind);
     } catch (const db::DbError& e) {
-        showError(messages, ErrorNumber::DatabaseFailure, e.what());
+        showError(messages, ErrorNumber::DatabaseFailure, e.what(), kind);
     } catch (const std::exception& e) {
-        showError(messages, ErrorNumber::FileAccess, e.what());
+        showError(messages, ErrorNumber::FileAccess, e.what(), kind);
     }
 }
 
@@ -192,7 +224,7 @@ bool PalmDB::Createdb()
         return true;
     } catch (const std::exception&) {
         busy.restore();
-        showCurrentError(m_messages);
+        showCurrentError(m_messages, RunKind::Export);
     }
     return false;
 }
@@ -247,7 +279,7 @@ bool PalmDB::WriteToAccess()
         return true;
     } catch (const std::exception&) {
         busy.restore();
-        showCurrentError(m_messages);
+        showCurrentError(m_messages, RunKind::Import);
     }
     return false;
 }

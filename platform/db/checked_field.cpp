@@ -1,31 +1,76 @@
-// Fields read with a check of their kind.
+// Fields read with a check of their kind; see checked_field.h.
 #include "platform/db/checked_field.h"
+
+#include "platform/basic/conversions.h"
+
+#include <cmath>
 
 namespace zuv::db {
 
-void refuseValue(const std::string& row, std::string_view table, std::string_view field, const basic::Variant& value,
-                 std::string_view expected)
+std::string currentRowName(const Recordset& rs)
 {
-    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
-    throw DbError(row + " of table \"" + std::string(table) + "\" holds " + held + " in its field \"" +
-                  std::string(field) + "\", where " + std::string(expected) + " belongs.");
+    const int at = rs.absolutePosition();
+    const int count = rs.recordCount();
+    if (count == 1 && at == 0)
+        return "The only row";
+    if (at == 0)
+        return "The first row";
+    if (at == count - 1)
+        return "The last row";
+    if (at == count - 2)
+        return "The row before the last";
+    return "Row " + std::to_string(at + 1);
 }
 
-basic::Variant checkedField(const Recordset& rs, std::string_view field, const std::string& row)
+void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
 {
-    basic::Variant value = rs.field(field);
-    if (!value.isText())
-        return value;
-    switch (rs.fieldType(field)) {
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::Binary:
-        return value;
-    case FieldType::Date:
-        refuseValue(row, rs.name(), field, value, "a date");
-    default:
-        refuseValue(row, rs.name(), field, value, "a number");
-    }
+    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
+    const std::string where = rs.baseTableName() == rs.name()
+                                  ? "table \"" + rs.name() + "\""
+                                  : "the query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
+    throw DbError(currentRowName(rs) + " of " + where + " holds " + held + " in its field \"" + std::string(field) +
+                  "\", where " + std::string(expected) +
+                  " belongs. Please correct it with a database tool, then try again.");
+}
+
+std::optional<double> numberIn(const Recordset& rs, std::string_view field)
+{
+    const basic::Variant value = rs.field(field);
+    const std::string* text = value.stringIf();
+    if (text == nullptr)
+        return value.isNullOrEmpty() ? std::nullopt : std::optional<double>(value.toDouble());
+    if (text->find_first_not_of(" \t") == std::string::npos)
+        return std::nullopt;
+    if (const std::optional<double> number = basic::ParseNumber(*text))
+        return number;
+    refuseValue(rs, field, value, "a number");
+}
+
+double requiredNumber(const Recordset& rs, std::string_view field)
+{
+    if (const std::optional<double> number = numberIn(rs, field))
+        return *number;
+    refuseValue(rs, field, basic::Variant::null(), "a number");
+}
+
+int16_t requiredWhole(const Recordset& rs, std::string_view field)
+{
+    const double number = requiredNumber(rs, field);
+    const double rounded = basic::RoundHalfEven(number);
+    if (!(rounded >= -32768 && rounded <= 32767))
+        refuseValue(rs, field, rs.field(field), "a whole number from -32768 to 32767");
+    return static_cast<int16_t>(rounded);
+}
+
+basic::Date requiredDate(const Recordset& rs, std::string_view field)
+{
+    const basic::Variant value = rs.field(field);
+    if (value.type() == basic::VarType::Date)
+        return value.toDate();
+    if (const std::string* text = value.stringIf())
+        if (const std::optional<basic::Date> date = basic::ParseDateText(*text))
+            return *date;
+    refuseValue(rs, field, value, "a date");
 }
 
 } // namespace zuv::db

@@ -1,24 +1,40 @@
-// Reading a field that another program may have damaged: a number or date
-// field holding a text that is neither (the layer hands such a text back as
-// it is stored) is refused with a sentence that says where it sits, rather
-// than failing later as a bare type mismatch.
+// Reading stored values that another program may have damaged. The layer
+// itself refuses a text in a number, date or yes/no field (Recordset::field);
+// what a field's type cannot tell is refused here: a number kept in a text
+// field, nothing where a reader needs a value, a number too large for the
+// whole number it stands for. Every refusal is a DbError whose sentence
+// names the row, the table and the field and says what to do, so the
+// screens' own failure messages pass it on as it is.
 #pragma once
 
 #include "platform/basic/variant.h"
 #include "platform/db/recordset.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zuv::db {
 
-// The field's value on the current row. Throws DbError naming `row` (for
-// example "Row 3" or "The last row"), the table and the field when the
-// value is of the wrong kind.
-basic::Variant checkedField(const Recordset& rs, std::string_view field, const std::string& row);
+// The current row as a sentence names it: "The only row", "The first row",
+// "The last row", "The row before the last", otherwise "Row 7".
+std::string currentRowName(const Recordset& rs);
 
-// The sentence of that refusal; `expected` is what belongs ("a date").
-[[noreturn]] void refuseValue(const std::string& row, std::string_view table, std::string_view field,
-                              const basic::Variant& value, std::string_view expected);
+// Refuses the value of a field on the current row; `expected` is what
+// belongs there ("a date").
+[[noreturn]] void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value,
+                              std::string_view expected);
+
+// The number a field holds, also where it is kept as text: nothing for Null
+// and a blank text, the number of a text that is wholly a number; any other
+// text is refused.
+std::optional<double> numberIn(const Recordset& rs, std::string_view field);
+
+// A field the reader cannot do without: nothing stored is refused too.
+double requiredNumber(const Recordset& rs, std::string_view field);
+// A 16-bit whole number, rounded as CInt does; a number outside it is refused.
+int16_t requiredWhole(const Recordset& rs, std::string_view field);
+basic::Date requiredDate(const Recordset& rs, std::string_view field);
 
 } // namespace zuv::db

@@ -6,6 +6,7 @@
 // run one scan statement over just the fields the criteria name.
 #include "platform/db/recordset.h"
 
+#include "platform/db/checked_field.h"
 #include "recordset_state.h"
 
 namespace zuv::db {
@@ -23,6 +24,12 @@ const std::string& Recordset::name() const
 {
     return state_->source->name;
 }
+const std::string& Recordset::baseTableName() const
+{
+    const auto& source = *state_->source;
+    return source.baseTable.empty() ? source.name : source.baseTable;
+}
+
 bool Recordset::updatable() const
 {
     return !state_->readOnly();
@@ -231,13 +238,44 @@ EditMode Recordset::editMode() const
     return state_->mode;
 }
 
+int Recordset::absolutePosition() const
+{
+    return state_->atRow() ? state_->pos : -1;
+}
+
+namespace {
+
+bool holdsText(FieldType type)
+{
+    return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Binary;
+}
+
+} // namespace
+
+// The layer reads a stored text it cannot convert as the text itself, so
+// this is the one place where such a value is caught before a reader takes
+// it for 0 or fails on it without saying where it lies.
+basic::Variant Recordset::checkedValue(int column, const basic::Variant& value) const
+{
+    const detail::ColumnInfo& info = state_->source->columns[static_cast<size_t>(column)];
+    const std::string* text = value.stringIf();
+    if (text == nullptr || !info.declared || holdsText(info.type))
+        return value;
+    if (text->find_first_not_of(" \t") == std::string::npos)
+        return basic::Variant::null();
+    refuseValue(*this, info.name, value,
+                info.type == FieldType::Date      ? "a date"
+                : info.type == FieldType::Boolean ? "True or False"
+                                                  : "a number");
+}
+
 basic::Variant Recordset::field(std::string_view name) const
 {
     const auto& s = *state_;
     const int column = s.columnOrThrow(name);
     if (s.mode != EditMode::None)
-        return s.buffer[static_cast<size_t>(column)];
-    return s.currentValue(column);
+        return checkedValue(column, s.buffer[static_cast<size_t>(column)]);
+    return checkedValue(column, s.currentValue(column));
 }
 
 void Recordset::setField(std::string_view name, const basic::Variant& value)
@@ -263,8 +301,8 @@ basic::Variant Recordset::fieldAt(int index) const
         throw DbError("Item not found in this collection: no field number " + std::to_string(index) + " in '" +
                       s.source->name + "'.");
     if (s.mode != EditMode::None)
-        return s.buffer[static_cast<size_t>(index)];
-    return s.currentValue(index);
+        return checkedValue(index, s.buffer[static_cast<size_t>(index)]);
+    return checkedValue(index, s.currentValue(index));
 }
 
 std::vector<std::string> Recordset::fieldNames() const

@@ -52,6 +52,8 @@ public:
     ~Recordset();
 
     const std::string& name() const;
+    // The table whose rows a stored query shows; a table's own name.
+    const std::string& baseTableName() const;
     bool updatable() const;
 
     // Moving on an empty recordset, or next past the end / previous before
@@ -88,7 +90,14 @@ public:
     void deleteCurrent();
     EditMode editMode() const;
 
+    // The current row's position, 0 for the first row; -1 without a current
+    // row.
+    int absolutePosition() const;
+
     // Throws DbError for an unknown field name or when there is no current row.
+    // A number, date or yes/no field holding a text that is none (only another
+    // program can store one) is refused with a DbError that names the row,
+    // the table and the field; a blank text there reads as Null.
     basic::Variant field(std::string_view name) const;
     // Only between edit()/addNew() and update(); throws DbError otherwise.
     void setField(std::string_view name, const basic::Variant& value);
@@ -105,6 +114,7 @@ public:
 private:
     friend class Database;
     explicit Recordset(std::unique_ptr<detail::RecordsetState> state);
+    basic::Variant checkedValue(int column, const basic::Variant& value) const;
 
     std::unique_ptr<detail::RecordsetState> state_;
 };

@@ -1,7 +1,8 @@
 // A screen's timer. It ticks on the event loop, also while a modal box or
 // dialog is open (the instruction line keeps scrolling behind it), but never
 // runs its handler again while the handler itself is still running (one that
-// opened a box): that tick is dropped.
+// opened a box): that tick is dropped. A handler that fails stops its timer,
+// and the failure is shown through the services of the screen it belongs to.
 #pragma once
 
 #include <QObject>

@@ -18,14 +18,14 @@ TEST(GaugeValues, ValueAndTickOfAResult) {
       {"62.5/Straight", false, 62, 11}, {"90/Straight", true, 200, 35},
       {"45/Straight", false, 45, 8},    {"300/Drop", false, 300, 40},
       {"225", false, 225, 40},          {"End", false, 0, 0},
-      {"-5/Straight", false, -5, 0},    {"40000/Straight", true, 89200, 40},
+      {"-5/Straight", false, -5, 0},    {"30000/Straight", false, 30000, 40},
   };
   for (const Case& c : cases) {
     const double value = gaugeValue(c.result, c.pounds);
     EXPECT_EQ(value, c.value) << c.result;
     EXPECT_EQ(gaugeTick(value), c.tick) << c.result;
   }
-  EXPECT_EQ(gaugeValueText(89200), "89200");
+  EXPECT_EQ(gaugeValueText(30000), "30000");
 }
 
 class GaugeHistory : public LauncherFixture {};

@@ -301,5 +301,42 @@ TEST_F(Menu, GaugesInPounds) {
   EXPECT_EQ(label("lblNowWeight"), "0");
 }
 
+// A latest result another program damaged: the menu says which row and
+// column hold it and what to do, the gauges keep their design state, and
+// the menu goes on.
+struct DamagedResult {
+  const char* name;
+  const char* bench;
+  bool pounds;
+};
+
+class DamagedGaugeValues : public Menu, public ::testing::WithParamInterface<DamagedResult> {};
+
+TEST_P(DamagedGaugeValues, AreNamedAndNotShown) {
+  const DamagedResult& c = GetParam();
+  addRow("17", {{"Bench Press(standard)", c.bench}, {"Squat", "90/Straight"}});
+  if (c.pounds) setFirstRow("15", "WMeasure", "lb(pound)");
+  openMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !services_.messages.texts().empty(); }, 5000));
+  const std::string message = services_.messages.texts()[0].toStdString();
+  EXPECT_EQ(services_.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
+  EXPECT_NE(message.find("The last row of table \"17\" holds \"" + std::string(c.bench) +
+                         "\" in its field \"Bench Press(standard)\""),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+  EXPECT_EQ(label("lblNowWeight2"), "0");
+  EXPECT_EQ(label("lblNowWeight"), "0");
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_TRUE(button("AboutHalvek", "cmdJump", 1)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedGaugeValues,
+                         ::testing::Values(DamagedResult{"AWord", "lots", false},
+                                           DamagedResult{"AWordWithASetMethod", "heavy/Straight", false},
+                                           DamagedResult{"TooLargeForTheGauge", "1e308/Straight", true},
+                                           DamagedResult{"TooLargeInPounds", "20000/Straight", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zuv::launcher::test

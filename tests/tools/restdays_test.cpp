@@ -68,7 +68,7 @@ TEST_F(RestDays, TextInARecoveryFieldIsNamedWhereItSits)
                                                                      LIMIT 1 OFFSET 1))");
     ASSERT_TRUE(open(kRestDays));
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral(
         "The row before the last of table \"21\" holds \"two\" in its field \"Calf\", where a number belongs.")))
         << messages()[0].toStdString();
 }

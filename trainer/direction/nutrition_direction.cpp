@@ -12,6 +12,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 
 #include <array>
 #include <optional>
@@ -46,7 +47,7 @@ bool sameValue(const Variant& a, const Variant& b)
 NutritionLimits readLimits(db::Recordset& bounds)
 {
     bounds.moveLast();
-    return {basic::CInt(bounds.field("MiniC")), basic::CInt(bounds.field("maxc")), basic::CInt(bounds.field("MaxP"))};
+    return {db::requiredWhole(bounds, "MiniC"), db::requiredWhole(bounds, "maxc"), db::requiredWhole(bounds, "MaxP")};
 }
 
 std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback)
@@ -55,14 +56,13 @@ std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback)
         return std::nullopt;
     }
     feedback.moveLast();
-    return IntakeFeedback{basic::CSng(feedback.field("Tcal")),
-                          {basic::CSng(feedback.field("Pratio")), basic::CSng(feedback.field("Cratio")),
-                           basic::CSng(feedback.field("Fratio"))}};
+    const auto single = [&](std::string_view field) { return basic::CSng(db::requiredNumber(feedback, field)); };
+    return IntakeFeedback{single("Tcal"), {single("Pratio"), single("Cratio"), single("Fratio")}};
 }
 
 BodyMeasure readBody(const db::Recordset& condition)
 {
-    return {basic::CSng(condition.field("Weight")), basic::CSng(condition.field("Waist"))};
+    return {basic::CSng(db::requiredNumber(condition, "Weight")), basic::CSng(db::requiredNumber(condition, "Waist"))};
 }
 
 Profile readProfile(db::Recordset& settings, basic::Date today)
@@ -72,8 +72,8 @@ Profile readProfile(db::Recordset& settings, basic::Date today)
     profile.fatRatio = storedSingle(settings.field("FatRatio"));
     profile.sex = settings.field("Sex").toString();
     profile.weightUnit = settings.field("WMeasure").toString();
-    profile.age = ageInYears(settings.field("BDate").toDate().serial, today.serial);
-    profile.activityLevel = basic::CInt(settings.field("LifeIntensity"));
+    profile.age = ageInYears(db::requiredDate(settings, "BDate").serial, today.serial);
+    profile.activityLevel = db::requiredWhole(settings, "LifeIntensity");
     const Variant stated = settings.field("BasicCal");
     profile.statedCalories = stated.isNull() ? 0 : stated.toDouble();
     return profile;

@@ -11,6 +11,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "trainer/frame/direction_tables.h"
 
@@ -68,7 +69,7 @@ bool onRowOfPlace(const db::Recordset& partQuery, bool floorly)
 
 StoredLoad storedLoad(const db::Recordset& partQuery)
 {
-    return {partQuery.field("MaxW").toDouble(), partQuery.field("MiniWmeasure").toDouble()};
+    return {db::requiredNumber(partQuery, "MaxW"), db::requiredNumber(partQuery, "MiniWmeasure")};
 }
 
 // What the progress code asks for.
@@ -200,7 +201,7 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
                         findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
     const std::string weightUnit = textOf(partQuery.field("WMeasure"));
     tables.settings.moveFirst();
-    context.run.gChangeSpeed = basic::CInt(tables.settings.field("Change"));
+    context.run.gChangeSpeed = db::requiredWhole(tables.settings, "Change");
 
     float load = 0;
     switch (progressOf(partQuery, context.run.gChangeSpeed)) {

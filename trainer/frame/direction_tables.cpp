@@ -2,6 +2,7 @@
 #include "trainer/frame/direction_tables.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 namespace zuv::trainer {
@@ -39,10 +40,9 @@ std::optional<basic::Date> LastRowDate(db::Recordset& rs)
     if (rs.recordCount() == 0)
         return std::nullopt;
     rs.moveLast();
-    const basic::Variant date = rs.field("Date");
-    if (date.isNullOrEmpty())
-        return std::nullopt;
-    return date.toDate();
+    // Every day's row is written with its date: a row without one is
+    // damage, and taking the table for empty would skip that day.
+    return db::requiredDate(rs, "Date");
 }
 
 void EditDayRow(db::Recordset& rs, basic::Date date)

@@ -43,8 +43,9 @@ std::string_view CellSetMethod(std::string_view cell);
 
 // --- Daily rows ---------------------------------------------------------------
 
-// The Date of a recordset's last row; nothing when the table is empty or the
-// field is empty. Leaves the recordset on its last row.
+// The Date of a recordset's last row; nothing when the table is empty. A
+// last row without a date is refused (DbError naming it). Leaves the
+// recordset on its last row.
 std::optional<basic::Date> LastRowDate(db::Recordset& rs);
 
 // Puts the recordset in edit mode on the row of the given date: the last row

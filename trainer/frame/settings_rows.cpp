@@ -1,7 +1,6 @@
 // Settings row and setup state: readers and the rules on their values.
 #include "trainer/frame/settings_rows.h"
 
-#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <filesystem>
@@ -25,15 +24,10 @@ void moveTo(db::Recordset& rs, RowPosition at, std::string_view what)
         rs.moveLast();
 }
 
-std::string rowName(RowPosition at)
-{
-    return at == RowPosition::First ? "The first row" : "The last row";
-}
-
 // A field's value; Null when the table lacks the field.
-basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name, RowPosition at)
+basic::Variant fieldOrNull(const db::Recordset& rs, std::string_view name)
 {
-    return rs.hasField(name) ? db::checkedField(rs, name, rowName(at)) : basic::Variant::null();
+    return rs.hasField(name) ? rs.field(name) : basic::Variant::null();
 }
 
 void requireFields(const db::Recordset& rs, std::initializer_list<std::string_view> required)
@@ -57,23 +51,23 @@ ClientSettingsRow ReadClientSettings(db::Database& db, RowPosition at, std::init
     moveTo(rs, at, kSettingsTable);
     requireFields(rs, required);
     ClientSettingsRow row;
-    row.Name = fieldOrNull(rs, "Name", at);
-    row.Height = fieldOrNull(rs, "Height", at);
-    row.BDate = fieldOrNull(rs, "BDate", at);
-    row.FatRatio = fieldOrNull(rs, "FatRatio", at);
-    row.Sex = fieldOrNull(rs, "Sex", at);
-    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity", at);
-    row.TFreq = fieldOrNull(rs, "TFreq", at);
-    row.Ttime = fieldOrNull(rs, "Ttime", at);
-    row.BasicCal = fieldOrNull(rs, "BasicCal", at);
-    row.LMeasure = fieldOrNull(rs, "LMeasure", at);
-    row.WMeasure = fieldOrNull(rs, "WMeasure", at);
-    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure", at);
-    row.QX = fieldOrNull(rs, "QX", at);
-    row.Tmode = fieldOrNull(rs, "Tmode", at);
-    row.Change = fieldOrNull(rs, "Change", at);
-    row.MFreq = fieldOrNull(rs, "MFreq", at);
-    row.Data = fieldOrNull(rs, "Data", at);
+    row.Name = fieldOrNull(rs, "Name");
+    row.Height = fieldOrNull(rs, "Height");
+    row.BDate = fieldOrNull(rs, "BDate");
+    row.FatRatio = fieldOrNull(rs, "FatRatio");
+    row.Sex = fieldOrNull(rs, "Sex");
+    row.LifeIntensity = fieldOrNull(rs, "LifeIntensity");
+    row.TFreq = fieldOrNull(rs, "TFreq");
+    row.Ttime = fieldOrNull(rs, "Ttime");
+    row.BasicCal = fieldOrNull(rs, "BasicCal");
+    row.LMeasure = fieldOrNull(rs, "LMeasure");
+    row.WMeasure = fieldOrNull(rs, "WMeasure");
+    row.Tempmeasure = fieldOrNull(rs, "Tempmeasure");
+    row.QX = fieldOrNull(rs, "QX");
+    row.Tmode = fieldOrNull(rs, "Tmode");
+    row.Change = fieldOrNull(rs, "Change");
+    row.MFreq = fieldOrNull(rs, "MFreq");
+    row.Data = fieldOrNull(rs, "Data");
     return row;
 }
 
@@ -81,8 +75,7 @@ SetupStateRow ReadSetupState(db::Database& db)
 {
     db::Recordset rs = db.openRecordset("sokutei");
     moveTo(rs, kSetupStatePosition, "setup table \"sokutei\"");
-    return {fieldOrNull(rs, "Chest", kSetupStatePosition), fieldOrNull(rs, "Biceps", kSetupStatePosition),
-            fieldOrNull(rs, "Thigh", kSetupStatePosition)};
+    return {fieldOrNull(rs, "Chest"), fieldOrNull(rs, "Biceps"), fieldOrNull(rs, "Thigh")};
 }
 
 std::string FieldText(const basic::Variant& value)

@@ -192,8 +192,11 @@ void AboutHalvek::start()
         db::Database working = db::Database::open(run_.databasePath());
         decision = DecideDayRoute(working, sys::today(), run_.gFloorlyMode);
     } catch (const std::exception& e) {
-        failAndEnd(QStringLiteral("The day's records in 123.mdb could not be read, so today's route cannot be "
-                                  "decided.\n\n") +
+        // 123.mdb was copied from temp.mdb a moment ago: what cannot be read
+        // is in temp.mdb, where a correction lasts.
+        failAndEnd(QStringLiteral("The day's records copied from temp.mdb could not be read, so today's route "
+                                  "cannot be decided. Nothing has been changed. What is named below lies in "
+                                  "temp.mdb.\n\n") +
                    QString::fromUtf8(e.what()));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 
 #include <set>
@@ -116,7 +117,9 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions)
 SetMethodParameters readSetMethods(db::Recordset& setMethods)
 {
     setMethods.moveFirst();
-    const auto read = [&](std::string_view field) { return setMethods.field(field).numberOrZero(); };
+    // Kept as the texts the settings screens write; one that is no number is
+    // refused rather than prescribing 0 kg.
+    const auto read = [&](std::string_view field) { return db::numberIn(setMethods, field).value_or(0); };
     SetMethodParameters m;
     m.stWt = read("StWt");
     m.stRest = read("StRest");
@@ -144,11 +147,21 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
                                                  ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        const basic::Variant weight = row.field("Weight");
+        // A text where the planned load belongs is told per row, and the rest
+        // of the list is prescribed.
+        basic::Variant weight;
+        bool weightIsText = false;
+        try {
+            weight = row.field("Weight");
+        } catch (const db::DbError&) {
+            if (!row.hasField("Weight"))
+                throw;
+            weightIsText = true;
+        }
         const std::string* text = weight.stringIf();
+        weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseNumber(*text));
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),
-                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod")),
-                          text != nullptr && !text->empty() && !basic::ParseNumber(*text)};
+                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod")), weightIsText};
     });
     std::set<std::string, std::less<>> names;
     for (const GymWorkRow& row : rows)

@@ -21,7 +21,8 @@ namespace zuv::training {
 RepetitionTable readRepetitionTable(db::Recordset& repetitions);
 
 // The set-method parameters of the first row of "md"; its fields may hold
-// numbers or the texts the settings screens write.
+// numbers or the texts the settings screens write. A text that is no number
+// is refused (DbError naming the field); an empty field reads 0.
 SetMethodParameters readSetMethods(db::Recordset& setMethods);
 
 // The base weight of an apparatus from a catalogue row's Tool text: the

@@ -3,6 +3,7 @@
 
 #include "exercise_catalogue.h"
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -80,8 +81,10 @@ std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
         e.name = trainer::FieldText(rows.field("Tname"));
         e.can = int16_t(rows.field("Can").numberOrZero());
         e.weightUnit = trainer::FieldText(rows.field("WMeasure"));
-        e.step = rows.field("MiniWmeasure").numberOrZero();
-        e.maxW = rows.field("MaxW").numberOrZero();
+        // Shown as 0 they would be taken for the user's own entries, and
+        // refused as such when the exercise is left.
+        e.step = db::requiredNumber(rows, "MiniWmeasure");
+        e.maxW = db::requiredNumber(rows, "MaxW");
         for (int i = 0; i < kAllowedSetCount; ++i)
             e.sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
         exercises.push_back(std::move(e));

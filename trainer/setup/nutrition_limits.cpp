@@ -2,7 +2,6 @@
 #include "trainer/setup/nutrition_limits.h"
 
 #include "platform/basic/conversions.h"
-#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/setup/meal_schedule.h"
@@ -45,12 +44,12 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
 {
     StoredNutritionLimits limits;
     db::Recordset bound = FirstOrLast(db, "bound", false);
-    limits.minimum = BoxText(db::checkedField(bound, "MiniC", "The first row"));
-    limits.maximum = BoxText(db::checkedField(bound, "maxc", "The first row"));
-    limits.protein = BoxText(db::checkedField(bound, "MaxP", "The first row"));
-    limits.mealTime = BoxText(db::checkedField(bound, "MealTime", "The first row"));
+    limits.minimum = BoxText(bound.field("MiniC"));
+    limits.maximum = BoxText(bound.field("maxc"));
+    limits.protein = BoxText(bound.field("MaxP"));
+    limits.mealTime = BoxText(bound.field("MealTime"));
     db::Recordset settings = FirstOrLast(db, "27", true);
-    limits.mealsPerDay = OfferedMealCount(db::checkedField(settings, "MFreq", "The last row"));
+    limits.mealsPerDay = OfferedMealCount(settings.field("MFreq"));
     return limits;
 }
 

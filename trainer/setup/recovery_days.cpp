@@ -2,7 +2,6 @@
 #include "trainer/setup/recovery_days.h"
 
 #include "platform/basic/conversions.h"
-#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -53,7 +52,7 @@ std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db)
     db::Recordset row = RecoveryRow(db);
     std::array<std::string, kRecoveryBoxCount> texts;
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
-        const basic::Variant value = db::checkedField(row, RecoveryBoxes()[i].field, "The row before the last");
+        const basic::Variant value = row.field(RecoveryBoxes()[i].field);
         texts[i] = value.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
     }
     return texts;

@@ -2,6 +2,7 @@
 #include "trainer/sheets/day_meals.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <cmath>
@@ -14,9 +15,9 @@ DayMeals MealsOfRow(const db::Recordset& row)
     for (int meal = 1; meal <= kMealCount; ++meal) {
         const MealFieldNames f = MealFields(meal);
         MealGrams& m = meals[std::size_t(meal - 1)];
-        m.protein = row.field(f.protein).numberOrZero();
-        m.carbo = row.field(f.carbo).numberOrZero();
-        m.fat = row.field(f.fat).numberOrZero();
+        m.protein = db::numberIn(row, f.protein).value_or(0);
+        m.carbo = db::numberIn(row, f.carbo).value_or(0);
+        m.fat = db::numberIn(row, f.fat).value_or(0);
     }
     return meals;
 }

@@ -7,6 +7,7 @@
 #include "analysis_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/database_content.h"
 #include "tests/support/readable_texts.h"
 #include "trainer/records/records_booking.h"
 
@@ -469,6 +470,49 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(column("111", "ID").front(), "1");
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
 }
+
+// A value another program damaged in a table the run reads: the run keeps
+// nothing, and its message names the row, the table and the field and says
+// what to do, rather than a bare "Type mismatch", "Invalid use of Null" or
+// "Overflow".
+struct DamagedRunValue {
+    const char* name;
+    const char* update; // SQL on the working copy
+    const char* table;
+    const char* field;
+};
+
+class DamagedRunValues : public AnalysisDay, public ::testing::WithParamInterface<DamagedRunValue> {};
+
+TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
+{
+    const DamagedRunValue& c = GetParam();
+    working().execute(c.update);
+    loadAnalysis();
+    const std::string before = zuv::test::DatabaseContent(folder_.file("123.mdb"));
+    messages_.texts.clear();
+
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    ASSERT_FALSE(messages_.texts.empty());
+    const std::string message = messages_.texts.back().toStdString();
+    EXPECT_EQ(message.rfind("Today's direction could not be made", 0), 0u) << message;
+    EXPECT_TRUE(message.find(std::string("table \"") + c.table + "\"") != std::string::npos) << message;
+    EXPECT_TRUE(message.find(std::string("field \"") + c.field + "\"") != std::string::npos) << message;
+    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRunValues,
+    ::testing::Values(DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
+                      DamagedRunValue{"ATextForTheActivityLevel", R"(UPDATE "27" SET "LifeIntensity" = 'very')", "27",
+                                      "LifeIntensity"},
+                      DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
+                      DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound",
+                                      "maxc"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {
     const char* name;

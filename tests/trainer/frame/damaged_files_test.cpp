@@ -112,4 +112,41 @@ TEST_F(FullDisk, AtStartItIsSaidFirst)
     EXPECT_EQ(mainWindow(), nullptr);
 }
 
+// START over day rows another program damaged: the route is not decided on
+// a value the program cannot read (yesterday's feedback would be skipped),
+// the message says where the value lies, and nothing is written.
+class DamagedDayRows : public TrainerFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedDayRows, StartSaysWhereTakesNoRouteAndChangesNothing)
+{
+    const DamageCase& c = GetParam();
+    addDirectionDay(kToday - 1, kToday - 2, 1, false);
+    DamageFile(folder.file("temp.mdb"), c);
+    const std::string before = bytesOf(folder.file("temp.mdb"));
+
+    startProgram();
+    settle();
+    pressStart();
+    settle();
+
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_EQ(message.rfind("The day's records copied from temp.mdb could not be read", 0), 0u) << message;
+    EXPECT_TRUE(Names(message, c.table)) << message;
+    EXPECT_TRUE(Names(message, c.field)) << message;
+    EXPECT_NE(message.find(std::string("row of table \"") + c.table + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedDayRows,
+                         ::testing::Values(DamageCase{"NoDateOnTheLastDirection", Damage::NullDate, "18", "Date"},
+                                           DamageCase{"TextForTheLastDirectionDate", Damage::TextDate, "18", "Date"},
+                                           DamageCase{"TextForTheLastFeedbackDate", Damage::TextDate, "19", "Date"},
+                                           DamageCase{"TextForTheFeedbackMark", Damage::TextInNumber, "19",
+                                                      "Npercent"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

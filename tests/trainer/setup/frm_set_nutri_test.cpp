@@ -131,14 +131,15 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
     load("frmSetNutri");
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_EQ(messages_.texts[0], QStringLiteral("The nutrition limits could not be read, so this screen changes "
-                                                 "nothing.\n\nThe first row of table \"bound\" holds \"abc\" in its "
-                                                 "field \"maxc\", where a number belongs."));
+                                                 "nothing.\n\nThe only row of table \"bound\" holds \"abc\" in its "
+                                                 "field \"maxc\", where a number belongs. Please correct it with a "
+                                                 "database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
     db::Database db = master();
     db::Recordset bound = db.openRecordset("bound");
     EXPECT_EQ(bound.field("MiniC").toDouble(), 1500);
-    EXPECT_EQ(bound.field("maxc").toString(), "abc");
+    EXPECT_THROW(bound.field("maxc"), db::DbError) << "the text is still there";
 }
 
 // A count outside 3..8 stops nothing, but the day says to set it here: the
@@ -168,8 +169,8 @@ TEST_F(NutritionLimitsScreen, TextForTheMealsPerDayIsNamedWhereItSits)
     master().execute(R"(UPDATE "27" SET "MFreq" = 'four')");
     load("frmSetNutri");
     ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_TRUE(messages_.texts[0].endsWith(
-        QStringLiteral("The last row of table \"27\" holds \"four\" in its field \"MFreq\", where a number belongs.")))
+    EXPECT_TRUE(messages_.texts[0].contains(
+        QStringLiteral("The only row of table \"27\" holds \"four\" in its field \"MFreq\", where a number belongs.")))
         << messages_.texts[0].toStdString();
 }
 

@@ -121,13 +121,14 @@ TEST_F(RecoveryScreen, DaysThatCouldNotBeReadAreNeverWrittenBack)
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_EQ(messages_.texts[0], QStringLiteral("The recovery days could not be read, so this screen changes "
                                                  "nothing.\n\nThe row before the last of table \"21\" holds "
-                                                 "\"abc\" in its field \"Neck\", where a number belongs."));
+                                                 "\"abc\" in its field \"Neck\", where a number belongs. Please "
+                                                 "correct it with a database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
     db::Database db = master();
     db::Recordset row = recoveryRow(db);
     EXPECT_EQ(row.field("Traps").toDouble(), 5);
-    EXPECT_EQ(row.field("Neck").toString(), "abc");
+    EXPECT_THROW(row.field("Neck"), db::DbError) << "the text is still there";
 }
 
 TEST_F(RecoveryScreen, FromTheAnalysisStepForwardGoesBackThere)

@@ -8,10 +8,14 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/damaged_file.h"
+#include "tests/support/database_content.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/records/training_prescription.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zuv::sheets {
 namespace {
@@ -311,6 +315,69 @@ TEST_F(WorkingCopy, GymSheetStopsAtTheEndOfAShorterHandheldList)
     list.moveLast();
     EXPECT_EQ(list.field("S1").toDouble(), 69); // the work list is prescribed to its end
 }
+
+// A value another program left where the sheets read a number: the sheet
+// is refused with a sentence naming where it lies, and nothing is written.
+struct DamagedSheetValue {
+    const char* name;
+    const char* table;
+    const char* field;
+    const char* stored;
+    std::function<void(db::Database&)> read;
+};
+
+void PrintTo(const DamagedSheetValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void prescribeGymSheet(db::Database& d)
+{
+    Notices notices;
+    PrescribeGymSheet(d, notices);
+}
+
+void readDirectionMeals(db::Database& d)
+{
+    LastDirectionMeals(d);
+}
+
+class DamagedSheetValues : public WorkingCopy, public ::testing::WithParamInterface<DamagedSheetValue> {};
+
+TEST_P(DamagedSheetValues, AreRefusedNamingRowTableAndFieldAndNothingIsWritten)
+{
+    const DamagedSheetValue& c = GetParam();
+    addDirection(DateSerial(2026, 3, 9), mealsOf(120, 300, 60));
+    {
+        db::Database d = db();
+        d.execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = '" + c.stored +
+                  "' WHERE rowid = (SELECT max(rowid) FROM \"" + c.table + "\")");
+    }
+    const std::string before = test::DatabaseContent(folder.file("temp.mdb"));
+    std::string message;
+    try {
+        db::Database d = db();
+        c.read(d);
+    } catch (const db::DbError& e) {
+        message = e.what();
+    }
+    EXPECT_TRUE(test::Names(message, c.table)) << message;
+    EXPECT_TRUE(test::Names(message, c.field)) << message;
+    EXPECT_TRUE(test::Names(message, c.stored)) << message;
+    EXPECT_NE(message.find("The "), std::string::npos) << message;
+    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+    EXPECT_EQ(test::DatabaseContent(folder.file("temp.mdb")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSheetValues,
+    ::testing::Values(DamagedSheetValue{"PyramidLoadAWord", "md", "PyWt1", "heavy", prescribeGymSheet},
+                      DamagedSheetValue{"StraightLoadWithAUnit", "md", "StWt", "70kg", prescribeGymSheet},
+                      DamagedSheetValue{"DropRestAWord", "md", "DropRest", "long", prescribeGymSheet},
+                      DamagedSheetValue{"ProteinAWord", "18", "P1", "lots", readDirectionMeals},
+                      DamagedSheetValue{"CarbohydrateAWord", "18", "c3", "some", readDirectionMeals},
+                      DamagedSheetValue{"FatOfALateMealAWord", "18", "F6", "none", readDirectionMeals}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::sheets

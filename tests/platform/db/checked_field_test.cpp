@@ -1,0 +1,139 @@
+// Stored values another program damaged: a text where a number, a date or
+// True/False belongs, nothing where a reader needs a value, a number too
+// large. Each is refused with one sentence naming the row, the table and
+// the field and saying what to do; what is sound reads as before.
+#include "platform/db/checked_field.h"
+#include "platform/db/database.h"
+#include "scratch_database.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zuv;
+using namespace zuv::db;
+using basic::Variant;
+
+namespace {
+
+const char* kTables = R"sql(
+CREATE TABLE "t" ("I" SMALLINT, "L" LONG, "S" SINGLE, "D" DOUBLE, "B" BOOLEAN, "Y" BYTE, "C" CURRENCY,
+                  "W" DATETIME, "T" TEXT, "M" MEMO, "Plain");
+INSERT INTO "t" VALUES (1, 2, 3.5, 4.5, 1, 5, 6, '2026-03-10', '60', 'memo', 'x');
+CREATE TABLE "rows" ("N" SMALLINT);
+INSERT INTO "rows" VALUES (1), (2), (3), (4), (5);
+)sql";
+
+class CheckedFieldTest : public ::testing::Test {
+protected:
+    test::ScratchDatabase scratch{kTables};
+    Database db = Database::open(scratch.file());
+
+    // The sentence a read of the first row of "t" fails with, "" when none.
+    std::string refusal(const std::function<void(const Recordset&)>& read)
+    {
+        Recordset rs = db.openRecordset("t");
+        try {
+            read(rs);
+        } catch (const DbError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(CheckedFieldTest, ATextInANumberDateOrTrueFalseFieldIsRefusedWithWhereItLies)
+{
+    const struct {
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"I", "a number"}, {"L", "a number"}, {"S", "a number"},      {"D", "a number"},
+        {"Y", "a number"}, {"C", "a number"}, {"B", "True or False"}, {"W", "a date"},
+    };
+    for (const auto& c : cases) {
+        scratch.run(std::string("UPDATE \"t\" SET \"") + c.field + "\" = 'heavy'");
+        const std::string byName = refusal([&](const Recordset& rs) { rs.field(c.field); });
+        EXPECT_EQ(byName, std::string("The only row of table \"t\" holds \"heavy\" in its field \"") + c.field +
+                              "\", where " + c.expected +
+                              " belongs. Please correct it with a database tool, then try again.")
+            << c.field;
+        const std::string byPosition = refusal([&](const Recordset& rs) {
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                rs.fieldAt(i);
+        });
+        EXPECT_EQ(byPosition, byName) << c.field;
+        scratch.run(std::string("UPDATE \"t\" SET \"") + c.field + "\" = '  '");
+        EXPECT_TRUE(db.openRecordset("t").field(c.field).isNull()) << c.field << ": a blank is nothing stored";
+        scratch.run(std::string("UPDATE \"t\" SET \"") + c.field + "\" = NULL");
+    }
+}
+
+TEST_F(CheckedFieldTest, TextFieldsAndSoundValuesReadAsBefore)
+{
+    scratch.run(
+        R"sql(UPDATE "t" SET "T" = 'heavy', "M" = 'heavy', "Plain" = 'heavy', "I" = '12', "W" = '2026/03/11')sql");
+    Recordset rs = db.openRecordset("t");
+    EXPECT_EQ(rs.field("T"), Variant("heavy"));
+    EXPECT_EQ(rs.field("M"), Variant("heavy"));
+    EXPECT_EQ(rs.field("Plain"), Variant("heavy"));
+    EXPECT_EQ(rs.field("I"), Variant(int16_t(12)));
+    EXPECT_EQ(rs.field("W"), Variant(basic::DateSerial(2026, 3, 11)));
+}
+
+TEST_F(CheckedFieldTest, RowsAreNamedAsAUserCountsThem)
+{
+    Recordset rs = db.openRecordset("rows");
+    const std::vector<std::string> names = {"The first row", "Row 2", "Row 3", "The row before the last",
+                                            "The last row"};
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        EXPECT_EQ(rs.absolutePosition(), i);
+        EXPECT_EQ(currentRowName(rs), names[std::size_t(i)]);
+    }
+    EXPECT_EQ(rs.absolutePosition(), -1);
+}
+
+TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
+{
+    const struct {
+        const char* name;
+        const char* update; // SET clause for the one row of "t"
+        std::function<void(const Recordset&)> read;
+        const char* refused; // "" when the read goes through
+    } cases[] = {
+        {"number kept as text", R"("T" = ' 62.5 ')", [](const Recordset& rs) { EXPECT_EQ(numberIn(rs, "T"), 62.5); },
+         ""},
+        {"blank text is no number", R"("T" = '')", [](const Recordset& rs) { EXPECT_FALSE(numberIn(rs, "T")); }, ""},
+        {"text that is no number", R"("T" = 'heavy')", [](const Recordset& rs) { numberIn(rs, "T"); },
+         "holds \"heavy\" in its field \"T\", where a number belongs."},
+        {"text that only starts with a number", R"("T" = '60kg')", [](const Recordset& rs) { numberIn(rs, "T"); },
+         "holds \"60kg\" in its field \"T\", where a number belongs."},
+        {"nothing where a number is needed", R"("D" = NULL)", [](const Recordset& rs) { requiredNumber(rs, "D"); },
+         "holds nothing in its field \"D\", where a number belongs."},
+        {"whole number rounded half to even", R"("D" = 2.5)",
+         [](const Recordset& rs) { EXPECT_EQ(requiredWhole(rs, "D"), 2); }, ""},
+        {"too large for a whole number", R"("D" = 40000)", [](const Recordset& rs) { requiredWhole(rs, "D"); },
+         "holds \"40000\" in its field \"D\", where a whole number from -32768 to 32767 belongs."},
+        {"nothing where a date is needed", R"("W" = NULL)", [](const Recordset& rs) { requiredDate(rs, "W"); },
+         "holds nothing in its field \"W\", where a date belongs."},
+        {"a date kept as text", R"("T" = '2026-03-12')",
+         [](const Recordset& rs) { EXPECT_EQ(requiredDate(rs, "T"), basic::DateSerial(2026, 3, 12)); }, ""},
+        {"a text that is no date", R"("T" = 'yesterday')", [](const Recordset& rs) { requiredDate(rs, "T"); },
+         "holds \"yesterday\" in its field \"T\", where a date belongs."},
+    };
+    for (const auto& c : cases) {
+        scratch.run(std::string("UPDATE \"t\" SET ") + c.update);
+        const std::string message = refusal([&](const Recordset& rs) { c.read(rs); });
+        if (*c.refused == '\0') {
+            EXPECT_EQ(message, "") << c.name;
+        } else {
+            EXPECT_NE(message.find(std::string("The only row of table \"t\" ") + c.refused), std::string::npos)
+                << c.name << ": " << message;
+            EXPECT_NE(message.find("Please correct it"), std::string::npos) << c.name;
+        }
+        scratch.run(R"sql(DELETE FROM "t"; INSERT INTO "t" ("I") VALUES (1))sql");
+    }
+}
+
+} // namespace
