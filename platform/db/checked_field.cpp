@@ -7,6 +7,11 @@
 
 namespace zuv::db {
 
+bool isBlankText(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::string currentRowName(const Recordset& rs)
 {
     const int at = rs.absolutePosition();
@@ -39,7 +44,7 @@ std::optional<double> numberIn(const Recordset& rs, std::string_view field)
     const std::string* text = value.stringIf();
     if (text == nullptr)
         return value.isNullOrEmpty() ? std::nullopt : std::optional<double>(value.toDouble());
-    if (text->find_first_not_of(" \t") == std::string::npos)
+    if (isBlankText(*text))
         return std::nullopt;
     if (const std::optional<double> number = basic::ParseNumber(*text))
         return number;

@@ -17,6 +17,9 @@
 
 namespace zuv::db {
 
+// A stored text of nothing but blanks holds no value.
+bool isBlankText(std::string_view text);
+
 // The current row as a sentence names it: "The only row", "The first row",
 // "The last row", "The row before the last", otherwise "Row 7".
 std::string currentRowName(const Recordset& rs);

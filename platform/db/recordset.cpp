@@ -261,7 +261,7 @@ basic::Variant Recordset::checkedValue(int column, const basic::Variant& value) 
     const std::string* text = value.stringIf();
     if (text == nullptr || !info.declared || holdsText(info.type))
         return value;
-    if (text->find_first_not_of(" \t") == std::string::npos)
+    if (isBlankText(*text))
         return basic::Variant::null();
     refuseValue(*this, info.name, value,
                 info.type == FieldType::Date      ? "a date"

@@ -45,18 +45,13 @@ void makeWorkingCopyWritable(const RunState& run)
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
 }
 
-CopyResult renewWorkingCopy(RunState& run)
-{
-    setDayNames(run);
-    makeWorkingCopyWritable(run);
-    return safeCopy(run, kMasterDatabase, kWorkingDatabase);
-}
-
 } // namespace
 
 CopyResult MakeWorkingCopy(RunState& run)
 {
-    return renewWorkingCopy(run);
+    setDayNames(run);
+    makeWorkingCopyWritable(run);
+    return safeCopy(run, kMasterDatabase, kWorkingDatabase);
 }
 
 CopyResult CommitDay(RunState& run)
@@ -67,7 +62,7 @@ CopyResult CommitDay(RunState& run)
 
 CopyResult DropDay(RunState& run)
 {
-    return renewWorkingCopy(run);
+    return MakeWorkingCopy(run);
 }
 
 std::string CopyFailureMessage(const CopyResult& copy, std::string_view whatFailed, std::string_view advice)
