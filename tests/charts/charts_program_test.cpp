@@ -402,17 +402,25 @@ class OwnedBoxes final : public ui::MessageBoxes {
   bool showYesNo(const QString&, const QString&, const ui::HelpTopic&) override { return false; }
 };
 
-// A failure of the first chart is told in a box seen by the user, never in
-// one owned by the splash that is closing as the chart draws; and the
-// program stays.
+// A failure of the first chart is told in a box seen by the user, and the
+// program stays. The splash is gone before the main window and its first
+// chart come: a box owned by the splash, as the active window while it
+// closes, would go with it unseen.
 TEST_F(ChartsProgramTest, AFailureAtStartIsAlwaysSeen) {
   addWeeks();
   storeRaw("3", 1, "Weight", "'heavy'");
   OwnedBoxes boxes;
   ui::Services services{boxes, services_.starter, services_.end, services_.sound, services_.printer};
   ChartsProgram program(services, settings_);
+  QPointer<ui::Screen> splash;
+  std::optional<bool> splashGoneFirst;
+  QObject::connect(&program.host(), &ui::ScreenHost::screenLoaded, [&](const QString& name) {
+    if (name == "frmStatsAbout") splash = program.host().screen(name);
+    if (name == "frmStatsMain") splashGoneFirst = splash.isNull();
+  });
   program.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty() || !boxes.lost.empty(); }, 5000));
+  EXPECT_EQ(splashGoneFirst, std::optional<bool>(true));
   EXPECT_EQ(boxes.lost, std::vector<QString>{});
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_TRUE(boxes.seen[0].contains("\"Weight\"")) << boxes.seen[0].toStdString();
