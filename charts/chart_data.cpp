@@ -61,7 +61,7 @@ std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) 
   db::Recordset set = database.openRecordset(table);
   for (std::size_t i = 0; i < index; ++i) set.moveNext();
   db::refuseValue(set, "Date", set.field("Date"),
-                  "a date no earlier than the row before it and no later than the row after it");
+                  "a date in order with the rows before and after it (the rows are kept oldest first)");
 }
 
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
