@@ -250,7 +250,9 @@ namespace {
 // count holds.
 double shareIn(const db::Recordset& set, std::string_view field) {
   const double share = chartedNumber(set, field).value_or(0);
-  if (!(std::fabs(share) <= 327)) db::refuseValue(set, field, set.field(field), "a share from -327 to 327 (1 is all)");
+  if (!(std::fabs(share) <= 327))
+    db::refuseValue(set, field, set.field(field),
+                    "a fraction of the calories (0.3 for 30 per cent) of at most 327 either way");
   return share;
 }
 }  // namespace

@@ -139,9 +139,10 @@ inline constexpr std::array<MuscleColumn, 15> kMuscleColumns{{
 // row) or days with muscular pain ("26").
 enum class MonthlyCount { TrainingDays, PainDays };
 // Per column, the days of the month ending on the table's last date on which
-// the group's value is above 0 (a row dated out of order within the month's
-// reach is refused, so no day outside it counts), and the month as its bars are labelled: its
+// the group's value is above 0, and the month as its bars are labelled: its
 // first and last day, "3/1 - 3/31". Nothing when the table holds no real row.
+// A row dated out of order within the month's reach is refused, so no day
+// outside the month is ever counted.
 struct MonthlyMuscleDays {
   std::array<int, 15> days{};
   std::string month;

@@ -152,7 +152,7 @@ void ChartWindow::drawWhenShown(std::function<void()> draw) {
     try {
       draw();
     } catch (const std::exception& e) {
-      // Even the first chart's failure leaves the program: another chart
+      // A failure closes this chart only, the first one too: another chart
       // may read other tables, and End starts the launcher.
       services().messages.inform(cannotDrawMessage(e), {}, ui::BoxIcon::Critical);
       if (host().isLoaded(screenName())) host().unload(this);
