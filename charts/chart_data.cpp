@@ -3,6 +3,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/errors.h"
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zuv::charts {
 
@@ -24,15 +26,65 @@ struct TableRow {
 // Every daily row carries its date; a chart cannot place a row without one.
 basic::Date dateOf(const db::Recordset& set) { return db::requiredDate(set, "Date"); }
 
+// A charted value: a number, also one kept as text, that the chart's single
+// precision holds; a larger one is refused where it is read, with its row.
+std::optional<double> chartedNumber(const db::Recordset& set, std::string_view field) {
+  const std::optional<double> number = db::numberIn(set, field);
+  if (number) {
+    try {
+      static_cast<void>(basic::CSng(*number));
+    } catch (const basic::OverflowError&) {
+      db::refuseValue(set, field, set.field(field), "a number from -3.4E+38 to 3.4E+38");
+    }
+  }
+  return number;
+}
+
+// Of two neighbouring rows out of date order, the one out of place: the
+// later-dated row, unless the earlier-dated one is earlier than the row
+// before both while the later-dated one keeps order with the row after both;
+// then the earlier-dated row was dated too early. A wrong date set on one
+// day is found whether it lies in the future or the past.
+std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
+  for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
+    if (dates[i] <= dates[i + 1]) continue;
+    const bool nextTooEarly =
+        i > 0 && dates[i + 1] < dates[i - 1] && (i + 2 >= dates.size() || dates[i] <= dates[i + 2]);
+    return nextTooEarly ? i + 1 : i;
+  }
+  return std::nullopt;
+}
+
+// Refuses the row at `index` (from 0, in stored order) of a table whose
+// rows must be kept oldest first.
+[[noreturn]] void refuseDateOrder(db::Database& database, std::string_view table, std::size_t index) {
+  db::Recordset set = database.openRecordset(table);
+  for (std::size_t i = 0; i < index; ++i) set.moveNext();
+  db::refuseValue(set, "Date", set.field("Date"),
+                  "a date in order with the rows before and after it (the rows are kept oldest first)");
+}
+
 std::vector<TableRow> readRows(db::Database& database, std::string_view table,
                                const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
   db::Recordset set = database.openRecordset(table);
   for (; !set.eof(); set.moveNext()) {
     TableRow r{dateOf(set), {}};
-    for (std::string_view f : fields) r.values.push_back(set.field(f).optionalNumber());
+    for (std::string_view f : fields) r.values.push_back(chartedNumber(set, f));
     rows.push_back(std::move(r));
   }
+  return rows;
+}
+
+// The rows of a table that gives a chart its categories, one per row in
+// stored order. A row dated out of that order is refused: the walk would
+// end at it, or take it into the wrong place, without a word.
+std::vector<TableRow> readDrivingRows(db::Database& database, std::string_view table,
+                                      const std::vector<std::string_view>& fields) {
+  std::vector<TableRow> rows = readRows(database, table, fields);
+  std::vector<basic::Date> dates;
+  for (const TableRow& r : rows) dates.push_back(r.date);
+  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) refuseDateOrder(database, table, *at);
   return rows;
 }
 
@@ -42,43 +94,71 @@ std::vector<std::optional<double>> column(const std::vector<TableRow>& rows, std
   return values;
 }
 
+// Per category, the value another table holds for the category's date;
+// nothing where it has no row of that date. Of two rows of one date the
+// later stored counts.
+std::vector<std::optional<double>> sameDayValues(const std::vector<TableRow>& categories,
+                                                 const std::vector<TableRow>& other) {
+  std::map<basic::Date, std::optional<double>> byDate;
+  for (const TableRow& r : other) byDate[r.date] = r.values[0];
+  std::vector<std::optional<double>> values;
+  for (const TableRow& c : categories) {
+    const auto found = byDate.find(c.date);
+    values.push_back(found == byDate.end() ? std::nullopt : found->second);
+  }
+  return values;
+}
+
 // The smallest and largest value of a series, in single precision as the
 // charts always kept them. A series without any value spans 0 alone.
 struct Range {
   float low = 0;
   float high = 0;
+  bool any = false;
 };
 
 Range rangeOf(const std::vector<std::optional<double>>& values) {
   Range r;
-  bool any = false;
   for (const auto& v : values) {
     if (!v) continue;
     const float f = basic::CSng(*v);
-    if (!any || f >= r.high) r.high = f;
-    if (!any || f <= r.low) r.low = f;
-    any = true;
+    if (!r.any || f >= r.high) r.high = f;
+    if (!r.any || f <= r.low) r.low = f;
+    r.any = true;
   }
   return r;
+}
+
+// One range over two series, of the values either holds.
+Range commonRange(Range a, Range b) {
+  if (!a.any) return b;
+  if (!b.any) return a;
+  return {std::min(a.low, b.low), std::max(a.high, b.high), true};
 }
 
 AxisBounds boundsAround(float low, float high, float room) {
   return {basic::Fix(low - room), basic::Fix(high + room), 5};
 }
 
-// The first series' smallest value is raised to 10 when it is 10 or less,
-// unless the axis would then start above a value the series plots (a day
-// stored without its weight draws a 0) or at or above its maximum: every
-// point stands within its axis.
+AxisBounds boundsAround(Range r, float room) { return boundsAround(r.low, r.high, room); }
+
+// The first series' smallest value is raised to 10 when it is 10 or less: a
+// day stored without its weight (0) leaves the axis where the other days
+// are, and is not drawn. Only where that leaves no axis at all, every value
+// being far below 10, does the series keep its own range.
 AxisBounds flooredBounds(Range r, float room) {
   const AxisBounds floored = boundsAround(std::max(r.low, 10.0f), r.high, room);
-  if (floored.minimum < floored.maximum && floored.minimum <= r.low) return floored;
-  return boundsAround(r.low, r.high, room);
+  return floored.minimum < floored.maximum ? floored : boundsAround(r, room);
 }
 
-// The common walk of the date charts: the driving table's rows from the
-// first, paired by position with the second series, while the row is dated
-// no later than the table's last row and both series have a row.
+// A value outside its axis is left out, never drawn beyond the plot.
+std::optional<double> onAxis(const std::optional<double>& value, const AxisBounds& axis) {
+  return value && *value >= axis.minimum && *value <= axis.maximum ? value : std::nullopt;
+}
+
+// The common walk of the date charts: one category per row of the driving
+// table, whose dates are in order, with the first and second series' value
+// of each.
 DateChartData walkDateChart(const std::vector<TableRow>& driving, const std::vector<std::optional<double>>& first,
                             const std::vector<std::optional<double>>& second, AxisBounds y, AxisBounds y2) {
   DateChartData chart;
@@ -87,11 +167,8 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving, const std::vec
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
-  const basic::Date last = driving.back().date;
-  for (std::size_t k = 0; k < driving.size() && k < second.size(); ++k) {
-    const basic::Date date = driving[k].date;
-    if (date > last) break;
-    chart.rows.push_back({first[k], second[k], dateLabel(date)});
+  for (std::size_t k = 0; k < driving.size(); ++k) {
+    chart.rows.push_back({onAxis(first[k], y), onAxis(second[k], y2), dateLabel(driving[k].date)});
   }
   return chart;
 }
@@ -129,12 +206,11 @@ void syncBodySizeFromCondition(db::Database& database) {
 
 std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table, std::string_view firstField,
                                            std::string_view secondField) {
-  const std::vector<TableRow> rows = readRows(database, table, {firstField, secondField});
+  const std::vector<TableRow> rows = readDrivingRows(database, table, {firstField, secondField});
   if (rows.empty()) return std::nullopt;
   const auto first = column(rows, 0);
   const auto second = column(rows, 1);
-  return walkDateChart(rows, first, second, flooredBounds(rangeOf(first), 2),
-                       boundsAround(rangeOf(second).low, rangeOf(second).high, 2));
+  return walkDateChart(rows, first, second, flooredBounds(rangeOf(first), 2), boundsAround(rangeOf(second), 2));
 }
 
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
@@ -145,25 +221,22 @@ std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
 }
 
 std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField) {
-  const std::vector<TableRow> bodySize = readRows(database, "33", {firstField});
+  const std::vector<TableRow> bodySize = readDrivingRows(database, "33", {firstField});
   const std::vector<TableRow> eaten = readRows(database, "19", {"Tcal"});
   if (bodySize.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(bodySize, 0);
-  const auto calories = column(eaten, 0);
-  const Range c = rangeOf(calories);
-  return walkDateChart(bodySize, first, calories, flooredBounds(rangeOf(first), 2), boundsAround(c.low, c.high, 2));
+  const auto calories = sameDayValues(bodySize, eaten);
+  return walkDateChart(bodySize, first, calories, flooredBounds(rangeOf(first), 2), boundsAround(rangeOf(calories), 2));
 }
 
 std::optional<DateChartData> calorieComparisonData(db::Database& database) {
-  const std::vector<TableRow> directed = readRows(database, "18", {"Tcal"});
+  const std::vector<TableRow> directed = readDrivingRows(database, "18", {"Tcal"});
   const std::vector<TableRow> eaten = readRows(database, "19", {"Tcal"});
   if (directed.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(directed, 0);
-  const auto second = column(eaten, 0);
-  const Range a = rangeOf(first);
-  const Range b = rangeOf(second);
-  const Range common{std::min(a.low, b.low), std::max(a.high, b.high)};
-  return walkDateChart(directed, first, second, flooredBounds(common, 100), boundsAround(common.low, common.high, 100));
+  const auto second = sameDayValues(directed, eaten);
+  const Range common = commonRange(rangeOf(first), rangeOf(second));
+  return walkDateChart(directed, first, second, flooredBounds(common, 100), boundsAround(common, 100));
 }
 
 int wholePercent(double share) {
@@ -172,20 +245,49 @@ int wholePercent(double share) {
   return int(std::floor(share * 100 + 1e-9));
 }
 
+namespace {
+// A share as the chart reads it: a fraction whose whole per cent a 16-bit
+// count holds.
+double shareIn(const db::Recordset& set, std::string_view field) {
+  const double share = chartedNumber(set, field).value_or(0);
+  if (!(std::fabs(share) <= 327))
+    db::refuseValue(set, field, set.field(field),
+                    "a fraction of the calories (0.3 for 30 per cent) of at most 327 either way");
+  return share;
+}
+}  // namespace
+
 std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
-  const std::vector<TableRow> rows = readRows(database, "19", {"Pratio", "Cratio", "Fratio"});
-  if (rows.empty()) return std::nullopt;
-  NutrientShareData chart;
-  chart.rowCount = int(rows.size());
-  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
-  const basic::Date last = rows.back().date;
-  for (const TableRow& r : rows) {
-    if (r.date > last) break;
-    auto percent = [&](std::size_t i) { return wholePercent(r.values[i].value_or(0)); };
-    chart.rows.push_back({percent(0), percent(1), percent(2), dateLabel(r.date)});
+  std::vector<NutrientShareRow> shares;
+  std::vector<basic::Date> dates;
+  {
+    db::Recordset set = database.openRecordset("19");
+    for (; !set.eof(); set.moveNext()) {
+      dates.push_back(dateOf(set));
+      shares.push_back({wholePercent(shareIn(set, "Pratio")), wholePercent(shareIn(set, "Cratio")),
+                        wholePercent(shareIn(set, "Fratio")), dateLabel(dates.back())});
+    }
   }
+  if (shares.empty()) return std::nullopt;
+  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) refuseDateOrder(database, "19", *at);
+  NutrientShareData chart;
+  chart.rowCount = int(shares.size());
+  chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
+  chart.rows = std::move(shares);
   return chart;
 }
+
+namespace {
+// The date of a row read only to see whether the rows around it keep their
+// order; nothing where it holds none.
+std::optional<basic::Date> dateIfAny(const db::Recordset& set) {
+  try {
+    return dateOf(set);
+  } catch (const db::DbError&) {
+    return std::nullopt;
+  }
+}
+}  // namespace
 
 std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, MonthlyCount count) {
   const std::string_view table = count == MonthlyCount::TrainingDays ? "25" : "26";
@@ -197,15 +299,31 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
   if (rows <= seedRows) return std::nullopt;
 
   // Only the month ending on the last row counts: the rows are read from
-  // the last back as far as that month reaches, not years of them.
+  // the last back as far as that month reaches, not years of them. A row
+  // dated after the last one, or before the month while rows of the month
+  // stand before it, is out of order; the row that ends the month and the
+  // two before it are read to find that, and so is the one at fault.
   set.moveLast();
   const basic::Date last = dateOf(set);
   MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
+  std::vector<basic::Date> read;  // from the last row back
   for (; !set.bof(); set.movePrevious()) {
-    if (last - dateOf(set) > 30) break;
+    const basic::Date date = dateOf(set);
+    read.push_back(date);
+    if (date > last || last - date > 30) break;
     for (std::size_t i = 0; i < month.days.size(); ++i) {
       if (set.field(kMuscleColumns[i].field).optionalNumber().value_or(0) > 0) ++month.days[i];
     }
+  }
+  for (int before = 0; before < 2 && !set.bof(); ++before) {
+    set.movePrevious();
+    const std::optional<basic::Date> date = set.bof() ? std::nullopt : dateIfAny(set);
+    if (!date) break;
+    read.push_back(*date);
+  }
+  std::reverse(read.begin(), read.end());
+  if (const std::optional<std::size_t> at = rowOutOfOrder(read)) {
+    refuseDateOrder(database, table, std::size_t(rows) - read.size() + *at);
   }
   return month;
 }

@@ -4,8 +4,9 @@
 // The chart windows hand the result to their chart control and do nothing
 // else with the tables, so every rule here is tested without widgets.
 //
-// The date charts walk their driving table in stored (date) order and pair a
-// second table with it by position, never by date. The monthly charts count,
+// The date charts walk their driving table in stored (date) order, one
+// category per row; a second table gives each category the value of its own
+// date, so a value is never drawn under another day. The monthly charts count,
 // per muscle group, the days of the 31 that end on the table's last date.
 // Besides reading, only the start-up copy of weight and waist from the daily
 // condition table into the body-size table writes anything.
@@ -35,8 +36,8 @@ struct AxisBounds {
   friend bool operator==(const AxisBounds&, const AxisBounds&) = default;
 };
 
-// One category of a date chart. A value the table does not hold stays empty
-// and is not drawn.
+// One category of a date chart. A value the table does not hold, and one
+// outside its axis, stays empty and is not drawn.
 struct DateChartRow {
   std::optional<double> first;
   std::optional<double> second;
@@ -71,9 +72,10 @@ void syncBodySizeFromCondition(db::Database& database);
 // waist pair charts opened later show what it wrote. Nothing when the table
 // is empty.
 //
-// Every chart refuses a table row without a date or with a text where a
-// number belongs, with a DbError that names the table, the row and the
-// field; nothing has been written then.
+// Every chart refuses a table row without a date, one dated out of the
+// table's date order, or one with a text or a number too large for a chart
+// where a number belongs, with a DbError that names the table, the row and
+// the field; nothing has been written then.
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
 
 // Two fields of one table ("3" or "33") against each other. Nothing when
@@ -82,11 +84,14 @@ std::optional<DateChartData> pairChartData(db::Database& database, std::string_v
                                            std::string_view secondField);
 
 // A body-size field ("33" Weight or Waist) beside the calories eaten ("19"
-// Tcal). Nothing when either table is empty.
+// Tcal) on the same day; a body-size day without feedback has no calorie
+// point, and the calorie axis spans the calories drawn. Nothing when either
+// table is empty.
 std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField);
 
-// The day's prescribed calories ("18" Tcal) beside those eaten ("19" Tcal),
-// on one common range. Nothing when either table is empty.
+// The day's prescribed calories ("18" Tcal) beside those eaten ("19" Tcal)
+// on the same day, on one common range of the directed calories and the
+// eaten ones drawn. Nothing when either table is empty.
 std::optional<DateChartData> calorieComparisonData(db::Database& database);
 
 // The shares of the eaten calories from protein, carbohydrate and fat, in
@@ -136,6 +141,8 @@ enum class MonthlyCount { TrainingDays, PainDays };
 // Per column, the days of the month ending on the table's last date on which
 // the group's value is above 0, and the month as its bars are labelled: its
 // first and last day, "3/1 - 3/31". Nothing when the table holds no real row.
+// A row dated out of order within the month's reach is refused, so no day
+// outside the month is ever counted.
 struct MonthlyMuscleDays {
   std::array<int, 15> days{};
   std::string month;

@@ -50,9 +50,15 @@ double charted(const std::optional<double>& value) {
 }  // namespace
 
 QString cannotDrawMessage(const std::exception& e) {
-  return QString::fromStdString(db::causeFirst(e, "123.mdb")) +
-         QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n") +
-         QString::fromStdString(e.what());
+  // The working copy is made anew from temp.mdb at every START: a damaged
+  // one costs nothing that START does not bring back.
+  const QString what = db::causeOf(e) == db::FailureCause::Damaged
+                           ? QStringLiteral(
+                                 "123.mdb is damaged, so the chart cannot be drawn. The next START makes it "
+                                 "again from temp.mdb.\n\n")
+                           : QString::fromStdString(db::causeFirst(e, kWorkingCopy)) +
+                                 QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n");
+  return what + QString::fromStdString(e.what());
 }
 
 void endWithLauncher(ui::Services& services) {
@@ -83,12 +89,16 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
 }
 
 std::optional<db::Database> ChartWindow::openWorkingCopy() {
-  // Before the first day there is no working copy, or an empty one.
+  // Before the first day there is no working copy. START writes it whole:
+  // something else in its place is damaged, as is a file without a table,
+  // which the first table read refuses.
   std::error_code error;
-  if (!std::filesystem::exists(kWorkingCopy, error)) return std::nullopt;
-  db::Database database = db::Database::open(kWorkingCopy);
-  if (database.isEmpty()) return std::nullopt;
-  return database;
+  const std::filesystem::file_type type = std::filesystem::status(kWorkingCopy, error).type();
+  if (type == std::filesystem::file_type::not_found) return std::nullopt;
+  if (type != std::filesystem::file_type::regular) {
+    throw db::CausedDbError("'123.mdb' is not a file.", db::FailureCause::Damaged);
+  }
+  return db::Database::open(kWorkingCopy);
 }
 
 void ChartWindow::noData(const QString& message, EmptyRule rule) {
@@ -135,19 +145,17 @@ void ChartWindow::fixBorderWhenShown() {
   });
 }
 
-void ChartWindow::drawWhenShown(std::function<void()> draw, EmptyRule onFailure) {
-  QTimer::singleShot(0, this, [this, draw = std::move(draw), onFailure] {
+void ChartWindow::drawWhenShown(std::function<void()> draw) {
+  QTimer::singleShot(0, this, [this, draw = std::move(draw)] {
     if (!isHosted() || !host().isLoaded(screenName())) return;
     fixBorder();
     try {
       draw();
     } catch (const std::exception& e) {
+      // A failure closes this chart only, the first one too: another chart
+      // may read other tables, and End starts the launcher.
       services().messages.inform(cannotDrawMessage(e), {}, ui::BoxIcon::Critical);
-      if (onFailure == EmptyRule::EndProgram) {
-        endWithLauncher(services());
-      } else if (host().isLoaded(screenName())) {
-        host().unload(this);
-      }
+      if (host().isLoaded(screenName())) host().unload(this);
     }
   });
 }
@@ -188,7 +196,7 @@ DateChartWindow::DateChartWindow(DateChartLayout layout)
       layout_(std::move(layout)) {}
 
 void DateChartWindow::onLoad() {
-  drawWhenShown([this] { draw(); }, layout_.emptyRule);
+  drawWhenShown([this] { draw(); });
 }
 
 void DateChartWindow::draw() {

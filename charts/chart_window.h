@@ -1,9 +1,10 @@
 // What every chart window of the statistics program shares: a child window
 // of the main window with a fixed border and a close box, its chart control
 // MSChart1 filling it, the two legend boxes of the two-series charts, the
-// messages over an empty or one-row table, and the two ways out when there
-// is nothing to draw (the window closes, or the launcher is started and the
-// program ends).
+// messages over an empty or one-row table, the two ways out when there is
+// nothing to draw (the window closes, or the launcher is started and the
+// program ends), and the one way out when the records cannot be read: the
+// window says why and closes, and the program stays for the other charts.
 //
 // A window draws once, when it is loaded; while it stays open it is not
 // drawn again. Each opens the working copy "123.mdb" of the current folder
@@ -28,7 +29,8 @@ inline const QString kOneRowMessage =
 
 inline constexpr const char* kWorkingCopy = "123.mdb";
 
-// The message over records that cannot be read: the file and the reason.
+// The message over records that cannot be read: the file and the reason;
+// for a damaged file, also that the next START makes it again.
 QString cannotDrawMessage(const std::exception& e);
 
 // What follows the empty-data message.
@@ -51,14 +53,15 @@ class ChartWindow : public ui::Screen {
   bool isDrawn() const { return drawn_; }
 
  protected:
-  // The working copy; none before the first day (no file, or an empty one).
+  // The working copy; none before the first day, when there is no file. A
+  // file of nothing, or a folder in its place, is refused as damaged.
   std::optional<db::Database> openWorkingCopy();
   // The empty-data message and the window's rule after it.
   void noData(const QString& message, EmptyRule rule);
   // Runs the drawing once the window is up, so a message shows over it; a
   // failure (a table missing, a row that cannot be read) is reported, and
-  // then the window closes or the program ends, as over an empty table.
-  void drawWhenShown(std::function<void()> draw, EmptyRule onFailure);
+  // then the window closes: the other charts stay within reach.
+  void drawWhenShown(std::function<void()> draw);
   void applyDateChart(const DateChartData& data);
   // Gives the window its fixed border once the main window holds it.
   void fixBorderWhenShown();

@@ -67,7 +67,7 @@ frmStatsPCFHist::frmStatsPCFHist() : ChartWindow("Actual apportion of nutrition 
 }
 
 void frmStatsPCFHist::onLoad() {
-  drawWhenShown([this] { draw(); }, kEnd);
+  drawWhenShown([this] { draw(); });
 }
 
 void frmStatsPCFHist::draw() {

@@ -61,8 +61,12 @@ void frmStatsAbout::onUnload() { timer1_->setEnabled(false); }
 void frmStatsAbout::openMainWindow() {
   timer1_->setEnabled(false);
   ui::ScreenHost& h = host();
+  // The main window comes once the splash is gone. A box that its first
+  // chart shows is owned by the active window; were that still the closing
+  // splash, the box would go with it, unseen.
+  connect(
+      this, &QObject::destroyed, &h, [&h] { h.load("frmStatsMain"); }, Qt::QueuedConnection);
   h.unload(this);
-  h.load("frmStatsMain");
 }
 
 }  // namespace zuv::charts

@@ -4,6 +4,7 @@
 #include "charts/chart_data.h"
 #include "tests/charts/charts_fixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace zuv::charts::test {
@@ -104,47 +105,178 @@ TEST_F(ChartDataTest, FirstSeriesFloorAndItsLimit) {
   EXPECT_EQ(chest->y, (AxisBounds{8, 22, 5}));
 }
 
-TEST_F(ChartDataTest, OneRowIsABarAndALaterDatedRowEndsTheWalk) {
+// A day stored with weight 0 (a run past midnight between the condition and
+// weight screens) keeps the weight axis from 8, where the floor of 10 puts
+// it, and the 0 is left out of the drawing; the waist of that day is drawn.
+TEST_F(ChartDataTest, AWeightUnderTheRaisedFloorIsLeftOutOfTheAxis) {
+  addCondition(may(1), 70.4, 80);
+  addCondition(may(2), 0, 81);
+  addCondition(may(3), 71.6, 79.5);
+  db::Database db = database();
+  const auto chart = weightAndWaistChartData(db);
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->y, (AxisBounds{8, 73, 5}));
+  ASSERT_EQ(chart->rows.size(), 3u);
+  EXPECT_FALSE(chart->rows[1].first);
+  EXPECT_DOUBLE_EQ(*chart->rows[1].second, 81);
+  EXPECT_DOUBLE_EQ(*chart->rows[2].first, 71.6);
+}
+
+TEST_F(ChartDataTest, OneRowIsABar) {
   addBodySize(may(5), 100, 30, 50, 20);
   db::Database db = database();
   const auto one = pairChartData(db, "33", "Weight", "Chest");
   ASSERT_TRUE(one);
   EXPECT_EQ(one->kind, ui::ChartType::Bar);
   EXPECT_EQ(one->rows.size(), 1u);
-
-  addBodySize(may(20), 101, 30, 50, 20);
-  addBodySize(may(9), 102, 30, 50, 20);
-  const auto walked = pairChartData(db, "33", "Weight", "Chest");
-  EXPECT_EQ(walked->rowCount, 3);
-  EXPECT_EQ(labelsOf(*walked), (std::vector<std::string>{"5/5"}));
 }
 
-TEST_F(ChartDataTest, EmptyTablesHaveNoChart) {
+// A row dated out of the table's date order (a clock set wrong for a day)
+// would end the walk at it, or empty the chart; it is named instead, in
+// every chart whose categories are a table's rows.
+TEST_F(ChartDataTest, ARowDatedOutOfOrderIsNamed) {
+  const basic::Date late = basic::DateSerial(2030, 1, 5);
+  const basic::Date early = basic::DateSerial(2020, 1, 5);
+  struct Case {
+    const char* name;
+    int at;  // the misdated row, from 0 of six
+    basic::Date date;
+    const char* named;
+  };
+  const Case cases[] = {{"first row in the future", 0, late, "The first row"},
+                        {"middle row in the future", 2, late, "Row 3"},
+                        {"middle row in the past", 3, early, "Row 4"},
+                        {"last row in the past", 5, early, "The last row"},
+                        {"row before the last in the future", 4, late, "The row before the last"}};
+  struct Chart {
+    const char* table;
+    const char* field;
+    std::function<void(db::Database&)> draw;
+  };
+  const Chart charts[] = {{"3", "Weight", [](db::Database& d) { weightAndWaistChartData(d); }},
+                          {"33", "Weight", [](db::Database& d) { pairChartData(d, "33", "Weight", "Chest"); }},
+                          {"33", "Waist", [](db::Database& d) { caloriePairChartData(d, "Waist"); }},
+                          {"18", "Tcal", [](db::Database& d) { calorieComparisonData(d); }},
+                          {"19", "Pratio", [](db::Database& d) { nutrientShareData(d); }},
+                          {"26", "Pecs", [](db::Database& d) { monthlyMuscleDays(d, MonthlyCount::PainDays); }},
+                          {"25", "Pecs", [](db::Database& d) { monthlyMuscleDays(d, MonthlyCount::TrainingDays); }}};
+  for (const Chart& chart : charts) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(chart.table) + ", " + c.name);
+      clearTable(chart.table);
+      if (std::string_view(chart.table) != "19") {
+        clearTable("19");
+        addEaten(may(1), 2000);
+      }
+      for (int i = 0; i < 6; ++i) {
+        addRow(chart.table, {{"Date", i == c.at ? c.date : may(1 + i)}, {chart.field, int16_t(70)}});
+      }
+      db::Database db = database();
+      try {
+        chart.draw(db);
+        ADD_FAILURE() << "drawn";
+      } catch (const db::DbError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(std::string(c.named) + " of table \"" + chart.table + "\"", 0), 0u) << message;
+        EXPECT_NE(message.find("\"Date\""), std::string::npos) << message;
+      }
+    }
+  }
+}
+
+// The month ends on the last row's date: a last row dated years back (a
+// clock set wrong) would make every later-dated row count as the month's.
+// No day outside the month is counted, and the row is named.
+TEST_F(ChartDataTest, MonthlyDaysNeverCountADayOutsideTheMonth) {
+  const basic::Date d = basic::DateSerial(2026, 3, 31);
+  for (int day = 100; day > 0; --day) addRow("25", {{"Date", d - day}, {"Pecs", int16_t(1)}});
   db::Database db = database();
-  EXPECT_FALSE(weightAndWaistChartData(db));
-  EXPECT_FALSE(pairChartData(db, "33", "Weight", "Chest"));
-  addBodySize(may(1), 100, 30, 50, 20);
-  EXPECT_FALSE(caloriePairChartData(db, "Weight"));  // "19" empty
-  EXPECT_FALSE(calorieComparisonData(db));
-  EXPECT_FALSE(nutrientShareData(db));
+  const auto normal = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(normal->days[3], 31);  // Pecs, on d - 31 .. d - 1
+  addRow("25", {{"Date", basic::DateSerial(2020, 3, 31)}, {"Pecs", int16_t(1)}});
+  try {
+    monthlyMuscleDays(db, MonthlyCount::TrainingDays);
+    ADD_FAILURE() << "counted";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The last row of table \"25\"", 0), 0u) << e.what();
+  }
 }
 
-TEST_F(ChartDataTest, CaloriesPairWithBodySizeByPosition) {
+// 1e308 is a number, but none a chart's single precision holds: the chart
+// names where it stands instead of failing as a bare overflow.
+TEST_F(ChartDataTest, ANumberTooLargeToChartIsNamed) {
+  struct Case {
+    const char* table;
+    const char* field;
+    std::function<void(db::Database&)> draw;
+  };
+  const Case cases[] = {
+      {"3", "Weight", [](db::Database& d) { weightAndWaistChartData(d); }},
+      {"33", "Chest", [](db::Database& d) { pairChartData(d, "33", "Weight", "Chest"); }},
+      {"19", "Tcal", [](db::Database& d) { caloriePairChartData(d, "Weight"); }},
+      {"18", "Tcal", [](db::Database& d) { calorieComparisonData(d); }},
+      {"19", "Pratio", [](db::Database& d) { nutrientShareData(d); }},
+  };
+  for (int day = 1; day <= 3; ++day) {
+    addCondition(may(day), 70, 80);
+    addBodySize(may(day), 100, 30, 50, 20);
+    addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0}});
+    addRow("19", {{"Date", may(day)}, {"Tcal", int16_t(1900)}, {"Pratio", 0.3}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.field);
+    storeRaw(c.table, 1, c.field, "1e308");
+    db::Database db = database();
+    try {
+      c.draw(db);
+      ADD_FAILURE() << "drawn";
+    } catch (const db::DbError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(std::string("The row before the last of table \"") + c.table + "\"", 0), 0u) << message;
+      EXPECT_NE(message.find(std::string("\"") + c.field + "\""), std::string::npos) << message;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not named: " << e.what();
+    }
+    storeRaw(c.table, 1, c.field, c.field == std::string_view("Pratio") ? "0.3" : "1900");
+  }
+}
+
+// The worked example of the calorie pair charts, paired by date, so a
+// calorie value stays under its own day: weights from 60.4 to 72.8 give a
+// weight axis from 58 to 74, and the calories drawn (1850 and 2630, eaten
+// on the body-size days) a calorie axis from 1848 to 2632. A body-size day
+// without feedback has no calorie point; a feedback day without body size
+// is no category and leaves the calorie axis alone.
+TEST_F(ChartDataTest, CaloriesStandUnderTheirOwnDay) {
   const double weights[] = {60.4, 72.8, 65};
   for (int i = 0; i < 3; ++i) addRow("33", {{"Date", may(1 + 7 * i)}, {"Weight", weights[i]}});
-  addEaten(may(2), 1850);
-  addEaten(may(3), 2630);
+  addEaten(may(1), 1850);
+  addEaten(may(2), 3100);
+  addEaten(may(3), 1200);
+  addEaten(may(8), 2630);
   db::Database db = database();
   const auto chart = caloriePairChartData(db, "Weight");
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->rowCount, 3);
   EXPECT_EQ(chart->y, (AxisBounds{58, 74, 5}));
   EXPECT_EQ(chart->y2, (AxisBounds{1848, 2632, 5}));
-  ASSERT_EQ(chart->rows.size(), 2u);  // "19" ends the walk
-  EXPECT_EQ(chart->rows[1].label, "5/8");
+  ASSERT_EQ(chart->rows.size(), 3u);
+  EXPECT_EQ(labelsOf(*chart), (std::vector<std::string>{"5/1", "5/8", "5/15"}));
+  EXPECT_EQ(*chart->rows[0].second, 1850);
   EXPECT_EQ(*chart->rows[1].second, 2630);
+  EXPECT_FALSE(chart->rows[2].second);  // no feedback of 5/15 yet
+  EXPECT_DOUBLE_EQ(*chart->rows[2].first, 65);
 
-  addEaten(may(4), 0);
+  // One body-size row: its own day's calories, not the first eaten.
+  clearTable("33");
+  addRow("33", {{"Date", may(8)}, {"Weight", 70.0}});
+  const auto one = caloriePairChartData(db, "Weight");
+  ASSERT_EQ(one->rows.size(), 1u);
+  EXPECT_EQ(one->kind, ui::ChartType::Bar);
+  EXPECT_EQ(*one->rows[0].second, 2630);
+
+  addEaten(may(8), 0);  // the later row of a date counts
   EXPECT_EQ(caloriePairChartData(db, "Weight")->y2.minimum, -2);
 }
 
@@ -159,13 +291,32 @@ TEST_F(ChartDataTest, DirectedAndEatenCaloriesShareOneRange) {
   EXPECT_EQ(chart->y, (AxisBounds{1500, 3000, 5}));
   EXPECT_EQ(chart->y2, (AxisBounds{1500, 3000, 5}));
   EXPECT_EQ(chart->rowCount, 3);
-  EXPECT_EQ(chart->rows.size(), 2u);
+  ASSERT_EQ(chart->rows.size(), 3u);
+  EXPECT_FALSE(chart->rows[2].second);  // the last direction awaits its feedback
 
   addEaten(may(3), 0);
   const auto zero = calorieComparisonData(db);
   EXPECT_EQ(zero->y.minimum, -90);
   EXPECT_EQ(zero->y2.minimum, -100);
-  EXPECT_EQ(zero->rows.size(), 3u);
+  EXPECT_EQ(*zero->rows[2].second, 0);
+}
+
+// Pairs by date, so a calorie value stays under its own day: a rest day
+// without a direction, or a feedback row of a day the directions do not
+// reach, is no category and no point.
+TEST_F(ChartDataTest, EatenCaloriesStandUnderTheirDirectedDay) {
+  addRow("18", {{"Date", may(1)}, {"Tcal", 2100.0}});
+  addRow("18", {{"Date", may(3)}, {"Tcal", 2300.0}});
+  addEaten(may(2), 1870);
+  addEaten(may(3), 2602);
+  db::Database db = database();
+  const auto chart = calorieComparisonData(db);
+  ASSERT_TRUE(chart);
+  ASSERT_EQ(chart->rows.size(), 2u);
+  EXPECT_FALSE(chart->rows[0].second);
+  EXPECT_EQ(*chart->rows[1].second, 2602);
+  EXPECT_EQ(chart->rows[1].label, "5/3");
+  EXPECT_EQ(chart->y, (AxisBounds{2000, 2702, 5}));
 }
 
 TEST_F(ChartDataTest, NutrientSharesPerFeedbackDay) {

@@ -1,7 +1,10 @@
 // The statistics program's test fixture.
 #include "tests/charts/charts_fixture.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
+#include <stdexcept>
 
 namespace zuv::charts::test {
 
@@ -43,6 +46,18 @@ void ChartsFixture::addBodySize(basic::Date date, double chest, double biceps, d
 
 void ChartsFixture::addEaten(basic::Date date, int calories) {
   addRow("19", {{"Date", date}, {"Tcal", int16_t(calories)}});
+}
+
+void ChartsFixture::storeRaw(std::string_view table, int index, std::string_view field, std::string_view literal) {
+  sqlite3* db = nullptr;
+  sqlite3_open(folder_.file("123.mdb").c_str(), &db);
+  const std::string t = "\"" + std::string(table) + "\"";
+  const std::string sql = "UPDATE " + t + " SET \"" + std::string(field) + "\" = " + std::string(literal) +
+                          " WHERE rowid = (SELECT rowid FROM " + t + " ORDER BY rowid LIMIT 1 OFFSET " +
+                          std::to_string(index) + ")";
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw std::runtime_error("cannot store: " + sql);
 }
 
 }  // namespace zuv::charts::test

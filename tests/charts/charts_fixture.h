@@ -1,7 +1,7 @@
 // An installation folder with a working copy "123.mdb" as the statistics
 // program's current folder, a private work folder for the second-copy lock,
 // scripted services and a settings store in a temporary file; and a short
-// way to append rows to the working copy's tables.
+// way to append rows to the working copy's tables or damage a value.
 #pragma once
 
 #include "platform/basic/dates.h"
@@ -37,6 +37,9 @@ class ChartsFixture : public ::testing::Test {
   void addCondition(basic::Date date, double weight, double waist);
   void addBodySize(basic::Date date, double chest, double biceps, double thigh, double fatRatio);
   void addEaten(basic::Date date, int calories);
+  // Stores an SQL literal into a field of the row at `index` (from 0) as
+  // another program could, past the checks the database layer makes.
+  void storeRaw(std::string_view table, int index, std::string_view field, std::string_view literal);
 
   zuv::test::InstallationFolder folder_;
   QTemporaryDir temp_;

@@ -13,13 +13,18 @@
 #include "tests/support/readable_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <map>
 
 namespace zuv::charts::test {
 namespace {
@@ -300,6 +305,7 @@ TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
 
 TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   addWeeksWithMealsAndPain();
+  addEaten(may(21), 1950);
   openMainWindow();
   choose("mnuStatsASNUandNUHIST");
   choose("mnuStatsPCFHist");
@@ -309,7 +315,9 @@ TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   EXPECT_EQ(*chartOf("frmStatsAsNUandHisNU")->data(3, 2), 1903);
   EXPECT_EQ(*chartOf("frmStatsPCFHist")->data(2, 2), 50);
   EXPECT_EQ(*chartOf("frmStatsMuscle")->data(1, 4), 1);
-  EXPECT_EQ(*chartOf("frmStatsWAandCal")->data(3, 2), 1903);
+  // The calories of the waist's own day, 5/21; 5/7 has no feedback.
+  EXPECT_EQ(chartOf("frmStatsWAandCal")->data(3, 2), std::optional<double>(1950));
+  EXPECT_EQ(chartOf("frmStatsWAandCal")->data(1, 2), std::nullopt);
 }
 
 TEST_F(ChartsProgramTest, EveryPointOfEveryChartStandsWithinItsAxes) {
@@ -333,6 +341,93 @@ TEST_F(ChartsProgramTest, EveryPointOfEveryChartStandsWithinItsAxes) {
     EXPECT_EQ(zuv::test::PointsOutsideTheirAxes(*chart), "");
   }
   EXPECT_TRUE(services_.messages.shown().empty());
+}
+
+// On a history where body size is taken weekly and calories daily, with
+// rest days without feedback, every calorie value stands under its own
+// date in the three charts that set calories beside another table.
+TEST_F(ChartsProgramTest, EveryCalorieStandsUnderItsOwnDate) {
+  std::map<std::string, int> eaten;  // by date label
+  for (int day = 0; day < 56; ++day) {
+    const basic::Date date = may(1) + day;
+    addCondition(date, 70 + day * 0.05, 80 - day * 0.02);
+    addRow("18", {{"Date", date}, {"Tcal", 2400.0 + day}});
+    if (day % 7 == 0) addRow("33", {{"Date", date}, {"Chest", 100.0}});
+    if (day % 5 == 3 || day == 55) continue;  // no feedback that day
+    eaten[dateLabel(date)] = 1800 + 11 * day;
+    addEaten(date, eaten[dateLabel(date)]);
+  }
+  startProgram();
+  for (const char* item : {"mnuStatsWEandCal", "mnuStatsWAandCal", "mnuStatsASNUandNUHIST"}) {
+    choose(item);
+  }
+  EXPECT_TRUE(services_.messages.shown().empty());
+  for (const char* name : {"frmStatsWEandCal", "frmStatsWAandCal", "frmStatsAsNUandHisNU"}) {
+    SCOPED_TRACE(name);
+    ui::Chart* chart = chartOf(name);
+    int drawn = 0;
+    for (int row = 1; row <= chart->rowCount(); ++row) {
+      const auto found = eaten.find(chart->rowLabel(row).toStdString());
+      const std::optional<double> calories = chart->data(row, 2);
+      if (found == eaten.end()) {
+        EXPECT_FALSE(calories) << chart->rowLabel(row).toStdString();
+        continue;
+      }
+      ASSERT_TRUE(calories) << chart->rowLabel(row).toStdString();
+      EXPECT_EQ(*calories, found->second) << chart->rowLabel(row).toStdString();
+      ++drawn;
+    }
+    EXPECT_GT(drawn, 6);
+    EXPECT_EQ(zuv::test::PointsOutsideTheirAxes(*chart), "");
+  }
+}
+
+// Boxes owned as the real ones are, by the window active when they open,
+// and up while the event loop runs, as a box is until it is answered: a box
+// whose owner goes meanwhile goes with it, unseen.
+class OwnedBoxes final : public ui::MessageBoxes {
+ public:
+  std::vector<QString> seen;
+  std::vector<QString> lost;
+
+ protected:
+  void showInform(const QString& text, const QString&, ui::BoxIcon) override {
+    QPointer<QWidget> box = new QWidget(QApplication::activeWindow());
+    QEventLoop answered;
+    QTimer::singleShot(50, &answered, &QEventLoop::quit);
+    answered.exec();
+    (box ? seen : lost).push_back(text);
+    delete box;
+  }
+  bool showYesNo(const QString&, const QString&, const ui::HelpTopic&) override { return false; }
+};
+
+// A failure of the first chart is told in a box seen by the user, and the
+// program stays. The splash is gone before the main window and its first
+// chart come: a box owned by the splash, as the active window while it
+// closes, would go with it unseen.
+TEST_F(ChartsProgramTest, AFailureAtStartIsAlwaysSeen) {
+  addWeeks();
+  storeRaw("3", 1, "Weight", "'heavy'");
+  OwnedBoxes boxes;
+  ui::Services services{boxes, services_.starter, services_.end, services_.sound, services_.printer};
+  ChartsProgram program(services, settings_);
+  QPointer<ui::Screen> splash;
+  std::optional<bool> splashGoneFirst;
+  QObject::connect(&program.host(), &ui::ScreenHost::screenLoaded, [&](const QString& name) {
+    if (name == "frmStatsAbout") splash = program.host().screen(name);
+    if (name == "frmStatsMain") splashGoneFirst = splash.isNull();
+  });
+  program.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty() || !boxes.lost.empty(); }, 5000));
+  EXPECT_EQ(splashGoneFirst, std::optional<bool>(true));
+  EXPECT_EQ(boxes.lost, std::vector<QString>{});
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_TRUE(boxes.seen[0].contains("\"Weight\"")) << boxes.seen[0].toStdString();
+  settle();
+  EXPECT_TRUE(program.host().isLoaded("frmStatsMain"));
+  EXPECT_FALSE(program.host().isLoaded("frmStatsWEandWA"));
+  EXPECT_FALSE(services_.end.ended());
 }
 
 }  // namespace
