@@ -1,6 +1,8 @@
 // The key filter rules.
 #include "trainer/common/key_filter_rule.h"
 
+#include <algorithm>
+
 namespace zuv::common {
 
 namespace {
@@ -145,6 +147,16 @@ std::string nothingPutIn(std::string_view reason, TextArrival arrival, const std
     return note + ".";
 }
 
+// A text put in, as the note names it: in quotes while it is as short as a
+// number and on one line, else "the text", so the note stays one short
+// line.
+std::string textName(std::u16string_view text)
+{
+    constexpr std::size_t kLongestQuoted = 12;
+    const bool oneLine = std::none_of(text.begin(), text.end(), [](char16_t c) { return c < 32; });
+    return oneLine && text.size() <= kLongestQuoted ? '"' + utf8(text) + '"' : std::string("the text");
+}
+
 // The character at `at` of a text as the note names it: "a comma", "a
 // letter", or the character itself in quotes (both halves of a surrogate
 // pair).
@@ -260,7 +272,7 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
                 return {{}, std::string(refusal(variant, before, typed))};
             return {{},
                     nothingPutIn(insertedReason(variant, before, typed), arrival,
-                                 '"' + utf8(text) + "\" has " + characterName(text, at))};
+                                 textName(text) + " has " + characterName(text, at))};
         }
         before += outcome.key;
         taken += outcome.key;

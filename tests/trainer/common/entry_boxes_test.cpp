@@ -458,6 +458,11 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
         {Way::Paste, V::Digits, "6", false, emoji, "6",
          "Only digits are taken here: nothing was pasted, \"\xF0\x9F\x98\x80\" has \"\xF0\x9F\x98\x80\"."},
         {Way::Paste, V::Digits, "", false, "1234", "", "The number is too long for this box: nothing was pasted."},
+        // A long text or one of several lines is not quoted whole.
+        {Way::Paste, V::Digits, "", false, "72 beats a minute", "",
+         "Only digits are taken here: nothing was pasted, the text has a blank."},
+        {Way::Paste, V::Digits, "", false, "72\n75", "",
+         "Only digits are taken here: nothing was pasted, the text has a line break."},
         {Way::MenuPaste, V::DecimalEnterToNext, "", false, "72,5", "72.5", ""},
         {Way::MenuPaste, V::Digits, "", false, "abc", "",
          "Only digits are taken here: nothing was pasted, \"abc\" has a letter."},
