@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,34 +45,61 @@ std::filesystem::path scratchFolder(Storage storage, int years)
     return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()) + "-" + std::to_string(years));
 }
 
-// Copies of the shipped database with years of daily rows, made once.
+// A folder of this run, made empty and removed with all it holds when it
+// goes: a history made halfway (a failed copy or write) leaves nothing.
+class ScratchFolder {
+public:
+    ScratchFolder(Storage storage, int years) : path_(scratchFolder(storage, years))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Today's nutrition direction, as the main program runs it.
+void directToday(db::Database& db)
+{
+    AlwaysNo prompts;
+    MealFlags flags;
+    NutritionTables tables(db);
+    const DirectionResult result =
+        computeNutritionDirection(tables, {DietGoal::MuscleAndLoseFat, true, kToday}, flags, prompts);
+    fillMealRows(tables);
+    benchmark::DoNotOptimize(result);
+}
+
+// Copies of the shipped database with years of daily rows and today's
+// direction made, once. Today's direction is there before any benchmark
+// runs, so each one finds every row it reads (the day's handheld direction
+// and meals among them) whichever runs first or alone.
 class HistoryDatabases {
 public:
-    explicit HistoryDatabases(int years) : years_(years)
+    explicit HistoryDatabases(int years) : memoryFolder_(Storage::Memory, years), diskFolder_(Storage::Disk, years)
     {
-        for (Storage storage : {Storage::Memory, Storage::Disk}) {
-            std::filesystem::create_directories(scratchFolder(storage, years_));
-        }
-        const auto memoryFile = scratchFolder(Storage::Memory, years_) / "123.mdb";
+        const auto memoryFile = memoryFolder_.path() / "123.mdb";
         std::filesystem::copy_file(std::filesystem::path(ZUV_STAGE_DIR) / "temp.mdb", memoryFile,
                                    std::filesystem::copy_options::overwrite_existing);
         {
             db::Database database = db::Database::open(memoryFile);
-            fillHistory(database, years_ * bench::kDaysPerYear);
+            fillHistory(database, years * bench::kDaysPerYear);
+            directToday(database);
         }
-        const auto diskFile = scratchFolder(Storage::Disk, years_) / "123.mdb";
+        const auto diskFile = diskFolder_.path() / "123.mdb";
         std::filesystem::copy_file(memoryFile, diskFile, std::filesystem::copy_options::overwrite_existing);
         memory_ = std::make_unique<db::Database>(db::Database::open(memoryFile));
         disk_ = std::make_unique<db::Database>(db::Database::open(diskFile));
-    }
-    ~HistoryDatabases()
-    {
-        memory_.reset();
-        disk_.reset();
-        for (Storage storage : {Storage::Memory, Storage::Disk}) {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratchFolder(storage, years_), ignored);
-        }
     }
 
     db::Database& on(Storage storage) { return storage == Storage::Memory ? *memory_ : *disk_; }
@@ -116,19 +145,57 @@ private:
         }
     }
 
-    int years_;
+    // The folders go after the databases in them are closed.
+    ScratchFolder memoryFolder_;
+    ScratchFolder diskFolder_;
     std::unique_ptr<db::Database> memory_;
     std::unique_ptr<db::Database> disk_;
 };
 
+// The databases of each history size made so far; main empties it before
+// the run ends.
+std::map<int, std::unique_ptr<HistoryDatabases>>& histories()
+{
+    static std::map<int, std::unique_ptr<HistoryDatabases>> made;
+    return made;
+}
+
 // The database of the benchmark's storage and history size.
 db::Database& historyOn(const benchmark::State& state)
 {
-    static std::map<int, std::unique_ptr<HistoryDatabases>> made;
-    std::unique_ptr<HistoryDatabases>& databases = made[int(state.range(1))];
+    std::unique_ptr<HistoryDatabases>& databases = histories()[int(state.range(1))];
     if (!databases)
         databases = std::make_unique<HistoryDatabases>(int(state.range(1)));
     return databases->on(static_cast<Storage>(state.range(0)));
+}
+
+// Whether a benchmark of this run failed: the run then ends in failure.
+bool gAnyFailed = false;
+
+// A benchmark that fails says why and ends, and the run goes on: an
+// exception let out would abort the run before any folder is removed.
+template <typename Body>
+void reportingFailure(benchmark::State& state, Body body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        gAnyFailed = true;
+    }
+}
+
+// An end through std::terminate skips every destructor: the folders of
+// this run go by their names.
+[[noreturn]] void removeFoldersAndAbort()
+{
+    for (const int years : bench::kHistoryYears) {
+        for (const Storage storage : {Storage::Memory, Storage::Disk}) {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(storage, years), ignored);
+        }
+    }
+    std::abort();
 }
 
 // Each storage at each history size.
@@ -142,16 +209,11 @@ void onEveryHistory(benchmark::internal::Benchmark* benchmark)
 
 void BM_WholeNutritionDirection(benchmark::State& state)
 {
-    db::Database& db = historyOn(state);
-    AlwaysNo prompts;
-    MealFlags flags;
-    for (auto _ : state) {
-        NutritionTables tables(db);
-        const DirectionResult result =
-            computeNutritionDirection(tables, {DietGoal::MuscleAndLoseFat, true, kToday}, flags, prompts);
-        fillMealRows(tables);
-        benchmark::DoNotOptimize(result);
-    }
+    reportingFailure(state, [&] {
+        db::Database& db = historyOn(state);
+        for (auto _ : state)
+            directToday(db);
+    });
 }
 BENCHMARK(BM_WholeNutritionDirection)->Apply(onEveryHistory)->Unit(benchmark::kMicrosecond);
 
@@ -166,7 +228,7 @@ double readFields(const db::Recordset& rs, std::initializer_list<const char*> fi
 }
 
 // Opens the same tables and reads each row the direction needs once.
-void BM_ReadNeededRowsOnce(benchmark::State& state)
+void readNeededRows(benchmark::State& state)
 {
     db::Database& db = historyOn(state);
     for (auto _ : state) {
@@ -199,9 +261,24 @@ void BM_ReadNeededRowsOnce(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
+
+void BM_ReadNeededRowsOnce(benchmark::State& state)
+{
+    reportingFailure(state, [&] { readNeededRows(state); });
+}
 BENCHMARK(BM_ReadNeededRowsOnce)->Apply(onEveryHistory)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zuv::nutrition
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::set_terminate(zuv::nutrition::removeFoldersAndAbort);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    zuv::nutrition::histories().clear();
+    return zuv::nutrition::gAnyFailed ? 1 : 0;
+}

@@ -45,9 +45,12 @@ std::pair<double, double> automaticRange(const std::vector<double>& values) {
 }
 
 constexpr int kChartMargin = 4;
-// Divisions beyond this many would lie closer than a pixel on any screen's
-// chart and merely grey the plot.
-constexpr int kMostDivisions = 100;
+// A scale is drawn in the divisions its screen sets: pulses of 45 to 150
+// take 107, a whole beat each. The most a screen sets is a division per
+// beat from -1 to 1000 (a pulse of 0 beside 999, the most the three-digit
+// box takes); only a damaged value asks for more, and each division costs
+// the paint about a millisecond for its label.
+constexpr int kMostDivisions = 1001;
 // Room between two category labels, and the least room between two ticks
 // for every tick to be drawn: closer ticks stand only under their labels.
 constexpr double kLabelGap = 4;

@@ -129,19 +129,53 @@ case "${1:-}" in
     # failing in one part each. The closing line holds the totals alone.
     zuv test || fail "test failed: $(cat "$work/out")"
     grep -q '^Checking the code format' "$work/out" || fail "the format check is not announced"
-    grep -qx "serif-default: 7 passed, 0 failed" "$work/out" || fail "no count of the serif pass"
+    grep -qx "serif-default: 7 passed, 0 skipped, 0 failed" "$work/out" || fail "no count of the serif pass"
     grep -qx "Code format: 1 files, all formatted" "$work/out" || fail "no format count"
-    [ "$(last_line)" = "Total: 22 passed, 0 failed" ] || fail "closing line: $(last_line)"
+    [ "$(last_line)" = "Total: 22 passed, 0 skipped, 0 failed" ] || fail "closing line: $(last_line)"
 
     STUB_FAIL_UNDER=serif zuv test && fail "a failed pass passes"
-    grep -qx "serif-default: 5 passed, 2 failed" "$work/out" || fail "no count of the serif pass"
-    [ "$(last_line)" = "Total: 20 passed, 2 failed" ] || fail "closing line: $(last_line)"
+    grep -qx "serif-default: 5 passed, 0 skipped, 2 failed" "$work/out" || fail "no count of the serif pass"
+    [ "$(last_line)" = "Total: 20 passed, 0 skipped, 2 failed" ] || fail "closing line: $(last_line)"
 
     printf 'int  b ;\n' >"$repo/unformatted.cpp"
     git -C "$repo" add unformatted.cpp
     zuv test && fail "an unformatted file passes"
     grep -qx "Code format: 1 of 2 files not formatted" "$work/out" || fail "no format count"
-    [ "$(last_line)" = "Total: 21 passed, 1 failed" ] || fail "closing line: $(last_line)"
+    [ "$(last_line)" = "Total: 21 passed, 0 skipped, 1 failed" ] || fail "closing line: $(last_line)"
+    ;;
+  test-counts-skipped-tests-apart)
+    # ctest itself on a test folder of four tests: one passes, one skips,
+    # one fails, one is disabled. ctest counts the skipped one as passed.
+    rm "$work/stubs/ctest"
+    mkdir -p "$ZUV_BUILD_DIR"
+    cat >"$ZUV_BUILD_DIR/CTestTestfile.cmake" <<'TESTS'
+add_test(passes "true")
+add_test(skips "sh" "-c" "exit 77")
+set_tests_properties(skips PROPERTIES SKIP_RETURN_CODE 77)
+add_test(fails "false")
+add_test(off "true")
+set_tests_properties(off PROPERTIES DISABLED TRUE)
+TESTS
+    zuv test && fail "a failed test passes"
+    for pass in "the desktop's own fonts" serif-default wide-monospace-default; do
+      grep -qxF "$pass: 1 passed, 1 skipped, 1 failed" "$work/out" || fail "no count of $pass: $(cat "$work/out")"
+    done
+    [ "$(last_line)" = "Total: 4 passed, 3 skipped, 3 failed" ] || fail "closing line: $(last_line)"
+    ;;
+  the-format-check-passes-in-a-checkout-another-user-owns)
+    # Root in a user's clone: git refuses a repository another user owns,
+    # unless told otherwise.
+    [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }
+    chown -R nobody "$repo"
+    zuv test || fail "test failed: $(cat "$work/out")"
+    grep -qx "Code format: 1 files, all formatted" "$work/out" || fail "no format count: $(cat "$work/out")"
+    [ "$(last_line)" = "Total: 22 passed, 0 skipped, 0 failed" ] || fail "closing line: $(last_line)"
+
+    # A checkout git cannot read says so.
+    mv "$repo/.git" "$work/git"
+    zuv test && fail "a checkout without git passes"
+    grep -q "^Code format: the check failed (exit status 2): scripts/format: git could not list the files of" \
+      "$work/out" || fail "no word on the failed check: $(cat "$work/out")"
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"

@@ -155,7 +155,7 @@ protected:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
                 QGuiApplication::clipboard()->supportsSelection()) {
                 box_->deselect();
-                take(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                take(QGuiApplication::clipboard()->text(QClipboard::Selection), TextArrival::Pasted);
                 return true;
             }
             return false;
@@ -179,11 +179,11 @@ private:
         }
         if (IsNumericVariant(variant_) && !box_->isReadOnly()) {
             if (event.matches(QKeySequence::Paste)) {
-                take(QGuiApplication::clipboard()->text());
+                take(QGuiApplication::clipboard()->text(), TextArrival::Pasted);
                 return true;
             }
             if (event.text().size() > 1) {
-                take(event.text());
+                take(event.text(), TextArrival::Typed);
                 return true;
             }
         }
@@ -212,22 +212,18 @@ private:
     int limit() const { return typingLimit_ > 0 ? typingLimit_ : box_->maxLength(); }
 
     // The text the rule leaves of what is put in, or nothing when it
-    // refuses it (and says why).
-    std::optional<QString> filtered(const QString& text, const QString& kept)
+    // refuses it (and says why). A box would cut off what exceeds its
+    // length, which would change the number without a word: the rule
+    // refuses it instead.
+    std::optional<QString> filtered(const QString& text, const QString& kept, TextArrival arrival)
     {
-        const TextOutcome outcome = FilterInsertedText(variant_, kept.toStdU16String(), text.toStdU16String());
+        const TextOutcome outcome = FilterInsertedText(variant_, kept.toStdU16String(), text.toStdU16String(),
+                                                       limit() - int(kept.size()), arrival);
         if (!outcome.hint.empty()) {
             showHint(outcome.hint);
             return std::nullopt;
         }
-        const QString taken = QString::fromStdU16String(outcome.text);
-        // A box cuts off what exceeds its length, which would change the
-        // number without a word.
-        if (kept.size() + taken.size() > limit()) {
-            showHint(kTooLongHint);
-            return std::nullopt;
-        }
-        return taken;
+        return QString::fromStdU16String(outcome.text);
     }
 
     // The box's text without its selection, which what is put in replaces.
@@ -240,9 +236,9 @@ private:
     }
 
     // Puts text in at the caret in place of the selection, as a paste does.
-    void take(const QString& text)
+    void take(const QString& text, TextArrival arrival)
     {
-        if (const auto taken = filtered(text, textKept()); taken && !taken->isEmpty())
+        if (const auto taken = filtered(text, textKept(), arrival); taken && !taken->isEmpty())
             box_->insert(*taken);
     }
 
@@ -250,7 +246,7 @@ private:
     {
         if (event.commitString().isEmpty())
             return false;
-        const QString taken = filtered(event.commitString(), textKept()).value_or(QString());
+        const QString taken = filtered(event.commitString(), textKept(), TextArrival::Typed).value_or(QString());
         if (taken == event.commitString())
             return false;
         QInputMethodEvent instead(event.preeditString(), event.attributes());
@@ -265,7 +261,7 @@ private:
     {
         if (!event.mimeData()->hasText())
             return false;
-        const auto taken = filtered(event.mimeData()->text(), box_->text());
+        const auto taken = filtered(event.mimeData()->text(), box_->text(), TextArrival::Dropped);
         if (taken && *taken == event.mimeData()->text())
             return false;
         if (taken) {
@@ -288,7 +284,8 @@ private:
             if (!paste->text().startsWith(QLineEdit::tr("&Paste")))
                 continue;
             QObject::disconnect(paste, &QAction::triggered, box_, nullptr);
-            QObject::connect(paste, &QAction::triggered, this, [this] { take(QGuiApplication::clipboard()->text()); });
+            QObject::connect(paste, &QAction::triggered, this,
+                             [this] { take(QGuiApplication::clipboard()->text(), TextArrival::Pasted); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event.globalPos());

@@ -1,6 +1,8 @@
 // The key filter rules.
 #include "trainer/common/key_filter_rule.h"
 
+#include <algorithm>
+
 namespace zuv::common {
 
 namespace {
@@ -125,6 +127,67 @@ bool isBlankOrLineEnd(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
+// Why a text put in whole was refused, said before what was put in. The
+// recovery days' 0 is named with the other characters, after the reason.
+std::string_view insertedReason(KeyFilterVariant variant, std::u16string_view textBefore, char16_t typed)
+{
+    if (variant == KeyFilterVariant::DigitsOneToNineAndPoint)
+        return "Only the digits 1 to 9 and a point are taken here";
+    return runReason(variant, textBefore, typed);
+}
+
+// The note for a text pasted or dropped and refused whole: why, then that
+// nothing was put in, then what in the text was refused (may be empty).
+std::string nothingPutIn(std::string_view reason, TextArrival arrival, const std::string& detail)
+{
+    std::string note(reason);
+    note += arrival == TextArrival::Dropped ? ": nothing was dropped" : ": nothing was pasted";
+    if (!detail.empty())
+        note += ", " + detail;
+    return note + ".";
+}
+
+// A text put in, as the note names it: in quotes while it is as short as a
+// number and on one line, else "the text", so the note stays one short
+// line.
+std::string textName(std::u16string_view text)
+{
+    constexpr std::size_t kLongestQuoted = 12;
+    const bool oneLine = std::none_of(text.begin(), text.end(), [](char16_t c) { return c < 32; });
+    return oneLine && text.size() <= kLongestQuoted ? '"' + utf8(text) + '"' : std::string("the text");
+}
+
+// The character at `at` of a text as the note names it: "a comma", "a
+// letter", or the character itself in quotes (both halves of a surrogate
+// pair).
+std::string characterName(std::u16string_view text, std::size_t at)
+{
+    const char16_t c = text[at];
+    switch (c) {
+    case kComma:
+        return "a comma";
+    case kPoint:
+        return "a point";
+    case u'-':
+        return "a minus sign";
+    case u' ':
+        return "a blank";
+    case u'\t':
+        return "a tab";
+    case u'\r':
+    case u'\n':
+        return "a line break";
+    default:
+        break;
+    }
+    if (isDigit(c))
+        return std::string("a ") + char(c);
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+        return "a letter";
+    const bool pair = c >= 0xD800 && c < 0xDC00 && at + 1 < text.size();
+    return '"' + utf8(text.substr(at, pair ? 2 : 1)) + '"';
+}
+
 } // namespace
 
 KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key)
@@ -191,7 +254,8 @@ std::string BoxTyping::runHint(std::u16string_view text) const
     return hint;
 }
 
-TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text)
+TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
+                               int room, TextArrival arrival)
 {
     while (!text.empty() && isBlankOrLineEnd(text.front()))
         text.remove_prefix(1);
@@ -199,13 +263,24 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
         text.remove_suffix(1);
     std::u16string before(textKept);
     std::u16string taken;
-    for (const char16_t typed : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t typed = text[at];
         const KeyOutcome outcome = FilterDigitKey(variant, before, typed);
         // Inside a text, Enter and Backspace are characters like any other.
-        if (outcome.dropped() || outcome.key < 32)
-            return {{}, refusal(variant, before, typed)};
+        if (outcome.dropped() || outcome.key < 32) {
+            if (arrival == TextArrival::Typed)
+                return {{}, std::string(refusal(variant, before, typed))};
+            return {{},
+                    nothingPutIn(insertedReason(variant, before, typed), arrival,
+                                 textName(text) + " has " + characterName(text, at))};
+        }
         before += outcome.key;
         taken += outcome.key;
+    }
+    if (int(taken.size()) > room) {
+        if (arrival == TextArrival::Typed)
+            return {{}, std::string(kTooLongHint)};
+        return {{}, nothingPutIn(kTooLongHint.substr(0, kTooLongHint.size() - 1), arrival, {})};
     }
     return {taken, {}};
 }

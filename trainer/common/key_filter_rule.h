@@ -46,21 +46,29 @@ struct KeyOutcome {
 KeyOutcome FilterDigitKey(KeyFilterVariant variant, std::u16string_view textBefore, char16_t key);
 
 struct TextOutcome {
-    std::u16string text;   // what the box receives, commas as points; empty when refused
-    std::string_view hint; // why the text was refused; empty when it is taken
+    std::u16string text; // what the box receives, commas as points; empty when refused
+    std::string hint;    // why the text was refused; empty when it is taken
 };
+
+// How a text put in at once reached the box: a key or an input method types
+// it, a paste or a drop puts it in whole, and a paste or drop refused whole
+// says that nothing was put in, so no one takes it for a part kept.
+enum class TextArrival { Typed, Pasted, Dropped };
 
 // A text put into a box at once: pasted, dropped, an input method's commit,
 // or a key that types more than one character (an emoji). textKept is the
-// box's text that stays (without the selection the text replaces). Blanks
-// and line ends around the text go (a copied cell carries them); then each
-// character goes through the filter as if typed in turn, and the text is
-// taken whole or refused whole with the hint of its first refused
-// character, so a number never reaches a box with a character dropped.
-TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text);
+// box's text that stays (without the selection the text replaces), room the
+// characters the box still takes besides it. Blanks and line ends around
+// the text go (a copied cell carries them); then each character goes
+// through the filter as if typed in turn, and the text is taken whole or
+// refused whole with the note of its first refused character, so a number
+// never reaches a box with a character dropped. A text longer than the room
+// is refused whole as well: the box would cut it off, another number.
+TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
+                               int room, TextArrival arrival);
 
 // The note for a text that would make a box's number longer than the box
-// holds, pasted or typed.
+// holds, typed.
 inline constexpr std::string_view kTooLongHint = "The number is too long for this box.";
 
 // What a box makes of the keys typed into it one after another, and what the
@@ -71,8 +79,7 @@ inline constexpr std::string_view kTooLongHint = "The number is too long for thi
 // joins the digits around it into another number (725, 5). The run of
 // refused characters lasts until the box ends it: another key, a click, the
 // focus gone or the note put away. A character that would make the text
-// longer than the box holds is refused with the note a paste that is too
-// long gets.
+// longer than the box holds is refused with kTooLongHint.
 class BoxTyping {
 public:
     explicit BoxTyping(KeyFilterVariant variant) : variant_(variant) {}

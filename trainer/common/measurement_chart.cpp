@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zuv::common {
 
@@ -16,7 +17,10 @@ ValueAxisScale ValueAxisFor(float smallest, float largest, float lowestPlotted, 
     if (!(scale.minimum < scale.maximum) || scale.minimum > double(lowestPlotted))
         scale.minimum = bound(double(smallest) - rule.margin);
     const double span = basic::RoundHalfEven(scale.maximum - scale.minimum);
-    scale.majorDivision = rule.divisions ? *rule.divisions : std::max(1, int(std::min(span, 1000.0)));
+    // A division per unit of the span, however many; the bound only keeps
+    // a damaged value from overflowing the count.
+    scale.majorDivision =
+        rule.divisions ? *rule.divisions : std::max(1, int(std::min(span, double(std::numeric_limits<int>::max()))));
     return scale;
 }
 

@@ -76,6 +76,7 @@ struct AxisLabel {
   QString text;
   double top;
   bool shown;
+  double height;  // of the box Qt lays the label out in
 };
 std::vector<AxisLabel> valueLabels(const Chart& chart, Qt::Alignment side) {
   const QRectF plot = chart.qtChart()->plotArea();
@@ -86,7 +87,7 @@ std::vector<AxisLabel> valueLabels(const Chart& chart, Qt::Alignment side) {
     const QRectF box = text->sceneBoundingRect();
     const bool onSide = side == Qt::AlignLeft ? box.center().x() < plot.left() : box.center().x() > plot.right();
     if (onSide && box.center().y() < plot.bottom() + 2)
-      labels.push_back({text->toPlainText(), box.top(), text->isVisible()});
+      labels.push_back({text->toPlainText(), box.top(), text->isVisible(), box.height()});
   }
   std::sort(labels.begin(), labels.end(), [](const AxisLabel& a, const AxisLabel& b) { return a.top > b.top; });
   return labels;
@@ -250,6 +251,8 @@ TEST(Chart, EachValueAxisIsDrawnFromTheBoundsAndDivisionsSet) {
        {"35", "35.3", "35.6", "35.9", "36.2", "36.5", "36.8", "37.1", "37.4", "37.7", "38"},
        false},
       {"pulses", 54, 71, 17, {376, 206}, {}, false},
+      // More divisions than a hundred: each one a whole pulse.
+      {"pulses 45 to 150", 44, 151, 107, {376, 206}, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,8 +301,8 @@ TEST(Chart, EachValueAxisIsDrawnFromTheBoundsAndDivisionsSet) {
           if (l.shown) {
             EXPECT_GE(gap, height - 1.5) << l.text.toStdString() << " overlaps " << below->text.toStdString();
           } else {
-            EXPECT_LT(gap, height + 1.5) << l.text.toStdString() << " left out with room beside "
-                                         << below->text.toStdString();
+            EXPECT_LT(gap, l.height) << l.text.toStdString() << " left out with room beside "
+                                     << below->text.toStdString();
           }
         }
         if (l.shown) below = &l;

@@ -2,6 +2,7 @@
 #include "trainer/common/draw_measurement_chart.h"
 
 #include "platform/ui/chart.h"
+#include "tests/support/chart_axes.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +44,25 @@ TEST(DrawMeasurementChart, EveryDivisionOfTheHistoryIsDrawnOnAnIntakeChart)
 {
     // The intake screens' chart, 5640 x 3090 twips: too short for a label
     // on every division, which the chart leaves out rather than the division.
-    const std::pair<ValueAxisScale, int> cases[] = {{{35, 37, 10}, 10}, {{54, 71, 17}, 17}, {{9, 71, 62}, 62}};
-    for (const auto& [scale, divisions] : cases) {
+    // Pulses of 45 to 150 take more than a hundred divisions, a whole pulse
+    // each.
+    const ValueAxisScale cases[] = {{35, 37, 10}, {54, 71, 17}, {9, 71, 62}, {44, 151, 107}};
+    for (const ValueAxisScale& scale : cases) {
+        SCOPED_TRACE(scale.minimum);
         ui::Chart chart;
         chart.resize(376, 206);
         MeasurementChart history = twoDays();
         history.primary = scale;
         history.secondary = scale;
         DrawMeasurementChart(chart, history);
-        EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y).majorDivision, divisions) << scale.minimum;
-        EXPECT_EQ(chart.valueScale(ui::ChartAxis::Y2).majorDivision, divisions) << scale.minimum;
+        chart.refresh();
+        for (const bool right : {false, true}) {
+            const test::DrawnValueAxis drawn = test::DrawnAxis(chart, right);
+            ASSERT_TRUE(drawn.found);
+            EXPECT_EQ(drawn.minimum, scale.minimum);
+            EXPECT_EQ(drawn.maximum, scale.maximum);
+            EXPECT_EQ(drawn.ticks, scale.majorDivision + 1);
+        }
     }
 }
 

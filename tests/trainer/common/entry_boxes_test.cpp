@@ -240,7 +240,7 @@ TEST_F(EntryBoxes, ARefusedKeyIsToldUnderTheBoxAndATakenKeyIsNot)
     auto* hint = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), QStringLiteral("Whole numbers only: the point was not typed."));
+    EXPECT_EQ(hint->text(), QStringLiteral("Whole numbers only: nothing was pasted, \"15.5\" has a point."));
     EXPECT_EQ(box_->text(), QString());
 }
 
@@ -352,7 +352,7 @@ TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
     test::TypeKeys(box_, "{Ctrl+V}");
     EXPECT_EQ(box_->text(), QString());
     ASSERT_NE(shownNote(), nullptr);
-    EXPECT_EQ(shownNote()->text().toStdString(), tooLong);
+    EXPECT_EQ(shownNote()->text().toStdString(), "The number is too long for this box: nothing was pasted.");
 }
 
 // Select all, copy, cut, paste, undo and redo do in a number box what they
@@ -410,7 +410,7 @@ TEST_F(EntryBoxes, EditingShortcutsWorkInEveryNumberBoxAsInAPlainLineEdit)
     test::TypeKeys(box_, "{Ctrl+A}{Ctrl+V}");
     EXPECT_EQ(box_->text(), QStringLiteral("60"));
     ASSERT_NE(shownNote(), nullptr);
-    EXPECT_EQ(shownNote()->text(), QStringLiteral("Whole numbers only: the point was not typed."));
+    EXPECT_EQ(shownNote()->text(), QStringLiteral("Whole numbers only: nothing was pasted, \"72.5\" has a point."));
 }
 
 // Text that reaches a box other than key by key goes through the same
@@ -440,22 +440,41 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
         // Pastes by shortcut, by the box's menu, by the middle button.
         {Way::Paste, V::DecimalEnterToNext, "", false, "72,5", "72.5", ""},
         {Way::Paste, V::DecimalEnterToNext, "", false, " 72.5\r\n", "72.5", ""},
-        {Way::Paste, V::DecimalEnterToNext, "", false, "abc", "", "Only digits and one point are taken here."},
-        {Way::Paste, V::DecimalEnterToNext, "", false, "72 kg", "", "Only digits and one point are taken here."},
-        {Way::Paste, V::DecimalEnterToNext, "", false, ",5", "", "Please type a digit before the point (0.5, not .5)."},
-        {Way::Paste, V::DecimalEnterToNext, "72.5", false, "1.5", "72.5", "The number has its point already."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, "abc", "",
+         "Only digits and one point are taken here: nothing was pasted, \"abc\" has a letter."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, "72 kg", "",
+         "Only digits and one point are taken here: nothing was pasted, \"72 kg\" has a blank."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, ",5", "",
+         "Please type a digit before the point (0.5, not .5): nothing was pasted, \",5\" has a comma."},
+        {Way::Paste, V::DecimalEnterToNext, "72.5", false, "1.5", "72.5",
+         "The number has its point already: nothing was pasted, \"1.5\" has a point."},
         {Way::Paste, V::DecimalEnterToNext, "36.6", true, "36,5", "36.5", ""},
-        {Way::Paste, V::Digits, "", false, "72,5", "", "Whole numbers only: the comma was not typed."},
-        {Way::Paste, V::Digits, "6", false, emoji, "6", "Only digits are taken here."},
-        {Way::Paste, V::Digits, "", false, "1234", "", "The number is too long for this box."},
+        // A paste is taken whole or not at all, and its note says it was not.
+        {Way::Paste, V::Digits, "", false, "72,5", "", "Whole numbers only: nothing was pasted, \"72,5\" has a comma."},
+        {Way::Paste, V::Digits, "", false, "-72", "",
+         "Only digits are taken here: nothing was pasted, \"-72\" has a minus sign."},
+        {Way::Paste, V::DigitsOneToNineAndPoint, "", false, "10", "",
+         "Only the digits 1 to 9 and a point are taken here: nothing was pasted, \"10\" has a 0."},
+        {Way::Paste, V::Digits, "6", false, emoji, "6",
+         "Only digits are taken here: nothing was pasted, \"\xF0\x9F\x98\x80\" has \"\xF0\x9F\x98\x80\"."},
+        {Way::Paste, V::Digits, "", false, "1234", "", "The number is too long for this box: nothing was pasted."},
+        // A long text or one of several lines is not quoted whole.
+        {Way::Paste, V::Digits, "", false, "72 beats a minute", "",
+         "Only digits are taken here: nothing was pasted, the text has a blank."},
+        {Way::Paste, V::Digits, "", false, "72\n75", "",
+         "Only digits are taken here: nothing was pasted, the text has a line break."},
         {Way::MenuPaste, V::DecimalEnterToNext, "", false, "72,5", "72.5", ""},
-        {Way::MenuPaste, V::Digits, "", false, "abc", "", "Only digits are taken here."},
-        {Way::MiddleButton, V::Digits, "", false, "abc", "", "Only digits are taken here."},
+        {Way::MenuPaste, V::Digits, "", false, "abc", "",
+         "Only digits are taken here: nothing was pasted, \"abc\" has a letter."},
+        {Way::MiddleButton, V::Digits, "", false, "abc", "",
+         "Only digits are taken here: nothing was pasted, \"abc\" has a letter."},
         {Way::MiddleButton, V::Decimal, "", false, "4,5", "4.5", ""},
         // Drops.
         {Way::Drop, V::DecimalEnterToNext, "", false, "7,5", "7.5", ""},
-        {Way::Drop, V::DecimalEnterToNext, "7", false, "abc", "7", "Only digits and one point are taken here."},
-        {Way::Drop, V::Digits, "", false, emoji, "", "Only digits are taken here."},
+        {Way::Drop, V::DecimalEnterToNext, "7", false, "abc", "7",
+         "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
+        {Way::Drop, V::Digits, "", false, emoji, "",
+         "Only digits are taken here: nothing was dropped, \"\xF0\x9F\x98\x80\" has \"\xF0\x9F\x98\x80\"."},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "way " << int(c.way) << ", variant " << int(c.variant) << ", text \""

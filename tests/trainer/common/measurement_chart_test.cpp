@@ -25,6 +25,7 @@ TEST(ValueAxis, FollowsTheValuesOfEachChart)
     const AxisCase cases[] = {
         {"temperatures 36.2 to 36.8", 36.2f, 36.8f, 36.2f, kTemp, {35, 37, 10}},
         {"pulses 55 to 70", 55, 70, 55, kPulse, {54, 71, 17}},
+        {"pulses 45 to 150", 45, 150, 45, kPulse, {44, 151, 107}},
         {"an unmeasured day's pulse of 0 among them counts as 10", 0, 70, 55, kPulse, {9, 71, 62}},
         {"weights 70.4 to 72.9", 70.4f, 72.9f, 70.4f, kWeight, {68, 74, 5}},
         {"waists 80.5 to 82, not raised", 80.5f, 82, 80.5f, kWaist, {78, 84, 5}},
@@ -41,6 +42,7 @@ TEST(ValueAxis, NeverLeavesAPlottedValueBelowIt)
 {
     const AxisCase cases[] = {
         {"a pulse of 0 plotted", 0, 70, 0, kPulse, {-1, 71, 72}},
+        {"a pulse of 0 plotted beside the fastest a box takes", 0, 999, 0, kPulse, {-1, 1000, 1001}},
         {"a weight of 5 plotted", 5, 72, 5, kWeight, {3, 74, 5}},
         {"a temperature of 3.6 plotted", 3.6f, 36.8f, 3.6f, kTemp, {2, 37, 10}},
         {"a weight of 9.5 stays above the raised minimum", 9.5f, 72, 9.5f, kWeight, {8, 74, 5}},

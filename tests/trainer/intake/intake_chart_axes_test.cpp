@@ -61,5 +61,21 @@ TEST(IntakeChartAxes, EveryDayOfAShortHistoryStandsWithinItsAxis)
     expectEveryPointWithinItsAxis(BodySizeChart({{kDay1, 6}, {kDay1 + 7, 95}}));
 }
 
+// A pulse chart spanning more than a hundred beats draws a division on
+// every whole beat from one below the slowest to one above the fastest.
+TEST(IntakeChartAxes, APulseSpanOfMoreThanAHundredHasADivisionPerBeat)
+{
+    ui::Chart chart;
+    chart.resize(376, 206);
+    common::DrawMeasurementChart(
+        chart, ConditionHistoryChart(conditionDays({{36.5, 45}, {36.6, 150}}), ConditionField::Pulse));
+    chart.refresh();
+    const test::DrawnValueAxis drawn = test::DrawnAxis(chart);
+    ASSERT_TRUE(drawn.found);
+    EXPECT_EQ(drawn.minimum, 44);
+    EXPECT_EQ(drawn.maximum, 151);
+    EXPECT_EQ(drawn.ticks, 108);
+}
+
 } // namespace
 } // namespace zuv::intake
