@@ -82,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedToolValue{"RestDaysNeckAWord", &kRestDays, "21", "Neck", kRowBeforeTheLast, "'x'", true},
         DamagedToolValue{"RestDaysCalfAWord", &kRestDays, "21", "Calf", kRowBeforeTheLast, "'long'", false},
         DamagedToolValue{"MealPlannerProteinLimitAWord", &kMealPlanner, "bound", "MaxP", "1", "'x'", false},
-        DamagedToolValue{"MealPlannerMealsADayAWord", &kMealPlanner, "27", "MFreq", kLastRow, "'many'", false}),
+        DamagedToolValue{"MealPlannerMealsADayAWord", &kMealPlanner, "27", "MFreq", kLastRow, "'many'", false},
+        // Numbers no box can show whole: cut to the box, they would read as
+        // other settings (1e+308 kcal as 1e+3, 150 g as 15).
+        DamagedToolValue{"RestDaysNeckBeyondAnyDays", &kRestDays, "21", "Neck", kRowBeforeTheLast, "1e308", true},
+        DamagedToolValue{"RestDaysAbsBelowNoDays", &kRestDays, "21", "Abs", kRowBeforeTheLast, "-2", false},
+        DamagedToolValue{"MealPlannerEnergyBeyondTheBox", &kMealPlanner, "bound", "maxc", "1", "1e308", false},
+        DamagedToolValue{"MealPlannerProteinBeyondTheBox", &kMealPlanner, "bound", "MaxP", "1", "150", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
