@@ -4,14 +4,10 @@
 #include "platform/db/database.h"
 #include "platform/db/failure_cause.h"
 #include "platform/db/file_copy.h"
-#include "platform/system/program_end.h"
+#include "platform/system/run_file.h"
 #include "platform/system/work_folder.h"
 #include "trainer/frame/run_state.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -25,33 +21,25 @@ namespace {
 const char kNoDirection[] = "There is no direction to print yet. Please make the day's direction with ZUV first.";
 const char kCannotShow[] = " The last direction cannot be shown.";
 
-void removeCopy(const fs::path& path)
-{
-    std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        fs::remove(fs::path(path.string() + suffix), ec);
-}
-
 std::string copyName(const fs::path& workFolder)
 {
     return "the copy of the last direction in the work folder " + workFolder.string();
 }
 
-// A new empty file of its own in the work folder, named for this run.
-fs::path makeCopyFile()
+// A new empty file of its own in the work folder, held for this run; the
+// copies that runs ended by a signal left there go first.
+std::unique_ptr<sys::RunFile> makeCopyFile()
 {
     const fs::path folder = sys::ensureWorkFolder();
-    std::string name = (folder / "lastsheets-XXXXXX").string();
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        const int error = errno;
+    try {
+        return std::make_unique<sys::RunFile>("lastsheets-", folder);
+    } catch (const std::system_error& e) {
+        const int error = e.code().value();
         const std::string cause = db::causeSentence(db::causeOfErrno(error), copyName(folder));
         throw std::runtime_error(
             (cause.empty() ? "The work folder cannot take a copy of the last direction." : cause + kCannotShow) +
             "\n\n" + std::error_code(error, std::generic_category()).message() + ".");
     }
-    ::close(fd);
-    return fs::path(name);
 }
 
 // What keeps temp.mdb from showing a committed day: its damage when it
@@ -95,36 +83,35 @@ LastDayCopy::LastDayCopy(const fs::path& installationFolder)
     if (!fs::is_regular_file(master, ec))
         throw std::runtime_error("temp.mdb is missing from the installation folder " + installationFolder.string() +
                                  "." + kCannotShow);
-    path_ = makeCopyFile();
-    // An immediate end skips destructors; the copy goes all the same.
-    endTicket_ = sys::registerEndStep([](void* self) { removeCopy(static_cast<LastDayCopy*>(self)->path_); }, this);
+    file_ = makeCopyFile();
+    const fs::path& copy = file_->path();
     std::string failure;
     try {
         // SQLite takes an empty file for an empty database; no installation
         // has one.
         if (fs::file_size(master) == 0)
             throw db::CausedDbError("It is empty (0 bytes).", db::FailureCause::Damaged);
-        db::copyDatabaseFile(master, path_);
-        open_ = db::Database::open(path_);
+        db::copyDatabaseFile(master, copy);
+        open_ = db::Database::open(copy);
         failure = missingDirection(*open_);
     } catch (const db::DbError& e) {
-        failure = copyFailure(e, path_);
+        failure = copyFailure(e, copy);
     } catch (const std::exception& e) {
         failure = std::string("The last direction cannot be read: ") + e.what();
     }
     if (!failure.empty()) {
         open_.reset();
-        sys::forgetEndStep(endTicket_);
-        removeCopy(path_);
+        file_->remove();
+        if (failure == kNoDirection)
+            throw NoDirectionYet(failure);
         throw std::runtime_error(failure);
     }
 }
 
 LastDayCopy::~LastDayCopy()
 {
+    // Closed before the file goes: the file's lock is let go of with it.
     open_.reset();
-    sys::forgetEndStep(endTicket_);
-    removeCopy(path_);
 }
 
 std::future<std::unique_ptr<LastDayCopy>> StartLastDayCopy(fs::path installationFolder)

@@ -34,9 +34,14 @@ void ReprintProgram::start()
         copy_ = pendingCopy_.get();
         run_.gDatabaseName = copy_->path().string();
         host_.load(sheets::WorkoutSheetScreen(run_));
-    } catch (const std::exception& e) {
+    } catch (const NoDirectionYet& e) {
         services.messages.inform(QString::fromUtf8(e.what()));
         services.end.end();
+    } catch (const std::exception& e) {
+        // A temp.mdb that is missing or damaged, or a copy that cannot be
+        // made: the tool could not do its work.
+        services.messages.inform(QString::fromUtf8(e.what()));
+        services.end.end(1);
     }
 }
 

@@ -27,12 +27,15 @@ struct ProgramButton {
   QStyle::StandardPixmap picture;
   std::string_view program;    // empty: the nutrition program the user named
   std::string_view routeWord;  // written before the start, when not empty
+  // Whether a program of the suite acts on the route word: the trainer
+  // takes "GoTR" for its training route; nothing reads the nutrition word.
+  bool wordIsRead = false;
 };
 
 const ProgramButton kButtons[6] = {
     {600, 600, QStyle::SP_FileDialogDetailedView, kReprintProgram, {}},
     {1800, 600, QStyle::SP_MediaPlay, kTrainerProgram, {}},
-    {550, 550, QStyle::SP_MediaSeekForward, kTrainerProgram, trainer::kTrainingRunWord},
+    {550, 550, QStyle::SP_MediaSeekForward, kTrainerProgram, trainer::kTrainingRunWord, true},
     {550, 550, QStyle::SP_DialogApplyButton, {}, trainer::kNutritionRunWord},
     {1800, 600, QStyle::SP_BrowserReload, kTrainerProgram, {}},
     {600, 600, QStyle::SP_FileDialogInfoView, kChartsProgram, {}},
@@ -194,27 +197,36 @@ void AboutHalvek::refuseSecondCopy() {
   timer1_->setEnabled(true);
 }
 
-bool AboutHalvek::refuseWriteBesideDay() {
-  QString why;
+std::optional<QString> AboutHalvek::runningDay() {
   try {
-    if (!sys::isMainProgramRunning(std::filesystem::current_path())) return false;
-    why = QStringLiteral("ZUV is running.");
+    if (!sys::isMainProgramRunning(std::filesystem::current_path())) return std::nullopt;
+    return QStringLiteral("ZUV is running.");
   } catch (const std::exception& e) {
-    why = QStringLiteral("Whether ZUV is running cannot be told (%1).").arg(QString::fromUtf8(e.what()));
+    return QStringLiteral("Whether ZUV is running cannot be told (%1).").arg(QString::fromUtf8(e.what()));
   }
-  services().messages.inform(why + QStringLiteral(" [Action] stores its choice in temp.mdb, which ZUV's day writes "
-                                                  "over when it ends, so nothing is stored or started now. Please "
-                                                  "finish the day in ZUV (or close it), then press [Action] again."),
-                             {}, ui::BoxIcon::Exclamation);
-  return true;
 }
 
 void AboutHalvek::startProgram(int index) {
   const ProgramButton& button = kButtons[index];
+  bool wordStored = false;
   if (!button.routeWord.empty()) {
-    // As the settings tools do: temp.mdb is not written while a day runs.
-    if (refuseWriteBesideDay()) return;
-    trainer::StoreRouteWord(*database_, button.routeWord);
+    // As the settings tools do: temp.mdb is not written while a day runs,
+    // as the day's end writes it over.
+    if (const std::optional<QString> day = runningDay()) {
+      // A word the next program needs cannot wait for the day's end: its
+      // start is refused. The nutrition program needs none and starts.
+      if (button.wordIsRead) {
+        services().messages.inform(
+            *day + QStringLiteral(" [Action] stores its choice in temp.mdb, which ZUV's day writes over when it "
+                                  "ends, so nothing is stored or started now. Please finish the day in ZUV (or "
+                                  "close it), then press [Action] again."),
+            {}, ui::BoxIcon::Exclamation);
+        return;
+      }
+    } else {
+      trainer::StoreRouteWord(*database_, button.routeWord);
+      wordStored = true;
+    }
   }
   // Closed before the next program starts, so it finds everything stored.
   database_.reset();
@@ -224,7 +236,7 @@ void AboutHalvek::startProgram(int index) {
   if (!outcome) {
     // The menu stays; the route word is taken back, as the program that
     // should have read it never ran.
-    if (!button.routeWord.empty()) trainer::StoreRouteWord(*database_, "");
+    if (wordStored) trainer::StoreRouteWord(*database_, "");
     services().messages.inform(QString::fromStdString(outcome.message), {}, ui::BoxIcon::Exclamation);
     return;
   }

@@ -39,9 +39,10 @@ class AboutHalvek : public ui::Screen {
   void setJumpEnabled(int index, bool enabled);
   void refuseSecondCopy();
   void startProgram(int index);
-  // True, having said why, when the main program runs a day, which would
-  // undo what the launcher writes into temp.mdb now.
-  bool refuseWriteBesideDay();
+  // Why temp.mdb is not to be written now: the main program runs a day,
+  // whose end would undo it, or whether one runs cannot be told. Nothing
+  // when no day runs.
+  std::optional<QString> runningDay();
   void sweepUp();
   void sweepDown();
   void showStrengthGauges();

@@ -58,6 +58,15 @@ double requiredNumber(const Recordset& rs, std::string_view field)
     refuseValue(rs, field, basic::Variant::null(), "a number");
 }
 
+double requiredNumberWithin(const Recordset& rs, std::string_view field, double lowest, double highest)
+{
+    const double number = requiredNumber(rs, field);
+    if (!(number >= lowest && number <= highest))
+        refuseValue(rs, field, rs.field(field),
+                    "a number from " + basic::ShortestNumberText(lowest) + " to " + basic::ShortestNumberText(highest));
+    return number;
+}
+
 int16_t requiredWhole(const Recordset& rs, std::string_view field)
 {
     const double number = requiredNumber(rs, field);

@@ -1,6 +1,7 @@
 // Second-copy lock: a record lock on the first byte of the lock file.
 #include "platform/system/single_instance.h"
 
+#include "platform/system/first_byte_lock.h"
 #include "platform/system/program_end.h"
 #include "platform/system/work_folder.h"
 
@@ -23,18 +24,6 @@ namespace fs = std::filesystem;
 
 fs::path lockPath(std::string_view name, const fs::path& folder) { return folder / (std::string(name) + ".lock"); }
 
-// The running mark: the first byte of the lock file. An open-file-description
-// lock, so a query from the holder's own process sees it too, and it does not
-// pass to a program the holder starts.
-struct flock runningMark(short type) {
-  struct flock mark {};
-  mark.l_type = type;
-  mark.l_whence = SEEK_SET;
-  mark.l_start = 0;
-  mark.l_len = 1;
-  return mark;
-}
-
 // The lock file as it stands in the folder: a symbolic link is not followed
 // (nothing is made or locked wherever it leads), and a named pipe of that
 // name does not hold the program up.
@@ -45,15 +34,6 @@ int openLockFile(const fs::path& file, int flags) {
 bool isPlainFile(int fd) {
   struct stat status {};
   return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Whether the open file is still the one the folder names: a copy that ends
-// removes its lock file, so one opened just before may be gone.
-bool isStillNamed(int fd, const fs::path& file) {
-  struct stat opened {};
-  struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
 }
 
 std::string reason(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -125,12 +105,16 @@ bool SingleInstance::isSecondCopy() {
       ::close(fd);
       notAFile(file_);
     }
-    struct flock mark = runningMark(F_WRLCK);
-    if (::fcntl(fd, F_OFD_SETLK, &mark) != 0) {
-      const int error = errno;
+    bool taken = false;
+    try {
+      taken = takeFirstByte(fd);
+    } catch (const std::system_error& e) {
       ::close(fd);
-      if (error == EAGAIN || error == EACCES) return true;  // a running copy holds it
-      unusable(file_, "cannot be locked (" + reason(error) + ")");
+      unusable(file_, "cannot be locked (" + reason(e.code().value()) + ")");
+    }
+    if (!taken) {
+      ::close(fd);
+      return true;  // a running copy holds it
     }
     if (isStillNamed(fd, file_)) {
       held_ = fd;
@@ -160,12 +144,15 @@ bool isLockHeldElsewhere(std::string_view name, const std::filesystem::path& fol
     if (errno == ENOENT || errno == ELOOP) return false;
     cannotRead(file);
   }
-  struct flock mark = runningMark(F_WRLCK);
-  const bool plain = isPlainFile(fd);
-  const int asked = plain ? ::fcntl(fd, F_OFD_GETLK, &mark) : 0;
+  bool held = false;
+  try {
+    held = isPlainFile(fd) && isFirstByteHeld(fd);
+  } catch (const std::system_error&) {
+    ::close(fd);
+    cannotRead(file);
+  }
   ::close(fd);
-  if (asked != 0) cannotRead(file);
-  return plain && mark.l_type != F_UNLCK;
+  return held;
 }
 
 }  // namespace zuv::sys

@@ -41,6 +41,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace zuv::lastsheets {
@@ -628,14 +629,17 @@ TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)
 {
     startTool(); // a fresh installation: no nutrition direction yet
     EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(scripted_.end.exitCode(), 0) << "nothing is wrong, there is only nothing to show";
     EXPECT_TRUE(shown(QStringLiteral("There is no direction to print yet.")));
     EXPECT_EQ(program_->host().frame(), nullptr);
     program_.reset();
 
+    // Without its temp.mdb the tool cannot do its work: a failure.
     fs::remove(folder_.file("temp.mdb"));
     scripted_.end = {};
     startTool();
     EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(scripted_.end.exitCode(), 1);
     EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
 }
 
@@ -663,6 +667,7 @@ TEST_P(DamagedMaster, SaysTheFileIsDamagedFirstAndEnds)
     const std::string before = test::DatabaseContent(folder_.file("temp.mdb"));
     startTool();
     EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(scripted_.end.exitCode(), 1);
     EXPECT_EQ(program_->host().frame(), nullptr);
     ASSERT_EQ(messages().size(), 1u);
     const std::string message = messages()[0].toStdString();
@@ -685,6 +690,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedMaster,
                                            test::DamageCase{"NoSettingsRow", test::Damage::NoRows, "27"},
                                            test::DamageCase{"EmptyWorkList", test::Damage::NoRows, "11"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A run ended by a signal cannot remove its copy; the next run does.
+TEST_F(DamagedMaster, ACopyThatARunEndedByASignalLeftIsRemovedByTheNextRun)
+{
+    fs::create_directories(work());
+    std::ofstream(work() / "lastsheets-Ab12Cd") << "a copy of 360 KB";
+    std::ofstream(work() / "lastsheets-Ab12Cd-journal") << "its journal";
+    startTool();
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(copiesLeft(), std::vector<std::string>{});
+}
 
 TEST_F(DamagedMaster, ACopyThatCannotBeWrittenSaysTheDiskIsFull)
 {
@@ -716,6 +732,51 @@ TEST_F(ReprintTest, APlannedLoadHoldingTextIsSaidOnceToBeNoNumber)
                               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a "
                               "text, so its sets cannot be worked out.")});
 }
+
+// A direction's meal grams another program damaged are named where the
+// nutrition sheet would show them, never drawn as a number cut short or as
+// a meal of 0 g; the workout sheet stays.
+struct DamagedMeal {
+    const char* name;
+    const char* set;   // SQL assignments on the last "18" row
+    const char* field; // the field the message names
+};
+
+void PrintTo(const DamagedMeal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedMeals : public ReprintTest, public ::testing::WithParamInterface<DamagedMeal> {};
+
+TEST_P(DamagedMeals, AreNamedAndTheWorkoutSheetStays)
+{
+    const DamagedMeal& c = GetParam();
+    commitDay(2);
+    master().execute(std::string(R"(UPDATE "18" SET )") + c.set + R"( WHERE rowid = (SELECT max(rowid) FROM "18"))");
+    startTool();
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    EXPECT_EQ(screen(QStringLiteral("frmPrint3")), nullptr);
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(test::Names(message, "18")) << message;
+    EXPECT_TRUE(test::Names(message, c.field)) << message;
+    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedMeals,
+    ::testing::Values(DamagedMeal{"ProteinBeyondAnyMeal", R"("P1" = 1e308)", "P1"},
+                      DamagedMeal{"FatBelowAnyMeal", R"("F7" = -1e300)", "F7"},
+                      DamagedMeal{"EveryMealEmpty",
+                                  R"("P1" = NULL, "P2" = NULL, "P3" = NULL, "P4" = NULL, "P5" = NULL, "P6" = NULL,)"
+                                  R"( "P7" = NULL, "P8" = NULL, "c1" = NULL, "c2" = NULL, "c3" = NULL, "c4" = NULL,)"
+                                  R"( "c5" = NULL, "c6" = NULL, "c7" = NULL, "c8" = NULL, "f1" = NULL, "f2" = NULL,)"
+                                  R"( "f3" = NULL, "f4" = NULL, "F5" = NULL, "F6" = NULL, "F7" = NULL, "F8" = NULL)",
+                                  "P1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReprintTest, ClosingTheFrameSaysHowToComeBackAndEnds)
 {

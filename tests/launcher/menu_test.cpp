@@ -240,8 +240,11 @@ TEST_F(Menu, AProgramThatCannotStartIsReportedAndTheMenuStays) {
 
 // The day's end writes its working copy over temp.mdb, and a second main
 // program would not start: a route word stored beside a running day is
-// never read, or read by a later start it was not meant for.
-TEST_F(Menu, ActionStoresNoRouteWordWhileADayRunsAndSaysWhy) {
+// never read, or read by a later start it was not meant for. The training
+// button, whose word the trainer needs, is refused; the nutrition button
+// starts the user's program, whose word nothing in the suite reads, and
+// stores nothing.
+TEST_F(Menu, WhileADayRunsNoRouteWordIsStoredAndOnlyTheTrainingRouteIsRefused) {
   addRow("18", {{"Date", kToday - 1}});
   nameNutritionProgram("/opt/nutrition/calculator");
   QProcess trainer;
@@ -250,20 +253,26 @@ TEST_F(Menu, ActionStoresNoRouteWordWhileADayRunsAndSaysWhy) {
   ASSERT_TRUE(zuv::test::WaitUntilLockHeldBy(trainer, folder_.file("trainer.lock")));
   openMenu();
   const std::string before = zuv::test::DatabaseContent(folder_.file("temp.mdb"));
-  for (int action : {2, 3}) {
-    SCOPED_TRACE(action);
-    services_.messages = {};
-    button("AboutHalvek", "cmdJump", action)->click();
-    ASSERT_EQ(services_.messages.texts().size(), 1u);
-    EXPECT_TRUE(services_.messages.texts()[0].startsWith("ZUV is running. [Action] stores its choice in temp.mdb"))
-        << services_.messages.texts()[0].toStdString();
-    EXPECT_TRUE(startedPrograms().empty());
-    EXPECT_FALSE(services_.end.ended());
-    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
-  }
+
+  button("AboutHalvek", "cmdJump", 2)->click();
+  ASSERT_EQ(services_.messages.texts().size(), 1u);
+  EXPECT_TRUE(services_.messages.texts()[0].startsWith("ZUV is running. [Action] stores its choice in temp.mdb"))
+      << services_.messages.texts()[0].toStdString();
+  EXPECT_TRUE(startedPrograms().empty());
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+
+  services_.messages = {};
+  button("AboutHalvek", "cmdJump", 3)->click();
+  EXPECT_TRUE(services_.messages.texts().empty());
+  EXPECT_EQ(startedPrograms(), std::vector<std::string>{"calculator"});
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
 
   trainer.kill();
   ASSERT_TRUE(trainer.waitForFinished(10000));
+  services_.starter = {};
+  services_.end = {};
   button("AboutHalvek", "cmdJump", 2)->click();
   EXPECT_EQ(startedPrograms(), std::vector<std::string>{"trainer.exe"});
   EXPECT_EQ(firstRow("27", "Data"), basic::Variant("GoTR"));

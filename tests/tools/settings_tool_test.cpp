@@ -22,7 +22,7 @@ using zuv::test::DatabaseContent;
 
 struct SetupCase {
     const ToolDefinition* tool;
-    const char* thigh;
+    basic::Variant thigh;
 };
 
 class SetupNotFinished : public ToolRun, public ::testing::WithParamInterface<SetupCase> {};
@@ -40,10 +40,12 @@ TEST_P(SetupNotFinished, TheToolSaysSoAndEndsWithoutWriting)
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, SetupNotFinished,
                          ::testing::Values(SetupCase{&kTargetPicker, ""}, SetupCase{&kTargetPicker, "alreadydone"},
-                                           SetupCase{&kRestDays, ""}, SetupCase{&kRestDays, "Done"},
-                                           SetupCase{&kMealPlanner, ""}, SetupCase{&kMealPlanner, "NotYet"},
-                                           SetupCase{&kLiftStyles, ""}, SetupCase{&kLiftStyles, "Done"},
-                                           SetupCase{&kMoveList, ""}, SetupCase{&kMoveList, "AlreadyDone "}));
+                                           SetupCase{&kTargetPicker, basic::Variant::null()}, SetupCase{&kRestDays, ""},
+                                           SetupCase{&kRestDays, "Done"}, SetupCase{&kMealPlanner, ""},
+                                           SetupCase{&kMealPlanner, "NotYet"}, SetupCase{&kLiftStyles, ""},
+                                           SetupCase{&kLiftStyles, "Done"}, SetupCase{&kMoveList, ""},
+                                           SetupCase{&kMoveList, "AlreadyDone "},
+                                           SetupCase{&kLiftStyles, basic::Variant::null()}));
 
 // A tool of its own windows, which needs no finished setup: it opens on a
 // fresh installation and ends with its window.

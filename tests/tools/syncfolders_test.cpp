@@ -98,6 +98,9 @@ TEST_F(SyncFolders, WithoutTempMdbNoChooserOpens)
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("ZUV Palm's setting cannot store the folders in temp.mdb")));
     EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
+    // A refusal is a failure, as for every other tool.
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(scripted_.end.exitCode(), 1);
 }
 
 TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)

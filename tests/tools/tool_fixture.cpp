@@ -45,7 +45,7 @@ ToolRun::ToolRun()
     setSetupState("AlreadyDone");
 }
 
-void ToolRun::setSetupState(std::string_view thigh)
+void ToolRun::setSetupState(const basic::Variant& thigh)
 {
     db::Database db = temp();
     db::Recordset rs = db.openRecordset("sokutei");

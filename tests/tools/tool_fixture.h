@@ -27,7 +27,7 @@ protected:
     ToolRun();
 
     // Stores the setup state the tool reads at its start.
-    void setSetupState(std::string_view thigh);
+    void setSetupState(const basic::Variant& thigh);
     // Makes the tool and opens it, as its program's start does.
     bool open(const ToolDefinition& tool);
 

@@ -89,7 +89,7 @@ bool SettingsTool::mayOpen()
         // again meanwhile, the file is the same connection, and its layout
         // is not read a second time.
         checkedDatabase_ = db::Database::open(database());
-        if (!trainer::IsSetupFinished(trainer::ReadSetupState(*checkedDatabase_).Thigh))
+        if (!trainer::IsSetupFinished(*checkedDatabase_))
             return refuse(QStringLiteral("You have not finished initial setting yet."), ui::BoxIcon::None);
     } catch (const std::exception& e) {
         return refuse(QString::fromStdString(db::causeFirst(e, "temp.mdb")) +

@@ -22,6 +22,8 @@ void ChooseHandheldFolders(SettingsTool& tool)
                             QStringLiteral("%1 cannot store the folders in temp.mdb, so it does not open.\n\n%2")
                                 .arg(kSyncFolders.displayName(), QString::fromUtf8(e.what())),
                         {}, ui::BoxIcon::Critical);
+        // Refused like every tool that cannot use temp.mdb: not a success.
+        tool.host().services().end.end(1);
         return;
     }
     // Both open in the folder the tool was started from, whatever is stored.

@@ -14,7 +14,8 @@ inline const ToolDefinition kSyncFolders{sys::kSyncFoldersTool, {}, {}, false};
 
 // The backup-folder chooser, then (after its OK) the install-folder chooser,
 // on the tool's database; "Cancel" in either ends the choosing there. A
-// database that cannot take the folders is reported before either opens.
+// database that cannot take the folders is reported before either opens,
+// and the program ends with a failure.
 void ChooseHandheldFolders(SettingsTool& tool);
 
 } // namespace zuv::tools

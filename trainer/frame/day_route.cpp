@@ -12,7 +12,7 @@ RouteFacts ReadRouteFacts(db::Database& working)
     RouteFacts facts;
     db::Recordset directionLog = working.openRecordset("16");
     facts.directionLogEmpty = directionLog.recordCount() == 0;
-    facts.setupFinished = IsSetupFinished(ReadSetupState(working).Thigh);
+    facts.setupFinished = IsSetupFinished(working);
     facts.lastDayWithoutTraining = IsNoTrainingDay(working);
     if (facts.directionLogEmpty)
         return facts; // the rest decides nothing without a direction

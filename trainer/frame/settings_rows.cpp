@@ -128,6 +128,11 @@ bool IsSetupFinished(const basic::Variant& thigh)
     return isExactText(thigh, kSetupDoneMarker);
 }
 
+bool IsSetupFinished(db::Database& db)
+{
+    return IsSetupFinished(ReadSetupState(db).Thigh);
+}
+
 bool IsFolderSet(std::string_view folder)
 {
     if (folder.empty() || folder.front() != '/')

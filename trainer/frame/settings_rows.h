@@ -62,7 +62,12 @@ int16_t LengthInInchesFlag(const basic::Variant& lMeasure); // 0 for exactly "cm
 int16_t FloorlyModeFlag(const basic::Variant& qx);          // 0 for QX = 0
 // The first four characters are "GoTR", letter case as written.
 bool IsTrainingRunWord(const basic::Variant& data);
+// The setup mark: exactly "AlreadyDone". Nothing stored (Null or an empty
+// text) and any other text mean that the first-run setup has not finished,
+// for every program that asks.
 bool IsSetupFinished(const basic::Variant& thigh);
+// The mark of the setup state row (ReadSetupState); throws as it does.
+bool IsSetupFinished(db::Database& db);
 // A handheld folder is set when it names a folder that is there: an
 // absolute path of any length. The shipped explanation ("Not set yet: ...")
 // and a folder that has gone count as not set, so the chooser is offered.

@@ -65,9 +65,9 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
 
     frame1_ = common::MakeFrame(this, "Frame1", QStringLiteral("Border"));
     PlaceTwips(frame1_, 240, 1440, 9100, 2400);
-    minimum_ = LimitBox(frame1_, 66, 4, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
-    maximum_ = LimitBox(frame1_, 67, 4, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
-    protein_ = LimitBox(frame1_, 68, 2, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
+    minimum_ = LimitBox(frame1_, 66, kEnergyBoxLength, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
+    maximum_ = LimitBox(frame1_, 67, kEnergyBoxLength, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
+    protein_ = LimitBox(frame1_, 68, kProteinBoxLength, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
     auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of protein may "
                                                             "be shown up to your condition (It is not program's "
                                                             "error)."),

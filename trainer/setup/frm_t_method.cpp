@@ -242,6 +242,9 @@ void frmTMethod::onLoad()
         }
         loaded_ = true;
     } catch (const std::exception& e) {
+        // No list shows an item as if it were stored.
+        for (QComboBox* list : boxes_)
+            list->setCurrentIndex(-1);
         services().messages.inform(QStringLiteral("The set methods could not be read, so this screen changes "
                                                   "nothing.\n\n") +
                                        QString::fromUtf8(e.what()),

@@ -2,6 +2,7 @@
 #include "trainer/setup/nutrition_limits.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/setup/meal_schedule.h"
@@ -22,9 +23,15 @@ db::Recordset FirstOrLast(db::Database& db, std::string_view table, bool last)
     return rows;
 }
 
-std::string BoxText(const basic::Variant& value)
+std::string BoxText(const db::Recordset& row, std::string_view field, int boxLength)
 {
-    return value.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
+    const basic::Variant value = row.field(field);
+    if (value.isNullOrEmpty())
+        return {};
+    std::string text = basic::ShortestNumberText(value.toDouble());
+    if (text.size() > std::size_t(boxLength))
+        db::refuseValue(row, field, value, "a number of at most " + std::to_string(boxLength) + " characters");
+    return text;
 }
 
 } // namespace
@@ -44,10 +51,11 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
 {
     StoredNutritionLimits limits;
     db::Recordset bound = FirstOrLast(db, "bound", false);
-    limits.minimum = BoxText(bound.field("MiniC"));
-    limits.maximum = BoxText(bound.field("maxc"));
-    limits.protein = BoxText(bound.field("MaxP"));
-    limits.mealTime = BoxText(bound.field("MealTime"));
+    limits.minimum = BoxText(bound, "MiniC", kEnergyBoxLength);
+    limits.maximum = BoxText(bound, "maxc", kEnergyBoxLength);
+    limits.protein = BoxText(bound, "MaxP", kProteinBoxLength);
+    const basic::Variant mealTime = bound.field("MealTime");
+    limits.mealTime = mealTime.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(mealTime.toDouble());
     db::Recordset settings = FirstOrLast(db, "27", true);
     limits.mealsPerDay = OfferedMealCount(settings.field("MFreq"));
     return limits;

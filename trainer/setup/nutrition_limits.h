@@ -18,6 +18,10 @@ enum class LimitsProblem { None, MaximumEnergy, MinimumEnergy, Protein };
 // The first rule broken, in the order the user is told about them.
 LimitsProblem CheckNutritionLimits(double minimum, double maximum, double protein);
 
+// How many characters the energy boxes and the protein box take.
+inline constexpr int kEnergyBoxLength = 4;
+inline constexpr int kProteinBoxLength = 2;
+
 struct StoredNutritionLimits {
     std::string minimum, maximum, protein, mealTime; // as the boxes show them
     // As the meal schedule lays the day out: a stored count outside 3..8 as
@@ -25,6 +29,8 @@ struct StoredNutritionLimits {
     int mealsPerDay = 3;
 };
 
+// A stored limit whose number does not fit its box is refused (DbError
+// naming it): the box would show it cut, as another limit.
 StoredNutritionLimits ReadNutritionLimits(db::Database& db);
 // A missing meal count leaves MFreq as it is.
 void SaveNutritionLimits(db::Database& db, double minimum, double maximum, double protein, double mealTime,

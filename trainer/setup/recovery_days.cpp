@@ -2,6 +2,7 @@
 #include "trainer/setup/recovery_days.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -52,8 +53,12 @@ std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db)
     db::Recordset row = RecoveryRow(db);
     std::array<std::string, kRecoveryBoxCount> texts;
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
-        const basic::Variant value = row.field(RecoveryBoxes()[i].field);
-        texts[i] = value.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(value.toDouble());
+        // A box takes one figure of days: a stored number outside them is
+        // damage, named rather than shown cut to its last figures.
+        const std::string_view field = RecoveryBoxes()[i].field;
+        texts[i] = row.field(field).isNullOrEmpty()
+                       ? std::string()
+                       : basic::ShortestNumberText(db::requiredNumberWithin(row, field, 0, kMostRecoveryDays));
     }
     return texts;
 }

@@ -25,7 +25,11 @@ struct RecoveryBox {
 inline constexpr int kRecoveryBoxCount = 16;
 const std::array<RecoveryBox, kRecoveryBoxCount>& RecoveryBoxes();
 
-// The boxes' texts by box order, as the stored numbers show.
+// The most days a box takes (one figure).
+inline constexpr double kMostRecoveryDays = 9;
+
+// The boxes' texts by box order, as the stored numbers show. A stored
+// number outside 0 to kMostRecoveryDays is refused (DbError naming it).
 std::array<std::string, kRecoveryBoxCount> ReadRecoveryDays(db::Database& db);
 // The first box (by box order) whose text holds no days: "" or "." would
 // store 0, and the group could be trained every day. -1 when every box

@@ -2,6 +2,7 @@
 #include "trainer/setup/set_methods.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
@@ -94,8 +95,13 @@ SetMethodTexts ReadSetMethods(db::Database& db)
 {
     db::Recordset row = SetMethodRow(db);
     SetMethodTexts texts;
-    for (int i = 0; i < kSetMethodBoxCount; ++i)
-        texts[std::size_t(i)] = trainer::FieldText(row.field(SetMethodBoxes()[std::size_t(i)].field));
+    for (int i = 0; i < kSetMethodBoxCount; ++i) {
+        const std::string_view field = SetMethodBoxes()[std::size_t(i)].field;
+        // Kept as text, the loads and rests are read as numbers by the
+        // prescription: a text that is none is refused here as it is there,
+        // never shown as if it were a setting.
+        texts[std::size_t(i)] = db::numberIn(row, field) ? trainer::FieldText(row.field(field)) : std::string();
+    }
     return texts;
 }
 

@@ -9,15 +9,27 @@
 
 namespace zuv::sheets {
 
+namespace {
+
+// The rows are written whole, every meal field a figure of whole grams
+// within 16 bits (a meal not eaten holds 0): nothing stored, or a figure
+// beyond them, is damage, never a meal of 0 g or of 1e308 g.
+double mealGrams(const db::Recordset& row, std::string_view field)
+{
+    return db::requiredNumberWithin(row, field, -32768, 32767);
+}
+
+} // namespace
+
 DayMeals MealsOfRow(const db::Recordset& row)
 {
     DayMeals meals;
     for (int meal = 1; meal <= kMealCount; ++meal) {
         const MealFieldNames f = MealFields(meal);
         MealGrams& m = meals[std::size_t(meal - 1)];
-        m.protein = db::numberIn(row, f.protein).value_or(0);
-        m.carbo = db::numberIn(row, f.carbo).value_or(0);
-        m.fat = db::numberIn(row, f.fat).value_or(0);
+        m.protein = mealGrams(row, f.protein);
+        m.carbo = mealGrams(row, f.carbo);
+        m.fat = mealGrams(row, f.fat);
     }
     return meals;
 }

@@ -9,10 +9,15 @@
 //                                    take the lock in <folder> while the system answers
 //                                    every file creation as a full disk does (ENOSPC);
 //                                    print "first", "second" or the error on stdout
+//   hold-run-file <prefix> <folder> <ready>
+//                                    make the run's own file in <folder> and a journal
+//                                    beside it, write the file's path into <ready>,
+//                                    then wait (up to 20 s) to be ended by a signal
 //   watch-lock <name|tools> <folder> <stop> <counts>
 //                                    ask again and again whether the lock (or any settings
 //                                    tool's) is held in <folder> until <stop> exists, then
 //                                    write how often it was seen held and free into <counts>
+#include "platform/system/run_file.h"
 #include "platform/system/settings_tools.h"
 #include "platform/system/single_instance.h"
 
@@ -86,6 +91,13 @@ int main(int argc, char** argv) {
     } catch (const std::runtime_error& e) {
       std::cout << e.what();
     }
+    return 0;
+  }
+  if (mode == "hold-run-file" && argc == 5) {
+    const zuv::sys::RunFile file(argv[2], argv[3]);
+    std::ofstream(file.path().string() + "-journal") << "journal";
+    writeFile(argv[4], file.path().string());
+    std::this_thread::sleep_for(std::chrono::seconds(20));
     return 0;
   }
   if (mode == "watch-lock" && argc == 6) {

@@ -36,11 +36,29 @@ TEST(SettingsRules, OnlyPlaceZeroIsTheGym)
     EXPECT_EQ(FloorlyModeFlag(Variant::null()), 1);
 }
 
+// The one reading of the setup mark every program makes: only the word the
+// end of the setup stores means finished; nothing stored means not.
 TEST(SettingsRules, SetupMarkerIsExact)
 {
-    EXPECT_TRUE(IsSetupFinished("AlreadyDone"));
-    EXPECT_FALSE(IsSetupFinished("alreadydone"));
-    EXPECT_FALSE(IsSetupFinished(Variant::null()));
+    const struct {
+        Variant stored;
+        bool finished;
+    } cases[] = {{Variant::null(), false}, {"", false},
+                 {"AlreadyDone", true},    {"NotYet", false},
+                 {"alreadydone", false},   {"AlreadyDone ", false},
+                 {" AlreadyDone", false}};
+    zuv::test::InstallationFolder folder;
+    zuv::db::Database db = zuv::db::Database::open(folder.file("temp.mdb"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.isNull() ? std::string("Null") : "\"" + c.stored.toString() + "\"");
+        EXPECT_EQ(IsSetupFinished(c.stored), c.finished);
+        zuv::db::Recordset row = db.openRecordset("sokutei");
+        row.moveFirst();
+        row.edit();
+        row.setField("Thigh", c.stored);
+        row.update();
+        EXPECT_EQ(IsSetupFinished(db), c.finished);
+    }
 }
 
 TEST(SettingsRules, CharacterCountCountsCharactersNotBytes)
