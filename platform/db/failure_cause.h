@@ -1,8 +1,9 @@
 // Why a database or file step failed, where the user can set it right: the
 // disk is full, the disk can take no new file though it has room (every
 // file entry of it is taken), the file is damaged, the file may not be
-// written, or another program holds it. The layer throws such failures as a CausedDbError, so
-// a message can say the cause first and leave the technical line after it.
+// written, or another program holds it. The layer throws such failures as
+// a CausedDbError, so a message can say the cause first and leave the
+// technical line after it.
 #pragma once
 
 #include "platform/db/db_error.h"

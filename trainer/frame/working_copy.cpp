@@ -53,8 +53,8 @@ CopyResult MakeWorkingCopy(RunState& run)
     makeWorkingCopyWritable(run);
     CopyResult copy = safeCopy(run, kMasterDatabase, kWorkingDatabase);
     // A folder or a link under the working copy's name is not the program's
-    // own making: it is left alone, and the user learns first what stands
-    // there and how to get past it, as it would stop every START alike.
+    // own making, so it is left alone; it would stop every START the same
+    // way, so the user learns first what stands there and how to get past it.
     if (!copy) {
         if (const std::string what = db::whatStandsInsteadOfAFile(run.file(kWorkingDatabase)); !what.empty()) {
             copy.cause = "\"123.mdb\" in " + run.installationFolder.string() + " is " + what +
