@@ -47,12 +47,38 @@ FailureCause causeOfErrno(int error)
     }
 }
 
+FailureCause causeOfNoSpace(const struct statvfs& room)
+{
+    return room.f_bavail > 0 && room.f_files > 0 && room.f_favail == 0 ? FailureCause::NoNewFile
+                                                                       : FailureCause::DiskFull;
+}
+
+FailureCause causeOfErrnoAt(int error, const std::filesystem::path& place)
+{
+    const FailureCause cause = causeOfErrno(error);
+    if (error != ENOSPC)
+        return cause;
+    for (std::filesystem::path asked = place;; asked = asked.parent_path()) {
+        if (asked.empty())
+            asked = ".";
+        struct statvfs room {};
+        if (::statvfs(asked.c_str(), &room) == 0)
+            return causeOfNoSpace(room);
+        if (asked == "." || asked == asked.root_path())
+            return cause;
+    }
+}
+
 std::string causeSentence(FailureCause cause, std::string_view file)
 {
     const std::string name(file);
     switch (cause) {
     case FailureCause::DiskFull:
         return "The disk is full: " + name + " cannot be written. Please make room on the disk.";
+    case FailureCause::NoNewFile:
+        return "No new file can be made on the disk of " + name +
+               ": it has room, but holds as many files as it can. Please remove files you no longer need from "
+               "that disk.";
     case FailureCause::Damaged:
         return name + " is damaged.";
     case FailureCause::ReadOnly:
@@ -69,6 +95,25 @@ std::string causeFirst(const std::exception& failure, std::string_view file)
 {
     const std::string sentence = causeSentence(causeOf(failure), file);
     return sentence.empty() ? sentence : sentence + "\n\n";
+}
+
+std::string whatStandsInsteadOfAFile(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status itself = fs::symlink_status(file, error);
+    if (error || itself.type() == fs::file_type::not_found)
+        return {};
+    const fs::file_status behind = fs::status(file, error);
+    const bool link = fs::is_symlink(itself);
+    if (behind.type() == fs::file_type::regular)
+        return {};
+    // A link that leads nowhere, or round in a circle.
+    if (link && (behind.type() == fs::file_type::not_found || behind.type() == fs::file_type::none))
+        return "a link to nothing";
+    if (fs::is_directory(behind))
+        return link ? "a link to a folder" : "a folder";
+    return "something other than a file";
 }
 
 } // namespace zuv::db

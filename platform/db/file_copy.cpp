@@ -192,8 +192,10 @@ void copyDatabaseFile(const fs::path& from, const fs::path& to)
     std::error_code error;
     if (!fs::is_regular_file(from, error))
         throw DbError("Cannot copy '" + from.string() + "': the file does not exist.");
-    if (fs::exists(to, error) && !fs::is_regular_file(to, error))
-        throw DbError("Cannot replace '" + to.string() + "': it is not a file.");
+    // A copy goes into a file: never over a folder, nor wherever a link to
+    // nothing leads.
+    if (const std::string what = whatStandsInsteadOfAFile(to); !what.empty())
+        throw DbError("Cannot replace '" + to.string() + "': it is " + what + ", not a file.");
 
     CheckedSource source(from);
     const bool targetExisted = fs::exists(to, error);

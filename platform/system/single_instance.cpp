@@ -1,6 +1,7 @@
 // Second-copy lock: a record lock on the first byte of the lock file.
 #include "platform/system/single_instance.h"
 
+#include "platform/db/failure_cause.h"
 #include "platform/system/first_byte_lock.h"
 #include "platform/system/program_end.h"
 #include "platform/system/work_folder.h"
@@ -55,6 +56,14 @@ std::string reason(int error) { return std::error_code(error, std::generic_categ
 [[noreturn]] void cannotOpen(const fs::path& file, int error) {
   switch (error) {
     case ENOSPC:
+      // A disk whose file entries are all taken answers as a full one,
+      // while its free space says otherwise.
+      if (db::causeOfErrnoAt(error, file.parent_path()) == db::FailureCause::NoNewFile) {
+        unusable(file,
+                 "cannot be made because no new file can be made on its disk: the disk has room, but holds as many "
+                 "files as it can",
+                 "Please remove files you no longer need from that disk.");
+      }
       unusable(file, "cannot be made because the disk is full", "Please make room on the disk.");
     case EDQUOT:
       unusable(file, "cannot be made because your disk quota is used up", "Please make room on the disk.");

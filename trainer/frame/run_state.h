@@ -42,6 +42,8 @@ struct RunState {
     std::filesystem::path databasePath() const { return file(gDatabaseName); }
 
     SheetSeat sheetSeat = SheetSeat::Day;
+    // The nutrition sheet says once a run that its food list cannot be used.
+    bool foodListProblemTold = false;
 
     // Files, folders and settings taken at start.
     std::string gDatabaseName;       // "123.mdb" for a day, "temp.mdb" on the training-only run

@@ -51,7 +51,18 @@ CopyResult MakeWorkingCopy(RunState& run)
 {
     setDayNames(run);
     makeWorkingCopyWritable(run);
-    return safeCopy(run, kMasterDatabase, kWorkingDatabase);
+    CopyResult copy = safeCopy(run, kMasterDatabase, kWorkingDatabase);
+    // A folder or a link under the working copy's name is not the program's
+    // own making, so it is left alone; it would stop every START the same
+    // way, so the user learns first what stands there and how to get past it.
+    if (!copy) {
+        if (const std::string what = db::whatStandsInsteadOfAFile(run.file(kWorkingDatabase)); !what.empty()) {
+            copy.cause = "\"123.mdb\" in " + run.installationFolder.string() + " is " + what +
+                         ", not a file. Please move it out of that folder or remove it: START makes the day's "
+                         "working copy anew from temp.mdb.";
+        }
+    }
+    return copy;
 }
 
 CopyResult CommitDay(RunState& run)

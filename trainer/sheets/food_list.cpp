@@ -1,9 +1,57 @@
-// The food list's period; see food_list.h.
+// The food list's file and period; see food_list.h.
 #include "trainer/sheets/food_list.h"
 
 #include "platform/db/criteria.h"
+#include "platform/db/failure_cause.h"
+
+#include <exception>
+#include <system_error>
 
 namespace zuv::sheets {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string inFolder(const fs::path& folder)
+{
+    return std::string(kFoodListFile) + " in " + folder.string();
+}
+
+// What follows every word on the food list: the day does not depend on it.
+std::string withoutTheList()
+{
+    return " The list of foods taken recently cannot be printed; the rest of today's session goes on as usual.";
+}
+
+// Installing lays out a database only where there is none, so one that is
+// there but useless has to go first.
+std::string getItBackAfterMovingAside()
+{
+    return "\n\nTo get the food list back: move ml.mdb out of that folder (or rename it), then install ZUV again. "
+           "Installing never writes over a database that is there already, so it lays out a new food list only "
+           "once the old file is out of the way.";
+}
+
+std::string missingMessage(const fs::path& folder)
+{
+    return "The food list ml.mdb is missing from " + folder.string() + "." + withoutTheList() +
+           "\n\nTo get the food list back, install ZUV again: installing lays out a food list where there is none.";
+}
+
+std::string emptyMessage(const fs::path& folder)
+{
+    return "The food list " + inFolder(folder) + " is empty (0 bytes)." + withoutTheList() +
+           getItBackAfterMovingAside();
+}
+
+std::string notAFileMessage(const fs::path& folder, const std::string& what)
+{
+    return "The food list " + inFolder(folder) + " is " + what + ", not a file." + withoutTheList() +
+           getItBackAfterMovingAside();
+}
+
+} // namespace
 
 std::optional<std::string> FoodListCriteria(basic::Date today, int option)
 {
@@ -11,6 +59,37 @@ std::optional<std::string> FoodListCriteria(basic::Date today, int option)
     if (option < 0 || option > 3)
         return std::nullopt;
     return "Recent > " + db::criteriaDate(today - kDaysBack[option]);
+}
+
+std::string DamagedFoodListMessage(const fs::path& folder, const std::string& error)
+{
+    return "The food list " + inFolder(folder) + " is damaged." + withoutTheList() + getItBackAfterMovingAside() +
+           "\n\n" + error;
+}
+
+FoodList OpenFoodList(const fs::path& folder)
+{
+    const fs::path file = folder / kFoodListFile;
+    if (const std::string what = db::whatStandsInsteadOfAFile(file); !what.empty())
+        return {std::nullopt, notAFileMessage(folder, what)};
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return {std::nullopt, missingMessage(folder)};
+    if (fs::file_size(file, error) == 0 && !error)
+        return {std::nullopt, emptyMessage(folder)};
+    try {
+        FoodList list{db::Database::open(file), {}};
+        // Read whole once now, so a damage shows before the user picks a
+        // period and not in the middle of printing.
+        for (db::Recordset rows = list.database->openRecordset(kFoodListQuery); !rows.eof(); rows.moveNext()) {
+            for (const char* field : kFoodListColumns)
+                rows.field(field);
+            rows.field("Recent"); // the field the period filters on
+        }
+        return list;
+    } catch (const std::exception& e) {
+        return {std::nullopt, DamagedFoodListMessage(folder, e.what())};
+    }
 }
 
 } // namespace zuv::sheets

@@ -1,16 +1,42 @@
-// The period the printed food list covers.
+// The food list of the nutrition sheet: the file ml.mdb of the installation
+// folder, which no program of the suite writes, as the sheet finds it, and
+// the period its printed list covers.
 #pragma once
 
 #include "platform/basic/dates.h"
+#include "platform/db/database.h"
 
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace zuv::sheets {
 
+inline constexpr const char* kFoodListFile = "ml.mdb";
+// The stored query of the food list, and the fields the sheet shows of it in
+// the grid's column order.
+inline constexpr const char* kFoodListQuery = "MListQ";
+inline constexpr std::array<const char*, 5> kFoodListColumns = {"Name", "Unit", "Protein", "Carbo", "Fat"};
+
 // The food list's filter for period option 0..3 ("week", "month", "year",
 // "all past"): foods taken after today less 8, 32, 366 or 5000 days.
 // Nothing for option 4 ("Don't print").
 std::optional<std::string> FoodListCriteria(basic::Date today, int option);
+
+// The food list as the sheet found it: open, with its list readable, or
+// what the user is told instead. A food list that is missing, empty or
+// damaged keeps only the list off the sheet; the day goes on.
+struct FoodList {
+    std::optional<db::Database> database;
+    std::string problem; // names the food list and how to get it back; empty when it opened
+};
+
+// Opens the food list of the folder and reads its list once.
+FoodList OpenFoodList(const std::filesystem::path& folder);
+
+// What the user is told when the food list of the folder turns out damaged
+// while its list is read (`error` the technical line).
+std::string DamagedFoodListMessage(const std::filesystem::path& folder, const std::string& error);
 
 } // namespace zuv::sheets

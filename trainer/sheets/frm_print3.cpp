@@ -21,17 +21,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
-#include <filesystem>
+#include <exception>
 
 namespace zuv::sheets {
-
-namespace {
-
-inline constexpr const char* kFoodDatabase = "ml.mdb";
-const char* const kFoodFields[5] = {"Name", "Unit", "Protein", "Carbo", "Fat"};
-
-} // namespace
 
 frmPrint3::frmPrint3(trainer::RunState& run) : run_(run)
 {
@@ -101,11 +95,19 @@ frmPrint3::~frmPrint3() = default;
 void frmPrint3::onLoad()
 {
     database_.emplace(db::Database::open(SheetDatabase(run_)));
-    // The food list comes from outside the suite; without it the sheet still
-    // shows the day's meals, only the list cannot be chosen.
-    if (std::filesystem::is_regular_file(run_.file(kFoodDatabase)))
-        foods_.emplace(db::Database::open(run_.file(kFoodDatabase)));
+    // The food list comes from outside the suite; without a usable one the
+    // sheet still shows the day's meals and the day goes on to its end, only
+    // the list cannot be chosen. The user learns why once a run, not at
+    // every return from the training sheet.
+    FoodList foods = OpenFoodList(run_.installationFolder);
+    foods_ = std::move(foods.database);
     frame1_->setEnabled(foods_.has_value());
+    if (!foods.problem.empty() && !run_.foodListProblemTold) {
+        run_.foodListProblemTold = true;
+        QTimer::singleShot(0, this, [this, problem = QString::fromStdString(foods.problem)] {
+            services().messages.inform(problem, {}, ui::BoxIcon::Exclamation);
+        });
+    }
 
     // The re-print tool only shows a finished day; it marks nothing.
     if (run_.sheetSeat == trainer::SheetSeat::Day)
@@ -134,15 +136,28 @@ void frmPrint3::choosePeriod(int option)
         dbGrid1_->hide();
         return;
     }
-    dbGrid1_->show();
-    db::Recordset list = foods_->openRecordset("MListQ");
-    list.setFilter(*criteria);
     dbGrid1_->setRowCount(0);
-    for (int row = 0; !list.eof(); list.moveNext(), ++row) {
-        dbGrid1_->insertRow(row);
-        for (int column = 0; column < 5; ++column)
-            dbGrid1_->setItem(row, column, new QTableWidgetItem(FieldCaption(list.field(kFoodFields[column]))));
+    try {
+        db::Recordset list = foods_->openRecordset(kFoodListQuery);
+        list.setFilter(*criteria);
+        for (int row = 0; !list.eof(); list.moveNext(), ++row) {
+            dbGrid1_->insertRow(row);
+            for (int column = 0; column < int(kFoodListColumns.size()); ++column)
+                dbGrid1_->setItem(
+                    row, column, new QTableWidgetItem(FieldCaption(list.field(kFoodListColumns[std::size_t(column)]))));
+        }
+    } catch (const std::exception& e) {
+        // Damaged since the sheet opened: the list is off the sheet, as
+        // when it was damaged before, and the day goes on.
+        foods_.reset();
+        frame1_->setEnabled(false);
+        option3_[4]->setChecked(true);
+        dbGrid1_->hide();
+        services().messages.inform(QString::fromStdString(DamagedFoodListMessage(run_.installationFolder, e.what())),
+                                   {}, ui::BoxIcon::Exclamation);
+        return;
     }
+    dbGrid1_->show();
 }
 
 void frmPrint3::done()

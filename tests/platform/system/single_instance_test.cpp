@@ -218,6 +218,23 @@ TEST_F(SecondCopy, AFullDiskIsNamed) {
                 "make room on the disk.");
 }
 
+// A disk with room left but no file entry free answers a new file as a
+// full one does; the message must not send the user to free space that is
+// there already.
+TEST_F(SecondCopy, ADiskThatTakesNoNewFileThoughItHasRoomIsNamed) {
+  const fs::path installation = file("installation");
+  fs::create_directories(installation);
+  QProcess copy;
+  copy.start(ZUV_SYSTEM_PROBE, {"lock-without-file-entries", "trainer", QString::fromStdString(installation.string())});
+  ASSERT_TRUE(copy.waitForFinished(10000));
+  if (copy.exitCode() == 3) GTEST_SKIP() << "this system lets no program mount a small disk of its own";
+  EXPECT_EQ(copy.readAllStandardOutput().toStdString(),
+            "The lock file " + (installation / "trainer.lock").string() +
+                " cannot be made because no new file can be made on its disk: the disk has room, but holds as many "
+                "files as it can, so ZUV cannot tell whether it is already open. Please remove files you no longer "
+                "need from that disk.");
+}
+
 TEST_F(SecondCopy, TheLockGoesWithTheCopyThatHeldIt) {
   {
     SingleInstance first("charts");

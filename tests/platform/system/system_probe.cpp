@@ -13,6 +13,10 @@
 //                                    make the run's own file in <folder> and a journal
 //                                    beside it, write the file's path into <ready>,
 //                                    then wait (up to 20 s) to be ended by a signal
+//   lock-without-file-entries <name> <folder>
+//                                    take the lock in <folder> once it is a disk of its own
+//                                    with room left but every file entry taken; print
+//                                    "first", "second" or the error on stdout
 //   watch-lock <name|tools> <folder> <stop> <counts>
 //                                    ask again and again whether the lock (or any settings
 //                                    tool's) is held in <folder> until <stop> exists, then
@@ -24,8 +28,11 @@
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -59,6 +66,27 @@ bool refuseFileCreationAsAFullDisk() {
   };
   struct sock_fprog filter = {static_cast<unsigned short>(std::size(code)), code};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+// From here on the folder is a small file system seen by this process
+// alone, with room left but every file entry (inode) taken: a disk that
+// makes no new file though its free space says otherwise. It takes a user
+// namespace of this process's own, so no root is needed, only a system
+// that allows one.
+bool takeEveryFileEntry(const std::string& folder) {
+  const std::string uid = std::to_string(::getuid());
+  const std::string gid = std::to_string(::getgid());
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  if (!(std::ofstream("/proc/self/uid_map") << "0 " + uid + " 1")) return false;
+  if (!(std::ofstream("/proc/self/gid_map") << "0 " + gid + " 1")) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount("zuv-probe", folder.c_str(), "tmpfs", 0, "size=1m,nr_inodes=8") != 0) return false;
+  for (int i = 0; i < 64; ++i) {
+    const int fd = ::open((folder + "/entry" + std::to_string(i)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == ENOSPC;
+    ::close(fd);
+  }
+  return false;
 }
 }  // namespace
 
@@ -98,6 +126,16 @@ int main(int argc, char** argv) {
     std::ofstream(file.path().string() + "-journal") << "journal";
     writeFile(argv[4], file.path().string());
     std::this_thread::sleep_for(std::chrono::seconds(20));
+    return 0;
+  }
+  if (mode == "lock-without-file-entries" && argc == 4) {
+    if (!takeEveryFileEntry(argv[3])) return 3;
+    zuv::sys::SingleInstance instance(QString::fromLocal8Bit(argv[2]), argv[3]);
+    try {
+      std::cout << (instance.isSecondCopy() ? "second" : "first");
+    } catch (const std::runtime_error& e) {
+      std::cout << e.what();
+    }
     return 0;
   }
   if (mode == "watch-lock" && argc == 6) {

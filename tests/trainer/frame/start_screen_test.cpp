@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <ostream>
 
@@ -372,23 +373,65 @@ TEST_F(StartScreenTest, StartPressedTwiceRunsOnce)
     EXPECT_EQ(loaded(), QStringList({"frmParent", "GetMedicalData"}));
 }
 
-TEST_F(StartScreenTest, FailedWorkingCopyStopsBeforeTheRoute)
+// Something that is not a file stands where the working copy goes: START
+// says first what stands there and how to get past it, takes no route, and
+// leaves it, and wherever a link leads, as it was.
+struct InTheWayCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& workingCopy)> make;
+    const char* what;
+};
+
+void PrintTo(const InTheWayCase& c, std::ostream* os)
 {
-    // Something that is not a file stands where the working copy goes.
-    std::filesystem::create_directories(folder.file("123.mdb") / "in-the-way");
+    *os << c.name;
+}
+
+class NotAFileWhereTheWorkingCopyGoes : public StartScreenTest, public ::testing::WithParamInterface<InTheWayCase> {};
+
+TEST_P(NotAFileWhereTheWorkingCopyGoes, StartSaysWhatStandsThereAndStopsBeforeTheRoute)
+{
+    const std::filesystem::path workingCopy = folder.file("123.mdb");
+    GetParam().make(workingCopy);
     const std::string before = bytesOf(folder.file("temp.mdb"));
     startProgram();
     pressStart();
     ASSERT_EQ(scripted.messages.shown().size(), 1u);
-    EXPECT_TRUE(messages()[0].startsWith("The day's working copy 123.mdb could not be made"))
-        << messages()[0].toStdString();
+    const QString message = messages()[0];
+    EXPECT_TRUE(message.startsWith(QString::fromStdString("\"123.mdb\" in " + folder.path().string() + " is " +
+                                                          GetParam().what +
+                                                          ", not a file. Please move it out of that folder or "
+                                                          "remove it: START makes the day's working copy anew from "
+                                                          "temp.mdb.\n\nThe day's working copy 123.mdb could not "
+                                                          "be made")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("close any other program")) << message.toStdString();
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
     EXPECT_TRUE(ended());
     EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.file("123.mdb")));
+    EXPECT_FALSE(std::filesystem::is_regular_file(workingCopy));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere.mdb")) << "nothing made where a link leads";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFileWhereTheWorkingCopyGoes,
+    ::testing::Values(InTheWayCase{"AFolder",
+                                   [](const auto& file) { std::filesystem::create_directories(file / "in-the-way"); },
+                                   "a folder"},
+                      InTheWayCase{"ALinkToNothing",
+                                   [](const auto& file) {
+                                       std::filesystem::create_symlink(file.parent_path() / "elsewhere.mdb", file);
+                                   },
+                                   "a link to nothing"},
+                      InTheWayCase{"ALinkToAFolder",
+                                   [](const auto& file) {
+                                       std::filesystem::create_directory(file.parent_path() / "a-folder");
+                                       std::filesystem::create_directory_symlink(file.parent_path() / "a-folder", file);
+                                   },
+                                   "a link to a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
 {

@@ -5,6 +5,7 @@
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
 #include "tests/support/typed_keys.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -28,6 +30,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 namespace zuv::sheets {
 namespace {
@@ -388,6 +391,118 @@ TEST_F(SheetDay, NutritionSheetDoneAsksThenEndsTheDay)
     click(kNutrition, "cmdEnd");
     EXPECT_FALSE(host_->isLoaded(kNutrition));
     EXPECT_EQ(host_->frame(), nullptr);
+    EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
+}
+
+// A food list that cannot be used keeps only the list off the nutrition
+// sheet: the user is told once a run what is wrong with it and how to get it
+// back, and the day goes on to its end screen.
+struct FoodListCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> damage;
+    const char* said;      // what the message says first, after the file's place
+    bool moveAside = true; // a file that is there has to go before installing lays out a new one
+};
+
+void PrintTo(const FoodListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnusableFoodList : public SheetDay, public ::testing::WithParamInterface<FoodListCase> {};
+
+TEST_P(UnusableFoodList, IsNamedOnceAndTheDayReachesItsEnd)
+{
+    const FoodListCase& c = GetParam();
+    setWorkList(1);
+    addNutritionDirection(100, 250, 40);
+    c.damage(folder_.file("ml.mdb"));
+    load(kGym);
+    click(kGym, "cmdEnd"); // "Nutrition"
+    ASSERT_TRUE(host_->isLoaded(kNutrition)) << (messages().empty() ? "" : messages().back().toStdString());
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    const std::string folder = folder_.path().string();
+    EXPECT_TRUE(message.starts_with("The food list ml.mdb " + std::string(c.said))) << message;
+    EXPECT_NE(message.find(folder), std::string::npos) << message;
+    EXPECT_NE(message.find("the rest of today's session goes on"), std::string::npos) << message;
+    EXPECT_NE(message.find("install ZUV again"), std::string::npos) << message;
+    EXPECT_EQ(message.find("move ml.mdb out of that folder") != std::string::npos, c.moveAside) << message;
+    EXPECT_EQ(scripted_.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
+    EXPECT_FALSE(control<QGroupBox>(kNutrition, "Frame1")->isEnabled());
+    EXPECT_EQ(label(kNutrition, "lblCarbo(0)")->text(), QStringLiteral("250"));
+
+    // Back to training and again to the nutrition sheet: nothing said again.
+    click(kNutrition, "cmdBack");
+    click(kGym, "cmdEnd");
+    ASSERT_TRUE(host_->isLoaded(kNutrition));
+    EXPECT_EQ(messages().size(), 1u);
+
+    scripted_.messages.answerYes();
+    click(kNutrition, "cmdEnd");
+    EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableFoodList,
+    ::testing::Values(
+        FoodListCase{"Missing", [](const auto& file) { std::filesystem::remove(file); }, "is missing from", false},
+        FoodListCase{"ZeroBytes",
+                     [](const auto& file) {
+                         test::DamageFile(file, {"", test::Damage::ZeroBytes});
+                     },
+                     "in"},
+        FoodListCase{"Garbage",
+                     [](const auto& file) {
+                         test::DamageFile(file, {"", test::Damage::Garbage});
+                     },
+                     "in"},
+        FoodListCase{"BrokenHeader",
+                     [](const auto& file) {
+                         test::DamageFile(file, {"", test::Damage::BrokenHeader});
+                     },
+                     "in"},
+        FoodListCase{"CutShort",
+                     [](const auto& file) {
+                         test::DamageFile(file, {"", test::Damage::CutShort});
+                     },
+                     "in"},
+        FoodListCase{"NoList", [](const auto& file) { db::Database::open(file).execute("DROP VIEW \"MListQ\""); },
+                     "in"},
+        FoodListCase{
+            "TextForADay",
+            [](const auto& file) { db::Database::open(file).execute("UPDATE \"Food\" SET \"Recent\" = 'lately'"); },
+            "in"},
+        FoodListCase{"AFolder",
+                     [](const auto& file) {
+                         std::filesystem::remove(file);
+                         std::filesystem::create_directory(file);
+                     },
+                     "in"},
+        FoodListCase{"ALinkToNothing",
+                     [](const auto& file) {
+                         std::filesystem::remove(file);
+                         std::filesystem::create_symlink(file.parent_path() / "gone.mdb", file);
+                     },
+                     "in"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SheetDay, AFoodListDamagedWhileTheSheetIsUpTakesTheListOff)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    load(kNutrition);
+    EXPECT_TRUE(messages().empty());
+    test::DamageFile(folder_.file("ml.mdb"), {"", test::Damage::Garbage});
+    control<QRadioButton>(kNutrition, "Option3(0)")->click();
+    settle();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("The food list ml.mdb in "))) << messages()[0].toStdString();
+    EXPECT_TRUE(control<QTableWidget>(kNutrition, "DBGrid1")->isHidden());
+    EXPECT_TRUE(control<QRadioButton>(kNutrition, "Option3(4)")->isChecked());
+    EXPECT_FALSE(control<QGroupBox>(kNutrition, "Frame1")->isEnabled());
+    scripted_.messages.answerYes();
+    click(kNutrition, "cmdEnd");
     EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
 }
 
