@@ -946,6 +946,7 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
     test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
+    ASSERT_FALSE(messages().empty());
     const std::string said = messages().back().toStdString();
     EXPECT_EQ(said.rfind("Meal 1 holds \"abc\" as its carbohydrate (C1in), which ZUV cannot read as grams.", 0), 0u)
         << said;
