@@ -1,7 +1,7 @@
 // The one failure of the handheld-database component. Every failure reaches
-// the user in one box, "Error: " with a number and a sentence; the numbers
-// are the runtime's for the same kind of failure, so the boxes read as the
-// users know them.
+// the user in one box: the cause in a sentence, what to do, and last the
+// details and a number; the numbers are the runtime's for the same kind of
+// failure, so the boxes read as the users know them.
 #pragma once
 
 #include <stdexcept>
@@ -23,13 +23,17 @@ enum class ErrorNumber : int {
 
 class ComponentError : public std::runtime_error {
 public:
-    ComponentError(ErrorNumber number, const std::string& description)
-        : std::runtime_error(description), m_number(number)
+    // `description` says the cause in plain words; `detail`, when given,
+    // what the converter said, for whoever looks further.
+    ComponentError(ErrorNumber number, const std::string& description, std::string detail = {})
+        : std::runtime_error(description), m_number(number), m_detail(std::move(detail))
     {}
     ErrorNumber number() const { return m_number; }
+    const std::string& detail() const { return m_detail; }
 
 private:
     ErrorNumber m_number;
+    std::string m_detail;
 };
 
 } // namespace zuv::handheld

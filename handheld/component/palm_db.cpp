@@ -120,8 +120,8 @@ std::string whatToDo(ErrorNumber number, RunKind kind)
     case ErrorNumber::ItemNotFound:
     case ErrorNumber::Overflow:
         if (import)
-            return "The handheld's file is damaged or was not written by ZUV, so nothing was taken from it. Please "
-                   "do HotSync again, then import once more; the results can also be typed in.";
+            return "Nothing was taken from it. Please do HotSync again, then import once more; the results can "
+                   "also be typed in.";
         return "The table cannot be sent as it is. Please print the sheet instead.";
     case ErrorNumber::FileNotFound:
         return std::string("The converter dbtext could not be run or wrote nothing. Please install ZUV again") +
@@ -138,12 +138,13 @@ std::string whatToDo(ErrorNumber number, RunKind kind)
     return {};
 }
 
-// One box for every failure: the number, a line break, the sentence, and
-// what to do about it.
-void showError(ui::MessageBoxes& messages, ErrorNumber number, const std::string& description, RunKind kind)
+// One box for every failure: the cause, what to do about it, and last the
+// details and the error number, which only matter to whoever looks further.
+void showError(ui::MessageBoxes& messages, const ComponentError& error, RunKind kind)
 {
-    messages.inform(QString::fromStdString("Error: " + std::to_string(static_cast<int>(number)) + "\n" + description +
-                                           "\n\n" + whatToDo(number, kind)));
+    const std::string number = "(error " + std::to_string(static_cast<int>(error.number())) + ")";
+    messages.inform(QString::fromStdString(std::string(error.what()) + "\n" + whatToDo(error.number(), kind) + "\n\n" +
+                                           (error.detail().empty() ? "" : error.detail() + " ") + number));
 }
 
 // Reports the exception being handled with the error number of its kind.
@@ -152,12 +153,18 @@ void showCurrentError(ui::MessageBoxes& messages, RunKind kind)
     try {
         throw;
     } catch (const ComponentError& e) {
-        showError(messages, e.number(), e.what(), kind);
+        showError(messages, e, kind);
     } catch (const db::DbError& e) {
-        showError(messages, ErrorNumber::DatabaseFailure, e.what(), kind);
+        showError(messages, ComponentError(ErrorNumber::DatabaseFailure, e.what()), kind);
     } catch (const std::exception& e) {
-        showError(messages, ErrorNumber::FileAccess, e.what(), kind);
+        showError(messages, ComponentError(ErrorNumber::FileAccess, e.what()), kind);
     }
+}
+
+// Why a file the converter wrote text for cannot be taken as a table.
+std::string unreadableFile(const std::string& shown)
+{
+    return "The handheld's file " + shown + " is damaged or was not written by ZUV.";
 }
 
 } // namespace
@@ -256,25 +263,30 @@ bool PalmDB::WriteToAccess()
         fs::remove(exchange, ec);
         RemovedAtEnd removeExchange(exchange);
 
+        // The user knows the file by its own name, not by the work copy's.
+        const std::string shown = m_userFileName.empty() ? pdb.string() : m_userFileName;
         const auto run = sys::runProgramAndWait(converterPath(), {"-r", pdb.string(), exchange.string()});
         if (run.status == sys::RunOutcome::Status::NotStarted)
             throw ComponentError(ErrorNumber::FileNotFound, run.message);
         if (!run)
-            throw ComponentError(ErrorNumber::BadFileFormat,
-                                 "The converter could not read " + pdb.string() + ": " + describeFailedRun(run));
+            throw ComponentError(ErrorNumber::BadFileFormat, unreadableFile(shown),
+                                 "The converter dbtext said: " + describeFailedRun(run) + ".");
         const auto text = readWholeFile(exchange);
         if (!text)
-            throw ComponentError(ErrorNumber::FileNotFound, "The converter left no text for " + pdb.string() + ".");
+            throw ComponentError(ErrorNumber::FileNotFound, "The converter left no text for " + shown + ".");
         PalmDatabaseHeader palm;
+        ImportedTable imported;
         try {
             palm = readText(*text, [](std::string_view) {});
+            imported = importedTable(palm);
         } catch (const TextParseError& e) {
-            throw ComponentError(ErrorNumber::BadFileFormat, "The text of " + pdb.string() +
-                                                                 " cannot be read: " + e.what() + " in line " +
-                                                                 std::to_string(e.line()) + ".");
+            throw ComponentError(ErrorNumber::BadFileFormat, unreadableFile(shown),
+                                 "Its text: " + std::string(e.what()) + " in line " + std::to_string(e.line()) + ".");
+        } catch (const ComponentError& e) {
+            throw ComponentError(e.number(), unreadableFile(shown), e.what());
         }
         auto database = db::Database::open(m_dataBaseName);
-        storeImportedTable(database, importedTable(palm), letEventsRun);
+        storeImportedTable(database, imported, letEventsRun);
         letEventsRun();
         return true;
     } catch (const std::exception&) {

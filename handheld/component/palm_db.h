@@ -43,6 +43,11 @@ public:
     // folder (at most 27 characters). Import: the path of the file to read.
     const std::string& PalmDBName() const { return m_palmDbName; }
     void setPalmDBName(std::string value) { m_palmDbName = std::move(value); }
+    // Import: the file as the user knows it, when PalmDBName is a copy of
+    // it in the work folder (a HotSync backup); the messages name this one.
+    // Empty: they name PalmDBName.
+    const std::string& UserFileName() const { return m_userFileName; }
+    void setUserFileName(std::string value) { m_userFileName = std::move(value); }
     // The field whose value leads every record; empty: the line number.
     const std::string& KeyFieldName() const { return m_keyFieldName; }
     void setKeyFieldName(std::string value) { m_keyFieldName = std::move(value); }
@@ -67,6 +72,7 @@ private:
     std::string m_tableName;
     std::string m_palmDbName;
     std::string m_keyFieldName;
+    std::string m_userFileName;
 };
 
 } // namespace zuv::handheld

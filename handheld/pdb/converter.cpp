@@ -9,6 +9,8 @@
 #include "pdb_file.h"
 #include "pdb_text.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -76,17 +78,54 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-// Reads an open stream to its end; false on a read error (a folder, say).
-bool readAll(std::FILE* stream, std::string& into)
+// The most text a run reads: several times the text of the largest
+// database a handheld keeps, and few enough bytes that an endless input
+// (a device, a pipe that never closes) is refused within a moment.
+constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+
+// Opens a file named as the input. Only a regular file is read: a device
+// such as /dev/zero never ends, and a FIFO would keep the open waiting for
+// a writer, so the open does not wait and anything else is refused.
+FileHandle openInputFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw UsageExit{"Can not open ", path};
+    struct stat info {};
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (!statted)
+            throw UsageExit{"Can not stat file!", ""};
+        throw UsageExit{"Not a regular file: ", path};
+    }
+    FileHandle file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throw UsageExit{"Can not open ", path};
+    }
+    return file;
+}
+
+// Reads an open stream to its end or to `limit` bytes, whichever comes
+// first; true when its end came first. A read error ends the run.
+bool readUpTo(std::FILE* stream, std::string& into, std::size_t limit, const std::string& name)
 {
     struct stat info {};
     if (::fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode))
-        into.reserve(static_cast<std::size_t>(info.st_size));
+        into.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+    while ((n = std::fread(buffer, 1, std::min(sizeof buffer, limit + 1 - into.size()), stream)) > 0) {
         into.append(buffer, n);
-    return !std::ferror(stream);
+        if (into.size() > limit) {
+            into.resize(limit);
+            return false;
+        }
+    }
+    if (std::ferror(stream))
+        throw UsageExit{"Can not open ", name};
+    return true;
 }
 
 // A write is only done once it has reached the file: a full disk or a
@@ -188,10 +227,7 @@ WarningSink warningsTo(std::FILE* err)
 void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
 {
     const std::string& pdbPath = args[1];
-    FileHandle pdb(std::fopen(pdbPath.c_str(), "rb"));
-    struct stat info {};
-    if (!pdb || (::fstat(fileno(pdb.get()), &info) == 0 && S_ISDIR(info.st_mode)))
-        throw UsageExit{"Can not open ", pdbPath};
+    FileHandle pdb = openInputFile(pdbPath);
 
     std::optional<OutputFile> textFile;
     if (args.size() > 2) {
@@ -200,11 +236,12 @@ void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
         textFile.emplace(args[2]);
     }
 
+    // The whole file is held in memory, as it was when it was opened.
+    struct stat info {};
     if (::fstat(fileno(pdb.get()), &info) != 0)
         throw UsageExit{"Can not stat file!", ""};
     std::string bytes;
-    if (!readAll(pdb.get(), bytes))
-        throw UsageExit{"Can not open ", pdbPath};
+    readUpTo(pdb.get(), bytes, static_cast<std::size_t>(info.st_size), pdbPath);
 
     std::string text;
     try {
@@ -230,14 +267,12 @@ void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
     std::string textName = "stdin";
     if (args.size() > 2) {
         textName = args[2];
-        textFile.reset(std::fopen(textName.c_str(), "rb"));
-        if (!textFile)
-            throw UsageExit{"Can not open ", textName};
+        textFile = openInputFile(textName);
         text = textFile.get();
     }
     std::string input;
-    if (!readAll(text, input))
-        throw UsageExit{"Can not open ", textName};
+    if (!readUpTo(text, input, kMaxTextBytes, textName))
+        throw UsageExit{"Text too large, more than 64 MiB: ", textName};
 
     pdb.write(writePdb(readText(input, warningsTo(io.err))));
 }

@@ -1,7 +1,9 @@
 // The dbtext command line: "-r file.pdb [file]" turns a Palm database into
 // its text form, "-w file.pdb [file]" a text form into a Palm database. The
 // handheld-database component runs it and only looks at its exit code, so
-// the codes and the order of file work are fixed.
+// the codes and the order of file work are fixed. A file named as input
+// must be a regular file, and text is read up to a bound, so that no input
+// keeps a run going for ever.
 #pragma once
 
 #include <cstdio>

@@ -73,7 +73,8 @@ public:
         // text allocates nothing.
         for (std::size_t i = 0; i < count; ++i) {
             PalmRecordEntry record;
-            record.attributes = static_cast<std::uint8_t>(expectNumber("Record Attribute expected"));
+            record.attributes = static_cast<std::uint8_t>(
+                expectNumberUpTo(0xff, "Record Attribute expected", "Record Attribute too large, maximum 0xff"));
             expectSeparator();
             record.data = expectString("Record String expected");
             expectSeparator();
@@ -98,9 +99,11 @@ private:
             error("Name too long, maximum 31 characters", m_token);
         copyUpToZero(name, db.name);
         expectSeparator();
-        db.attributes = static_cast<std::uint16_t>(expectNumber("Attribute for PDB expected"));
+        db.attributes = static_cast<std::uint16_t>(
+            expectNumberUpTo(0xffff, "Attribute for PDB expected", "Attribute for PDB too large, maximum 0xffff"));
         expectSeparator();
-        db.version = static_cast<std::uint16_t>(expectNumber("Version for PDB expected"));
+        db.version = static_cast<std::uint16_t>(
+            expectNumberUpTo(0xffff, "Version for PDB expected", "Version for PDB too large, maximum 65535"));
         expectSeparator();
         db.creationDate = expectDateTime("Creation Date Format Error", "Creation Time Format Error");
         expectSeparator();
@@ -108,7 +111,8 @@ private:
         expectSeparator();
         db.lastBackupDate = expectDateTime("Last Backup Date Format Error", "Last Backup Time Format Error");
         expectSeparator();
-        db.modificationNumber = expectNumber("Modification Number expected");
+        db.modificationNumber = expectNumberUpTo(0xffffffff, "Modification Number expected",
+                                                 "Modification Number too large, maximum 4294967295");
         expectSeparator();
         const std::string type = expectString("Database Type String expected");
         if (type.size() > db.type.size())
@@ -120,11 +124,10 @@ private:
             error("Creator ID too long, maximum 4 characters", m_token);
         copyUpToZero(creator, db.creator);
         expectSeparator();
-        const std::uint32_t count = expectNumber("Number of Records expected");
         // The file keeps the count in 16 bits: a larger one would be written
         // as a few records, or none, and the rest lost without a word.
-        if (count > kMaxRecords || m_token.beyond32Bits)
-            error("Too many records, maximum 65535", m_token);
+        const std::uint32_t count =
+            expectNumberUpTo(kMaxRecords, "Number of Records expected", "Too many records, maximum 65535");
         expectSeparator();
         return count;
     }
@@ -153,10 +156,16 @@ private:
 
     void expectSeparator() { expect(TokenKind::Separator, "';' expected"); }
 
-    std::uint32_t expectNumber(const char* message)
+    // A number for a field of the file. One beyond what the field holds is
+    // refused with the line it stands on: written cut to the field's bits
+    // it would come back as another value, without a word.
+    std::uint32_t expectNumberUpTo(std::uint32_t largest, const char* expected, const char* tooLarge)
     {
-        expect(TokenKind::Number, message);
-        return static_cast<std::uint32_t>(m_token.value);
+        expect(TokenKind::Number, expected);
+        const auto value = static_cast<std::uint32_t>(m_token.value);
+        if (m_token.beyond32Bits || value > largest)
+            error(tooLarge, m_token);
+        return value;
     }
 
     std::string expectString(const char* message)

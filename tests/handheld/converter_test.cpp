@@ -143,11 +143,72 @@ TEST_F(Converter, FileFailuresLeaveTheOutputAsItWas)
     put("train.pdb", fixturePdb());
     run = dbtext({"-r", path("train.pdb"), path("no/such/dir.txt")});
     EXPECT_EQ(run.out, usageText("Can not open for writing " + path("no/such/dir.txt")));
+}
 
-    // A folder is no database file.
-    run = dbtext({"-r", m_dir.string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, usageText("Can not open " + m_dir.string()));
+// Only a regular file is read as an input: a device never ends and a FIFO
+// waits for a writer, so either would hold the run for ever. Standard
+// input is read up to a bound. Each run must end at once, refused.
+TEST_F(Converter, InputsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string folder = path("folder");
+    fs::create_directories(folder);
+    const struct {
+        std::vector<std::string> args;
+        const char* stdinFile;
+        std::string firstLine;
+    } cases[] = {
+        {{"-r", "/dev/zero"}, "", "Not a regular file: /dev/zero"},
+        {{"-r", path("fifo"), path("out.txt")}, "", "Not a regular file: " + path("fifo")},
+        {{"-r", folder, path("out.txt")}, "", "Not a regular file: " + folder},
+        {{"-w", path("out.pdb"), "/dev/zero"}, "", "Not a regular file: /dev/zero"},
+        {{"-w", path("out.pdb"), path("fifo")}, "", "Not a regular file: " + path("fifo")},
+        {{"-w", path("out.pdb"), folder}, "", "Not a regular file: " + folder},
+        {{"-w", path("out.pdb")}, "/dev/zero", "Text too large, more than 64 MiB: stdin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), ZUV_DBTEXT);
+        const ProgramResult run = runProgram(args, {}, {c.stdinFile, std::chrono::seconds(20)});
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, usageText(c.firstLine));
+        EXPECT_EQ(files(), (std::vector<std::string>{"fifo", "folder"}));
+    }
+}
+
+// A number beyond what its field of the file holds would be written cut
+// to the field's bits and read back as another value: it is refused with
+// its line, and the old database stays.
+TEST_F(Converter, ANumberBeyondItsFieldIsRefusedWithItsLine)
+{
+    const struct {
+        const char* field;
+        const char* from;
+        const char* to;
+        std::string out;
+    } cases[] = {
+        {"record attribute", "0x40; \"1", "0x100; \"1", "Record Attribute too large, maximum 0xff in line 5: 0x100"},
+        {"header attribute", "0x8; 0;", "0x100000008; 0;",
+         "Attribute for PDB too large, maximum 0xffff in line 1: 0x100000008"},
+        {"version", "0x8; 0;", "0x8; 4294967296;", "Version for PDB too large, maximum 65535 in line 1: 4294967296"},
+        {"modification number", ":00; 1;", ":00; 4294967297;",
+         "Modification Number too large, maximum 4294967295 in line 2: 4294967297"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string text = kFixturePlainText;
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        put("old.pdb", fixturePdb());
+        const ProgramResult run = dbtext({"-w", path("old.pdb")}, text);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, c.out + "\r\n...Good Bye\r\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(get("old.pdb"), fixturePdb());
+    }
 }
 
 TEST_F(Converter, BadDatabaseFilesEndWithTheUsageExit)

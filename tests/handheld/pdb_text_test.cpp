@@ -148,7 +148,7 @@ TEST(PdbText, EveryMessageNamesItsLineAndToken)
     }
 }
 
-TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
+TEST(PdbText, NumbersAreDecimalOctalOrHex)
 {
     const struct {
         const char* attribute;
@@ -160,9 +160,8 @@ TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
         {"010", "010", 8, 8},
         {"09", "0089", 0, 0},
         {"0x1F", "0xa", 0x1f, 0x0a},
-        {"0x18008", "0x140", 0x8008, 0x40},
-        {"4294967304", "4294967297", 8, 1},          // beyond 32 bits: kept modulo 2^32
-        {"99999999999999999999999", "0", 0xffff, 0}, // 0xf67fffff modulo 2^32
+        {"0xffff", "0xff", 0xffff, 0xff},
+        {"65535", "255", 0xffff, 0xff},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);
@@ -170,28 +169,63 @@ TEST(PdbText, NumbersAreDecimalOctalOrHexAndKeepTheirLowBits)
         EXPECT_EQ(db.attributes, c.headerValue);
         EXPECT_EQ(db.records.at(0).attributes, c.recordValue);
     }
+    // The modification number takes all of its 32 bits.
+    std::string text = withHeader("8", "0", "");
+    text.replace(text.find(":00; 1;"), 7, ":00; 0xffffffff;");
+    EXPECT_EQ(parse(text).modificationNumber, 0xffffffffu);
 }
 
-TEST(PdbText, ARecordCountTheFileCannotHoldIsRefused)
+// A number is never cut to the bits of its field, which would store
+// another value than the text says: one beyond the field is refused, also
+// when its low bits would fit.
+TEST(PdbText, ANumberBeyondItsFieldIsRefused)
 {
-    // 65536 would be written as 0 records, 65537 as 1: the rest would be lost.
-    for (const char* count : {"65536", "65537", "0x10000", "4294967297", "99999999999999999999999"}) {
-        SCOPED_TRACE(count);
+    const struct {
+        const char* field;
+        std::string text;
+        const char* message;
+        int line;
+    } cases[] = {
+        {"0x10000", withHeader("0x10000", "0", ""), "Attribute for PDB too large, maximum 0xffff", 1},
+        {"4294967304", withHeader("4294967304", "0", ""), "Attribute for PDB too large, maximum 0xffff", 1},
+        {"99999999999999999999999", withHeader("99999999999999999999999", "0", ""),
+         "Attribute for PDB too large, maximum 0xffff", 1},
+        {"256", withHeader("8", "1", "256; \"a\";"), "Record Attribute too large, maximum 0xff", 5},
+        {"0x140", withHeader("8", "1", "0x140; \"a\";"), "Record Attribute too large, maximum 0xff", 5},
+        {"4294967297", withHeader("8", "1", "4294967297; \"a\";"), "Record Attribute too large, maximum 0xff", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
         try {
-            parse(withHeader("8", count, "0; \"a\";"));
+            parse(c.text);
             ADD_FAILURE() << "accepted";
         } catch (const TextParseError& e) {
-            EXPECT_STREQ(e.what(), "Too many records, maximum 65535");
-            EXPECT_EQ(e.line(), 4);
-            EXPECT_EQ(e.tokenText(), count);
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.tokenText(), c.field);
         }
     }
-    // The largest count is read: the text then ends before its records.
-    try {
-        parse(withHeader("8", "65535", "0; \"a\";"));
-        ADD_FAILURE() << "accepted";
-    } catch (const TextParseError& e) {
-        EXPECT_STREQ(e.what(), "Record Attribute expected");
+    const std::string fine = withHeader("8", "0", "");
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } headerCases[] = {
+        {"; 0;\n", "; 65536;\n", "Version for PDB too large, maximum 65535"},
+        {"; 0;\n", "; 0x100000000;\n", "Version for PDB too large, maximum 65535"},
+        {":00; 1;", ":00; 4294967296;", "Modification Number too large, maximum 4294967295"},
+        {":00; 1;", ":00; 0x1ffffffff;", "Modification Number too large, maximum 4294967295"},
+    };
+    for (const auto& c : headerCases) {
+        SCOPED_TRACE(c.to);
+        std::string text = fine;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        try {
+            parse(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const TextParseError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
 

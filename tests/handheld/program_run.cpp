@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -14,7 +15,7 @@ extern char** environ;
 
 namespace zuv::handheld::test {
 
-ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& input)
+ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& input, const RunLimits& limits)
 {
     std::signal(SIGPIPE, SIG_IGN); // a child that stops reading must not end the test
     int in[2], out[2], err[2];
@@ -23,7 +24,10 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    if (limits.stdinFile.empty())
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, limits.stdinFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
@@ -49,14 +53,26 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
     ProgramResult result;
     std::size_t written = 0;
     int inFd = in[1];
-    if (input.empty()) {
+    if (input.empty() || !limits.stdinFile.empty()) {
         close(inFd);
         inFd = -1;
     }
+    const auto deadline = std::chrono::steady_clock::now() + limits.timeLimit;
     int outFd = out[0], errFd = err[0];
     while (outFd >= 0 || errFd >= 0) {
+        int wait = -1;
+        if (limits.timeLimit.count() > 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                kill(pid, SIGKILL);
+                result.timedOut = true;
+                break;
+            }
+            wait = static_cast<int>(left.count());
+        }
         pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
-        if (poll(fds, 3, -1) < 0 && errno != EINTR)
+        if (poll(fds, 3, wait) < 0 && errno != EINTR)
             break;
         char buffer[65536];
         for (int i = 0; i < 2; ++i) {
@@ -81,8 +97,10 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
             }
         }
     }
-    if (inFd >= 0)
-        close(inFd);
+    for (int fd : {inFd, outFd, errFd}) {
+        if (fd >= 0)
+            close(fd);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

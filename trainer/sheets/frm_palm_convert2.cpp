@@ -81,17 +81,26 @@ void frmPalmConvert2::loadTraining()
         nutrition->show();
     if (!common::Confirm(messages, QStringLiteral("Have you done HotSync already?"))) {
         messages.inform(QStringLiteral("Please do HotSync first."));
+        notCopied_ = QStringLiteral("HotSync has not been done yet.");
         if (nutrition != nullptr)
             nutrition->hide();
         // An earlier copy is of an earlier HotSync: it must not be read now.
         RemoveHandheldWorkCopy(HandheldFile::Training, workFolder_);
         return;
     }
-    if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Training, workFolder_))
-        copied_ = HandheldFile::Training;
-    else
-        messages.inform(text(copy.message) +
-                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+    copyBackup(HandheldFile::Training);
+}
+
+void frmPalmConvert2::copyBackup(HandheldFile file)
+{
+    const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, file, workFolder_);
+    if (copy) {
+        copied_ = file;
+        return;
+    }
+    notCopied_ = text(copy.message);
+    host_.services().messages.inform(notCopied_ +
+                                     QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
 }
 
 void frmPalmConvert2::loadNutrition()
@@ -104,22 +113,23 @@ void frmPalmConvert2::loadNutrition()
         return;
     }
     feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->show();
-    if (const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, HandheldFile::Nutrition, workFolder_))
-        copied_ = HandheldFile::Nutrition;
-    else
-        messages.inform(text(copy.message) +
-                        QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+    copyBackup(HandheldFile::Nutrition);
 }
 
 bool frmPalmConvert2::readIntoPalmTemp(HandheldFile file)
 {
-    if (copied_ != file)
+    if (copied_ != file) {
+        // Convert is the only way out: it says why it ends with nothing read.
+        host_.services().messages.inform(QStringLiteral("Nothing was taken from the handheld: ") + notCopied_ +
+                                         QStringLiteral("\r\nPlease do HotSync, then click [Palm to ZUV] again."));
         return false;
+    }
     handheld::PalmDB component(host_.services().messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
     component.setDataBaseName(run_.file(trainer::kWorkingDatabase).string());
     component.setTableName(file == HandheldFile::Training ? "111" : "181");
     component.setCreatorID("zuvP");
     component.setPalmDBName((workFolder_ / HandheldFileName(file)).string());
+    component.setUserFileName(HandheldBackupPath(run_.gPalmBackupFolder, file).string());
     component.setKeyFieldName("ID");
     return component.CreateTable();
 }

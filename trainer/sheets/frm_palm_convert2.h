@@ -41,6 +41,9 @@ public:
 private:
     void loadTraining();
     void loadNutrition();
+    // Copies the page's HotSync backup into the work folder; says so when
+    // it cannot.
+    void copyBackup(HandheldFile file);
     void convert();
     bool readIntoPalmTemp(HandheldFile file);
     void importNutrition();
@@ -53,6 +56,7 @@ private:
     QString sheetKind_;
     std::filesystem::path workFolder_;
     std::optional<HandheldFile> copied_; // the backup copied at load
+    QString notCopied_;                  // why none was, to say again when Convert has nothing to read
     QPushButton* cmdOK_;
 };
 

@@ -33,8 +33,14 @@ FileStep CopyHandheldBackup(const fs::path& backupFolder, HandheldFile file, con
     RemoveHandheldWorkCopy(file, workFolder);
     const fs::path backup = HandheldBackupPath(backupFolder, file);
     std::error_code ec;
-    if (!fs::is_regular_file(backup, ec))
+    const fs::file_status status = fs::status(backup, ec);
+    if (!fs::exists(status))
         return {false, "There is no HotSync backup " + backup.string() + "."};
+    // Something else in its place (a folder, a device) is no backup to
+    // read, and reading a device might never end.
+    if (!fs::is_regular_file(status))
+        return {false, backup.string() + " is " + (fs::is_directory(status) ? "a folder" : "not a file") +
+                           ", not a HotSync backup."};
     fs::copy_file(backup, workFolder / HandheldFileName(file), fs::copy_options::overwrite_existing, ec);
     if (ec) {
         RemoveHandheldWorkCopy(file, workFolder);

@@ -105,10 +105,11 @@ struct ExerciseOf {
 };
 
 // Why the training file does not hold what the import reads, or nothing
-// when it has every field the import reads and every record holds every
-// field of the file. Records are counted from 1, as the converter counts
-// them after the record of field names.
-std::optional<std::string> incompleteRecord(db::Recordset& imported)
+// when it has every field the import reads and each of its first `paired`
+// records holds every field of the file; records after those are not
+// read. Records are counted from 1, as the converter counts them after the
+// record of field names.
+std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired)
 {
     for (const std::string_view field : kTrainingFileFields) {
         if (!imported.hasField(field))
@@ -116,7 +117,7 @@ std::optional<std::string> incompleteRecord(db::Recordset& imported)
     }
     const int fields = imported.fieldCount();
     int record = 1;
-    for (imported.moveFirst(); !imported.eof(); imported.moveNext(), ++record) {
+    for (imported.moveFirst(); !imported.eof() && record <= paired; imported.moveNext(), ++record) {
         int held = 0;
         for (int k = 0; k < fields; ++k)
             held += imported.fieldAt(k).isNull() ? 0 : 1;
@@ -132,22 +133,36 @@ std::string exercises(int count)
     return std::to_string(count) + (count == 1 ? " exercise" : " exercises");
 }
 
+// The exercise a row of the work list stands for.
+ExerciseOf plannedExercise(db::Recordset& list)
+{
+    const basic::Variant id = list.field("ID");
+    return {id.isNullOrEmpty() ? std::string() : std::to_string(id.toInteger()),
+            trainer::FieldText(list.field("Tname"))};
+}
+
 // Why the records cannot be paired with the work list row by row, or
-// nothing when there is one record per row, each naming the exercise of
-// its row: results are never booked to another exercise.
+// nothing when every row has its record, each naming the exercise of its
+// row: results are never booked to another exercise. Records beyond the
+// day's exercises pair with no row and are not read.
 std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list)
 {
-    if (imported.recordCount() != list.recordCount())
-        return "The handheld's file holds " + exercises(imported.recordCount()) + ", but the day has " +
-               std::to_string(list.recordCount()) + ".";
+    const int held = imported.recordCount();
+    const int planned = list.recordCount();
+    if (held < planned) {
+        list.moveFirst();
+        for (int k = 0; k < held; ++k)
+            list.moveNext();
+        return "The handheld's file has no record for exercise " + std::to_string(held + 1) + " of the day, " +
+               plannedExercise(list).text() + ": it holds " + exercises(held) + ", but the day has " +
+               std::to_string(planned) + ".";
+    }
     int record = 1;
-    list.moveFirst();
-    for (imported.moveFirst(); !imported.eof(); imported.moveNext(), list.moveNext(), ++record) {
+    imported.moveFirst();
+    for (list.moveFirst(); !list.eof(); imported.moveNext(), list.moveNext(), ++record) {
         const ExerciseOf found{std::string(trimmed(trainer::FieldText(imported.field("ExNum")))),
                                trainer::FieldText(imported.field("TName"))};
-        const basic::Variant id = list.field("ID");
-        const ExerciseOf planned{id.isNullOrEmpty() ? std::string() : std::to_string(id.toInteger()),
-                                 trainer::FieldText(list.field("Tname"))};
+        const ExerciseOf planned = plannedExercise(list);
         if (found != planned)
             return "Record " + std::to_string(record) + " of the handheld's file is for " + found.text() +
                    ", but exercise " + std::to_string(record) + " of the day is " + planned.text() + ".";
@@ -201,7 +216,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             db::Recordset imported = db.openRecordset(kHandheldImportTable);
             if (imported.recordCount() == 0)
                 return withStatus(Status::NoRows);
-            if (const std::optional<std::string> fault = incompleteRecord(imported))
+            db::Recordset list = db.openRecordset("11");
+            if (const std::optional<std::string> fault = incompleteRecord(imported, list.recordCount()))
                 return refused(*fault + std::string(kRefusedFileAdvice));
             imported.moveFirst();
             const std::string found = trainer::FieldText(imported.field("Date"));
@@ -209,11 +225,10 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
             if (!expected || found != *expected)
                 return dateDiffers(found, expected.value_or(std::string()));
 
-            db::Recordset list = db.openRecordset("11");
             if (const std::optional<std::string> fault = unpairedRecord(imported, list))
                 return refused(*fault + std::string(kRefusedFileAdvice));
-            list.moveFirst();
-            for (imported.moveFirst(); !imported.eof(); imported.moveNext(), list.moveNext()) {
+            imported.moveFirst();
+            for (list.moveFirst(); !list.eof(); imported.moveNext(), list.moveNext()) {
                 SetEntries set;
                 for (int s = 0; s < kSetCount; ++s) {
                     const std::string n = std::to_string(s + 1);
@@ -292,9 +307,12 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
     return std::string(trainingFile ? "(2)" : "(3)") + " Please click [Palm to ZUV] again.\r\n" + import.reason;
 }
 
-long HandheldGrams(std::string_view text)
+std::optional<double> HandheldGrams(std::string_view text)
 {
-    return static_cast<long>(basic::Fix(basic::Val(withDecimalPoint(text)) + 0.5));
+    const std::optional<double> number = entryNumber(text);
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    return basic::Fix(*number + 0.5);
 }
 
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
@@ -321,21 +339,32 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
             for (int meal = 1; meal <= kMealCount; ++meal) {
                 const std::string m = std::to_string(meal);
                 HandheldMealGrams& grams = result.meals[std::size_t(meal - 1)];
-                const std::pair<long*, std::string> fields[] = {
-                    {&grams.protein, "P" + m + "in"}, {&grams.carbo, "C" + m + "in"}, {&grams.fat, "F" + m + "in"}};
-                for (const auto& [value, field] : fields) {
+                const struct {
+                    long* value;
+                    std::string field;
+                    const char* nutrient;
+                } fields[] = {{&grams.protein, "P" + m + "in", "protein"},
+                              {&grams.carbo, "C" + m + "in", "carbohydrate"},
+                              {&grams.fat, "F" + m + "in", "fat"}};
+                for (const auto& [value, field, nutrient] : fields) {
                     if (!imported.hasField(field)) {
                         result.outcome = refused("The handheld's file has no field " + field + "." +
                                                  std::string(kRefusedFileAdvice));
                         return result;
                     }
-                    *value = HandheldGrams(trainer::FieldText(imported.field(field)));
-                    if (*value > kLargestBoxGrams || *value < kSmallestBoxGrams) {
+                    const std::string entry = trainer::FieldText(imported.field(field));
+                    const std::optional<double> read = HandheldGrams(entry);
+                    const char* fault = !read ? "which ZUV cannot read as grams"
+                                        : *read > kLargestBoxGrams || *read < kSmallestBoxGrams
+                                            ? "which does not fit its box"
+                                            : nullptr;
+                    if (fault != nullptr) {
                         result.outcome =
-                            refused("The handheld's file holds " + std::to_string(*value) + " for " + field +
-                                    ", which does not fit its box." + std::string(kRefusedFileAdvice));
+                            refused("Meal " + m + " holds " + quoted(trimmed(entry)) + " as its " + nutrient + " (" +
+                                    field + "), " + fault + "." + std::string(kRefusedFileAdvice));
                         return result;
                     }
+                    *value = static_cast<long>(*read);
                 }
             }
         }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,10 +57,11 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
 // three sets. At the gym a weight in pounds counts 0.45 kg per pound for the
 // estimate; Floorly rows are estimated as their weights stand. The file's
 // first row must carry the date of the last direction day ("16"). The file
-// is refused unless it holds one complete record per row of "11", each
+// is refused unless it holds a complete record for each row of "11", each
 // naming that row's exercise (name and catalogue number), and every entry
-// reads as a weight or a number of repetitions. All rows of "11" are
-// written, and "PalmTemp" removed, in one unit of work, or nothing is.
+// reads as a weight or a number of repetitions; records after the day's
+// last exercise are ignored. All rows of "11" are written, and "PalmTemp"
+// removed, in one unit of work, or nothing is.
 HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
                                       training::TrainingPlace place = training::TrainingPlace::Gym);
 
@@ -76,20 +78,22 @@ inline constexpr long kLargestBoxGrams = 999;
 inline constexpr long kSmallestBoxGrams = -99;
 
 // The nutrition feedback's import: the grams P1in..F8in of the last
-// "PalmTemp" row, each read as a decimal number (no number reads 0) and
-// rounded half up. The row must carry the date of the last nutrition
-// direction ("18"). A figure that does not fit a box fails the import, so
-// no box is filled with a cut figure. "PalmTemp" is removed after a read
-// that gives `meals`.
+// "PalmTemp" row, each read as a decimal number (a blank entry reads 0)
+// and rounded half up. The row must carry the date of the last nutrition
+// direction ("18"). An entry that is no number, or a figure that does not
+// fit a box, refuses the whole file, so no box is filled with a figure the
+// handheld did not hold. "PalmTemp" is removed after a read that gives
+// `meals`.
 struct HandheldNutritionImport {
     HandheldImport outcome;
     HandheldMeals meals{};
 };
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db);
 
-// The whole grams of a handheld entry: Fix(v + 0.5) of the number the text
-// starts with, a comma read as the decimal point; 0 for a text without one
-// (a blank entry).
-long HandheldGrams(std::string_view text);
+// The whole grams of a handheld entry: Fix(v + 0.5) of the number it
+// holds, a comma read as the decimal point, blanks around it ignored; 0
+// for a blank entry; nothing for an entry that is not a number as a whole,
+// such as "abc" or "12abc".
+std::optional<double> HandheldGrams(std::string_view text);
 
 } // namespace zuv::sheets

@@ -314,11 +314,13 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
          "There was a problem writing the pdb file."},
         {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111",
          "There was a problem writing the pdb file."},
-        {"converter missing", "/nonexistent/dbtext", "zuvP", "train", "111", "Error: 53\n"},
-        {"empty table", ZUV_DBTEXT, "zuvP", "train", "181", "Error: 3021\n"},
-        {"no such table", ZUV_DBTEXT, "zuvP", "train", "999", "Error: 3000\n"},
-        {"a path, not a name", ZUV_DBTEXT, "zuvP", "../train", "111", "Error: 52\n"},
-        {"a name that is no UTF-8 text", ZUV_DBTEXT, "zuvP", "tr\xe4in", "111", "Error: 52\n"},
+        {"converter missing", "/nonexistent/dbtext", "zuvP", "train", "111", "(error 53)"},
+        {"empty table", ZUV_DBTEXT, "zuvP", "train", "181",
+         "The table \"181\" holds no rows to write.\nThere is nothing to send yet.\n\n(error 3021)"},
+        {"no such table", ZUV_DBTEXT, "zuvP", "train", "999", "(error 3000)"},
+        {"a path, not a name", ZUV_DBTEXT, "zuvP", "../train", "111",
+         "\"../train\" is not a file name.\nPlease try again.\n\n(error 52)"},
+        {"a name that is no UTF-8 text", ZUV_DBTEXT, "zuvP", "tr\xe4in", "111", "(error 52)"},
     };
     for (const auto& c : cases) {
         m_boxes = {};
@@ -328,7 +330,10 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
         failing.setTableName(c.table);
         EXPECT_FALSE(failing.Createdb()) << c.what;
         ASSERT_EQ(boxes().size(), 1u) << c.what;
-        EXPECT_TRUE(boxes()[0].startsWith(c.box)) << c.what << ": " << boxes()[0].toStdString();
+        // The cause comes first; the error number, if any, last.
+        const QString box = boxes()[0];
+        EXPECT_TRUE(box.endsWith(c.box) || box == c.box) << c.what << ": " << box.toStdString();
+        EXPECT_FALSE(box.startsWith(QStringLiteral("Error"))) << c.what << ": " << box.toStdString();
         EXPECT_TRUE(workFiles().empty()) << c.what;
     }
     EXPECT_FALSE(fs::exists(m_workFolder.parent_path() / "train.pdb"));
@@ -354,31 +359,46 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
     damaged = pdbHeader("train_pdb", 0xbca0e158, 0) + "\0\0"s;
     std::fill_n(damaged.begin(), 32, 'N');
     std::ofstream(unnamed, std::ios::binary) << damaged;
+    // The file as the user knows it, of which the component reads a copy.
+    const std::string backup = "/home/me/Palm/Backup/train_pdb.PDB";
+    const auto unreadable = [](const std::string& file) {
+        return QString::fromStdString("The handheld's file " + file +
+                                      " is damaged or was not written by ZUV.\nNothing was taken from it.");
+    };
     const struct {
         const char* what;
         fs::path converter;
         fs::path file;
-        QString box;
+        std::string userFile;
+        QString start;
+        QString end;
     } cases[] = {
-        {"converter refuses the file", ZUV_DBTEXT, notPdb,
-         QString::fromStdString("Error: 321\nThe converter could not read " + notPdb.string() + ": Not a pdb file...")},
-        {"file missing", ZUV_DBTEXT, notPdb.parent_path() / "nutri.pdb", "Error: 321\n"},
-        {"handheld backup with a record past the end", ZUV_DBTEXT, pastTheEnd,
-         QString::fromStdString("Error: 321\nThe converter could not read " + pastTheEnd.string() +
-                                ": pdb record offset out of range (exit code 1)")},
-        {"handheld backup whose name fills its field", ZUV_DBTEXT, unnamed,
-         QString::fromStdString("Error: 321\nThe converter could not read " + unnamed.string() +
-                                ": pdb name \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\" has no terminating zero byte")},
-        {"converter ends well but writes nothing", "/bin/true", notPdb, "Error: 53\nThe converter left no text"},
-        {"converter missing", "/nonexistent/dbtext", notPdb, "Error: 53\n"},
+        {"converter refuses the file", ZUV_DBTEXT, notPdb, "", unreadable(notPdb.string()),
+         "The converter dbtext said: Not a pdb file... (exit code 1). (error 321)"},
+        {"a copy of the user's file", ZUV_DBTEXT, notPdb, backup, unreadable(backup), "(error 321)"},
+        {"file missing", ZUV_DBTEXT, notPdb.parent_path() / "nutri.pdb", "",
+         unreadable((notPdb.parent_path() / "nutri.pdb").string()), "(error 321)"},
+        {"handheld backup with a record past the end", ZUV_DBTEXT, pastTheEnd, backup, unreadable(backup),
+         "The converter dbtext said: pdb record offset out of range (exit code 1). (error 321)"},
+        {"handheld backup whose name fills its field", ZUV_DBTEXT, unnamed, "", unreadable(unnamed.string()),
+         "pdb name \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\" has no terminating zero byte (exit code 1). (error 321)"},
+        {"converter ends well but writes nothing", "/bin/true", notPdb, backup,
+         QString::fromStdString("The converter left no text for " + backup + "."), "(error 53)"},
+        {"converter missing", "/nonexistent/dbtext", notPdb, "", "", "(error 53)"},
     };
     for (const auto& c : cases) {
         m_boxes = {};
         auto palm = component(c.converter);
         palm.setPalmDBName(c.file.string());
+        palm.setUserFileName(c.userFile);
         EXPECT_FALSE(palm.CreateTable()) << c.what;
         ASSERT_EQ(boxes().size(), 1u) << c.what;
-        EXPECT_TRUE(boxes()[0].startsWith(c.box)) << c.what << ": " << boxes()[0].toStdString();
+        const QString box = boxes()[0];
+        EXPECT_TRUE(box.startsWith(c.start)) << c.what << ": " << box.toStdString();
+        EXPECT_TRUE(box.endsWith(c.end)) << c.what << ": " << box.toStdString();
+        if (!c.userFile.empty()) {
+            EXPECT_FALSE(box.contains(QString::fromStdString(c.file.string()))) << c.what << ": " << box.toStdString();
+        }
         EXPECT_EQ(database.fieldNames("PalmTemp"), std::vector<std::string>{"Old"}) << c.what;
         EXPECT_TRUE(workFiles().empty()) << c.what;
     }

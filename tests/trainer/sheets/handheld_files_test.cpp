@@ -86,7 +86,15 @@ TEST_F(HandheldFilesTest, BackupCopyReplacesTheEarlierCopyOrRemovesIt)
     write(work / "nutri.pdb", "an earlier day");
     const FileStep missing = CopyHandheldBackup(backup, HandheldFile::Nutrition, work);
     EXPECT_FALSE(missing);
-    EXPECT_NE(missing.message.find("nutri_pdb.PDB"), std::string::npos) << missing.message;
+    EXPECT_EQ(missing.message, "There is no HotSync backup " + (backup / "nutri_pdb.PDB").string() + ".");
+    EXPECT_FALSE(fs::exists(work / "nutri.pdb"));
+
+    // A folder in the backup's place is named as what it is.
+    fs::create_directories(backup / "nutri_pdb.PDB");
+    write(work / "nutri.pdb", "an earlier day");
+    const FileStep folderInPlace = CopyHandheldBackup(backup, HandheldFile::Nutrition, work);
+    EXPECT_FALSE(folderInPlace);
+    EXPECT_EQ(folderInPlace.message, (backup / "nutri_pdb.PDB").string() + " is a folder, not a HotSync backup.");
     EXPECT_FALSE(fs::exists(work / "nutri.pdb"));
 }
 

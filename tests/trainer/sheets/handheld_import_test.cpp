@@ -222,8 +222,11 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, good(0)),
          Status::Refused,
-         {"1000 exercises", "the day has 2"}},
-        {"fewer records than the day", {good(0)}, Status::Refused, {"1 exercise,", "the day has 2"}},
+         {"Record 2 ", "Squat (No. 5)", "Leg Extension (No. 12)"}},
+        {"fewer records than the day",
+         {good(0)},
+         Status::Refused,
+         {"no record for exercise 2 of the day, Leg Extension (No. 12)", "holds 1 exercise,", "the day has 2"}},
         {"exercise number out of range",
          {good(0), with(1, "ExNum", "9999")},
          Status::Refused,
@@ -281,10 +284,47 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
               0u);
 }
 
-TEST(HandheldGrams, RoundsHalfUpAndReadsBlankAsZero)
+// The handheld may keep records after the day's exercises (a longer day
+// sent before): each exercise of the day takes its own record, and the
+// rest are not read, whatever they hold.
+TEST_F(HandheldImportTest, RecordsAfterTheDaysExercisesAreIgnored)
 {
-    const std::pair<const char*, long> cases[] = {{"12.5", 13}, {"12.49", 12}, {" ", 0},     {"-3", -2},
-                                                  {"abc", 0},   {"40", 40},    {"27,5", 28}, {"12,49", 12}};
+    setWorkList({"kg(kilogram)", "kg(kilogram)"});
+    std::vector<std::string> broken(5, "?");
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"60", " ", " ", "10", " ", " "}),
+                                   trainingRow(1, kDirectionText, {"40", " ", " ", "12", " ", " "}),
+                                   trainingRow(2, "2026/01/01", {"nan", "x", " ", "8,5", " ", " "}), broken});
+
+    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    ASSERT_EQ(result.status, Status::Imported) << result.reason;
+    EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training), "Data has transferred to ZUV.");
+    const std::vector<Entered> rows = workList();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0].s1, 60);
+    EXPECT_EQ(rows[0].r1, 10);
+    EXPECT_FLOAT_EQ(rows[1].s1, 40);
+    EXPECT_EQ(rows[1].r1, 12);
+    EXPECT_FALSE(db_->tableExists(kHandheldImportTable));
+}
+
+TEST(HandheldGrams, RoundsHalfUpReadsBlankAsZeroAndNoNumberAsNothing)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12.5", 13},
+        {"12.49", 12},
+        {" ", 0},
+        {"", 0},
+        {"-3", -2},
+        {"40", 40},
+        {" 40 ", 40},
+        {"27,5", 28},
+        {"12,49", 12},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+    };
     for (const auto& [text, grams] : cases)
         EXPECT_EQ(HandheldGrams(text), grams) << text;
 }
@@ -327,15 +367,38 @@ TEST_F(HandheldNutritionImportTest, GramsOfEveryMealAreTakenFromTheDaysFile)
 
 TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
 {
-    const std::pair<std::vector<std::string>, Status> cases[] = {
-        {nutritionRow("2026/03/08"), Status::DateDiffers},
-        {nutritionRow(kDirectionText, "1000"), Status::Refused},
+    const struct {
+        std::vector<std::string> row;
+        Status status;
+        std::string said;
+    } cases[] = {
+        {nutritionRow("2026/03/08"), Status::DateDiffers, "2026/03/08"},
+        {nutritionRow(kDirectionText, "1000"), Status::Refused,
+         "Meal 1 holds \"1000\" as its protein (P1in), which does not fit its box."},
+        // An entry that is no number is never taken for the number it
+        // starts with, or for nothing eaten.
+        {nutritionRow(kDirectionText, "abc"), Status::Refused,
+         "Meal 1 holds \"abc\" as its protein (P1in), which ZUV cannot read as grams."},
+        {nutritionRow(kDirectionText, " 12abc "), Status::Refused,
+         "Meal 1 holds \"12abc\" as its protein (P1in), which ZUV cannot read as grams."},
     };
-    for (const auto& [row, status] : cases) {
-        setPalmTemp(nutritionFields(), {row});
-        EXPECT_EQ(ImportHandheldNutrition(*db_).outcome.status, status);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        setPalmTemp(nutritionFields(), {c.row});
+        const HandheldNutritionImport result = ImportHandheldNutrition(*db_);
+        EXPECT_EQ(result.outcome.status, c.status);
+        const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
     }
+    // Meal 5's carbohydrate: the meal and the field are named.
+    std::vector<std::string> letterRow = nutritionRow(kDirectionText);
+    letterRow[2 + 4 * 3 + 1] = "1O";
+    setPalmTemp(nutritionFields(), {letterRow});
+    const HandheldNutritionImport letter = ImportHandheldNutrition(*db_);
+    EXPECT_EQ(letter.outcome.status, Status::Refused);
+    EXPECT_NE(letter.outcome.reason.find("Meal 5 holds \"1O\" as its carbohydrate (C5in)"), std::string::npos)
+        << letter.outcome.reason;
     // A file that lacks a field.
     std::vector<std::string> fields = nutritionFields();
     std::vector<std::string> row = nutritionRow(kDirectionText);

@@ -790,7 +790,12 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
         {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, oneRecord),
-         {"The handheld's file holds 1000 exercises, but the day has 2."}},
+         {"Record 2 of the handheld's file is for " + first + " (No. 1), but exercise 2 of the day is " + second +
+          " (No. 2)."}},
+        {"one record too few",
+         {oneRecord},
+         {"The handheld's file has no record for exercise 2 of the day, " + second +
+          " (No. 2): it holds 1 exercise, but the day has 2."}},
         {"an exercise number out of range", {trainingRecord(0), farExercise}, {second + " (No. 9999)"}},
         {"unreadable text", {trainingRecord(0), trainingRecord(1, "6O")}, {"Set 1 of " + second, "\"6O\"", "weight"}},
     };
@@ -830,6 +835,123 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
     db::Recordset list = d.openRecordset("11");
     list.moveFirst();
     EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin1").toDouble()), 27.5f);
+}
+
+// A file that holds more records than the day has exercises (the handheld
+// kept a longer day's) gives each exercise its own record; the rest are
+// not read.
+TEST_F(HandheldTransferTest, ATrainingFileWithARecordTooManyImports)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    std::vector<std::string> extra = trainingRecord(1, "999", "99");
+    extra[0] = extra[1] = extra[2] = "3";
+    extra[3] = "An exercise of another day";
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
+              {record(trainingNames()), record(trainingRecord(0, "50", "8")), record(trainingRecord(1, "70", "6")),
+               record(extra)});
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+
+    EXPECT_EQ(messages().back().toStdString(), "Data has transferred to ZUV.");
+    EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+    db::Database d = working();
+    EXPECT_FALSE(d.tableExists(kHandheldImportTable));
+    db::Recordset list = d.openRecordset("11");
+    list.moveFirst();
+    EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin1").toDouble()), 50.f);
+    EXPECT_EQ(list.field("Rin1").toInteger(), 8);
+    list.moveNext();
+    EXPECT_FLOAT_EQ(static_cast<float>(list.field("Sin1").toDouble()), 70.f);
+    EXPECT_EQ(list.field("Rin1").toInteger(), 6);
+}
+
+// A backup the converter cannot read is named as the user knows it, in
+// the backup folder, with the cause first; a folder in its place is named
+// as a folder; and Convert with nothing copied says why it reads nothing.
+TEST_F(HandheldTransferTest, AnUnreadableOrMissingBackupIsNamedWithItsCause)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    const fs::path backup = backup_ / "train_pdb.PDB";
+    const auto importOnce = [&] {
+        scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+    };
+
+    // A backup cut short in its record list.
+    peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+    fs::resize_file(backup, 90);
+    importOnce();
+    std::string said = messages().back().toStdString();
+    EXPECT_EQ(said.rfind("The handheld's file " + backup.string() + " is damaged or was not written by ZUV.", 0), 0u)
+        << said;
+    EXPECT_EQ(said.find((work() / "train.pdb").string()), std::string::npos) << said;
+    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+
+    // A folder in the backup's place.
+    fs::remove(backup);
+    fs::create_directories(backup);
+    const std::size_t before = messages().size();
+    importOnce();
+    const std::vector<QString> all = messages();
+    const std::vector<QString> boxes(all.begin() + std::ptrdiff_t(before), all.end());
+    const std::string folderSaid = backup.string() + " is a folder, not a HotSync backup.";
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].toStdString(), "Have you done HotSync already?");
+    EXPECT_EQ(boxes[1].toStdString(), folderSaid + "\r\nPlease do HotSync first, or check the backup folder.");
+    EXPECT_EQ(boxes[2].toStdString(), "Nothing was taken from the handheld: " + folderSaid +
+                                          "\r\nPlease do HotSync, then click [Palm to ZUV] again.");
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// An entry that is no number refuses the whole nutrition file: no box is
+// filled, and the meal, the field and its text are named.
+TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
+{
+    setWorkList(2);
+    setFolders();
+    std::vector<std::string> fields{"1", "ID", "Date"};
+    std::vector<std::string> values{"1", "1", kDirectionText};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            fields.push_back(n + std::to_string(m) + "in");
+            values.push_back(m == 1 && *n == 'C' ? "abc" : m == 2 && *n == 'F' ? "" : "20");
+        }
+    }
+    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+    const auto boxTexts = [&] {
+        QStringList texts;
+        for (int m = 0; m < 8; ++m) {
+            for (const char* box : {"txtP", "txtC", "txtF"})
+                texts << feedback->control<QLineEdit>(QString::fromLatin1(box), m)->text();
+        }
+        return texts;
+    };
+    const QStringList before = boxTexts();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+    ASSERT_FALSE(messages().empty());
+    const std::string said = messages().back().toStdString();
+    EXPECT_EQ(said.rfind("Meal 1 holds \"abc\" as its carbohydrate (C1in), which ZUV cannot read as grams.", 0), 0u)
+        << said;
+    EXPECT_EQ(boxTexts(), before);
+    EXPECT_TRUE(working().tableExists(kHandheldImportTable));
 }
 
 // In Floorly mode the dialog reads no file but sets off the Floorly
@@ -872,6 +994,9 @@ TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
     EXPECT_TRUE(shown(QStringLiteral("Please do HotSync first.")));
+    // Convert, the only way out, says why it read nothing.
+    EXPECT_EQ(messages().back(), QStringLiteral("Nothing was taken from the handheld: HotSync has not been done yet."
+                                                "\r\nPlease do HotSync, then click [Palm to ZUV] again."));
     EXPECT_FALSE(fs::exists(work() / "train.pdb"));
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
     EXPECT_FALSE(shown(QStringLiteral("Error")));
