@@ -22,21 +22,27 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     tell(near, QString::fromUtf8(e.what()));
   } catch (...) {
-    tell(near, QStringLiteral("An unexpected failure stopped the last action. Nothing of it was done."));
+    tell(near, QStringLiteral("An unexpected failure stopped the last action."));
   }
   // The event has had its handling, failed as it is.
   return true;
 }
 
 void Application::tell(QObject* near, const QString& text) {
-  const bool waitingAlready =
-      std::any_of(waiting_.begin(), waiting_.end(), [&](const Failure& f) { return f.text == text; });
-  if (!waitingAlready) waiting_.push_back({near, text});
+  const auto same = [&](const Failure& f) { return f.text == text; };
+  if (std::any_of(waiting_.begin(), waiting_.end(), same) || std::any_of(told_.begin(), told_.end(), same)) {
+    // Told already in this round of boxes: a failure of the box itself, or
+    // of a timer behind it, comes back with every box that is shown.
+    qWarning("%s", qUtf8Printable(text));
+    return;
+  }
+  waiting_.push_back({near, text});
   if (telling_) return;
   telling_ = true;
   while (!waiting_.empty()) {
-    const Failure failure = waiting_.front();
+    told_.push_back(waiting_.front());
     waiting_.pop_front();
+    const Failure& failure = told_.back();
     try {
       messagesNear(failure.near).inform(failure.text, {}, BoxIcon::Critical);
     } catch (const std::exception& e) {
@@ -45,6 +51,7 @@ void Application::tell(QObject* near, const QString& text) {
       qCritical("%s\n(The message could not be shown: %s)", qUtf8Printable(failure.text), e.what());
     }
   }
+  told_.clear();
   telling_ = false;
 }
 

@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace zuv::ui {
 
@@ -40,9 +41,11 @@ class Application : public QApplication {
   DialogMessageBoxes dialogs_;
   MessageBoxes* programMessages_ = nullptr;
   // One failure box at a time: failures while one is open (a timer of
-  // another window, the box's own events) wait for it to close, each text
-  // once, so a failure that repeats cannot stack boxes without end.
+  // another window, the box's own events) wait for it to close, and each
+  // text is told once in a round of boxes, so a failure that repeats with
+  // every box cannot show boxes without end.
   std::deque<Failure> waiting_;
+  std::vector<Failure> told_;
   bool telling_ = false;
 };
 

@@ -66,9 +66,15 @@ TEST_P(DamagedValues, AreNamedInACriticalBoxAndTheProgramGoesOn) {
   EXPECT_EQ(box.icon, ui::BoxIcon::Critical);
   EXPECT_TRUE(zuv::test::Names(box.text.toStdString(), c.table)) << box.text.toStdString();
   EXPECT_TRUE(zuv::test::Names(box.text.toStdString(), c.field)) << box.text.toStdString();
-  EXPECT_FALSE(program_.host().isLoaded(c.window));
-  // The program went on with its main window, or ended with the launcher.
-  EXPECT_NE(program_.host().isLoaded("frmStatsMain"), services_.end.ended());
+  // The program ended with the launcher, as after a chart without data, or
+  // went on with its main window without the failing one.
+  if (services_.end.ended()) {
+    ASSERT_EQ(services_.starter.starts().size(), 1u);
+    EXPECT_EQ(services_.starter.starts()[0].fileName, "launcher.exe");
+  } else {
+    EXPECT_FALSE(program_.host().isLoaded(c.window));
+    EXPECT_TRUE(program_.host().isLoaded("frmStatsMain"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

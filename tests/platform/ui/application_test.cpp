@@ -154,17 +154,17 @@ TEST_F(FailingHandlers, AFailingTimerStopsAfterItsFirstBox) {
   EXPECT_FALSE(screen->control<ScreenTimer>("Timer1")->isEnabled());
 }
 
-TEST_F(FailingHandlers, FailuresWhileABoxIsOpenWaitForItEachOnce) {
+TEST_F(FailingHandlers, FailuresWhileABoxIsOpenWaitForItAndAreToldOnce) {
   const QString other = "The only row of table \"27\" holds \"plenty\" in its field \"QX\".";
   boxes.whileOpen = [&] {
-    if (boxes.texts.size() > 1) return;
-    // Behind the open box two more events fail, with another sentence.
+    // Behind every open box two more events fail, with another sentence:
+    // told once after the first box, and not again behind its own box.
     screen->sentence = other;
     click("cmdNext");
     click("cmdNext");
   };
   click("cmdNext");
-  EXPECT_EQ(screen->failures, 3);
+  EXPECT_EQ(screen->failures, 5);
   EXPECT_EQ(boxes.mostOpen, 1);
   EXPECT_EQ(boxes.texts, QStringList({kDamaged, other}));
 }
