@@ -2,6 +2,7 @@
 // sheets of the last direction the main program committed. It works on the
 // databases of its current folder, the installation folder.
 #include "lastsheets/reprint_program.h"
+#include "platform/ui/application.h"
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
 {
     // Under way while the toolkit connects to the display.
     auto copy = zuv::lastsheets::StartLastDayCopy(std::filesystem::current_path());
-    QApplication app(argc, argv);
+    zuv::ui::Application app(argc, argv);
     zuv::lastsheets::SetUpReprintApplication();
 
     zuv::ui::RealServices services;

@@ -2,13 +2,12 @@
 // a new user, or with the menu of programs for a known one; it works on the
 // databases of its current folder, the installation folder.
 #include "launcher/launcher_screens.h"
+#include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  zuv::ui::Application app(argc, argv);
   zuv::ui::setUpProgram("launcher", "ZUV GYM");
 
   zuv::ui::RealServices real;

@@ -1,9 +1,6 @@
 // Screen timer.
 #include "platform/ui/screen_timer.h"
 
-#include "platform/ui/screen.h"
-#include "platform/ui/services.h"
-
 namespace zuv::ui {
 
 ScreenTimer::ScreenTimer(int intervalMs, std::function<void()> handler, QObject* parent)
@@ -38,15 +35,11 @@ void ScreenTimer::tick() {
   } reset{running_};
   try {
     handler_();
-  } catch (const std::exception& e) {
+  } catch (...) {
     // A tick has no caller to hear of its failure (a page fill over a value
-    // another program damaged): the timer stops and the user is told, as
-    // nothing may leave an event of the loop unhandled.
-    QObject* owner = parent();
-    while (owner != nullptr && qobject_cast<Screen*>(owner) == nullptr) owner = owner->parent();
-    if (owner == nullptr) throw;
+    // another program damaged): the timer stops, so the user is told once.
     setEnabled(false);
-    static_cast<Screen*>(owner)->services().messages.inform(QString::fromUtf8(e.what()), {}, BoxIcon::Critical);
+    throw;
   }
 }
 

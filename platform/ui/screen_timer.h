@@ -1,8 +1,9 @@
 // A screen's timer. It ticks on the event loop, also while a modal box or
 // dialog is open (the instruction line keeps scrolling behind it), but never
 // runs its handler again while the handler itself is still running (one that
-// opened a box): that tick is dropped. A handler that fails stops its timer,
-// and the failure is shown through the services of the screen it belongs to.
+// opened a box): that tick is dropped. A handler that fails stops its timer;
+// the failure goes on to the application, which shows it through the
+// services of the screen the timer belongs to.
 #pragma once
 
 #include <QObject>
@@ -28,7 +29,7 @@ class ScreenTimer : public QObject {
   void tick();
   void apply();
 
-  QTimer timer_;
+  QTimer timer_{this};  // its owner's child: its failures find the screen
   std::function<void()> handler_;
   int interval_;
   bool enabled_ = false;

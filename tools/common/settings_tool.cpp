@@ -3,6 +3,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/failure_cause.h"
+#include "platform/ui/application.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/services.h"
@@ -123,7 +124,7 @@ void SetUpToolApplication(const ToolDefinition& definition)
 
 int RunSettingsTool(int argc, char** argv, const ToolDefinition& definition)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     SetUpToolApplication(definition);
     const ui::FontListing fonts;
     // No window of a settings tool plays a sound.

@@ -1,14 +1,13 @@
 // The handheld folders tool, on temp.mdb of its current folder. It ends
 // when the choosing is over.
+#include "platform/ui/application.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/services.h"
 #include "tools/syncfolders/syncfolders.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    zuv::ui::Application app(argc, argv);
     zuv::tools::SetUpToolApplication(zuv::tools::kSyncFolders);
     const zuv::ui::FontListing fonts;
     // No window of a settings tool plays a sound.

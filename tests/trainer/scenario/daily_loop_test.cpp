@@ -12,6 +12,7 @@
 #include "platform/system/clock.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/database_check.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/analysis/analysis.h"
@@ -25,10 +26,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cmath>
@@ -98,9 +101,15 @@ Outcome outcomeOf(const char* results, int row)
 class UserAnswers : public ui::MessageBoxes {
 public:
     std::vector<QString> texts;
+    std::vector<QString> failures; // the texts of the critical boxes
 
 protected:
-    void showInform(const QString& text, const QString&, ui::BoxIcon) override { texts.push_back(text); }
+    void showInform(const QString& text, const QString&, ui::BoxIcon icon) override
+    {
+        texts.push_back(text);
+        if (icon == ui::BoxIcon::Critical)
+            failures.push_back(text);
+    }
     bool showYesNo(const QString& text, const QString&, const ui::HelpTopic&) override
     {
         texts.push_back(text);
@@ -195,15 +204,23 @@ protected:
     }
     void click(const QString& screen, const char* button)
     {
-        program_->host().screen(screen)->control<QAbstractButton>(QString::fromUtf8(button))->click();
-        settle();
+        press(program_->host().screen(screen)->control<QAbstractButton>(QString::fromUtf8(button)));
     }
     void click(const char* button, int index = -1)
     {
         QAbstractButton* b = control<QAbstractButton>(button, index);
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << currentName() << " " << button << " cannot be pressed";
-        b->click();
+        press(b);
+    }
+    // As the user's mouse does it, through the application's events: a check
+    // box or an option button on its mark, any other button in its middle.
+    void press(QAbstractButton* b)
+    {
+        const bool marked = qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr;
+        QTest::mouseClick(b, Qt::LeftButton, {}, marked ? QPoint(6, b->height() / 2) : QPoint());
         settle();
+        if (stopAtFailure_ && !answers_.failures.empty())
+            throw DayStopped{};
     }
     void type(const char* box, const QString& text, int index = -1) { control<QLineEdit>(box, index)->setText(text); }
     QString caption(const char* label, int index) const { return control<QLabel>(label, index)->text(); }
@@ -463,6 +480,9 @@ protected:
     std::optional<sys::FixedToday> today_;
     bool bodySizeTaken_ = false;
     bool trainedToday_ = false;
+    // Set, the day's drive stops at the first critical box (DayStopped).
+    bool stopAtFailure_ = false;
+    struct DayStopped {};
 };
 
 TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
@@ -603,6 +623,71 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     // count stays.
     EXPECT_EQ(asPrescribedMisses, "") << "days done as prescribed but booked as a miss";
 }
+
+// A value another program damaged, met by a screen on the way through a
+// day: the user is told in a critical box that names its table and field,
+// and stays on the screen that read it (or on the one before, when the next
+// screen's load read it), or the program ends as after any such message; it
+// never aborts.
+struct DamagedRead {
+    const char* name;
+    Damage damage;
+    const char* table;
+    const char* field;
+    const char* screen; // the screen the user is at when told; "(ended)" when the program ends after it
+};
+
+void PrintTo(const DamagedRead& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedDay : public DailyLoop, public ::testing::WithParamInterface<DamagedRead> {};
+
+TEST_P(DamagedDay, IsNamedWhereItIsReadAndTheProgramGoesOn)
+{
+    const DamagedRead& c = GetParam();
+    firstRunSetup();
+    if (HasFatalFailure())
+        return;
+    makeDirection(kMonth[0]);
+    if (HasFatalFailure())
+        return;
+    DamageFile(folder_.file("temp.mdb"), DamageCase{c.name, c.damage, c.table, c.field});
+
+    stopAtFailure_ = true;
+    std::string where = "(none)";
+    try {
+        giveFeedback(kMonth[1], trainedToday_);
+        makeDirection(kMonth[1]);
+    } catch (const DayStopped&) {
+        where = scripted_->end.ended() ? "(ended)" : currentName();
+    }
+    ASSERT_FALSE(answers_.failures.empty()) << seen();
+    for (const QString& failure : answers_.failures) {
+        const std::string message = failure.toStdString();
+        EXPECT_TRUE(Names(message, c.table)) << message;
+        EXPECT_TRUE(Names(message, c.field)) << message;
+    }
+    EXPECT_EQ(where, c.screen) << seen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDay,
+    ::testing::Values(DamagedRead{"WorkListWeight", Damage::TextInNumber, "11", "Weight", "frmPrint2"},
+                      DamagedRead{"CatalogueMaxW", Damage::TextInNumber, "15", "MaxW", "frmPrint2"},
+                      DamagedRead{"HistoryDate", Damage::TextDate, "17", "Date", "frmPrint2"},
+                      DamagedRead{"NutritionP1", Damage::TextInNumber, "18", "P1", "frmPrint2"},
+                      DamagedRead{"ConditionTemp", Damage::TextInNumber, "3", "Temp", "(ended)"},
+                      DamagedRead{"ConditionWeight", Damage::TextInNumber, "3", "Weight", "GetMedicalData"},
+                      DamagedRead{"BodySizeDate", Damage::TextDate, "33", "Date", "GetObjectiveData"},
+                      DamagedRead{"PainDate", Damage::TextDate, "26", "Date", "GetObjectiveData"},
+                      DamagedRead{"DirectionLogDate", Damage::TextDate, "16", "Date", "frmPrint2"},
+                      DamagedRead{"RecoveryNeck", Damage::TextInNumber, "21", "Neck", "analysis"},
+                      DamagedRead{"MethodWeights", Damage::TextInNumber, "md", "StWt", "(ended)"},
+                      DamagedRead{"BoundMiniC", Damage::TextInNumber, "bound", "MiniC", "analysis"},
+                      DamagedRead{"SettingsFatRatio", Damage::TextInNumber, "27", "FatRatio", "(ended)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::test
