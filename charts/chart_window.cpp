@@ -51,13 +51,21 @@ double charted(const std::optional<double>& value) {
 
 QString cannotDrawMessage(const std::exception& e) {
   // The working copy is made anew from temp.mdb at every START: a damaged
-  // one costs nothing that START does not bring back.
-  const QString what = db::causeOf(e) == db::FailureCause::Damaged
-                           ? QStringLiteral(
-                                 "123.mdb is damaged, so the chart cannot be drawn. The next START makes it "
-                                 "again from temp.mdb.\n\n")
-                           : QString::fromStdString(db::causeFirst(e, kWorkingCopy)) +
-                                 QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n");
+  // one costs nothing that START does not bring back. A folder or a link in
+  // its place is not START's to remove, so the user moves it aside first.
+  QString what;
+  if (const std::string other = db::whatStandsInsteadOfAFile(kWorkingCopy); !other.empty()) {
+    what = QStringLiteral(
+               "123.mdb in this folder is %1, not a file, so the chart cannot be drawn. Please move it "
+               "out of the folder or remove it: the next START makes it again from temp.mdb.\n\n")
+               .arg(QString::fromStdString(other));
+  } else if (db::causeOf(e) == db::FailureCause::Damaged) {
+    what = QStringLiteral(
+        "123.mdb is damaged, so the chart cannot be drawn. The next START makes it again from temp.mdb.\n\n");
+  } else {
+    what = QString::fromStdString(db::causeFirst(e, kWorkingCopy)) +
+           QStringLiteral("The chart cannot be drawn from the records in 123.mdb.\n\n");
+  }
   return what + QString::fromStdString(e.what());
 }
 

@@ -141,12 +141,17 @@ TEST_F(DamagedWorkingCopy, AnOverflowingValueOrAMisdatedRowIsNamed) {
 
 // A folder where the working copy belongs is a damaged file, not a missing
 // one.
-TEST_F(DamagedWorkingCopy, AFolderInPlaceOfTheFileIsDamage) {
+// START will not remove a folder it did not make, so the user is told to
+// move it aside before the next START can make the file again.
+TEST_F(DamagedWorkingCopy, AFolderInPlaceOfTheFileIsNamedWithWhatToDo) {
   std::filesystem::remove(folder_.file("123.mdb"));
   std::filesystem::create_directory(folder_.file("123.mdb"));
   openMainWindow();
   ASSERT_EQ(services_.messages.texts().size(), 1u);
-  EXPECT_TRUE(services_.messages.texts()[0].startsWith(kDamagedFile)) << services_.messages.texts()[0].toStdString();
+  EXPECT_TRUE(services_.messages.texts()[0].startsWith(
+      "123.mdb in this folder is a folder, not a file, so the chart cannot be drawn. Please move it out of the "
+      "folder or remove it: the next START makes it again from temp.mdb."))
+      << services_.messages.texts()[0].toStdString();
   expectTheProgramStays(false);
   std::filesystem::remove(folder_.file("123.mdb"));
 }

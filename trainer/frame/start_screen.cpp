@@ -178,7 +178,7 @@ void AboutHalvek::start()
         failAndEnd(qtext(CopyFailureMessage(copy,
                                             "The day's working copy 123.mdb could not be made from temp.mdb, so "
                                             "today's session cannot start. Nothing has been changed.",
-                                            "Then start ZUV again.")));
+                                            "Start ZUV again once that is done.")));
         return;
     }
 
