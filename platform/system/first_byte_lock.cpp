@@ -39,6 +39,15 @@ bool isFirstByteHeld(int fd) {
   return mark.l_type != F_UNLCK;
 }
 
+int openLockable(const std::filesystem::path& file, int flags) {
+  return ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+bool isPlainFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool isStillNamed(int fd, const std::filesystem::path& file) {
   struct stat opened {};
   struct stat named {};

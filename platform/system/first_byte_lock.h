@@ -15,6 +15,13 @@ bool takeFirstByte(int fd);
 // Whether another open file holds the lock, asked without taking it; throws
 // std::system_error when it cannot be asked.
 bool isFirstByteHeld(int fd);
+// Opens a file that holds or may hold the lock as it stands in its folder:
+// a symbolic link is not followed (nothing is made or locked wherever it
+// leads), and a named pipe of that name does not hold the program up.
+// -1, with errno set, when it cannot be opened.
+int openLockable(const std::filesystem::path& file, int flags);
+// Whether the open file is a plain file, the only kind the lock is trusted on.
+bool isPlainFile(int fd);
 // Whether the open file is still the one the folder names: one that is on
 // its way out may have been removed since it was opened.
 bool isStillNamed(int fd, const std::filesystem::path& file);

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,11 +23,6 @@ constexpr std::size_t kUniqueLetters = 6;
 // A run that ends removes its file between another's making and holding it
 // at most once per run that ends; past this many something else is wrong.
 constexpr int kAttempts = 16;
-
-bool isPlainFile(int fd) {
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // The files of the folder whose names begin with `name`, the file itself
 // last, so that what is removed while it is held is never seen without it.
@@ -58,7 +52,7 @@ void removeAbandonedRunFiles(const std::string& prefix, const fs::path& folder) 
     (name.size() == prefix.size() + kUniqueLetters ? runs : others).push_back(entry.path());
   }
   for (const fs::path& run : runs) {
-    const int fd = ::open(run.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openLockable(run, O_RDWR);
     if (fd < 0) continue;
     try {
       // Held while it goes, so the run that made it, were it only starting,

@@ -25,18 +25,6 @@ namespace fs = std::filesystem;
 
 fs::path lockPath(std::string_view name, const fs::path& folder) { return folder / (std::string(name) + ".lock"); }
 
-// The lock file as it stands in the folder: a symbolic link is not followed
-// (nothing is made or locked wherever it leads), and a named pipe of that
-// name does not hold the program up.
-int openLockFile(const fs::path& file, int flags) {
-  return ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-}
-
-bool isPlainFile(int fd) {
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 std::string reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 [[noreturn]] void unusable(const fs::path& file, const std::string& cause, const std::string& remedy = {}) {
@@ -108,7 +96,7 @@ bool SingleInstance::isSecondCopy() {
                              "one whose name is.");
   }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const int fd = openLockFile(file_, O_RDWR | O_CREAT);
+    const int fd = openLockable(file_, O_RDWR | O_CREAT);
     if (fd < 0) cannotOpen(file_, errno);
     if (!isPlainFile(fd)) {
       ::close(fd);
@@ -146,7 +134,7 @@ void SingleInstance::releaseAtEnd(void* self) { static_cast<SingleInstance*>(sel
 
 bool isLockHeldElsewhere(std::string_view name, const std::filesystem::path& folder) {
   const fs::path file = lockPath(name, folder);
-  const int fd = openLockFile(file, O_RDONLY);
+  const int fd = openLockable(file, O_RDONLY);
   if (fd < 0) {
     // Nobody has run since the folder was made, the holder ended, or a link
     // stands there that no copy would take.
