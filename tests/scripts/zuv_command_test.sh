@@ -85,6 +85,18 @@ fi
 echo "100% tests passed, 0 tests failed out of 7"'
 
 zuv() { bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1; }
+# The same as a user who is not root: root takes on nobody (who may use the
+# throw-away folder), any other user stays who they are.
+zuv_as_a_user() {
+  if [ "$("$work/machine/id" -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    chmod 666 "$calls"
+    STUB_UID=$("$work/machine/id" -u nobody) setpriv --reuid=nobody --regid="$("$work/machine/id" -g nobody)" \
+      --clear-groups bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1
+  else
+    STUB_UID=$("$work/machine/id" -u) bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1
+  fi
+}
 configures() { grep '^cmake -S' "$calls" | sed -n "${1}p"; }
 builds() { grep '^cmake --build' "$calls" | sed -n "${1}p"; }
 last_line() { tail -n 1 "$work/out"; }
@@ -176,6 +188,38 @@ TESTS
     zuv test && fail "a checkout without git passes"
     grep -q "^Code format: the check failed (exit status 2): scripts/format: git could not list the files of" \
       "$work/out" || fail "no word on the failed check: $(cat "$work/out")"
+    ;;
+  a-build-folder-the-user-cannot-write-is-named)
+    # Root's folder (left by a test run as root), or for a user who is not
+    # root, a part of their own folder made read-only.
+    mkdir -p "$ZUV_BUILD_DIR/charts"
+    if [ "$("$work/machine/id" -u)" -eq 0 ]; then blocked=$ZUV_BUILD_DIR; else blocked=$ZUV_BUILD_DIR/charts; fi
+    chmod 555 "$blocked"
+    for command in start test setup; do
+      zuv_as_a_user "$command" && fail "$command went on: $(cat "$work/out")"
+      grep -qF "ZUV cannot build in $ZUV_BUILD_DIR: $blocked belongs to $(stat -c %U "$blocked")" "$work/out" ||
+        fail "$command does not name the folder and its owner: $(cat "$work/out")"
+      grep -qF "sudo chown -R" "$work/out" || fail "no chown: $(cat "$work/out")"
+      grep -qF "sudo rm -rf '$ZUV_BUILD_DIR'" "$work/out" || fail "no removal: $(cat "$work/out")"
+      grep -qF "ZUV_BUILD_DIR=<a folder of yours> bash scripts/zuv $command" "$work/out" ||
+        fail "no other folder: $(cat "$work/out")"
+      ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' "$calls" || fail "$command went on to a tool"
+    done
+    chmod 755 "$blocked"
+    ;;
+  as-root-in-a-checkout-another-user-owns-the-build-folder-is-left-to-the-owner)
+    [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }
+    chown -R nobody:nogroup "$repo"
+    export ZUV_BUILD_DIR="$repo/build"
+    zuv test || fail "test failed: $(cat "$work/out")"
+    [ -d "$ZUV_BUILD_DIR/test-logs" ] || fail "the stand-ins made no build folder"
+    left=$(find "$repo" ! -user nobody)
+    [ -z "$left" ] || fail "root left these in the owner's checkout: $left"
+    # The owner's own start goes on in that folder.
+    mkdir "$work/owners-home"
+    chown nobody "$work/owners-home"
+    ZUV_HOME="$work/owners-home" zuv_as_a_user start || fail "the owner's start failed: $(cat "$work/out")"
+    grep -q '^launcher started' "$calls" || fail "the launcher did not start"
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"
