@@ -205,6 +205,11 @@ TESTS
         fail "no other folder: $(cat "$work/out")"
       ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' "$calls" || fail "$command went on to a tool"
     done
+    # A build folder yet to be made, in a folder the user cannot write.
+    ZUV_BUILD_DIR="$blocked/new/build" zuv_as_a_user start && fail "start went on: $(cat "$work/out")"
+    grep -qF "ZUV cannot make its build folder $blocked/new/build: $blocked belongs to" "$work/out" ||
+      fail "the folder that cannot be made is not named: $(cat "$work/out")"
+    ! grep -q -e '^cmake' "$calls" || fail "start went on to a tool"
     chmod 755 "$blocked"
     ;;
   as-root-in-a-checkout-another-user-owns-the-build-folder-is-left-to-the-owner)
