@@ -11,8 +11,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 namespace zuv::sheets {
+
+void PrintTo(const HandheldMealGrams& grams, std::ostream* os)
+{
+    *os << "P" << grams.protein << " C" << grams.carbo << " F" << grams.fat;
+}
+
 namespace {
 
 using basic::DateSerial;
