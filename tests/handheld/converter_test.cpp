@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -194,6 +197,15 @@ TEST_F(Converter, OutputsThatAreNoRegularFileAreRefusedAtOnce)
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     fs::create_directories(path("folder"));
     fs::create_symlink(path("fifo"), path("link"));
+    // A socket stands for a device: no run of this test may ever replace
+    // a device of the system, whatever the converter does.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path("socket").size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path("socket").c_str());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);
     const struct {
         std::vector<std::string> args;
         std::string firstLine;
@@ -204,7 +216,7 @@ TEST_F(Converter, OutputsThatAreNoRegularFileAreRefusedAtOnce)
         {{"-r", path("train.pdb"), path("link")}, "Not a regular file (a FIFO): " + path("link")},
         {{"-r", path("train.pdb"), path("folder")}, "Not a regular file (a folder): " + path("folder")},
         {{"-w", path("folder"), path("plain.txt")}, "Not a regular file (a folder): " + path("folder")},
-        {{"-r", path("train.pdb"), "/dev/null"}, "Not a regular file (a character device): /dev/null"},
+        {{"-r", path("train.pdb"), path("socket")}, "Not a regular file (a socket): " + path("socket")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
@@ -214,7 +226,7 @@ TEST_F(Converter, OutputsThatAreNoRegularFileAreRefusedAtOnce)
         ASSERT_FALSE(run.timedOut);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, usageText(c.firstLine));
-        EXPECT_EQ(files(), (std::vector<std::string>{"fifo", "folder", "link", "plain.txt", "train.pdb"}));
+        EXPECT_EQ(files(), (std::vector<std::string>{"fifo", "folder", "link", "plain.txt", "socket", "train.pdb"}));
         EXPECT_TRUE(fs::is_fifo(path("fifo")));
     }
     EXPECT_EQ(dbtext({"-w", path("new.pdb"), path("plain.txt")}).exitCode, 0);
