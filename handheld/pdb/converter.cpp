@@ -8,14 +8,17 @@
 
 #include "pdb_file.h"
 #include "pdb_text.h"
+#include "temporary_output.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace zuv::handheld {
@@ -78,10 +81,29 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-// The most text a run reads: several times the text of the largest
-// database a handheld keeps, and few enough bytes that an endless input
-// (a device, a pipe that never closes) is refused within a moment.
-constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+// The most a run reads of a database or a text: several times the text
+// of the largest database a handheld keeps, and few enough bytes that an
+// endless input (a device, a pipe that never closes) or a huge file is
+// refused within a moment, before it fills the memory.
+constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+UsageExit tooLarge(std::string_view what, const std::string& name)
+{
+    return {std::string(what) + " too large, more than " + std::to_string(kMaxInputBytes >> 20) + " MiB: ", name};
+}
+
+// The refusal of what stands under a file's name when it is no regular
+// file, saying what it is.
+UsageExit notRegularFile(const std::string& path, mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "of an unknown kind";
+    return {"Not a regular file (" + std::string(kind) + "): ", path};
+}
 
 // Opens a file named as the input. Only a regular file is read: a device
 // such as /dev/zero never ends, and a FIFO would keep the open waiting for
@@ -97,7 +119,7 @@ FileHandle openInputFile(const std::string& path)
         ::close(fd);
         if (!statted)
             throw UsageExit{"Can not stat file!", ""};
-        throw UsageExit{"Not a regular file: ", path};
+        throw notRegularFile(path, info.st_mode);
     }
     FileHandle file(::fdopen(fd, "rb"));
     if (!file) {
@@ -137,37 +159,40 @@ void finishWrite(std::FILE* stream, std::string_view bytes, const std::string& n
         throw UsageExit{"Can not open for writing ", name};
 }
 
-// The output file named on the command line. A regular file, or one that
-// is not there yet, is written as a new file beside it, which replaces it
-// only when every byte is on the disk; until then the old file stays as it
-// was, and a run that fails leaves it so. Anything else (a terminal, a
-// pipe, a device) is written where it is.
+// The output file named on the command line: a regular file, or a name
+// where nothing stands yet. Anything else is refused before the input is
+// read: a FIFO would keep the run waiting for a reader, and a device or a
+// terminal cannot be replaced whole. The output is written as a new file
+// beside it, which takes its name only when every byte is on the disk;
+// until then the old file stays as it was, and a run that fails leaves it
+// so.
 class OutputFile {
 public:
     explicit OutputFile(std::string name) : m_name(std::move(name))
     {
         struct stat info {};
         const bool exists = ::stat(m_name.c_str(), &info) == 0;
-        if (exists && !S_ISREG(info.st_mode)) {
-            m_file.reset(std::fopen(m_name.c_str(), "wb"));
-            if (!m_file)
-                fail();
-            return;
-        }
+        if (exists && !S_ISREG(info.st_mode))
+            throw notRegularFile(m_name, info.st_mode);
         // A link keeps pointing where it pointed; a file the user may not
         // write stays refused, although its folder would let it be replaced.
         std::error_code ec;
-        m_target = exists ? std::filesystem::canonical(m_name, ec) : std::filesystem::path(m_name);
-        if (ec || (exists && ::access(m_target.c_str(), W_OK) != 0))
+        const std::filesystem::path target =
+            exists ? std::filesystem::canonical(m_name, ec) : std::filesystem::path(m_name);
+        if (ec || (exists && ::access(target.c_str(), W_OK) != 0))
             fail();
-        std::string pattern = (m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
+        try {
+            m_temporary.emplace(target);
+        } catch (const std::system_error&) {
             fail();
-        m_temporary.path = pattern;
-        m_file.reset(::fdopen(fd, "wb"));
+        }
+        // The stream has a descriptor of its own, so closing it keeps the
+        // temporary file's lock until the file has taken the output's name.
+        const int fd = ::dup(m_temporary->descriptor());
+        m_file.reset(fd < 0 ? nullptr : ::fdopen(fd, "wb"));
         if (!m_file) {
-            ::close(fd);
+            if (fd >= 0)
+                ::close(fd);
             fail();
         }
         // The new file takes the old one's permissions, or those a file
@@ -185,37 +210,20 @@ public:
     void write(std::string_view bytes)
     {
         finishWrite(m_file.get(), bytes, m_name);
-        if (!m_temporary.path.empty() && ::fsync(fileno(m_file.get())) != 0)
+        if (::fsync(fileno(m_file.get())) != 0)
             fail();
         if (std::fclose(m_file.release()) != 0)
             fail();
-        if (m_temporary.path.empty())
-            return;
-        if (std::rename(m_temporary.path.c_str(), m_target.c_str()) != 0)
+        if (!m_temporary->replaceTarget())
             fail();
-        m_temporary.path.clear();
     }
 
 private:
-    // The new file beside the target until it is put in place; removed
-    // when the run ends before that, however it ends.
-    struct Temporary {
-        std::string path;
-        Temporary() = default;
-        Temporary(const Temporary&) = delete;
-        Temporary& operator=(const Temporary&) = delete;
-        ~Temporary()
-        {
-            if (!path.empty())
-                ::unlink(path.c_str());
-        }
-    };
-
     [[noreturn]] void fail() const { throw UsageExit{"Can not open for writing ", m_name}; }
 
     std::string m_name;
-    std::filesystem::path m_target;
-    Temporary m_temporary;
+    // Removed when the run ends before the file is put in place.
+    std::optional<TemporaryOutput> m_temporary;
     FileHandle m_file; // closed before the temporary file is removed
 };
 
@@ -240,6 +248,8 @@ void pdbToText(const std::vector<std::string>& args, ConverterStreams io)
     struct stat info {};
     if (::fstat(fileno(pdb.get()), &info) != 0)
         throw UsageExit{"Can not stat file!", ""};
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxInputBytes)
+        throw tooLarge("Database", pdbPath);
     std::string bytes;
     readUpTo(pdb.get(), bytes, static_cast<std::size_t>(info.st_size), pdbPath);
 
@@ -271,8 +281,8 @@ void textToPdb(const std::vector<std::string>& args, ConverterStreams io)
         text = textFile.get();
     }
     std::string input;
-    if (!readUpTo(text, input, kMaxTextBytes, textName))
-        throw UsageExit{"Text too large, more than 64 MiB: ", textName};
+    if (!readUpTo(text, input, kMaxInputBytes, textName))
+        throw tooLarge("Text", textName);
 
     pdb.write(writePdb(readText(input, warningsTo(io.err))));
 }

@@ -1,9 +1,10 @@
 // The dbtext command line: "-r file.pdb [file]" turns a Palm database into
 // its text form, "-w file.pdb [file]" a text form into a Palm database. The
 // handheld-database component runs it and only looks at its exit code, so
-// the codes and the order of file work are fixed. A file named as input
-// must be a regular file, and text is read up to a bound, so that no input
-// keeps a run going for ever.
+// the codes and the order of file work are fixed. A file named as input or
+// output must be a regular file (an output may also not be there yet), and
+// no input is read beyond a bound, so that no file keeps a run going for
+// ever.
 #pragma once
 
 #include <cstdio>

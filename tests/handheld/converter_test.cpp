@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace zuv::handheld::test;
@@ -158,12 +166,12 @@ TEST_F(Converter, InputsThatAreNoRegularFileAreRefusedAtOnce)
         const char* stdinFile;
         std::string firstLine;
     } cases[] = {
-        {{"-r", "/dev/zero"}, "", "Not a regular file: /dev/zero"},
-        {{"-r", path("fifo"), path("out.txt")}, "", "Not a regular file: " + path("fifo")},
-        {{"-r", folder, path("out.txt")}, "", "Not a regular file: " + folder},
-        {{"-w", path("out.pdb"), "/dev/zero"}, "", "Not a regular file: /dev/zero"},
-        {{"-w", path("out.pdb"), path("fifo")}, "", "Not a regular file: " + path("fifo")},
-        {{"-w", path("out.pdb"), folder}, "", "Not a regular file: " + folder},
+        {{"-r", "/dev/zero"}, "", "Not a regular file (a character device): /dev/zero"},
+        {{"-r", path("fifo"), path("out.txt")}, "", "Not a regular file (a FIFO): " + path("fifo")},
+        {{"-r", folder, path("out.txt")}, "", "Not a regular file (a folder): " + folder},
+        {{"-w", path("out.pdb"), "/dev/zero"}, "", "Not a regular file (a character device): /dev/zero"},
+        {{"-w", path("out.pdb"), path("fifo")}, "", "Not a regular file (a FIFO): " + path("fifo")},
+        {{"-w", path("out.pdb"), folder}, "", "Not a regular file (a folder): " + folder},
         {{"-w", path("out.pdb")}, "/dev/zero", "Text too large, more than 64 MiB: stdin"},
     };
     for (const auto& c : cases) {
@@ -176,6 +184,137 @@ TEST_F(Converter, InputsThatAreNoRegularFileAreRefusedAtOnce)
         EXPECT_EQ(run.out, usageText(c.firstLine));
         EXPECT_EQ(files(), (std::vector<std::string>{"fifo", "folder"}));
     }
+}
+
+// An output that is no regular file is refused before anything is read: a
+// FIFO without a reader would keep the run waiting for ever, and a device
+// or a folder cannot be replaced by a whole new file. The refusal says
+// what stands there; a name where nothing stands is written.
+TEST_F(Converter, OutputsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    put("train.pdb", fixturePdb());
+    put("plain.txt", kFixturePlainText);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_directories(path("folder"));
+    fs::create_symlink(path("fifo"), path("link"));
+    // A socket stands for a device: no run of this test may ever replace
+    // a device of the system, whatever the converter does.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path("socket").size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path("socket").c_str());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"-w", path("fifo"), path("plain.txt")}, "Not a regular file (a FIFO): " + path("fifo")},
+        {{"-w", path("link"), path("plain.txt")}, "Not a regular file (a FIFO): " + path("link")},
+        {{"-r", path("train.pdb"), path("fifo")}, "Not a regular file (a FIFO): " + path("fifo")},
+        {{"-r", path("train.pdb"), path("link")}, "Not a regular file (a FIFO): " + path("link")},
+        {{"-r", path("train.pdb"), path("folder")}, "Not a regular file (a folder): " + path("folder")},
+        {{"-w", path("folder"), path("plain.txt")}, "Not a regular file (a folder): " + path("folder")},
+        {{"-r", path("train.pdb"), path("socket")}, "Not a regular file (a socket): " + path("socket")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), ZUV_DBTEXT);
+        const ProgramResult run = runProgram(args, {}, {"", std::chrono::seconds(20)});
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, usageText(c.firstLine));
+        EXPECT_EQ(files(), (std::vector<std::string>{"fifo", "folder", "link", "plain.txt", "socket", "train.pdb"}));
+        EXPECT_TRUE(fs::is_fifo(path("fifo")));
+    }
+    EXPECT_EQ(dbtext({"-w", path("new.pdb"), path("plain.txt")}).exitCode, 0);
+    EXPECT_EQ(get("new.pdb"), fixturePdb());
+}
+
+// A database file is held whole in memory, so one beyond the bound that
+// standard input has is refused before it is read (a sparse file stands
+// for a huge one), and quickly.
+TEST_F(Converter, ADatabaseBeyondTheBoundIsRefusedUnread)
+{
+    put("huge.pdb", fixturePdb());
+    fs::resize_file(path("huge.pdb"), (std::uintmax_t{64} << 20) + 1);
+    const ProgramResult run =
+        runProgram({ZUV_DBTEXT, "-r", path("huge.pdb"), path("out.txt")}, {}, {"", std::chrono::seconds(10)});
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, usageText("Database too large, more than 64 MiB: " + path("huge.pdb")));
+    EXPECT_EQ(files(), (std::vector<std::string>{"huge.pdb"}));
+}
+
+// A run writes its output as ".NAME.XXXXXX" beside it. One killed by a
+// signal cannot remove that file, so the next run for the same output
+// removes files of exactly that pattern which no live run holds, and
+// nothing else.
+TEST_F(Converter, ALeftoverOfAKilledRunIsRemovedByTheNextRunAndNothingElse)
+{
+    put("train.pdb", fixturePdb());
+    const std::vector<std::string> kept = {".out.txt.Ab12C",  ".out.txt.Ab12Cd~",  ".out.txt.Ab-2Cd",
+                                           ".out.txtXAb12Cd", ".other.txt.Ab12Cd", "out.txt.Ab12Cd"};
+    for (const std::string& name : kept)
+        put(name, "");
+    put(".out.txt.Ab12Cd", "");                      // a leftover: removed
+    put(".out.txt.Zz99Yy", "");                      // held by a run going on: kept
+    fs::create_directories(path(".out.txt.Qq11Ww")); // no file: kept
+    const int held = ::open(path(".out.txt.Zz99Yy").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(dbtext({"-r", path("train.pdb"), path("out.txt")}).exitCode, 0);
+    ::close(held);
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {".out.txt.Qq11Ww", ".out.txt.Zz99Yy", "out.txt", "train.pdb"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(get("out.txt"), kFixtureText);
+}
+
+// Two runs at once for one output each keep their own file; a run killed
+// while it waits for its input leaves its file, which the next run
+// removes.
+TEST_F(Converter, RunsAtOnceKeepTheirFilesAndTheNextRunClearsAKilledOnes)
+{
+    // The temporary files beside out.pdb, once a run has made its own.
+    const auto temporaries = [this] {
+        std::vector<std::string> names;
+        for (int tries = 0; tries < 500; ++tries) {
+            names = files();
+            names.erase(std::remove(names.begin(), names.end(), "out.pdb"), names.end());
+            if (!names.empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return names;
+    };
+    {
+        BackgroundProgram waiting({ZUV_DBTEXT, "-w", path("out.pdb")});
+        const std::vector<std::string> first = temporaries();
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(dbtext({"-w", path("out.pdb")}, kFixtureText).exitCode, 0);
+        EXPECT_EQ(temporaries(), first);
+        EXPECT_EQ(waiting.finish(kFixtureText), 0);
+        EXPECT_EQ(files(), (std::vector<std::string>{"out.pdb"}));
+        EXPECT_EQ(get("out.pdb"), fixturePdb());
+    }
+    {
+        BackgroundProgram killed({ZUV_DBTEXT, "-w", path("out.pdb")});
+        ASSERT_EQ(temporaries().size(), 1u);
+        killed.stop(SIGKILL);
+    }
+    const std::vector<std::string> leftover = temporaries();
+    ASSERT_EQ(leftover.size(), 1u);
+    EXPECT_EQ(fs::file_size(path(leftover[0])), 0u);
+    // A run for another output leaves it; the next one for out.pdb does not.
+    ASSERT_EQ(dbtext({"-r", path("out.pdb"), path("out.txt")}).exitCode, 0);
+    EXPECT_TRUE(fs::exists(path(leftover[0])));
+    EXPECT_EQ(dbtext({"-w", path("out.pdb")}, kFixtureText).exitCode, 0);
+    EXPECT_EQ(files(), (std::vector<std::string>{"out.pdb", "out.txt"}));
 }
 
 // A number beyond what its field of the file holds would be written cut
@@ -278,15 +417,11 @@ TEST_F(Converter, NeverDestroysItsInputOrReportsAFailedWriteAsDone)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(get("same"), kFixtureText);
 
-    // A full disk is a failure.
+    // A full disk under the standard output is a failure.
     if (fs::exists("/dev/full")) {
         put("train.pdb", fixturePdb());
-        run = dbtext({"-r", path("train.pdb"), "/dev/full"});
+        run = runProgram({"sh", "-c", "exec \"$0\" \"$@\" 2>&1 >/dev/full", ZUV_DBTEXT, "-r", path("train.pdb")});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, usageText("Can not open for writing /dev/full"));
-        run = dbtext({"-w", "/dev/full"}, kFixtureText);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, usageText("Can not open for writing /dev/full"));
     }
 }
 

@@ -107,4 +107,68 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
+BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    // The test's end of the pipe is closed in every other child, so the
+    // program sees the end of its input once the test closes it.
+    int in[2];
+    if (pipe2(in, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    if (spawned != 0) {
+        close(in[1]);
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    m_pid = pid;
+    m_input = in[1];
+}
+
+BackgroundProgram::~BackgroundProgram()
+{
+    if (m_pid > 0)
+        stop(SIGKILL);
+}
+
+int BackgroundProgram::finish(const std::string& input)
+{
+    std::size_t written = 0;
+    while (written < input.size()) {
+        const ssize_t n = write(m_input, input.data() + written, input.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    return wait();
+}
+
+void BackgroundProgram::stop(int signal)
+{
+    kill(m_pid, signal);
+    wait();
+}
+
+int BackgroundProgram::wait()
+{
+    if (m_input >= 0)
+        close(m_input);
+    m_input = -1;
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace zuv::handheld::test

@@ -104,6 +104,17 @@ struct ExerciseOf {
     std::string text() const { return name + " (No. " + number + ")"; }
 };
 
+// How many fields of the current record hold a value. The component
+// leaves Null only in the fields after the last value of a record that
+// ends early, a record cut short; an entry left empty holds a blank.
+int heldFields(db::Recordset& imported)
+{
+    int held = 0;
+    for (int k = 0; k < imported.fieldCount(); ++k)
+        held += imported.fieldAt(k).isNull() ? 0 : 1;
+    return held;
+}
+
 // Why the training file does not hold what the import reads, or nothing
 // when it has every field the import reads and each of its first `paired`
 // records holds every field of the file; records after those are not
@@ -118,9 +129,7 @@ std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired)
     const int fields = imported.fieldCount();
     int record = 1;
     for (imported.moveFirst(); !imported.eof() && record <= paired; imported.moveNext(), ++record) {
-        int held = 0;
-        for (int k = 0; k < fields; ++k)
-            held += imported.fieldAt(k).isNull() ? 0 : 1;
+        const int held = heldFields(imported);
         if (held < fields)
             return "Record " + std::to_string(record) + " of the handheld's file holds " + std::to_string(held) +
                    " of its " + std::to_string(fields) + " fields.";
@@ -310,14 +319,74 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
 std::optional<double> HandheldGrams(std::string_view text)
 {
     const std::optional<double> number = entryNumber(text);
-    if (!number || !std::isfinite(*number))
+    // Nothing eaten is 0 grams; a figure below it was mistyped, and no
+    // rounding may turn it into an amount.
+    if (!number || !std::isfinite(*number) || *number < 0)
         return std::nullopt;
     return basic::Fix(*number + 0.5);
 }
 
+namespace {
+
+// A field of the nutrition file that the import reads: the grams of one
+// nutrient of one meal.
+struct GramsField {
+    int meal;
+    std::string name;
+    const char* nutrient;
+    long HandheldMealGrams::*grams;
+
+    std::string text() const { return std::string("the ") + nutrient + " of meal " + std::to_string(meal); }
+};
+
+std::vector<GramsField> gramsFields()
+{
+    std::vector<GramsField> fields;
+    for (int meal = 1; meal <= kMealCount; ++meal) {
+        const std::string m = std::to_string(meal);
+        fields.push_back({meal, "P" + m + "in", "protein", &HandheldMealGrams::protein});
+        fields.push_back({meal, "C" + m + "in", "carbohydrate", &HandheldMealGrams::carbo});
+        fields.push_back({meal, "F" + m + "in", "fat", &HandheldMealGrams::fat});
+    }
+    return fields;
+}
+
+// Why the current record of the nutrition file is not whole, naming the
+// first field the import reads that it lacks (a field it does not read
+// when it lacks none of those); nothing when it holds every field. A
+// missing entry is never read as a blank one, which would book 0 grams.
+std::optional<std::string> cutNutritionRecord(db::Recordset& imported, const std::vector<GramsField>& grams)
+{
+    const int fields = imported.fieldCount();
+    const int held = heldFields(imported);
+    if (held == fields)
+        return std::nullopt;
+    std::string lacking;
+    if (imported.field("Date").isNull())
+        lacking = "its Date";
+    for (auto g = grams.begin(); lacking.empty() && g != grams.end(); ++g) {
+        if (imported.field(g->name).isNull())
+            lacking = g->text() + " (" + g->name + ")";
+    }
+    const std::vector<std::string> names = imported.fieldNames();
+    for (std::size_t k = 0; lacking.empty() && k < names.size(); ++k) {
+        if (imported.fieldAt(static_cast<int>(k)).isNull())
+            lacking = "its field " + names[k];
+    }
+    return "The handheld's file is cut short: its record holds " + std::to_string(held) + " of its " +
+           std::to_string(fields) + " fields and lacks " + lacking + ".";
+}
+
+} // namespace
+
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
 {
     HandheldNutritionImport result;
+    const auto refuse = [&result](const std::string& reason) {
+        result.outcome = refused(reason + std::string(kRefusedFileAdvice));
+        result.meals = {};
+        return result;
+    };
     try {
         if (!db.tableExists(kHandheldImportTable)) {
             result.outcome = failed("The handheld's file was not read into ZUV.");
@@ -329,43 +398,28 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
                 result.outcome = withStatus(Status::NoRows);
                 return result;
             }
+            const std::vector<GramsField> grams = gramsFields();
+            for (const GramsField& g : grams) {
+                if (!imported.hasField(g.name))
+                    return refuse("The handheld's file has no field " + g.name + ".");
+            }
             imported.moveLast();
+            if (const std::optional<std::string> fault = cutNutritionRecord(imported, grams))
+                return refuse(*fault);
             const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "18");
             if (!expected || found != *expected) {
                 result.outcome = dateDiffers(found, expected.value_or(std::string()));
                 return result;
             }
-            for (int meal = 1; meal <= kMealCount; ++meal) {
-                const std::string m = std::to_string(meal);
-                HandheldMealGrams& grams = result.meals[std::size_t(meal - 1)];
-                const struct {
-                    long* value;
-                    std::string field;
-                    const char* nutrient;
-                } fields[] = {{&grams.protein, "P" + m + "in", "protein"},
-                              {&grams.carbo, "C" + m + "in", "carbohydrate"},
-                              {&grams.fat, "F" + m + "in", "fat"}};
-                for (const auto& [value, field, nutrient] : fields) {
-                    if (!imported.hasField(field)) {
-                        result.outcome = refused("The handheld's file has no field " + field + "." +
-                                                 std::string(kRefusedFileAdvice));
-                        return result;
-                    }
-                    const std::string entry = trainer::FieldText(imported.field(field));
-                    const std::optional<double> read = HandheldGrams(entry);
-                    const char* fault = !read ? "which ZUV cannot read as grams"
-                                        : *read > kLargestBoxGrams || *read < kSmallestBoxGrams
-                                            ? "which does not fit its box"
-                                            : nullptr;
-                    if (fault != nullptr) {
-                        result.outcome =
-                            refused("Meal " + m + " holds " + quoted(trimmed(entry)) + " as its " + nutrient + " (" +
-                                    field + "), " + fault + "." + std::string(kRefusedFileAdvice));
-                        return result;
-                    }
-                    *value = static_cast<long>(*read);
-                }
+            for (const GramsField& g : grams) {
+                const std::string entry = trainer::FieldText(imported.field(g.name));
+                const std::optional<double> read = HandheldGrams(entry);
+                if (!read || *read > kLargestBoxGrams)
+                    return refuse("Meal " + std::to_string(g.meal) + " holds " + quoted(trimmed(entry)) + " as its " +
+                                  g.nutrient + " (" + g.name + "), " +
+                                  (read ? "which does not fit its box" : "which ZUV cannot read as grams") + ".");
+                result.meals[std::size_t(g.meal - 1)].*g.grams = static_cast<long>(*read);
             }
         }
         DropHandheldImport(db);

@@ -70,20 +70,21 @@ struct HandheldMealGrams {
     long protein = 0;
     long carbo = 0;
     long fat = 0;
+    bool operator==(const HandheldMealGrams&) const = default;
 };
 using HandheldMeals = std::array<HandheldMealGrams, kMealCount>;
 
-// The gram figures a nutrition feedback box holds (three characters).
+// The most grams a nutrition feedback box holds (three characters).
 inline constexpr long kLargestBoxGrams = 999;
-inline constexpr long kSmallestBoxGrams = -99;
 
 // The nutrition feedback's import: the grams P1in..F8in of the last
 // "PalmTemp" row, each read as a decimal number (a blank entry reads 0)
-// and rounded half up. The row must carry the date of the last nutrition
-// direction ("18"). An entry that is no number, or a figure that does not
-// fit a box, refuses the whole file, so no box is filled with a figure the
-// handheld did not hold. "PalmTemp" is removed after a read that gives
-// `meals`.
+// and rounded half up. The row must hold every field of the file (a
+// record cut short is refused, naming the first meal and nutrient it
+// lacks) and carry the date of the last nutrition direction ("18"). An
+// entry that is no number of grams, or a figure that does not fit a box,
+// refuses the whole file, so no box is filled with a figure the handheld
+// did not hold. "PalmTemp" is removed after a read that gives `meals`.
 struct HandheldNutritionImport {
     HandheldImport outcome;
     HandheldMeals meals{};
@@ -93,7 +94,7 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db);
 // The whole grams of a handheld entry: Fix(v + 0.5) of the number it
 // holds, a comma read as the decimal point, blanks around it ignored; 0
 // for a blank entry; nothing for an entry that is not a number as a whole,
-// such as "abc" or "12abc".
+// such as "abc" or "12abc", or a number below 0.
 std::optional<double> HandheldGrams(std::string_view text);
 
 } // namespace zuv::sheets

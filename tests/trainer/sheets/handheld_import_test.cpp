@@ -11,8 +11,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 namespace zuv::sheets {
+
+void PrintTo(const HandheldMealGrams& grams, std::ostream* os)
+{
+    *os << "P" << grams.protein << " C" << grams.carbo << " F" << grams.fat;
+}
+
 namespace {
 
 using basic::DateSerial;
@@ -307,14 +314,20 @@ TEST_F(HandheldImportTest, RecordsAfterTheDaysExercisesAreIgnored)
     EXPECT_FALSE(db_->tableExists(kHandheldImportTable));
 }
 
-TEST(HandheldGrams, RoundsHalfUpReadsBlankAsZeroAndNoNumberAsNothing)
+TEST(HandheldGrams, RoundsHalfUpReadsBlankAsZeroAndNoNumberOrANegativeOneAsNothing)
 {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"12.5", 13},
         {"12.49", 12},
         {" ", 0},
         {"", 0},
-        {"-3", -2},
+        // Below 0 grams is no amount eaten, however it would round.
+        {"-3", std::nullopt},
+        {"-5", std::nullopt},
+        {"-99.6", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"-0,4", std::nullopt},
+        {"-0", 0},
         {"40", 40},
         {" 40 ", 40},
         {"27,5", 28},
@@ -381,6 +394,13 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
          "Meal 1 holds \"abc\" as its protein (P1in), which ZUV cannot read as grams."},
         {nutritionRow(kDirectionText, " 12abc "), Status::Refused,
          "Meal 1 holds \"12abc\" as its protein (P1in), which ZUV cannot read as grams."},
+        // Grams below 0 are no amount: never rounded towards 0 and taken.
+        {nutritionRow(kDirectionText, "-5"), Status::Refused,
+         "Meal 1 holds \"-5\" as its protein (P1in), which ZUV cannot read as grams."},
+        {nutritionRow(kDirectionText, "-99.6"), Status::Refused,
+         "Meal 1 holds \"-99.6\" as its protein (P1in), which ZUV cannot read as grams."},
+        {nutritionRow(kDirectionText, "-0.5"), Status::Refused,
+         "Meal 1 holds \"-0.5\" as its protein (P1in), which ZUV cannot read as grams."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -390,6 +410,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
         EXPECT_NE(message.find(c.said), std::string::npos) << message;
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
+        EXPECT_EQ(result.meals, HandheldMeals{});
     }
     // Meal 5's carbohydrate: the meal and the field are named.
     std::vector<std::string> letterRow = nutritionRow(kDirectionText);
@@ -408,6 +429,47 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     const HandheldNutritionImport lacking = ImportHandheldNutrition(*db_);
     EXPECT_EQ(lacking.outcome.status, Status::Refused);
     EXPECT_NE(lacking.outcome.reason.find("F8in"), std::string::npos);
+}
+
+// A record that ends early (a file cut short on its way from the handheld)
+// leaves its last fields without a value. A missing entry is not an empty
+// one: the file is refused, naming the first meal and nutrient it lacks,
+// and no box is filled with 0 for it.
+TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
+{
+    const auto cutAfter = [](const std::vector<std::string>& row, std::size_t held) {
+        return std::vector<std::string>(row.begin(), row.begin() + std::ptrdiff_t(held));
+    };
+    const std::vector<std::string> whole = nutritionRow(kDirectionText);
+    std::vector<std::string> withNote = nutritionFields();
+    withNote.push_back("Note");
+    const struct {
+        std::vector<std::string> fields;
+        std::vector<std::string> row;
+        std::string said;
+    } cases[] = {
+        // Up to C2in: meal 2's fat and all after it are missing.
+        {nutritionFields(), cutAfter(whole, 2 + 3 + 2),
+         "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
+        // A cut inside the last meal.
+        {nutritionFields(), cutAfter(whole, whole.size() - 1),
+         "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in)."},
+        // Cut before the date: told as a cut file, not as a file of no date.
+        {nutritionFields(), cutAfter(whole, 1), "holds 1 of its 26 fields and lacks its Date."},
+        // Every field read is there, but not the whole record.
+        {withNote, whole, "holds 26 of its 27 fields and lacks its field Note."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        setPalmTemp(c.fields, {c.row});
+        const HandheldNutritionImport result = ImportHandheldNutrition(*db_);
+        EXPECT_EQ(result.outcome.status, Status::Refused);
+        const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        EXPECT_NE(message.find("Nothing was taken from the handheld's file."), std::string::npos) << message;
+        EXPECT_EQ(result.meals, HandheldMeals{});
+        EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
+    }
 }
 
 } // namespace

@@ -954,6 +954,63 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
     EXPECT_TRUE(working().tableExists(kHandheldImportTable));
 }
 
+// A backup cut short on its way from the handheld (its last record then
+// runs to the cut), or grams below 0, refuse the file like an entry that is
+// no number: the meal and nutrient are named, and no box is filled, not
+// even with the 0 that a missing entry would once have read as.
+TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
+{
+    setWorkList(2);
+    setFolders();
+    const struct {
+        const char* c2in;
+        std::uintmax_t cut; // bytes cut off the end of the backup
+        std::string said;
+    } cases[] = {
+        {"20", 70,
+         "The handheld's file is cut short: its record holds 3 of its 26 fields and lacks the carbohydrate of "
+         "meal 1 (C1in)."},
+        {"20", 19 * 3, // F2in to F8in, "20" and its end each
+         "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
+        {"-5", 0, "Meal 2 holds \"-5\" as its carbohydrate (C2in), which ZUV cannot read as grams."},
+    };
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+    const auto boxTexts = [&] {
+        QStringList texts;
+        for (int m = 0; m < 8; ++m) {
+            for (const char* box : {"txtP", "txtC", "txtF"})
+                texts << feedback->control<QLineEdit>(QString::fromLatin1(box), m)->text();
+        }
+        return texts;
+    };
+    const QStringList before = boxTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::vector<std::string> fields{"1", "ID", "Date"};
+        std::vector<std::string> values{"1", "1", kDirectionText};
+        for (int m = 1; m <= 8; ++m) {
+            for (const char* n : {"P", "C", "F"}) {
+                fields.push_back(n + std::to_string(m) + "in");
+                values.push_back(m == 2 && *n == 'C' ? c.c2in : "20");
+            }
+        }
+        const fs::path backup = backup_ / "nutri_pdb.PDB";
+        peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
+        fs::resize_file(backup, fs::file_size(backup) - c.cut);
+
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        ASSERT_FALSE(messages().empty());
+        const std::string said = messages().back().toStdString();
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        EXPECT_EQ(boxTexts(), before);
+        EXPECT_TRUE(working().tableExists(kHandheldImportTable));
+    }
+}
+
 // In Floorly mode the dialog reads no file but sets off the Floorly
 // feedback screen's own import, which says what it found.
 TEST_F(HandheldTransferTest, FloorlyModeSetsOffTheFloorlyFeedbacksImport)
