@@ -58,9 +58,9 @@ int usualSpacing(const std::vector<basic::Date>& dates) {
 // suspects, the one whose own neighbours leave the more days between them:
 // its true date lay there, one row a day at most. At the table's first or
 // last row, a missing neighbour leaves the room a row has in a regular
-// table, twice the usual spacing; on a tie the later row is named, as a
-// date set wrong is more often the newer one. A wrong date set on one row
-// is found whether it lies ahead, behind or on a neighbour's date.
+// table, twice the usual spacing; on a tie the later-dated row is named. A
+// wrong date set on one row is found whether it lies ahead, behind or on
+// the date of a row near it.
 std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
   for (std::size_t a = 0; a + 1 < dates.size(); ++a) {
     const std::size_t b = a + 1;
@@ -72,7 +72,7 @@ std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) 
     const int edgeRoom = 2 * usualSpacing(dates);
     const int firstRoom = a == 0 ? edgeRoom : dates[b] - dates[a - 1];
     const int secondRoom = b + 1 == dates.size() ? edgeRoom : dates[b + 1] - dates[a];
-    return firstRoom > secondRoom ? a : b;
+    return firstRoom >= secondRoom ? a : b;
   }
   return std::nullopt;
 }
