@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace zuv::charts {
@@ -53,14 +54,30 @@ int usualSpacing(const std::vector<basic::Date>& dates) {
   return gaps[gaps.size() / 2];
 }
 
+// How far the dates around two neighbouring rows out of order (rows a and
+// a + 1) stray from the usual spacing once the date of `changed`, one of
+// the two, is set aside: the gap it leaves should span two spacings, and
+// the gap beside the other row one.
+int strayIfChanged(const std::vector<basic::Date>& dates, std::ptrdiff_t a, std::ptrdiff_t changed, int usual) {
+  const auto size = std::ptrdiff_t(dates.size());
+  int stray = 0;
+  const auto add = [&](std::ptrdiff_t from, std::ptrdiff_t to, int spacings) {
+    if (from >= 0 && to < size) stray += std::abs(dates[std::size_t(to)] - dates[std::size_t(from)] - spacings * usual);
+  };
+  add(changed - 1, changed + 1, 2);
+  if (changed == a) {
+    add(a + 1, a + 2, 1);
+  } else {
+    add(a - 1, a, 1);
+  }
+  return stray;
+}
+
 // Of two neighbouring rows out of date order, the one whose date was set
-// wrong. A row is suspect when the rows keep their order without it. Of two
-// suspects, the one whose own neighbours leave the more days between them:
-// its true date lay there, one row a day at most. At the table's first or
-// last row, a missing neighbour leaves the room a row has in a regular
-// table, twice the usual spacing; on a tie the later-dated row is named. A
-// wrong date set on one row is found whether it lies ahead, behind or on
-// the date of a row near it.
+// wrong. A row is suspect when the rows keep their order without it; of two
+// suspects, the one without whose date the others keep the more regular
+// spacing, the later-dated one on a tie. A wrong date set on one row is
+// found whether it lies ahead, behind or on the date of a row near it.
 std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
   for (std::size_t a = 0; a + 1 < dates.size(); ++a) {
     const std::size_t b = a + 1;
@@ -69,10 +86,9 @@ std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) 
     const bool secondSuspect = b + 1 == dates.size() || dates[a] <= dates[b + 1];
     if (firstSuspect != secondSuspect) return firstSuspect ? a : b;
     if (!firstSuspect) return a;  // more than one row wrong: the later-dated one first
-    const int edgeRoom = 2 * usualSpacing(dates);
-    const int firstRoom = a == 0 ? edgeRoom : dates[b] - dates[a - 1];
-    const int secondRoom = b + 1 == dates.size() ? edgeRoom : dates[b + 1] - dates[a];
-    return firstRoom >= secondRoom ? a : b;
+    const int usual = usualSpacing(dates);
+    const auto at = std::ptrdiff_t(a);
+    return strayIfChanged(dates, at, at, usual) <= strayIfChanged(dates, at, at + 1, usual) ? a : b;
   }
   return std::nullopt;
 }
