@@ -216,14 +216,12 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
   const sys::FixedToday today(basic::DateSerial(2026, 2, 10));  // six days after the last
   const DateDamage damages[] = {
       {"a date to come", [](const std::string&, int) { return std::string("'2030-01-01'"); }, 0, "\"2030/01/01\""},
-      {"the date of the row before",
-       [](const std::string& t, int at) { return dateOfRow(t, at == 0 ? 1 : at - 1); }, -1, nullptr},
-      {"a day before the row before",
-       [](const std::string& t, int at) { return dateOfRow(t, at - 1, "-1 day"); }, 1, nullptr},
-      {"the date of the row two before",
-       [](const std::string& t, int at) { return dateOfRow(t, at - 2); }, 2, nullptr},
-      {"a number no date stands for", [](const std::string&, int) { return std::string("1e308"); }, 0,
-       "\"1E+308\""},
+      {"the date of the row before", [](const std::string& t, int at) { return dateOfRow(t, at == 0 ? 1 : at - 1); },
+       -1, nullptr},
+      {"a day before the row before", [](const std::string& t, int at) { return dateOfRow(t, at - 1, "-1 day"); }, 1,
+       nullptr},
+      {"the date of the row two before", [](const std::string& t, int at) { return dateOfRow(t, at - 2); }, 2, nullptr},
+      {"a number no date stands for", [](const std::string&, int) { return std::string("1e308"); }, 0, "\"1E+308\""},
       {"a text", [](const std::string&, int) { return std::string("'soon'"); }, 0, "\"soon\""},
       {"nothing", [](const std::string&, int) { return std::string("NULL"); }, 0, "nothing"},
   };
@@ -248,17 +246,21 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
       EXPECT_EQ(month->month, dateLabel(*end - 30) + " - " + dateLabel(*end));
       for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
         const std::string field(kMuscleColumns[i].field);
-        const int days = std::stoi(queryText(
-            file, "SELECT count(DISTINCT \"Date\") FROM \"" + table + "\" WHERE \"" + field + "\" > 0 AND \"Date\" BETWEEN date('" +
-                      last + "', '-30 days') AND '" + last + "'"));
+        const int days = std::stoi(queryText(file, "SELECT count(DISTINCT \"Date\") FROM \"" + table + "\" WHERE \"" +
+                                                       field + "\" > 0 AND \"Date\" BETWEEN date('" + last +
+                                                       "', '-30 days') AND '" + last + "'"));
         EXPECT_LE(month->days[i], days) << field << " counts a day twice";
       }
     };
   };
   const ChartReads charts[] = {
       {"weight and waist", {"3"}, dateChart(weightAndWaistChartData)},
-      {"weight and chest", {"33"}, dateChart([](db::Database& d) { return pairChartData(d, "33", "Weight", "Chest"); })},
-      {"weight and calories", {"33", "19"}, dateChart([](db::Database& d) { return caloriePairChartData(d, "Weight"); })},
+      {"weight and chest", {"33"}, dateChart([](db::Database& d) {
+         return pairChartData(d, "33", "Weight", "Chest");
+       })},
+      {"weight and calories", {"33", "19"}, dateChart([](db::Database& d) {
+         return caloriePairChartData(d, "Weight");
+       })},
       {"waist and calories", {"33", "19"}, dateChart([](db::Database& d) { return caloriePairChartData(d, "Waist"); })},
       {"directed and eaten", {"18", "19"}, dateChart(calorieComparisonData)},
       {"shares", {"19"}, [](db::Database& d) { ASSERT_TRUE(nutrientShareData(d)); }},
@@ -273,8 +275,8 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
         ++runs;
         restore();
         storeRaw(table, at, "Date", damage.literal(table, at));
-        const std::string stored = queryText(file, "SELECT \"Date\" FROM \"" + table +
-                                                       "\" ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(at));
+        const std::string stored = queryText(
+            file, "SELECT \"Date\" FROM \"" + table + "\" ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(at));
         const std::string quoted =
             damage.quoted ? damage.quoted : "\"" + basic::ShortDateText(*basic::ParseDateText(stored)) + "\"";
         const bool shows = damage.showsFrom >= 0 && at >= damage.showsFrom;
@@ -290,10 +292,10 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
             EXPECT_FALSE(shows && read) << chart.name << " drawn over the misdated row";
           } catch (const db::DbError& e) {
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind(rowName(at, rows) + " of table \"" + table + "\" holds " + quoted +
-                                        " in its field \"Date\"",
-                                    0),
-                      0u)
+            EXPECT_EQ(
+                message.rfind(
+                    rowName(at, rows) + " of table \"" + table + "\" holds " + quoted + " in its field \"Date\"", 0),
+                0u)
                 << chart.name << ": " << message;
           }
         }
