@@ -114,7 +114,7 @@ void checkDates(db::Database& database, std::string_view table, const std::vecto
                 std::size_t first = 0) {
   const basic::Date today = sys::today();
   if (const std::optional<std::size_t> at = rowInTheFuture(dates, today)) {
-    refuseDate(database, table, first + *at, "a date no later than today, " + basic::ShortDateText(today));
+    refuseDate(database, table, first + *at, "a date no later than today (" + basic::ShortDateText(today) + ")");
   }
   if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) {
     refuseDate(database, table, first + *at,
