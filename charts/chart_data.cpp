@@ -8,9 +8,11 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "platform/system/clock.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace zuv::charts {
@@ -40,51 +42,107 @@ std::optional<double> chartedNumber(const db::Recordset& set, std::string_view f
   return number;
 }
 
-// Of two neighbouring rows out of date order, the one out of place: the
-// later-dated row, unless the earlier-dated one is earlier than the row
-// before both while the later-dated one keeps order with the row after both;
-// then the earlier-dated row was dated too early. A wrong date set on one
-// day is found whether it lies in the future or the past.
-std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
+// The usual number of days between two rows of a table, from the rows in
+// order: the middle of the gaps between neighbours; 1 for a table of one day.
+int usualSpacing(const std::vector<basic::Date>& dates) {
+  std::vector<int> gaps;
   for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
-    if (dates[i] <= dates[i + 1]) continue;
-    const bool nextTooEarly =
-        i > 0 && dates[i + 1] < dates[i - 1] && (i + 2 >= dates.size() || dates[i] <= dates[i + 2]);
-    return nextTooEarly ? i + 1 : i;
+    if (dates[i] < dates[i + 1]) gaps.push_back(dates[i + 1] - dates[i]);
+  }
+  if (gaps.empty()) return 1;
+  std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+  return gaps[gaps.size() / 2];
+}
+
+// How far the dates around two neighbouring rows out of order (rows a and
+// a + 1) stray from the usual spacing once the date of `changed`, one of
+// the two, is set aside: the gap it leaves should span two spacings, and
+// the gap beside the other row one.
+int strayIfChanged(const std::vector<basic::Date>& dates, std::ptrdiff_t a, std::ptrdiff_t changed, int usual) {
+  const auto size = std::ptrdiff_t(dates.size());
+  int stray = 0;
+  const auto add = [&](std::ptrdiff_t from, std::ptrdiff_t to, int spacings) {
+    if (from >= 0 && to < size) stray += std::abs(dates[std::size_t(to)] - dates[std::size_t(from)] - spacings * usual);
+  };
+  add(changed - 1, changed + 1, 2);
+  if (changed == a) {
+    add(a + 1, a + 2, 1);
+  } else {
+    add(a - 1, a, 1);
+  }
+  return stray;
+}
+
+// Of two neighbouring rows out of date order, the one whose date was set
+// wrong. A row is suspect when the rows keep their order without it; of two
+// suspects, the one without whose date the others keep the more regular
+// spacing, the later-dated one on a tie. A wrong date set on one row is
+// found whether it lies ahead, behind or on the date of a row near it.
+std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
+  for (std::size_t a = 0; a + 1 < dates.size(); ++a) {
+    const std::size_t b = a + 1;
+    if (dates[a] <= dates[b]) continue;
+    const bool firstSuspect = a == 0 || dates[a - 1] <= dates[b];
+    const bool secondSuspect = b + 1 == dates.size() || dates[a] <= dates[b + 1];
+    if (firstSuspect != secondSuspect) return firstSuspect ? a : b;
+    if (!firstSuspect) return a;  // more than one row wrong: the later-dated one first
+    const int usual = usualSpacing(dates);
+    const auto at = std::ptrdiff_t(a);
+    return strayIfChanged(dates, at, at, usual) <= strayIfChanged(dates, at, at + 1, usual) ? a : b;
   }
   return std::nullopt;
 }
 
-// Refuses the row at `index` (from 0, in stored order) of a table whose
-// rows must be kept oldest first.
-[[noreturn]] void refuseDateOrder(db::Database& database, std::string_view table, std::size_t index) {
+// A row dated after today: no day's records are written before the day.
+std::optional<std::size_t> rowInTheFuture(const std::vector<basic::Date>& dates, basic::Date today) {
+  const auto at = std::find_if(dates.begin(), dates.end(), [today](basic::Date d) { return d > today; });
+  return at == dates.end() ? std::nullopt : std::optional<std::size_t>(std::size_t(at - dates.begin()));
+}
+
+// Refuses the date of the row at `index` (from 0, in stored order).
+[[noreturn]] void refuseDate(db::Database& database, std::string_view table, std::size_t index,
+                             const std::string& expected) {
   db::Recordset set = database.openRecordset(table);
   for (std::size_t i = 0; i < index; ++i) set.moveNext();
-  db::refuseValue(set, "Date", set.field("Date"),
-                  "a date in order with the rows before and after it (the rows are kept oldest first)");
+  db::refuseValue(set, "Date", set.field("Date"), expected);
 }
 
-std::vector<TableRow> readRows(db::Database& database, std::string_view table,
-                               const std::vector<std::string_view>& fields) {
-  std::vector<TableRow> rows;
-  db::Recordset set = database.openRecordset(table);
-  for (; !set.eof(); set.moveNext()) {
-    TableRow r{dateOf(set), {}};
-    for (std::string_view f : fields) r.values.push_back(chartedNumber(set, f));
-    rows.push_back(std::move(r));
+// Refuses a misdated row among the dates of a table's rows, read in stored
+// order from the row at `first`: one dated after today, or one out of the
+// table's date order (the rows are kept oldest first).
+void checkDates(db::Database& database, std::string_view table, const std::vector<basic::Date>& dates,
+                std::size_t first = 0) {
+  const basic::Date today = sys::today();
+  if (const std::optional<std::size_t> at = rowInTheFuture(dates, today)) {
+    refuseDate(database, table, first + *at, "a date no later than today (" + basic::ShortDateText(today) + ")");
   }
-  return rows;
+  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) {
+    refuseDate(database, table, first + *at,
+               "a date in order with the rows before and after it (the rows are kept oldest first)");
+  }
 }
 
-// The rows of a table that gives a chart its categories, one per row in
-// stored order. A row dated out of that order is refused: the walk would
-// end at it, or take it into the wrong place, without a word.
-std::vector<TableRow> readDrivingRows(db::Database& database, std::string_view table,
-                                      const std::vector<std::string_view>& fields) {
-  std::vector<TableRow> rows = readRows(database, table, fields);
+std::vector<basic::Date> datesOf(const std::vector<TableRow>& rows) {
   std::vector<basic::Date> dates;
   for (const TableRow& r : rows) dates.push_back(r.date);
-  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) refuseDateOrder(database, table, *at);
+  return dates;
+}
+
+// The rows of a table a chart reads, in stored order. A misdated row is
+// refused: the walk would end at it, take it into the wrong place, or pair
+// another table's day with the wrong one, without a word.
+std::vector<TableRow> readDatedRows(db::Database& database, std::string_view table,
+                                    const std::vector<std::string_view>& fields) {
+  std::vector<TableRow> rows;
+  {
+    db::Recordset set = database.openRecordset(table);
+    for (; !set.eof(); set.moveNext()) {
+      TableRow r{dateOf(set), {}};
+      for (std::string_view f : fields) r.values.push_back(chartedNumber(set, f));
+      rows.push_back(std::move(r));
+    }
+  }
+  checkDates(database, table, datesOf(rows));
   return rows;
 }
 
@@ -206,7 +264,7 @@ void syncBodySizeFromCondition(db::Database& database) {
 
 std::optional<DateChartData> pairChartData(db::Database& database, std::string_view table, std::string_view firstField,
                                            std::string_view secondField) {
-  const std::vector<TableRow> rows = readDrivingRows(database, table, {firstField, secondField});
+  const std::vector<TableRow> rows = readDatedRows(database, table, {firstField, secondField});
   if (rows.empty()) return std::nullopt;
   const auto first = column(rows, 0);
   const auto second = column(rows, 1);
@@ -221,8 +279,8 @@ std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
 }
 
 std::optional<DateChartData> caloriePairChartData(db::Database& database, std::string_view firstField) {
-  const std::vector<TableRow> bodySize = readDrivingRows(database, "33", {firstField});
-  const std::vector<TableRow> eaten = readRows(database, "19", {"Tcal"});
+  const std::vector<TableRow> bodySize = readDatedRows(database, "33", {firstField});
+  const std::vector<TableRow> eaten = readDatedRows(database, "19", {"Tcal"});
   if (bodySize.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(bodySize, 0);
   const auto calories = sameDayValues(bodySize, eaten);
@@ -230,8 +288,8 @@ std::optional<DateChartData> caloriePairChartData(db::Database& database, std::s
 }
 
 std::optional<DateChartData> calorieComparisonData(db::Database& database) {
-  const std::vector<TableRow> directed = readDrivingRows(database, "18", {"Tcal"});
-  const std::vector<TableRow> eaten = readRows(database, "19", {"Tcal"});
+  const std::vector<TableRow> directed = readDatedRows(database, "18", {"Tcal"});
+  const std::vector<TableRow> eaten = readDatedRows(database, "19", {"Tcal"});
   if (directed.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(directed, 0);
   const auto second = sameDayValues(directed, eaten);
@@ -269,7 +327,7 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
     }
   }
   if (shares.empty()) return std::nullopt;
-  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) refuseDateOrder(database, "19", *at);
+  checkDates(database, "19", dates);
   NutrientShareData chart;
   chart.rowCount = int(shares.size());
   chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
@@ -299,20 +357,25 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
   if (rows <= seedRows) return std::nullopt;
 
   // Only the month ending on the last row counts: the rows are read from
-  // the last back as far as that month reaches, not years of them. A row
-  // dated after the last one, or before the month while rows of the month
-  // stand before it, is out of order; the row that ends the month and the
-  // two before it are read to find that, and so is the one at fault.
+  // the last back as far as that month reaches, not years of them. A last
+  // row dated after today, a row dated after the last one, or one before
+  // the month while rows of the month stand before it, is misdated; the row
+  // that ends the month and the two before it are read to find that, and so
+  // is the one at fault. A day counts once per group, however many rows
+  // hold its date.
   set.moveLast();
   const basic::Date last = dateOf(set);
   MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
+  std::array<std::optional<basic::Date>, kMuscleColumns.size()> counted;
   std::vector<basic::Date> read;  // from the last row back
   for (; !set.bof(); set.movePrevious()) {
     const basic::Date date = dateOf(set);
     read.push_back(date);
     if (date > last || last - date > 30) break;
     for (std::size_t i = 0; i < month.days.size(); ++i) {
-      if (set.field(kMuscleColumns[i].field).optionalNumber().value_or(0) > 0) ++month.days[i];
+      if (counted[i] == date || !(set.field(kMuscleColumns[i].field).optionalNumber().value_or(0) > 0)) continue;
+      counted[i] = date;
+      ++month.days[i];
     }
   }
   for (int before = 0; before < 2 && !set.bof(); ++before) {
@@ -322,9 +385,7 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
     read.push_back(*date);
   }
   std::reverse(read.begin(), read.end());
-  if (const std::optional<std::size_t> at = rowOutOfOrder(read)) {
-    refuseDateOrder(database, table, std::size_t(rows) - read.size() + *at);
-  }
+  checkDates(database, table, read, std::size_t(rows) - read.size());
   return month;
 }
 

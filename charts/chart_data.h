@@ -72,10 +72,12 @@ void syncBodySizeFromCondition(db::Database& database);
 // waist pair charts opened later show what it wrote. Nothing when the table
 // is empty.
 //
-// Every chart refuses a table row without a date, one dated out of the
-// table's date order, or one with a text or a number too large for a chart
-// where a number belongs, with a DbError that names the table, the row and
-// the field; nothing has been written then.
+// Every chart refuses a row of a table it reads that is without a date,
+// dated after today or out of the table's date order, or that holds a text
+// or a number too large for a chart where a number belongs, with a DbError
+// that names the table, the row and the field and quotes what is stored;
+// of two rows out of order, the one whose date was set wrong is named.
+// Nothing has been written then.
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
 
 // Two fields of one table ("3" or "33") against each other. Nothing when
@@ -141,8 +143,9 @@ enum class MonthlyCount { TrainingDays, PainDays };
 // Per column, the days of the month ending on the table's last date on which
 // the group's value is above 0, and the month as its bars are labelled: its
 // first and last day, "3/1 - 3/31". Nothing when the table holds no real row.
-// A row dated out of order within the month's reach is refused, so no day
-// outside the month is ever counted.
+// A day held by two rows counts once. A last row dated after today, or a
+// row dated out of order within the month's reach, is refused, so no day
+// outside the month is ever counted and the month is never one to come.
 struct MonthlyMuscleDays {
   std::array<int, 15> days{};
   std::string month;

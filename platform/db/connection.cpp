@@ -344,7 +344,16 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
                 return basic::Variant(*date);
             return basic::Variant(columnText(stmt, column));
         }
-        return basic::Variant(basic::Date{static_cast<int32_t>(std::trunc(sqlite3_column_double(stmt, column)))});
+        {
+            // A number no date stands for (years 100..9999) is handed back as
+            // the number, so a reader quotes what is stored, not a wrapped day.
+            const basic::Variant serial(sqlite3_column_double(stmt, column));
+            try {
+                return basic::Variant(serial.toDate());
+            } catch (const basic::OverflowError&) {
+                return serial;
+            }
+        }
     default:
         break;
     }

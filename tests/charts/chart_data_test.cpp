@@ -347,7 +347,8 @@ TEST_F(ChartDataTest, MonthlyPainDaysCountTheMonthEndingOnTheLastRow) {
   addRow("26", {{"Date", d}, {"Pecs", int16_t(2)}, {"Forearm", int16_t(4)}, {"FCalf", int16_t(4)}});
   const auto days = monthlyMuscleDays(db, MonthlyCount::PainDays);
   ASSERT_TRUE(days);
-  const std::array<int, 15> expected{1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  // Two rows of the last day are one day: Pecs on d - 30 and d.
+  const std::array<int, 15> expected{1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   EXPECT_EQ(days->days, expected);
   EXPECT_EQ(days->month, "3/1 - 3/31");
 }

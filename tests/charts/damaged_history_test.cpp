@@ -5,10 +5,12 @@
 // every value within its axes and no day outside its month, or refuses with a sentence that names the damaged table and field;
 // a wrong date is found in the row that holds it. Nothing else escapes.
 #include "charts/chart_data.h"
+#include "platform/system/clock.h"
 #include "tests/charts/charts_fixture.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -157,6 +159,150 @@ TEST_F(DamagedHistory, EveryChartDrawsOrNamesTheDamage) {
     }
   }
   EXPECT_EQ(runs, 100);
+}
+
+// The tables each chart reads, so a misdated row of any is named by each.
+struct ChartReads {
+  const char* name;
+  std::vector<std::string_view> tables;
+  std::function<void(db::Database&)> draw;
+};
+
+// One date set wrong: its SQL value, given the table and the row; the
+// first row from which the table's dates show it, as a row dated before
+// the row before it, -1 for never (a repeated date is drawn, and counted
+// once); and what the message quotes, nothing for a date.
+struct DateDamage {
+  const char* name;
+  std::function<std::string(const std::string& table, int at)> literal;
+  int showsFrom;
+  const char* quoted;
+};
+
+std::string dateOfRow(const std::string& table, int at, const char* shift = "0 days") {
+  return "(SELECT date(\"Date\", '" + std::string(shift) + "') FROM \"" + table + "\" ORDER BY rowid LIMIT 1 OFFSET " +
+         std::to_string(std::max(at, 0)) + ")";
+}
+
+// The one value a query on the working copy gives, as text; "" for nothing.
+std::string queryText(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+  std::string text;
+  if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
+    text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return text;
+}
+
+// A row as the messages name it.
+std::string rowName(int at, int rows) {
+  if (at == 0) return "The first row";
+  if (at == rows - 1) return "The last row";
+  if (at == rows - 2) return "The row before the last";
+  return "Row " + std::to_string(at + 1);
+}
+
+// Each table's date damaged in one row at a time, each way a wrong clock,
+// a database tool or a damaged file could leave it. Every chart that reads
+// the table either draws its own rows (a monthly chart its month, ending on
+// a day that has come, each day counted once) or names the row that was
+// changed, quoting what it holds.
+TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
+  const sys::FixedToday today(basic::DateSerial(2026, 2, 10));  // six days after the last
+  const DateDamage damages[] = {
+      {"a date to come", [](const std::string&, int) { return std::string("'2030-01-01'"); }, 0, "\"2030/01/01\""},
+      {"the date of the row before", [](const std::string& t, int at) { return dateOfRow(t, at == 0 ? 1 : at - 1); },
+       -1, nullptr},
+      {"a day before the row before", [](const std::string& t, int at) { return dateOfRow(t, at - 1, "-1 day"); }, 1,
+       nullptr},
+      {"the date of the row two before", [](const std::string& t, int at) { return dateOfRow(t, at - 2); }, 2, nullptr},
+      {"a number no date stands for", [](const std::string&, int) { return std::string("1e308"); }, 0, "\"1E+308\""},
+      {"a text", [](const std::string&, int) { return std::string("'soon'"); }, 0, "\"soon\""},
+      {"nothing", [](const std::string&, int) { return std::string("NULL"); }, 0, "nothing"},
+  };
+  const std::filesystem::path file = folder_.file("123.mdb");
+  auto dateChart = [](std::function<std::optional<DateChartData>(db::Database&)> read) {
+    return [read](db::Database& d) {
+      const std::optional<DateChartData> chart = read(d);
+      ASSERT_TRUE(chart);
+      EXPECT_EQ(chart->rows.size(), std::size_t(chart->rowCount));
+    };
+  };
+  // The month ends on the table's last date, one that has come, and no
+  // group counts more days than the month holds days with its value above 0.
+  auto monthly = [&file](MonthlyCount count, std::string table) {
+    return [=](db::Database& d) {
+      const std::optional<MonthlyMuscleDays> month = monthlyMuscleDays(d, count);
+      ASSERT_TRUE(month);
+      const std::string last = queryText(file, "SELECT \"Date\" FROM \"" + table + "\" ORDER BY rowid DESC LIMIT 1");
+      const std::optional<basic::Date> end = basic::ParseDateText(last);
+      ASSERT_TRUE(end) << last;
+      EXPECT_LE(*end, sys::today()) << "a month to come";
+      EXPECT_EQ(month->month, dateLabel(*end - 30) + " - " + dateLabel(*end));
+      for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
+        const std::string field(kMuscleColumns[i].field);
+        const int days = std::stoi(queryText(file, "SELECT count(DISTINCT \"Date\") FROM \"" + table + "\" WHERE \"" +
+                                                       field + "\" > 0 AND \"Date\" BETWEEN date('" + last +
+                                                       "', '-30 days') AND '" + last + "'"));
+        EXPECT_LE(month->days[i], days) << field << " counts a day twice";
+      }
+    };
+  };
+  const ChartReads charts[] = {
+      {"weight and waist", {"3"}, dateChart(weightAndWaistChartData)},
+      {"weight and chest", {"33"}, dateChart([](db::Database& d) {
+         return pairChartData(d, "33", "Weight", "Chest");
+       })},
+      {"weight and calories", {"33", "19"}, dateChart([](db::Database& d) {
+         return caloriePairChartData(d, "Weight");
+       })},
+      {"waist and calories", {"33", "19"}, dateChart([](db::Database& d) { return caloriePairChartData(d, "Waist"); })},
+      {"directed and eaten", {"18", "19"}, dateChart(calorieComparisonData)},
+      {"shares", {"19"}, [](db::Database& d) { ASSERT_TRUE(nutrientShareData(d)); }},
+      {"training days", {"25"}, monthly(MonthlyCount::TrainingDays, "25")},
+      {"pain days", {"26"}, monthly(MonthlyCount::PainDays, "26")},
+  };
+  int runs = 0;
+  for (const std::string table : {"3", "33", "18", "19", "25", "26"}) {
+    const int rows = std::stoi(queryText(file, "SELECT count(*) FROM \"" + table + "\""));
+    for (const int at : {0, 1, rows / 3, rows / 2 + 1, rows - 3, rows - 2, rows - 1}) {
+      for (const DateDamage& damage : damages) {
+        ++runs;
+        restore();
+        storeRaw(table, at, "Date", damage.literal(table, at));
+        const std::string stored = queryText(
+            file, "SELECT \"Date\" FROM \"" + table + "\" ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(at));
+        const std::string quoted =
+            damage.quoted ? damage.quoted : "\"" + basic::ShortDateText(*basic::ParseDateText(stored)) + "\"";
+        const bool shows = damage.showsFrom >= 0 && at >= damage.showsFrom;
+        SCOPED_TRACE("table \"" + table + "\", " + rowName(at, rows) + " of " + std::to_string(rows) + ": " +
+                     damage.name + " (" + stored + ")");
+        db::Database database = this->database();
+        for (const ChartReads& chart : charts) {
+          if (std::find(chart.tables.begin(), chart.tables.end(), table) == chart.tables.end()) continue;
+          // A monthly chart reads its month and the two rows before it.
+          const bool read = !std::string_view(chart.name).ends_with("days") || at >= rows - 3;
+          try {
+            chart.draw(database);
+            EXPECT_FALSE(shows && read) << chart.name << " drawn over the misdated row";
+          } catch (const db::DbError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(
+                message.rfind(
+                    rowName(at, rows) + " of table \"" + table + "\" holds " + quoted + " in its field \"Date\"", 0),
+                0u)
+                << chart.name << ": " << message;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(runs, 6 * 7 * 7);
 }
 
 }  // namespace

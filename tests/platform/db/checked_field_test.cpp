@@ -121,6 +121,14 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
          [](const Recordset& rs) { EXPECT_EQ(requiredDate(rs, "T"), basic::DateSerial(2026, 3, 12)); }, ""},
         {"a text that is no date", R"("T" = 'yesterday')", [](const Recordset& rs) { requiredDate(rs, "T"); },
          "holds \"yesterday\" in its field \"T\", where a date belongs."},
+        {"a date stored as its day number", R"("W" = 46091.75)",
+         [](const Recordset& rs) { EXPECT_EQ(requiredDate(rs, "W"), basic::DateSerial(2026, 3, 10)); }, ""},
+        // A number beyond the years 100 to 9999 is quoted as stored, not as
+        // the day it wraps round to.
+        {"a number no date stands for", R"("W" = 1e308)", [](const Recordset& rs) { requiredDate(rs, "W"); },
+         "holds \"1E+308\" in its field \"W\", where a date belongs."},
+        {"a day number after the year 9999", R"("W" = 2958466)", [](const Recordset& rs) { requiredDate(rs, "W"); },
+         "holds \"2958466\" in its field \"W\", where a date belongs."},
     };
     for (const auto& c : cases) {
         scratch.run(std::string("UPDATE \"t\" SET ") + c.update);
