@@ -3,7 +3,7 @@
 #include "trainer/workout/training_feedback.h"
 
 #include "platform/basic/dates.h"
-#include "platform/db/db_error.h"
+#include "platform/db/failure_cause.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
@@ -231,6 +231,8 @@ void TrainingFeedback::refuseUnbookableWorkList()
     db::Recordset workList = database_->openRecordset("11");
     try {
         training::workListExercises(workList);
+    } catch (const db::CausedDbError&) {
+        throw; // the file, not the list: its cause says what to do
     } catch (const db::DbError& e) {
         // Named before the user fills a page that could not be booked; the
         // screen does not open, so nothing is booked from the list.
