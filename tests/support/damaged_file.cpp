@@ -58,6 +58,10 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& c)
     case Damage::NullDate:
         run(file, "UPDATE " + table + " SET \"Date\" = NULL");
         break;
+    case Damage::NullInSecondRow:
+        run(file, "UPDATE " + table + " SET " + field + " = NULL WHERE rowid = (SELECT rowid FROM " + table +
+                      " ORDER BY rowid LIMIT 1 OFFSET 1)");
+        break;
     case Damage::ZeroBytes:
         std::filesystem::resize_file(file, 0);
         break;

@@ -1,6 +1,7 @@
 // The ways a database file of the suite turns up damaged, for the tests
 // that load each program over one: a table, its rows or a field gone, a
-// text where a number or a date belongs, a row without a date, and a file
+// text where a number or a date belongs, a row without a date, one value
+// gone from the second row, and a file
 // cut to nothing or cut short, one of words without a database's header,
 // one whose header is scribbled over after its first words, one with a
 // journal of garbage left beside it, and one write-protected.
@@ -19,6 +20,7 @@ enum class Damage {
     TextInNumber,
     TextDate,
     NullDate,
+    NullInSecondRow, // the field of the second row holds nothing (no row changes in a table of one)
     ZeroBytes,
     CutShort,
     Garbage,

@@ -12,6 +12,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/common/wave_sound.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 
@@ -361,15 +362,13 @@ void analysis::runDirection()
             direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
             exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = QStringLiteral("Today's direction could not be made, and nothing of it was kept. ") +
+                      QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Forward]")) +
+                      QStringLiteral("\n\n") + QString::fromUtf8(e.what());
         }
     }
     if (failure)
-        services().messages.inform(
-            QStringLiteral("Today's direction could not be made: the day's tables are not as expected. Nothing of "
-                           "it was kept; you can click [Forward] to try again.\n\n") +
-                *failure,
-            {}, ui::BoxIcon::Critical);
+        services().messages.inform(*failure, {}, ui::BoxIcon::Critical);
     if (exit == RunExit::StayHere) {
         cmdNext_->setEnabled(true);
         command1_->setEnabled(true);

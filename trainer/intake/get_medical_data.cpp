@@ -169,10 +169,12 @@ void GetMedicalData::onLoad()
         }
     }
 
-    // The temperature box has the focus first, so its chart is up at once.
-    txtPTemp_->setFocus(Qt::OtherFocusReason);
+    // The temperature box has the focus first, so its chart is up at once;
+    // drawn before the focus, whose own drawing of it would tell a history
+    // it cannot read once more, beside the failed load.
     lblName_->setText(QStringLiteral("Body Temp."));
     drawChart("Temp");
+    txtPTemp_->setFocus(Qt::OtherFocusReason);
     txtPTemp_->selectAll();
 }
 

@@ -111,9 +111,11 @@ void GetObjectiveData::onLoad()
 
 void GetObjectiveData::focusBox(QLineEdit* box)
 {
-    box->setFocus(Qt::OtherFocusReason);
+    // The chart before the focus, whose own drawing of it would tell a
+    // history it cannot read once more, beside the failed load.
     lblName_->setText(QStringLiteral("Weight and Waist"));
     DrawMeasurementChart();
+    box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
 

@@ -143,9 +143,11 @@ void GetObjectiveData2::onLoad()
 
 void GetObjectiveData2::focusBox(const SizeBox& size)
 {
-    size.box->setFocus(Qt::OtherFocusReason);
+    // The chart before the focus, whose own drawing of it would tell a
+    // history it cannot read once more, beside the failed load.
     txtM1_->setText(QString::fromUtf8(size.chartTitle));
     DrawMeasurementChart(size);
+    size.box->setFocus(Qt::OtherFocusReason);
     size.box->selectAll();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
@@ -44,18 +45,18 @@ struct WorkRow {
     basic::Variant wayOfLoad;
 };
 
-// The rows of the work list up to the row that ends it.
+// The rows of the work list, once every row is known to name an exercise.
 std::vector<WorkRow> readWorkList(db::Recordset& workList)
 {
     std::vector<WorkRow> rows;
-    if (workList.recordCount() == 0)
+    const std::vector<std::string> names = workListExercises(workList);
+    if (names.empty())
         return rows;
-    for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
-        WorkRow row{textIn(workList.field("Tname")), textIn(workList.field("Tmethod")),
-                    singleIn(workList.field("MaxWResult")), workList.field("Explanation")};
-        if (row.name.empty() || row.name == trainer::kNoTrainName)
-            break;
-        rows.push_back(std::move(row));
+    workList.moveFirst();
+    for (const std::string& name : names) {
+        rows.push_back({name, textIn(workList.field("Tmethod")), singleIn(workList.field("MaxWResult")),
+                        workList.field("Explanation")});
+        workList.moveNext();
     }
     return rows;
 }
@@ -239,6 +240,24 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
         return "The result of " + exercise.name + " was not recorded: the exercise list has no such exercise.";
     }
     return {};
+}
+
+std::vector<std::string> workListExercises(db::Recordset& workList)
+{
+    std::vector<std::string> names;
+    const int rows = workList.recordCount();
+    if (rows == 0)
+        return names;
+    for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
+        const basic::Variant name = workList.field("Tname");
+        const std::string text = name.isNullOrEmpty() ? std::string() : textIn(name);
+        if (rows == 1 && text == trainer::kNoTrainName)
+            return names;
+        if (db::isBlankText(text) || text == trainer::kNoTrainName)
+            db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name, "the name of an exercise");
+        names.push_back(text);
+    }
+    return names;
 }
 
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)

@@ -28,7 +28,8 @@
 
 namespace zuv::db {
 class Database;
-}
+class Recordset;
+} // namespace zuv::db
 
 namespace zuv::training {
 
@@ -72,12 +73,20 @@ struct BookingOutcome {
     std::vector<NotBookedExercise> notBooked;
 };
 
-// Books the work list "11", from its first row to its end (an empty name
-// or "NoTrain"), for the last direction day of "16". A Floorly booking also
-// saves each exercise's way of load (Explanation) into the catalogue.
-// The feedback page saves its bound rows before and closes the database
-// after, as it is being unloaded. Throws the database layer's or the value
-// rules' error, with nothing booked, when a table cannot be read or written.
+// The exercises of the work list "11", one per row from the first to the
+// last; none for a no-training day (its single row "NoTrain"). The feedback
+// sheet shows every row of the list, so a row the booking could not book
+// would lose what the user entered in it: a row without a name, or the
+// no-training mark among exercises, is refused with a db::DbError that
+// names the first such row, the table and the field.
+std::vector<std::string> workListExercises(db::Recordset& workList);
+
+// Books the work list "11" (workListExercises) for the last direction day
+// of "16". A Floorly booking also saves each exercise's way of load
+// (Explanation) into the catalogue. The feedback page saves its bound rows
+// before and closes the database after, as it is being unloaded. Throws
+// the database layer's or the value rules' error, with nothing booked, when
+// a table cannot be read or written or the work list is refused.
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place);
 
 } // namespace zuv::training

@@ -3,6 +3,7 @@
 #include "trainer/workout/training_feedback.h"
 
 #include "platform/basic/dates.h"
+#include "platform/db/failure_cause.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
 #include "trainer/common/training_words.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/day_route.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
@@ -208,6 +210,7 @@ void TrainingFeedback::onLoad()
 
     run_.gDatabaseName = std::string(trainer::kWorkingDatabase);
     database_.emplace(db::Database::open(run_.databasePath()));
+    refuseUnbookableWorkList();
 
     if (sheets::HasSecondPage(database_->openRecordset("11").recordCount())) {
         cmdNext_->setText(q(look_.captions.next));
@@ -221,6 +224,24 @@ void TrainingFeedback::onLoad()
     repetitions_ = training::readRepetitionTable(repetitionRows);
     prescribe(*database_);
     timer1_->setEnabled(true);
+}
+
+void TrainingFeedback::refuseUnbookableWorkList()
+{
+    db::Recordset workList = database_->openRecordset("11");
+    try {
+        training::workListExercises(workList);
+    } catch (const db::CausedDbError&) {
+        throw; // the file, not the list: its cause says what to do
+    } catch (const db::DbError& e) {
+        // Named before the user fills a page that could not be booked; the
+        // screen does not open, so nothing is booked from the list.
+        throw db::DbError(
+            "The training results of the last direction cannot be entered, as its work list is "
+            "damaged: nothing can be booked from it, and nothing has been.\n\n" +
+            std::string(e.what()) +
+            "\n\nThe work list is copied from temp.mdb at each START, so the correction belongs in temp.mdb.");
+    }
 }
 
 void TrainingFeedback::onUnload()
@@ -386,8 +407,9 @@ bool TrainingFeedback::bookTheDay()
             messages.inform(QString::fromStdString(training::notBookedMessage(exercise)));
     } catch (const std::exception& e) {
         messages.inform(QStringLiteral("Today's training results could not be recorded, so nothing of them was "
-                                       "recorded: %1\n\nYour entries are kept on this page; please try again.")
-                            .arg(QString::fromUtf8(e.what())),
+                                       "recorded; your entries are kept on this page. %1\n\n%2")
+                            .arg(QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Nutrition]")),
+                                 QString::fromUtf8(e.what())),
                         {}, ui::BoxIcon::Critical);
         return false;
     }

@@ -140,6 +140,9 @@ private:
         std::optional<int> row; // 0 is the first row of "11"
     };
 
+    // Refuses to open on a work list the booking would refuse, naming its
+    // damaged row.
+    void refuseUnbookableWorkList();
     void fillPage(int page);
     // Frame 0 takes each row that breaks the frames' rules and stores it back.
     void settleStoredRows();

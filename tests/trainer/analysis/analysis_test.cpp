@@ -8,6 +8,7 @@
 
 #include "platform/db/recordset.h"
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/readable_texts.h"
 #include "trainer/records/records_booking.h"
 
@@ -453,9 +454,13 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
 
     EXPECT_EQ(currentName(), QStringLiteral("analysis"));
     ASSERT_FALSE(messages_.texts.empty());
-    EXPECT_TRUE(messages_.texts.back().contains(
-        QStringLiteral("Nothing of it was kept; you can click [Forward] to try again.")))
+    // A retry finds the same tables: the message says what to mend first.
+    EXPECT_TRUE(messages_.texts.back().startsWith(
+        QStringLiteral("Today's direction could not be made, and nothing of it was kept. Please correct what is "
+                       "named below in 123.mdb, the day's working copy, with a database tool; then click "
+                       "[Forward].\n\n")))
         << messages_.texts.back().toStdString();
+    EXPECT_FALSE(messages_.texts.back().contains(QStringLiteral("try again.\n")));
     std::size_t index = 0;
     for (const char* table : tables)
         EXPECT_EQ(rows(table), before[index++]) << table;
@@ -469,6 +474,29 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
     EXPECT_EQ(column("111", "ID").front(), "1");
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
+}
+
+// The disk fills up while the run writes: the cause is said, with the retry
+// that succeeds once there is room.
+TEST_F(AnalysisScreen, ARunOnAFullDiskOffersTheRetry)
+{
+    zuv::test::installFaultyFileLayer();
+    loadAnalysis();
+    messages_.texts.clear();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+
+    forward();
+
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    ASSERT_FALSE(messages_.texts.empty());
+    EXPECT_TRUE(messages_.texts.back().startsWith(
+        QStringLiteral("Today's direction could not be made, and nothing of it was kept. The disk is full: 123.mdb "
+                       "cannot be written. Please make room on the disk. Then click [Forward] to try again.\n\n")))
+        << messages_.texts.back().toStdString();
+
+    forward();
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
 }
 
 // A value another program damaged in a table the run reads: the run keeps

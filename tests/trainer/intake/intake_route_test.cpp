@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace zuv::intake::test {
 namespace {
@@ -76,6 +77,57 @@ TEST_F(IntakeRoute, BodySizeNotDueGoesStraightToPainAndOnToAnalysis)
     EXPECT_EQ(currentName(), QStringLiteral("analysis"));
     EXPECT_EQ(mainWindow().screenNumber(), QStringLiteral("12"));
 }
+
+// A history row another program damaged, read as the next screen loads: the
+// screen stays where it was, and its box names the table and the field once
+// at each press of Forward or Back.
+struct DamagedHistory {
+    const char* name;
+    const char* damage; // SQL on the working copy
+    const char* from;
+    const char* button;
+    const char* named; // the table's and the field's names as the box gives them
+};
+
+void PrintTo(const DamagedHistory& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedHistoryAhead : public IntakeDay, public ::testing::WithParamInterface<DamagedHistory> {};
+
+TEST_P(DamagedHistoryAhead, IsToldOnceAtEachPress)
+{
+    const DamagedHistory& c = GetParam();
+    addBodySizeRow(kToday - 8, 98);
+    addConditionRow(kToday - 1, 36.5, 60, 72, 80);
+    addConditionRow(kToday, 36.5, 60, 72, 80);
+    working().execute(c.damage);
+    load(QString::fromUtf8(c.from));
+
+    for (int press = 0; press < 2; ++press) {
+        messages_.texts.clear();
+        click(c.button);
+        EXPECT_EQ(currentName(), QString::fromUtf8(c.from));
+        ASSERT_EQ(messages_.texts.size(), 1u)
+            << QStringList(messages_.texts.begin(), messages_.texts.end()).join(QStringLiteral("\n--\n")).toStdString();
+        EXPECT_TRUE(messages_.texts.front().contains(QString::fromUtf8(c.named)))
+            << messages_.texts.front().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedHistoryAhead,
+    ::testing::Values(DamagedHistory{"BodySize", R"(UPDATE "33" SET "Chest" = 'plenty')", "GetObjectiveData", "cmdNext",
+                                     R"(table "33" holds "plenty" in its field "Chest")"},
+                      DamagedHistory{"WeightAndWaist",
+                                     R"(UPDATE "3" SET "Waist" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
+                                     "GetMedicalData", "cmdNext", R"(table "3" holds "plenty" in its field "Waist")"},
+                      DamagedHistory{"TemperatureAndPulse",
+                                     R"(UPDATE "3" SET "Temp" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
+                                     "GetObjectiveData", "Command1",
+                                     R"(table "3" holds "plenty" in its field "Temp")"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::intake::test

@@ -10,6 +10,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "tests/support/installation_folder.h"
 
 #include <gtest/gtest.h>
@@ -399,7 +400,7 @@ TEST_F(Booking, PlannedValueFromTheNewestPlanningCell)
     }
 }
 
-TEST_F(Booking, WorkListEndsAndExercisesThatCannotBeBooked)
+TEST_F(Booking, ExercisesThatCannotBeBooked)
 {
     db.createField("16", {"O'Neil Row", db::FieldType::Text});
     db.createField("17", {"O'Neil Row", db::FieldType::Text});
@@ -410,9 +411,7 @@ TEST_F(Booking, WorkListEndsAndExercisesThatCannotBeBooked)
                  {"No Such Exercise", "Straight", 50},
                  {"Only In History", "Straight", 50},
                  {"squat", "Straight", 60},
-                 {"Squat", "Straight", 60},
-                 {"", "Straight", 0},
-                 {"Deadlift", "Straight", 70}});
+                 {"Squat", "Straight", 60}});
 
     const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
 
@@ -426,7 +425,78 @@ TEST_F(Booking, WorkListEndsAndExercisesThatCannotBeBooked)
               "The result of No Such Exercise was not recorded: the training history has no column for it.");
     EXPECT_EQ(lastRowField("17", "O'Neil Row"), Variant(" 44/Straight"));
     EXPECT_EQ(exercise("O'Neil Row").field("MaxW").toDouble(), 44);
-    EXPECT_EQ(lastRowField("17", "Deadlift"), Variant("0")) << "past the end of the list";
+    EXPECT_EQ(lastRowField("17", "Deadlift"), Variant("0")) << "not in the list";
+}
+
+// A work-list row that names no exercise: the feedback sheet showed it and
+// every row after it, so nothing of the list is booked, and the row, the
+// table and the field are named.
+struct DamagedWorkList {
+    const char* name;
+    std::vector<Variant> names; // Tname of each row in turn
+    const char* namedRow;
+    const char* held;
+};
+
+void PrintTo(const DamagedWorkList& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedWorkLists : public Booking, public testing::WithParamInterface<DamagedWorkList> {};
+
+TEST_P(DamagedWorkLists, AreRefusedNamingTheRowAndBookNothing)
+{
+    const DamagedWorkList& c = GetParam();
+    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
+    setProgress("Squat", 10, 0);
+    setProgress("Deadlift", 10, 0);
+    SetUp();
+    for (const Variant& name : c.names)
+        addRow("11", {{"Tname", name}, {"Tmethod", Variant("Straight")}, {"MaxWResult", Variant(80.0f)}});
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    try {
+        saveTrainingHistory(db, TrainingPlace::Gym);
+        ADD_FAILURE() << "the list was booked";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(c.namedRow) + " of table \"11\" holds " + c.held +
+                                             " in its field \"Tname\", where the name of an exercise belongs. "
+                                             "Please correct it with a database tool, then try again.");
+    }
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(rows("25"), hitRows);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+    EXPECT_EQ(exercise("Deadlift").field("MaxW").toDouble(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedWorkLists,
+    testing::Values(
+        DamagedWorkList{"NullBetweenExercises",
+                        {Variant("Squat"), Variant::null(), Variant("Deadlift"), Variant("Squat")},
+                        "Row 2",
+                        "nothing"},
+        DamagedWorkList{
+            "NullFirst", {Variant::null(), Variant("Squat"), Variant("Deadlift")}, "The first row", "nothing"},
+        DamagedWorkList{"EmptyLast", {Variant("Squat"), Variant("Deadlift"), Variant("")}, "The last row", "nothing"},
+        DamagedWorkList{
+            "Blanks", {Variant("Squat"), Variant("  "), Variant("Deadlift")}, "The row before the last", "\"  \""},
+        DamagedWorkList{"OnlyANull", {Variant::null()}, "The only row", "nothing"},
+        DamagedWorkList{"NoTrainAmongExercises",
+                        {Variant("Squat"), Variant("NoTrain"), Variant("Deadlift")},
+                        "The row before the last",
+                        "\"NoTrain\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Booking, ANoTrainingListBooksNoExercise)
+{
+    planDay(kDay, {{"Squat", " 60/Straight"}});
+    setWorkList({{"NoTrain", "", 0}});
+    const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
+    EXPECT_TRUE(outcome.booked.empty());
+    EXPECT_TRUE(outcome.notBooked.empty());
 }
 
 TEST_F(Booking, AnEmptyWorkListStillStartsTheDay)

@@ -675,6 +675,7 @@ TEST_P(DamagedDay, IsNamedWhereItIsReadAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDay,
     ::testing::Values(DamagedRead{"WorkListWeight", Damage::TextInNumber, "11", "Weight", "frmPrint2"},
+                      DamagedRead{"WorkListName", Damage::NullInSecondRow, "11", "Tname", "(ended)"},
                       DamagedRead{"CatalogueMaxW", Damage::TextInNumber, "15", "MaxW", "frmPrint2"},
                       DamagedRead{"HistoryDate", Damage::TextDate, "17", "Date", "frmPrint2"},
                       DamagedRead{"NutritionP1", Damage::TextInNumber, "18", "P1", "frmPrint2"},

@@ -12,6 +12,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
 #include "platform/ui/services.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
 #include "trainer/frame/main_window.h"
@@ -489,6 +490,9 @@ TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
     EXPECT_NE(screen(kGym), nullptr) << "the day is not left unbooked";
     EXPECT_EQ(screen(kNutrition), nullptr);
     EXPECT_TRUE(messages().back().contains(QStringLiteral("disk full")));
+    // No cause a retry gets past as things stand: what to mend is said instead.
+    EXPECT_TRUE(messages().back().contains(QStringLiteral("Please correct what is named below in 123.mdb")))
+        << messages().back().toStdString();
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_NE(workField(0, "Sin2").toDouble(), 0) << "the entries are kept";
 
@@ -497,6 +501,92 @@ TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
     EXPECT_NE(screen(kNutrition), nullptr);
     EXPECT_EQ(rows("17"), historyRows + 1);
 }
+
+// The disk fills up as the day is booked: the cause is said, with the retry
+// that succeeds once there is room.
+TEST_F(FeedbackDay, ABookingOnAFullDiskOffersTheRetry)
+{
+    test::installFaultyFileLayer();
+    planDay({{catalogueNames(false, 1).front(), 100, "Straight"}});
+    const int historyRows = rows("17");
+    load(kGym);
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+
+    click(kGym, "cmdEnd");
+    test::planFault(0, 0, test::Fault::None);
+    EXPECT_NE(screen(kGym), nullptr);
+    EXPECT_TRUE(messages().back().startsWith(
+        QStringLiteral("Today's training results could not be recorded, so nothing of them was recorded; your "
+                       "entries are kept on this page. The disk is full: 123.mdb cannot be written. Please make "
+                       "room on the disk. Then click [Nutrition] to try again.\n\n")))
+        << messages().back().toStdString();
+    EXPECT_EQ(rows("17"), historyRows);
+
+    click(kGym, "cmdEnd");
+    EXPECT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(rows("17"), historyRows + 1);
+}
+
+// A work-list row that names no exercise is named as the sheet loads, before
+// anything is typed into a page that could not be booked; the sheet does not
+// open, and nothing of the list is booked.
+struct UnnamedWorkRow {
+    const char* name;
+    bool floorly;
+    int exercises;
+    int row; // 0 is the first
+    Variant tname;
+    const char* named; // how the message names the row
+};
+
+void PrintTo(const UnnamedWorkRow& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnnamedWorkRows : public FeedbackDay, public ::testing::WithParamInterface<UnnamedWorkRow> {};
+
+TEST_P(UnnamedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
+{
+    const UnnamedWorkRow& c = GetParam();
+    std::vector<Exercise> day;
+    for (const std::string& name : catalogueNames(c.floorly, c.exercises))
+        day.push_back({name, c.floorly ? 12.0f : 100.0f, c.floorly ? "30" : "Straight"});
+    planDay(day);
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        for (int i = 0; i < c.row; ++i)
+            list.moveNext();
+        list.edit();
+        list.setField("Tname", c.tname);
+        list.update();
+    }
+    const int historyRows = rows("17");
+    const QString sheet = c.floorly ? kFloorly : kGym;
+
+    std::string refusal;
+    try {
+        load(sheet);
+    } catch (const std::exception& e) {
+        refusal = e.what();
+    }
+
+    EXPECT_NE(refusal.find(std::string(c.named) + " of table \"11\" holds nothing in its field \"Tname\""),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find("temp.mdb"), std::string::npos) << "where it is mended: " << refusal;
+    EXPECT_EQ(screen(sheet), nullptr);
+    EXPECT_EQ(rows("17"), historyRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnnamedWorkRows,
+    ::testing::Values(UnnamedWorkRow{"GymNullSecond", false, 6, 1, Variant::null(), "Row 2"},
+                      UnnamedWorkRow{"GymEmptyOnPageTwo", false, 6, 5, Variant(std::string()), "The last row"},
+                      UnnamedWorkRow{"FloorlyNullFirst", true, 2, 0, Variant::null(), "The first row"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
 {

@@ -1,0 +1,31 @@
+// The advice after a failed step of the day; see day_failure.h.
+#include "trainer/frame/day_failure.h"
+
+#include "platform/db/failure_cause.h"
+#include "trainer/frame/run_state.h"
+
+namespace zuv::trainer {
+
+std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_view retry)
+{
+    const std::string file(kWorkingDatabase);
+    const db::FailureCause cause = db::causeOf(failure);
+    switch (cause) {
+    case db::FailureCause::Busy:
+    case db::FailureCause::DiskFull:
+    case db::FailureCause::NoNewFile:
+        return db::causeSentence(cause, file) + " Then " + std::string(retry) + " to try again.";
+    // The day's connection keeps the file as it found it, read-only or not.
+    case db::FailureCause::ReadOnly:
+        return db::causeSentence(cause, file) + " Please close ZUV and let the file be written, then start ZUV again.";
+    case db::FailureCause::Damaged:
+        return db::causeSentence(cause, file) + " Please close ZUV and start it again: START makes " + file +
+               " anew from temp.mdb.";
+    case db::FailureCause::Other:
+        break;
+    }
+    return "Please correct what is named below in " + file + ", the day's working copy, with a database tool; then " +
+           std::string(retry) + ".";
+}
+
+} // namespace zuv::trainer

@@ -1,0 +1,20 @@
+// What a screen of the day says after a step on the working copy 123.mdb
+// failed and kept nothing. Trying the same step again helps only where the
+// user can lift the cause while the day goes on (another program holding the
+// file, a full disk); a value the step cannot take, a damaged file or one
+// that may not be written stands in the way of every retry until it is
+// mended, so the message then says what to mend rather than offering one.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace zuv::trainer {
+
+// The sentences that close such a message, before its technical line:
+// where a retry can succeed, the cause and `retry` (the way the screen
+// offers, "click [Forward]"); otherwise what to mend first.
+std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_view retry);
+
+} // namespace zuv::trainer
