@@ -96,7 +96,7 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     mealNote->setWordWrap(true);
     PlaceTwips(mealNote, 180, 780, 8700, 600);
     txtNumMeal_ = ui::named(new QLineEdit(this), "txtNumMeal");
-    txtNumMeal_->setMaxLength(1);
+    txtNumMeal_->setMaxLength(kMealTimeBoxLength);
     txtNumMeal_->hide();
 
     MakeSetupPicture(this, QStringLiteral("Image2"), seat_.database().parent_path() / "nutrition.gif", 6600, 5550);
@@ -140,8 +140,15 @@ void frmSetNutri::onLoad()
         maximum_->setText(QString::fromStdString(limits.maximum));
         protein_->setText(QString::fromStdString(limits.protein));
         txtNumMeal_->setText(QString::fromStdString(limits.mealTime));
-        option2_[std::size_t(limits.mealsPerDay)]->setChecked(true);
         loaded_ = true;
+        if (limits.mealsPerDay)
+            option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
+        else
+            services().messages.inform(QString::fromStdString(limits.mealCountProblem) +
+                                           QStringLiteral("\n\nNo meal count is ticked for it. Please unlock both "
+                                                          "locks, tick the meals a day and click [Check "
+                                                          "consistency]; until then [Forward] leaves it as it is."),
+                                       {}, ui::BoxIcon::Exclamation);
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "
                                                   "nothing.\n\n") +
