@@ -143,7 +143,8 @@ int frmLaunWizard2::readMealsPerDay()
         const basic::Variant stored = settings.field("MFreq");
         if (const std::optional<int> meals = StoredMealCount(stored))
             return *meals;
-        problem = db::damagedValueSentence(settings, "MFreq", stored, kMealCountExpected);
+        problem = db::damagedValueSentence(settings, "MFreq", stored, kMealCountExpected) +
+                  " Please set the meals a day on the \"Set Nutrition\" screen first.";
     } catch (const std::exception& e) {
         problem = e.what();
     }
@@ -151,9 +152,7 @@ int frmLaunWizard2::readMealsPerDay()
     // the user does not have.
     services().messages.inform(QStringLiteral("The meals a day could not be read, so this screen changes nothing."
                                               "\n\n") +
-                                   QString::fromStdString(problem) +
-                                   QStringLiteral("\n\nPlease set the meals a day on the \"Set Nutrition\" "
-                                                  "screen first."),
+                                   QString::fromStdString(problem),
                                {}, ui::BoxIcon::Critical);
     return 0;
 }

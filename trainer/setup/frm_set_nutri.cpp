@@ -26,6 +26,9 @@ using common::PlaceTwips;
 
 namespace {
 
+const QString kTickTheMeals = QStringLiteral("Please unlock both locks, tick the meals a day and click [Check "
+                                             "consistency]; the meal schedule after [Forward] is laid out for them.");
+
 double BoxValue(const QLineEdit* box)
 {
     return basic::Val(box->text().toStdString());
@@ -145,9 +148,7 @@ void frmSetNutri::onLoad()
             option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
         else
             services().messages.inform(QString::fromStdString(limits.mealCountProblem) +
-                                           QStringLiteral("\n\nNo meal count is ticked for it. Please unlock both "
-                                                          "locks, tick the meals a day and click [Check "
-                                                          "consistency]; until then [Forward] leaves it as it is."),
+                                           QStringLiteral("\n\nNo meal count is ticked for it. ") + kTickTheMeals,
                                        {}, ui::BoxIcon::Exclamation);
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "
@@ -213,6 +214,12 @@ void frmSetNutri::forward()
     for (int n = 3; n <= 8; ++n) {
         if (option2_[std::size_t(n)]->isChecked())
             meals = n;
+    }
+    // None is ticked only where the stored count was none of them: the meal
+    // schedule could not be laid out, and this is the screen that sets it.
+    if (!meals) {
+        services().messages.inform(kTickTheMeals);
+        return;
     }
     try {
         db::Database db = db::Database::open(seat_.database());

@@ -143,8 +143,8 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
 }
 
 // A count outside 3..8 stops nothing, but the day says to set it here: the
-// screen names it and ticks no count; Forward leaves it as it is until the
-// user ticks one, which the next Forward stores.
+// screen names it and ticks no count; Forward stores nothing and waits for
+// the user to tick one, which the next Forward stores.
 TEST_F(NutritionLimitsScreen, AMealCountThatDoesNotFitIsNamedAndStaysUntilOneIsTicked)
 {
     for (const int stored : {9, 2}) {
@@ -161,6 +161,10 @@ TEST_F(NutritionLimitsScreen, AMealCountThatDoesNotFitIsNamedAndStaysUntilOneIsT
         for (int n = 3; n <= 8; ++n)
             EXPECT_FALSE(control<QRadioButton>(QStringLiteral("Option2"), n)->isChecked()) << n;
         click("cmdNext");
+        EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+        ASSERT_EQ(messages_.texts.size(), 2u);
+        EXPECT_TRUE(messages_.texts[1].startsWith(QStringLiteral("Please unlock both locks, tick the meals a day")))
+            << messages_.texts[1].toStdString();
         db::Recordset settings = master().openRecordset("27");
         settings.moveLast();
         EXPECT_EQ(settings.field("MFreq").toDouble(), stored);
