@@ -15,7 +15,9 @@ std::string StoredBoxText(const db::Recordset& row, std::string_view field, int 
     std::string text = basic::ShortestNumberText(*number);
     if (text.size() > std::size_t(boxLength) || text.find_first_not_of("0123456789.") != std::string::npos)
         db::refuseValue(row, field, row.field(field),
-                        "a number of at most " + std::to_string(boxLength) + " characters, digits and a point");
+                        boxLength == 1
+                            ? std::string("a single digit")
+                            : "a number of at most " + std::to_string(boxLength) + " characters, digits and a point");
     return text;
 }
 
