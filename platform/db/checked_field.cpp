@@ -27,15 +27,21 @@ std::string currentRowName(const Recordset& rs)
     return "Row " + std::to_string(at + 1);
 }
 
-void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
+std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
+                                 std::string_view expected)
 {
     const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
     const std::string where = rs.baseTableName() == rs.name()
                                   ? "table \"" + rs.name() + "\""
                                   : "the query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
-    throw DbError(currentRowName(rs) + " of " + where + " holds " + held + " in its field \"" + std::string(field) +
-                  "\", where " + std::string(expected) +
-                  " belongs. Please correct it with a database tool, then try again.");
+    return currentRowName(rs) + " of " + where + " holds " + held + " in its field \"" + std::string(field) +
+           "\", where " + std::string(expected) + " belongs.";
+}
+
+void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
+{
+    throw DbError(damagedValueSentence(rs, field, value, expected) +
+                  " Please correct it with a database tool, then try again.");
 }
 
 std::optional<double> numberIn(const Recordset& rs, std::string_view field)

@@ -24,8 +24,14 @@ bool isBlankText(std::string_view text);
 // "The last row", "The row before the last", otherwise "Row 7".
 std::string currentRowName(const Recordset& rs);
 
-// Refuses the value of a field on the current row; `expected` is what
-// belongs there ("a date").
+// What a damaged field on the current row holds, as a sentence: "The only
+// row of table "27" holds "9" in its field "MFreq", where ... belongs.";
+// `expected` is what belongs there ("a date").
+std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
+                                 std::string_view expected);
+
+// Refuses the value of a field on the current row: the sentence above and
+// what to do.
 [[noreturn]] void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value,
                               std::string_view expected);
 

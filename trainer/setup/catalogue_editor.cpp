@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/setup/shown_settings.h"
 
 #include <cmath>
 #include <regex>
@@ -33,6 +34,17 @@ bool IsPlainNumber(std::string_view text)
 {
     static const std::regex number(R"(\s*[0-9]+(\.[0-9]*)?\s*|\s*\.[0-9]+\s*)");
     return std::regex_match(text.begin(), text.end(), number);
+}
+
+// ExerciseAvailability: 0 off, 1 a candidate, 3 possible but not chosen.
+// Any other value would show as one of them and be stored back as it.
+int16_t StoredAvailability(const db::Recordset& row)
+{
+    const basic::Variant can = row.field("Can");
+    const std::optional<double> n = can.optionalNumber();
+    if (!n || !(*n == 0 || *n == 1 || *n == 3))
+        db::refuseValue(row, "Can", can, "0, 1 or 3");
+    return int16_t(*n);
 }
 
 // Tmethod := the first allowed method, on every exercise that allows one.
@@ -79,14 +91,22 @@ std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
         e.position = position;
         e.id = rows.field("ID");
         e.name = trainer::FieldText(rows.field("Tname"));
-        e.can = int16_t(rows.field("Can").numberOrZero());
+        e.can = StoredAvailability(rows);
         e.weightUnit = trainer::FieldText(rows.field("WMeasure"));
         // Shown as 0 they would be taken for the user's own entries, and
         // refused as such when the exercise is left.
         e.step = db::requiredNumber(rows, "MiniWmeasure");
         e.maxW = db::requiredNumber(rows, "MaxW");
-        for (int i = 0; i < kAllowedSetCount; ++i)
-            e.sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
+        if (!e.floorly()) {
+            // What the boxes of a gym exercise show must be an entry the
+            // user could have made there, or leaving it would blame the user.
+            const std::string maximum = StoredBoxText(rows, "MaxW", kMaximumBoxLength);
+            if (CheckExerciseEntries(e.inPounds(), StepText(e.inPounds(), e.step), maximum) != EntryProblem::None)
+                db::refuseValue(rows, "MiniWmeasure", rows.field("MiniWmeasure"),
+                                "a weight step above 0 that its box can show");
+            for (int i = 0; i < kAllowedSetCount; ++i)
+                e.sets[std::size_t(i)] = StoredTick(rows, kSetFields[i]);
+        }
         exercises.push_back(std::move(e));
     }
     return exercises;

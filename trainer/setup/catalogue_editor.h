@@ -44,7 +44,10 @@ struct EditedExercise {
     bool floorly() const;
 };
 
-// Every row of "15" but the sentinel, in table order.
+// Every row of "15" but the sentinel, in table order. A value the editor
+// would show as another one (an availability other than 0, 1 or 3, a flag
+// other than 0 or 1, a step or 1RM of a gym exercise that its box cannot
+// show as an entry) is refused, naming its row, table and field.
 std::vector<EditedExercise> ReadEditableExercises(db::Database& db);
 // Writes what the editor changes into the exercise's row; its name and
 // every other field stay.
@@ -68,6 +71,9 @@ double StepInKilograms(bool inPounds, double typed);
 // The step box's number after the unit changes to pounds (÷ 0.45) or to
 // kilograms (× 0.45).
 std::string StepTextAfterUnitChange(bool toPounds, double shown);
+
+// How many characters the 1RM box takes.
+inline constexpr int kMaximumBoxLength = 7;
 
 // What the boxes of a gym exercise must hold before they are stored: a
 // weight step that is a number above 0 in kilograms (the rounding to the

@@ -30,7 +30,6 @@ using common::PlaceTwips;
 namespace {
 
 constexpr int kStepBoxLength = 5;
-constexpr int kMaximumBoxLength = 7;
 constexpr const char* kSetCaptions[kAllowedSetCount] = {"Straight-set", "Pyramid-set", "Rest && Pause set", "Drop-set"};
 
 QString Text(const std::string& s)

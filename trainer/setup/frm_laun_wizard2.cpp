@@ -1,6 +1,7 @@
 // The meal schedule screen.
 #include "trainer/setup/frm_laun_wizard2.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
@@ -130,18 +131,30 @@ std::filesystem::path frmLaunWizard2::databasePath() const
     return seat_.returnsToAnalysis() ? seat_.run()->databasePath() : seat_.database();
 }
 
-int frmLaunWizard2::mealsPerDay() const
+int frmLaunWizard2::readMealsPerDay()
 {
+    std::string problem;
     try {
         db::Database db = db::Database::open(databasePath());
         db::Recordset settings = db.openRecordset("27");
         if (settings.recordCount() == 0)
             return 3;
         settings.moveLast();
-        return OfferedMealCount(settings.field("MFreq"));
-    } catch (const std::exception&) {
-        return 3;
+        const basic::Variant stored = settings.field("MFreq");
+        if (const std::optional<int> meals = StoredMealCount(stored))
+            return *meals;
+        problem = db::damagedValueSentence(settings, "MFreq", stored, kMealCountExpected) +
+                  " Please set the meals a day on the \"Set Nutrition\" screen first.";
+    } catch (const std::exception& e) {
+        problem = e.what();
     }
+    // Laid out for another count, the schedule would store hours for meals
+    // the user does not have.
+    services().messages.inform(QStringLiteral("The meals a day could not be read, so this screen changes nothing."
+                                              "\n\n") +
+                                   QString::fromStdString(problem),
+                               {}, ui::BoxIcon::Critical);
+    return 0;
 }
 
 void frmLaunWizard2::fillList(QComboBox* list, const std::vector<int>& hours)
@@ -156,15 +169,16 @@ void frmLaunWizard2::onLoad()
 {
     if (trainer::RunState* run = seat_.run())
         run->gMealScheduleRedo = 0;
-    const int n = mealsPerDay();
+    mealsPerDay_ = readMealsPerDay();
     for (int i = 0; i < kMaxMeals; ++i) {
-        const bool offered = i < n;
+        const bool offered = i < mealsPerDay_;
         combo1_[i]->setEnabled(offered);
         label7_[i]->setEnabled(offered);
         label1_[i]->setEnabled(offered);
         option2_[i]->setEnabled(offered);
     }
-    WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
+    if (mealsPerDay_ > 0)
+        WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
     if (cmdBack_ != nullptr)
         cmdBack_->setVisible(!seat_.returnsToAnalysis());
     checkMealScheduleComplete();
@@ -175,7 +189,7 @@ void frmLaunWizard2::onUnload()
 
 void frmLaunWizard2::pickHour(int k)
 {
-    const int gap = MealHourGap(mealsPerDay());
+    const int gap = MealHourGap(mealsPerDay_);
     if (k < kMaxMeals - 1)
         fillList(combo1_[k + 1], {});
     for (int j = k; j >= 1; --j) {
@@ -205,7 +219,14 @@ void frmLaunWizard2::checkMealScheduleComplete()
         hours[i] = ChosenHour(combo1_[i]);
     const bool trainingMeal =
         std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
-    const int n = mealsPerDay();
+    const int n = mealsPerDay_;
+    if (n == 0) {
+        // Sent here by the analysis step, Forward goes back there and stores
+        // nothing; elsewhere there is nothing to go on to.
+        allowOn(seat_.returnsToAnalysis());
+        sayWhatTheWayOnWaitsFor(QStringLiteral("Please set the meals a day on the \"Set Nutrition\" screen first."));
+        return;
+    }
     allowOn(IsMealScheduleComplete(n, hours, trainingMeal));
     // The way on stays off until the schedule is whole: say what it waits for.
     const MissingMealChoice missing = FirstMissingChoice(n, hours, trainingMeal);

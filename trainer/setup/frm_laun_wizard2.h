@@ -36,7 +36,9 @@ private:
     // The database the schedule goes to: temp.mdb in the setup, the day's
     // working copy when the analysis step sent the user here.
     std::filesystem::path databasePath() const;
-    int mealsPerDay() const;
+    // The stored meals a day, read once at load: 0, with the user told why,
+    // when it is none the screen can lay out.
+    int readMealsPerDay();
     void pickHour(int k);
     void tickTrainingMeal(int i);
     void checkMealScheduleComplete();
@@ -58,6 +60,7 @@ private:
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
     QAction* mnuEnd_ = nullptr;
+    int mealsPerDay_ = 0;
     QLabel* lblWaitsFor_ = nullptr;
 };
 

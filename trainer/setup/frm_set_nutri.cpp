@@ -26,6 +26,9 @@ using common::PlaceTwips;
 
 namespace {
 
+const QString kTickTheMeals = QStringLiteral("Please unlock both locks, tick the meals a day and click [Check "
+                                             "consistency]; the meal schedule after [Forward] is laid out for them.");
+
 double BoxValue(const QLineEdit* box)
 {
     return basic::Val(box->text().toStdString());
@@ -96,7 +99,7 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     mealNote->setWordWrap(true);
     PlaceTwips(mealNote, 180, 780, 8700, 600);
     txtNumMeal_ = ui::named(new QLineEdit(this), "txtNumMeal");
-    txtNumMeal_->setMaxLength(1);
+    txtNumMeal_->setMaxLength(kMealTimeBoxLength);
     txtNumMeal_->hide();
 
     MakeSetupPicture(this, QStringLiteral("Image2"), seat_.database().parent_path() / "nutrition.gif", 6600, 5550);
@@ -140,8 +143,13 @@ void frmSetNutri::onLoad()
         maximum_->setText(QString::fromStdString(limits.maximum));
         protein_->setText(QString::fromStdString(limits.protein));
         txtNumMeal_->setText(QString::fromStdString(limits.mealTime));
-        option2_[std::size_t(limits.mealsPerDay)]->setChecked(true);
         loaded_ = true;
+        if (limits.mealsPerDay)
+            option2_[std::size_t(*limits.mealsPerDay)]->setChecked(true);
+        else
+            services().messages.inform(QString::fromStdString(limits.mealCountProblem) +
+                                           QStringLiteral("\n\nNo meal count is ticked for it. ") + kTickTheMeals,
+                                       {}, ui::BoxIcon::Exclamation);
     } catch (const std::exception& e) {
         services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "
                                                   "nothing.\n\n") +
@@ -206,6 +214,12 @@ void frmSetNutri::forward()
     for (int n = 3; n <= 8; ++n) {
         if (option2_[std::size_t(n)]->isChecked())
             meals = n;
+    }
+    // None is ticked only where the stored count was none of them: the meal
+    // schedule could not be laid out, and this is the screen that sets it.
+    if (!meals) {
+        services().messages.inform(kTickTheMeals);
+        return;
     }
     try {
         db::Database db = db::Database::open(seat_.database());

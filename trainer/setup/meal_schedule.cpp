@@ -40,10 +40,12 @@ void EditRow(db::Database& db, std::string_view table, bool last, std::string_vi
 
 } // namespace
 
-int OfferedMealCount(const basic::Variant& mFreq)
+std::optional<int> StoredMealCount(const basic::Variant& mFreq)
 {
-    const double n = mFreq.optionalNumber().value_or(0);
-    return std::clamp(int(std::lround(n)), 3, kMaxMeals);
+    const std::optional<double> n = mFreq.optionalNumber();
+    if (!n || !(*n >= 3 && *n <= kMaxMeals) || *n != std::floor(*n))
+        return std::nullopt;
+    return int(*n);
 }
 
 int MealHourGap(int mealsPerDay)

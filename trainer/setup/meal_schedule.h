@@ -20,9 +20,12 @@ namespace zuv::setup {
 inline constexpr int kMaxMeals = 8;
 inline constexpr int kLatestMealHour = 23;
 
-// The stored meals a day read as a count the screen can offer: a value
-// outside 3..8 (never written by the system) is taken as the nearest of them.
-int OfferedMealCount(const basic::Variant& mFreq);
+// The stored meals a day ("27".MFreq) when it is a count the screens offer;
+// none for any other value (never written by the system), which no screen
+// shows as another count or stores back unchosen.
+std::optional<int> StoredMealCount(const basic::Variant& mFreq);
+// What belongs in MFreq, as a sentence on a damaged value says it.
+inline constexpr std::string_view kMealCountExpected = "a whole number from 3 to 8";
 
 // 4 hours for three meals, 3 for four or five, 2 for six to eight.
 int MealHourGap(int mealsPerDay);

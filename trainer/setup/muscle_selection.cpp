@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/setup/shown_settings.h"
 
 #include <stdexcept>
 #include <string>
@@ -165,7 +166,7 @@ MuscleBoxes StoredMuscleBoxes(db::Database& db)
     for (int box = 0; box < kMuscleBoxCount && !rows.eof(); rows.moveNext(), ++position) {
         if (position == 4)
             continue;
-        boxes[std::size_t(box++)] = rows.field("Hit").numberOrZero() == 1;
+        boxes[std::size_t(box++)] = StoredTick(rows, "Hit");
     }
     return boxes;
 }

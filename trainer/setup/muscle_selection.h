@@ -37,7 +37,8 @@ MuscleBoxes SportPreset(int sport);
 // sports of the first row of "31"; "modified" when it holds no sport.
 int StoredSport(db::Database& db);
 // The boxes as "31" holds them: row 1 to 3 and 5 to 19, the fourth row
-// (the rear deltoids) passed over.
+// (the rear deltoids) passed over. A Hit other than 0 or 1 is refused
+// (DbError naming it): unticked, it would be stored back as 0.
 MuscleBoxes StoredMuscleBoxes(db::Database& db);
 // With exactly the 19 muscle rows, appends the four "Option" rows (ID and
 // Order 20, 22, 23, 24).

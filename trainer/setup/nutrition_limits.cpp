@@ -1,11 +1,11 @@
 // The nutrition limits rows and their check.
 #include "trainer/setup/nutrition_limits.h"
 
-#include "platform/basic/conversions.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/setup/meal_schedule.h"
+#include "trainer/setup/shown_settings.h"
 
 #include <stdexcept>
 
@@ -21,17 +21,6 @@ db::Recordset FirstOrLast(db::Database& db, std::string_view table, bool last)
     if (last)
         rows.moveLast();
     return rows;
-}
-
-std::string BoxText(const db::Recordset& row, std::string_view field, int boxLength)
-{
-    const basic::Variant value = row.field(field);
-    if (value.isNullOrEmpty())
-        return {};
-    std::string text = basic::ShortestNumberText(value.toDouble());
-    if (text.size() > std::size_t(boxLength))
-        db::refuseValue(row, field, value, "a number of at most " + std::to_string(boxLength) + " characters");
-    return text;
 }
 
 } // namespace
@@ -51,13 +40,15 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
 {
     StoredNutritionLimits limits;
     db::Recordset bound = FirstOrLast(db, "bound", false);
-    limits.minimum = BoxText(bound, "MiniC", kEnergyBoxLength);
-    limits.maximum = BoxText(bound, "maxc", kEnergyBoxLength);
-    limits.protein = BoxText(bound, "MaxP", kProteinBoxLength);
-    const basic::Variant mealTime = bound.field("MealTime");
-    limits.mealTime = mealTime.isNullOrEmpty() ? std::string() : basic::ShortestNumberText(mealTime.toDouble());
+    limits.minimum = StoredBoxText(bound, "MiniC", kEnergyBoxLength);
+    limits.maximum = StoredBoxText(bound, "maxc", kEnergyBoxLength);
+    limits.protein = StoredBoxText(bound, "MaxP", kProteinBoxLength);
+    limits.mealTime = StoredBoxText(bound, "MealTime", kMealTimeBoxLength);
     db::Recordset settings = FirstOrLast(db, "27", true);
-    limits.mealsPerDay = OfferedMealCount(settings.field("MFreq"));
+    const basic::Variant mealCount = settings.field("MFreq");
+    limits.mealsPerDay = StoredMealCount(mealCount);
+    if (!limits.mealsPerDay)
+        limits.mealCountProblem = db::damagedValueSentence(settings, "MFreq", mealCount, kMealCountExpected);
     return limits;
 }
 

@@ -18,15 +18,18 @@ enum class LimitsProblem { None, MaximumEnergy, MinimumEnergy, Protein };
 // The first rule broken, in the order the user is told about them.
 LimitsProblem CheckNutritionLimits(double minimum, double maximum, double protein);
 
-// How many characters the energy boxes and the protein box take.
+// How many characters the energy boxes, the protein box and the hidden box
+// that carries MealTime take.
 inline constexpr int kEnergyBoxLength = 4;
 inline constexpr int kProteinBoxLength = 2;
+inline constexpr int kMealTimeBoxLength = 1;
 
 struct StoredNutritionLimits {
     std::string minimum, maximum, protein, mealTime; // as the boxes show them
-    // As the meal schedule lays the day out: a stored count outside 3..8 as
-    // the nearest of them, so storing the limits also mends such a count.
-    int mealsPerDay = 3;
+    // None when the stored count is no count the screen offers; the sentence
+    // then names it, and the user chooses the count anew.
+    std::optional<int> mealsPerDay;
+    std::string mealCountProblem;
 };
 
 // A stored limit whose number does not fit its box is refused (DbError

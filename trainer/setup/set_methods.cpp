@@ -7,7 +7,9 @@
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zuv::setup {
 
@@ -75,6 +77,15 @@ std::array<double, 3> Loads(const SetMethodTexts& texts, SetMethodPage page)
     return loads;
 }
 
+// The lowest and highest number its list offers.
+std::pair<double, double> ItemSpan(const SetMethodBox& box)
+{
+    const auto [lowest, highest] =
+        std::minmax_element(box.items.begin(), box.items.end(),
+                            [](std::string_view a, std::string_view b) { return basic::Val(a) < basic::Val(b); });
+    return {basic::Val(*lowest), basic::Val(*highest)};
+}
+
 } // namespace
 
 SetMethodProblem CheckSetMethodLoads(const std::array<double, 3>& pyramid, const std::array<double, 3>& drop)
@@ -96,11 +107,22 @@ SetMethodTexts ReadSetMethods(db::Database& db)
     db::Recordset row = SetMethodRow(db);
     SetMethodTexts texts;
     for (int i = 0; i < kSetMethodBoxCount; ++i) {
-        const std::string_view field = SetMethodBoxes()[std::size_t(i)].field;
+        const SetMethodBox& box = SetMethodBoxes()[std::size_t(i)];
         // Kept as text, the loads and rests are read as numbers by the
         // prescription: a text that is none is refused here as it is there,
-        // never shown as if it were a setting.
-        texts[std::size_t(i)] = db::numberIn(row, field) ? trainer::FieldText(row.field(field)) : std::string();
+        // never shown as if it were a setting. A number beyond every item of
+        // its list is no load or rest a person can have (-5 seconds).
+        const std::optional<double> number = db::numberIn(row, box.field);
+        if (!number) {
+            texts[std::size_t(i)] = std::string();
+            continue;
+        }
+        const auto [lowest, highest] = ItemSpan(box);
+        if (!(*number >= lowest && *number <= highest))
+            db::refuseValue(row, box.field, row.field(box.field),
+                            "a number from " + basic::ShortestNumberText(lowest) + " to " +
+                                basic::ShortestNumberText(highest));
+        texts[std::size_t(i)] = trainer::FieldText(row.field(box.field));
     }
     return texts;
 }

@@ -45,8 +45,9 @@ SetMethodProblem CheckSetMethodLoads(const std::array<double, 3>& pyramid, const
 // The same test on the numbers at the start of the loads' texts.
 SetMethodProblem CheckSetMethods(const SetMethodTexts& texts);
 
-// An empty field reads ""; a text that is no number is refused with a
-// DbError that names its row, table and field.
+// An empty field reads ""; a text that is no number, or a number beyond
+// every item of its box's list, is refused with a DbError that names its
+// row, table and field.
 SetMethodTexts ReadSetMethods(db::Database& db);
 
 // The loads a store kept as they were, because the new ones broke the

@@ -5,6 +5,8 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/table_rows.h"
+#include "trainer/setup/meal_schedule.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -119,6 +121,31 @@ TEST_F(MealScheduleScreen, AloneTheNoteSaysWhatENDWaitsFor)
     EXPECT_EQ(said(), QStringLiteral("Please choose the meal you are going to do workout before."));
     option(2)->click();
     EXPECT_EQ(said(), QStringLiteral("Please click [END]."));
+}
+
+// A stored count the schedule cannot be laid out for is named; no meal is
+// offered, nothing is stored, and Back is the way on.
+TEST_F(MealScheduleScreen, AMealCountItCannotLayOutIsNamedAndNothingIsStored)
+{
+    master().execute(R"(UPDATE "27" SET "MFreq" = 1e308)");
+    const auto rowsOf21 = [this] {
+        db::Database db = master();
+        return zuv::test::TableRows(db, "21");
+    };
+    const std::vector<std::string> before = rowsOf21();
+    load("frmLaunWizard2");
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].contains(
+        QStringLiteral("The only row of table \"27\" holds \"1E+308\" in its field \"MFreq\", where a whole "
+                       "number from 3 to 8 belongs.")))
+        << messages_.texts[0].toStdString();
+    for (int k = 0; k < kMaxMeals; ++k) {
+        EXPECT_FALSE(list(k)->isEnabled()) << k;
+        EXPECT_FALSE(option(k)->isEnabled()) << k;
+    }
+    EXPECT_FALSE(button("cmdNext")->isEnabled());
+    EXPECT_TRUE(button("cmdBack")->isVisibleTo(current()));
+    EXPECT_EQ(rowsOf21(), before);
 }
 
 TEST_F(MealScheduleScreen, FormerMealFirstAndTheEighthMealInPecs)

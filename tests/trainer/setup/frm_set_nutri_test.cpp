@@ -143,23 +143,42 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
 }
 
 // A count outside 3..8 stops nothing, but the day says to set it here: the
-// screen shows the count the meal schedule is laid out for, the nearest of
-// 3..8, and Forward stores it, so the next day's direction has its meals.
-TEST_F(NutritionLimitsScreen, AMealCountThatDoesNotFitShowsAndStoresTheNearestOne)
+// screen names it and ticks no count; Forward stores nothing and waits for
+// the user to tick one, which the next Forward stores.
+TEST_F(NutritionLimitsScreen, AMealCountThatDoesNotFitIsNamedAndStaysUntilOneIsTicked)
 {
-    const struct {
-        int stored;
-        int shown;
-    } cases[] = {{9, 8}, {2, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        master().execute("UPDATE \"27\" SET \"MFreq\" = " + std::to_string(c.stored));
+    for (const int stored : {9, 2}) {
+        SCOPED_TRACE(stored);
+        messages_.texts.clear();
+        master().execute("UPDATE \"27\" SET \"MFreq\" = " + std::to_string(stored));
         load("frmSetNutri");
-        EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option2"), c.shown)->isChecked());
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_TRUE(messages_.texts[0].startsWith(
+            QStringLiteral("The only row of table \"27\" holds \"%1\" in its field \"MFreq\", where a whole "
+                           "number from 3 to 8 belongs.")
+                .arg(stored)))
+            << messages_.texts[0].toStdString();
+        for (int n = 3; n <= 8; ++n)
+            EXPECT_FALSE(control<QRadioButton>(QStringLiteral("Option2"), n)->isChecked()) << n;
         click("cmdNext");
+        EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+        ASSERT_EQ(messages_.texts.size(), 2u);
+        EXPECT_TRUE(messages_.texts[1].startsWith(QStringLiteral("Please unlock both locks, tick the meals a day")))
+            << messages_.texts[1].toStdString();
         db::Recordset settings = master().openRecordset("27");
         settings.moveLast();
-        EXPECT_EQ(settings.field("MFreq").toDouble(), c.shown);
+        EXPECT_EQ(settings.field("MFreq").toDouble(), stored);
+        host().unload(current());
+
+        load("frmSetNutri");
+        control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+        control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+        control<QRadioButton>(QStringLiteral("Option2"), 5)->click();
+        click("Command1");
+        click("cmdNext");
+        settings = master().openRecordset("27");
+        settings.moveLast();
+        EXPECT_EQ(settings.field("MFreq").toDouble(), 5);
         host().unload(current());
     }
 }

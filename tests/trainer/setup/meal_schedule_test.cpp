@@ -45,9 +45,18 @@ TEST(MealSchedule, CompleteNeedsEveryOfferedMealAndTheTrainingMeal)
     EXPECT_FALSE(IsMealScheduleComplete(4, hours, true));
     hours[1].reset();
     EXPECT_FALSE(IsMealScheduleComplete(3, hours, true));
-    // A count the screen never offers is taken as the nearest it does.
-    EXPECT_EQ(OfferedMealCount(basic::Variant(int16_t(12))), 8);
-    EXPECT_EQ(OfferedMealCount(basic::Variant::null()), 3);
+}
+
+// Only a count the screens offer is one; any other stored value is none of
+// them, never the nearest.
+TEST(MealSchedule, AStoredCountIsOneOfThreeToEight)
+{
+    EXPECT_EQ(StoredMealCount(basic::Variant(int16_t(3))), 3);
+    EXPECT_EQ(StoredMealCount(basic::Variant(8.0)), 8);
+    for (const basic::Variant& damaged :
+         {basic::Variant(int16_t(12)), basic::Variant(int16_t(2)), basic::Variant(1e308), basic::Variant(-5.0),
+          basic::Variant(4.5), basic::Variant::null()})
+        EXPECT_EQ(StoredMealCount(damaged), std::nullopt) << damaged.toString();
 }
 
 TEST(MealSchedule, StoresIntoTheRowsTheirReadersUse)
