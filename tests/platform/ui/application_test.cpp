@@ -111,10 +111,16 @@ class EveryWay : public FailingHandlers, public ::testing::WithParamInterface<Wa
       case Way::Load:
         click("cmdOpen");
         break;
-      case Way::Timer:
+      case Way::Timer: {
+        // Waits for the box rather than a set time: a loaded machine may
+        // run the timer late.
+        const auto told = boxes.texts.size();
         screen->control<ScreenTimer>("Timer1")->setEnabled(true);
-        settle();
+        QElapsedTimer clock;
+        clock.start();
+        while (boxes.texts.size() == told && clock.elapsed() < 5000) settle();
         break;
+      }
     }
   }
 };
@@ -148,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryWay, ::testing::Values(Way::Click, Way::Key,
 
 TEST_F(FailingHandlers, AFailingTimerStopsAfterItsFirstBox) {
   screen->control<ScreenTimer>("Timer1")->setEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (screen->failures == 0 && clock.elapsed() < 5000) settle();
+  // Time for the ticks that would follow, had it not stopped.
   settle(60);
   EXPECT_EQ(screen->failures, 1);
   EXPECT_EQ(boxes.texts, QStringList{kDamaged});
