@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zuv::common {
 
@@ -268,15 +269,19 @@ private:
     // A drag is decided as it enters the box and while it moves over it, not
     // only at the drop: text the box refuses is not accepted at all, so the
     // pointer shows it will not be dropped and its source is never told it
-    // was moved (a text editor deletes what it is told it moved). The note
+    // was moved (a text editor deletes what it is told it moved); the note
     // says why as the text comes in. Text the box takes comes as a copy.
     bool dragOver(QDragMoveEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const TextOutcome outcome = outcomeOf(event.mimeData()->text(), keptAtDrop(event), TextArrival::Dropped);
+        const QString text = event.mimeData()->text();
+        // X11 may let the text just dropped enter once more: no note then,
+        // which would say that nothing was dropped.
+        const bool echoOfDrop = event.type() == QEvent::DragEnter && std::exchange(justDropped_, {}) == text;
+        const TextOutcome outcome = outcomeOf(text, keptAtDrop(event), TextArrival::Dropped);
         if (!outcome.hint.empty()) {
-            if (event.type() == QEvent::DragEnter)
+            if (event.type() == QEvent::DragEnter && !echoOfDrop)
                 showHint(outcome.hint);
             event.ignore();
             return true;
@@ -305,6 +310,7 @@ private:
         takenText.setText(*taken);
         QDropEvent instead(event.position(), event.possibleActions(), &takenText, event.buttons(), event.modifiers());
         relay(instead);
+        justDropped_ = text;
         event.setAccepted(instead.isAccepted());
         event.setDropAction(instead.dropAction());
         return true;
@@ -355,8 +361,9 @@ private:
     BoxTyping typing_;
     QPointer<QWidget> next_;
     int typingLimit_;
-    QPointer<QLabel> note_; // the last note this box showed
-    bool relaying_ = false; // a drag event handed to the box itself
+    QPointer<QLabel> note_;              // the last note this box showed
+    bool relaying_ = false;              // a drag event handed to the box itself
+    std::optional<QString> justDropped_; // the text the last drop took, till a drag enters
 };
 
 // Which boxes select their text on focus.

@@ -604,6 +604,13 @@ TEST_F(EntryBoxes, ADraggedTextIsRefusedAsItEntersOrTakenAsACopy)
         QApplication::sendEvent(box_, &dropped);
         EXPECT_EQ(dropped.seenBySource(), taken);
         EXPECT_EQ(box_->text().toStdString(), c.expected);
+        if (taken == Qt::CopyAction) {
+            // X11 may let the dropped text enter once more right after the
+            // drop: no note says nothing was dropped.
+            DragFromEditor<QDragEnterEvent> again(at, &data);
+            QApplication::sendEvent(box_, &again);
+            EXPECT_EQ(shownNote(), nullptr);
+        }
     }
 }
 
