@@ -319,6 +319,24 @@ TEST_F(ChartDataTest, EatenCaloriesStandUnderTheirDirectedDay) {
   EXPECT_EQ(chart->y, (AxisBounds{2000, 2702, 5}));
 }
 
+// A chart over a table without rows, or over two tables of which one has
+// none, has nothing to draw. Directions without any feedback yet (rows in
+// "18", none in "19") have no calorie comparison either.
+TEST_F(ChartDataTest, EmptyTablesHaveNoChart) {
+  db::Database db = database();
+  EXPECT_FALSE(weightAndWaistChartData(db));
+  EXPECT_FALSE(pairChartData(db, "33", "Weight", "Chest"));
+  EXPECT_FALSE(calorieComparisonData(db));
+  EXPECT_FALSE(nutrientShareData(db));
+  addBodySize(may(1), 100, 30, 50, 20);
+  EXPECT_FALSE(caloriePairChartData(db, "Weight"));  // "19" empty
+  for (int day = 1; day <= 3; ++day) addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+  EXPECT_FALSE(calorieComparisonData(db));
+  clearTable("18");
+  addEaten(may(1), 1900);
+  EXPECT_FALSE(calorieComparisonData(db));
+}
+
 TEST_F(ChartDataTest, NutrientSharesPerFeedbackDay) {
   addRow("19", {{"Date", may(1)}, {"Pratio", 0.25}, {"Cratio", 0.55}, {"Fratio", 0.2}});
   db::Database db = database();

@@ -303,6 +303,19 @@ TEST_F(ChartsProgramTest, ChartsWithoutDataEndTheProgramWithTheLauncher) {
   }
 }
 
+// The directions of three days before any feedback: no comparison is
+// drawn, the user is told there are no data yet and the launcher follows.
+TEST_F(ChartsProgramTest, DirectionsWithoutFeedbackHaveNoCalorieChart) {
+  addWeeks();
+  for (int day = 1; day <= 3; ++day) addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0 + day}});
+  openMainWindow();
+  choose("mnuStatsASNUandNUHIST");
+  EXPECT_EQ(services_.messages.texts(), std::vector<QString>{kNoDataMessage});
+  EXPECT_EQ(chartOf("frmStatsAsNUandHisNU")->rowCount(), 0);
+  EXPECT_EQ(started(), kLauncher);
+  EXPECT_TRUE(services_.end.ended());
+}
+
 TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   addWeeksWithMealsAndPain();
   addEaten(may(21), 1950);

@@ -44,7 +44,8 @@ void DrawMeasurementChart(ui::Chart& chart, const MeasurementChart& history)
             chart.setColumn(column);
             if (column == history.seriesCount && column > 1 && history.lastSeriesOnSecondaryAxis)
                 chart.setSecondaryAxis(column, true);
-            chart.setData(point.values[std::size_t(column - 1)]);
+            if (const std::optional<double>& value = point.values[std::size_t(column - 1)])
+                chart.setData(*value);
         }
         chart.setRowLabel(QString::fromStdString(point.label));
     }

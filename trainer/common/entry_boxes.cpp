@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zuv::common {
 
@@ -125,7 +127,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_)
+        if (watched != box_ || relaying_)
             return false;
         switch (event->type()) {
         case QEvent::FocusOut:
@@ -145,6 +147,9 @@ protected:
         switch (event->type()) {
         case QEvent::InputMethod:
             return inputMethod(*static_cast<QInputMethodEvent*>(event));
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return dragOver(*static_cast<QDragMoveEvent*>(event));
         case QEvent::Drop:
             return drop(*static_cast<QDropEvent*>(event));
         case QEvent::ContextMenu:
@@ -211,14 +216,20 @@ private:
     // screen's limit on typing where the box shows longer texts of its own.
     int limit() const { return typingLimit_ > 0 ? typingLimit_ : box_->maxLength(); }
 
+    // What the rule makes of what is put in beside the text kept. A box
+    // would cut off what exceeds its length, which would change the number
+    // without a word: the rule refuses it instead.
+    TextOutcome outcomeOf(const QString& text, const QString& kept, TextArrival arrival) const
+    {
+        return FilterInsertedText(variant_, kept.toStdU16String(), text.toStdU16String(), limit() - int(kept.size()),
+                                  arrival);
+    }
+
     // The text the rule leaves of what is put in, or nothing when it
-    // refuses it (and says why). A box would cut off what exceeds its
-    // length, which would change the number without a word: the rule
-    // refuses it instead.
+    // refuses it (and says why).
     std::optional<QString> filtered(const QString& text, const QString& kept, TextArrival arrival)
     {
-        const TextOutcome outcome = FilterInsertedText(variant_, kept.toStdU16String(), text.toStdU16String(),
-                                                       limit() - int(kept.size()), arrival);
+        const TextOutcome outcome = outcomeOf(text, kept, arrival);
         if (!outcome.hint.empty()) {
             showHint(outcome.hint);
             return std::nullopt;
@@ -255,24 +266,73 @@ private:
         return true;
     }
 
-    // The box has put its caret where the text is dropped; the dropped text
-    // joins the whole text there.
+    // A drag is decided as it enters the box and while it moves over it, not
+    // only at the drop: text the box refuses is not accepted at all, so the
+    // pointer shows it will not be dropped and its source is never told it
+    // was moved (a text editor deletes what it is told it moved); the note
+    // says why as the text comes in. Text the box takes comes as a copy.
+    bool dragOver(QDragMoveEvent& event)
+    {
+        if (!event.mimeData()->hasText())
+            return false;
+        const QString text = event.mimeData()->text();
+        // X11 may let the text just dropped enter once more: no note then,
+        // which would say that nothing was dropped.
+        const bool echoOfDrop = event.type() == QEvent::DragEnter && std::exchange(justDropped_, {}) == text;
+        const TextOutcome outcome = outcomeOf(text, keptAtDrop(event), TextArrival::Dropped);
+        if (!outcome.hint.empty()) {
+            if (event.type() == QEvent::DragEnter && !echoOfDrop)
+                showHint(outcome.hint);
+            event.ignore();
+            return true;
+        }
+        if (event.source() == box_)
+            return false; // the box's own text moved within it
+        relay(event);     // the box shows where the text would go
+        return true;
+    }
+
+    // The text the filter leaves is dropped as the box drops any text: at
+    // the pointer, joining the whole text.
     bool drop(QDropEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const auto taken = filtered(event.mimeData()->text(), box_->text(), TextArrival::Dropped);
-        if (taken && *taken == event.mimeData()->text())
-            return false;
-        if (taken) {
-            box_->deselect();
-            box_->insert(*taken);
-            event.setDropAction(Qt::CopyAction);
-            event.accept();
-        } else {
+        const QString text = event.mimeData()->text();
+        const auto taken = filtered(text, keptAtDrop(event), TextArrival::Dropped);
+        if (!taken) {
             event.ignore();
+            return true;
         }
+        if (event.source() == box_ && *taken == text)
+            return false;
+        QMimeData takenText;
+        takenText.setText(*taken);
+        QDropEvent instead(event.position(), event.possibleActions(), &takenText, event.buttons(), event.modifiers());
+        relay(instead);
+        justDropped_ = text;
+        event.setAccepted(instead.isAccepted());
+        event.setDropAction(instead.dropAction());
         return true;
+    }
+
+    // What a dropped text joins: the whole text, or, when the box's own
+    // selection is moved within it, the text without the selection.
+    QString keptAtDrop(const QDropEvent& event) const
+    {
+        return event.source() == box_ && event.dropAction() == Qt::MoveAction ? textKept() : box_->text();
+    }
+
+    // The box handles a drag event as any line edit does, past this filter;
+    // what it accepts from elsewhere it takes as a copy wherever the source
+    // allows one.
+    void relay(QDropEvent& event)
+    {
+        relaying_ = true;
+        QCoreApplication::sendEvent(box_, &event);
+        relaying_ = false;
+        if (event.isAccepted() && event.possibleActions().testFlag(Qt::CopyAction))
+            event.setDropAction(Qt::CopyAction);
     }
 
     // The box's own menu, its Paste through the filter.
@@ -301,7 +361,9 @@ private:
     BoxTyping typing_;
     QPointer<QWidget> next_;
     int typingLimit_;
-    QPointer<QLabel> note_; // the last note this box showed
+    QPointer<QLabel> note_;              // the last note this box showed
+    bool relaying_ = false;              // a drag event handed to the box itself
+    std::optional<QString> justDropped_; // the text the last drop took, till a drag enters
 };
 
 // Which boxes select their text on focus.

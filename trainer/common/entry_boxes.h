@@ -11,7 +11,9 @@
 // that types several characters such as an emoji, an input method's commit,
 // a paste by shortcut, menu or middle button, a drop) passes its filter
 // whole or is refused whole with the note, so nothing the filter would not
-// take reaches the box.
+// take reaches the box. A drag the filter refuses is refused as it enters
+// the box, and text dragged in from elsewhere is taken as a copy, so its
+// source never deletes it.
 #pragma once
 
 #include "trainer/common/key_filter_rule.h"

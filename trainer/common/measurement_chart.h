@@ -45,7 +45,7 @@ int CategoryDivisions(int rowCount);
 std::string MonthDayLabel(basic::Date date);
 
 struct ChartPoint {
-    std::vector<double> values; // one per series
+    std::vector<std::optional<double>> values; // one per series; none where the day lacks the measure
     std::string label;
 };
 

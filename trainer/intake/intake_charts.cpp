@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace zuv::intake {
 
@@ -37,9 +38,18 @@ Range rangeOf(const std::vector<Day>& days, std::size_t from, Value value)
 float lowestPlotted(const MeasurementChart& chart, std::size_t series)
 {
     float lowest = std::numeric_limits<float>::infinity();
-    for (const common::ChartPoint& point : chart.points)
-        lowest = std::min(lowest, float(point.values[series]));
+    for (const common::ChartPoint& point : chart.points) {
+        if (const std::optional<double>& value = point.values[series])
+            lowest = std::min(lowest, float(*value));
+    }
     return lowest;
+}
+
+// A 0 marks a day without the measure: the day keeps its place in the
+// chart, without a point for it.
+std::optional<double> measured(double value)
+{
+    return value != 0 ? std::optional<double>(value) : std::nullopt;
 }
 
 basic::Date dateOf(const db::Recordset& table)
@@ -136,12 +146,13 @@ MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
     chart.seriesCount = 2;
     chart.lastSeriesOnSecondaryAxis = true;
     chart.divisionsPerLabel = common::CategoryDivisions(rows);
+    // A day stored without its weight (a run past midnight between the
+    // condition and weight screens, or a Back from empty boxes) is left out
+    // of the drawing, never ending it: the days after it are drawn.
     const basic::Date last = days.back().date;
-    for (const WeightWaistDay& d : days) {
-        if (d.date > last || d.weight == 0 || d.waist == 0 || int(chart.points.size()) == rows)
-            break;
-        chart.points.push_back({{d.weight, d.waist}, common::MonthDayLabel(d.date)});
-    }
+    for (std::size_t i = 0; i < std::size_t(rows) && days[i].date <= last; ++i)
+        chart.points.push_back(
+            {{measured(days[i].weight), measured(days[i].waist)}, common::MonthDayLabel(days[i].date)});
     chart.primary = common::ValueAxisFor(weight.smallest, weight.largest, lowestPlotted(chart, 0), {2, true, true, 5});
     chart.secondary = common::ValueAxisFor(waist.smallest, waist.largest, lowestPlotted(chart, 1), {2, true, false, 5});
     return chart;

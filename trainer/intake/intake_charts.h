@@ -3,7 +3,7 @@
 //   run of days whose temperature was taken (a Temp of 0 is a day without
 //   one);
 // - weight and waist of "3", both in one chart, the waist on the right axis,
-//   drawn from the first day up to the first day without both values;
+//   every day; a measure stored as 0 (not taken) has no point;
 // - one body size of "33" (chest, arm, thigh or body-fat ratio), every row.
 #pragma once
 

@@ -547,6 +547,73 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
     }
 }
 
+// A drag from another program that offers its text to copy or to move and
+// proposes the move, as a text editor's drag does.
+template <class Event>
+class DragFromEditor : public Event {
+public:
+    DragFromEditor(QPoint at, const QMimeData* data)
+        : Event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier)
+    {
+        this->m_defaultAction = this->m_dropAction = Qt::MoveAction;
+    }
+    // What the program the text came from is told: a move, and it deletes
+    // its text.
+    Qt::DropAction seenBySource() const { return this->isAccepted() ? this->dropAction() : Qt::IgnoreAction; }
+};
+
+// A drag is decided as it enters the box and while it moves over it: text
+// the box refuses is not accepted at all, so no step of the drag tells its
+// source the text was moved; text it takes is taken as a copy.
+TEST_F(EntryBoxes, ADraggedTextIsRefusedAsItEntersOrTakenAsACopy)
+{
+    struct DragCase {
+        V variant;
+        const char* text;     // the box's text
+        const char* dragged;  // what is dragged onto it
+        const char* expected; // the box's text after the drop
+        const char* note;     // shown as the text enters; empty: taken
+    };
+    const DragCase cases[] = {
+        {V::Digits, "", "72,5", "", "Whole numbers only: nothing was dropped, \"72,5\" has a comma."},
+        {V::Digits, "", "abc", "", "Only digits are taken here: nothing was dropped, \"abc\" has a letter."},
+        {V::DecimalEnterToNext, "72.5", "1.5", "72.5",
+         "The number has its point already: nothing was dropped, \"1.5\" has a point."},
+        {V::Digits, "", "72", "72", ""},
+        {V::DecimalEnterToNext, "", "72,5", "72.5", ""},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", dragged \""
+                                        << c.dragged << "\"");
+        freshBox(c.variant);
+        box_->setText(QString::fromUtf8(c.text));
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.dragged));
+        const QPoint at(box_->width() - 2, 2);
+        const Qt::DropAction taken = *c.note == '\0' ? Qt::CopyAction : Qt::IgnoreAction;
+
+        DragFromEditor<QDragEnterEvent> entered(at, &data);
+        QApplication::sendEvent(box_, &entered);
+        EXPECT_EQ(entered.seenBySource(), taken);
+        QLabel* note = shownNote();
+        EXPECT_EQ(note == nullptr ? std::string() : note->text().toStdString(), c.note);
+        DragFromEditor<QDragMoveEvent> moved(at, &data);
+        QApplication::sendEvent(box_, &moved);
+        EXPECT_EQ(moved.seenBySource(), taken);
+        DragFromEditor<QDropEvent> dropped(at, &data);
+        QApplication::sendEvent(box_, &dropped);
+        EXPECT_EQ(dropped.seenBySource(), taken);
+        EXPECT_EQ(box_->text().toStdString(), c.expected);
+        if (taken == Qt::CopyAction) {
+            // X11 may let the dropped text enter once more right after the
+            // drop: no note says nothing was dropped.
+            DragFromEditor<QDragEnterEvent> again(at, &data);
+            QApplication::sendEvent(box_, &again);
+            EXPECT_EQ(shownNote(), nullptr);
+        }
+    }
+}
+
 TEST_F(EntryBoxes, FocusRunsTheScreensStepThenSelectsTheWholeText)
 {
     int steps = 0;

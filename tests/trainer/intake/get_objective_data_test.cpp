@@ -21,6 +21,15 @@ protected:
         box("txtFat")->setText(QString::fromUtf8(waist));
     }
 
+    // The history is written anew, older days first.
+    void removeTodaysRow()
+    {
+        db::Database db = working();
+        db::Recordset rows = db.openRecordset("3");
+        rows.moveLast();
+        rows.deleteCurrent();
+    }
+
     QString nextScreenWithBodySizeFrom(std::optional<int> daysAgo)
     {
         if (daysAgo)
@@ -141,12 +150,7 @@ TEST_F(GetObjectiveDataTest, BackSavesEmptyBoxesAsZero)
 
 TEST_F(GetObjectiveDataTest, ChartShowsEveryDayWithBothMeasures)
 {
-    {
-        db::Database db = working();
-        db::Recordset rows = db.openRecordset("3");
-        rows.moveLast();
-        rows.deleteCurrent();
-    }
+    removeTodaysRow();
     addConditionRow(kToday - 2, 36.5, 60, 70.4, 80.5);
     addConditionRow(kToday - 1, 36.5, 60, 72.9, 82);
     addConditionRow(kToday, 36.5, 60, 71.5, 81);
@@ -162,6 +166,25 @@ TEST_F(GetObjectiveDataTest, ChartShowsEveryDayWithBothMeasures)
     EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y2).minimum, 78);
     EXPECT_EQ(chart->valueScale(ui::ChartAxis::Y2).maximum, 84);
     EXPECT_EQ(chart->data(3, 2), 81);
+}
+
+// A November day stored with weight 0 hides none of the history after it.
+TEST_F(GetObjectiveDataTest, ChartDrawsTheDaysAfterADayWithoutWeight)
+{
+    removeTodaysRow();
+    addConditionRow(basic::DateSerial(2025, 11, 20), 36.5, 60, 70.4, 80.5);
+    addConditionRow(basic::DateSerial(2025, 11, 21), 36.5, 60);
+    addConditionRow(basic::DateSerial(2025, 12, 15), 36.5, 60, 71.2, 81);
+    addConditionRow(basic::DateSerial(2026, 1, 10), 36.5, 60, 72, 82);
+    addConditionRow(kToday, 36.5, 60);
+    load("GetObjectiveData");
+    auto* chart = control<ui::Chart>("MSChart1");
+    EXPECT_FALSE(chart->isHidden());
+    ASSERT_EQ(chart->rowCount(), 4);
+    EXPECT_EQ(chart->data(2, 1), std::nullopt);
+    EXPECT_EQ(chart->data(3, 1), 71.2);
+    EXPECT_EQ(chart->data(4, 1), 72);
+    EXPECT_EQ(chart->data(4, 2), 82);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The intake screens' history charts worked out from their rows.
 #include "trainer/intake/intake_charts.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace zuv::intake {
@@ -101,15 +103,39 @@ TEST(WeightWaistChart, TwoSeriesWaistOnTheRight)
     EXPECT_EQ(chart.points.size(), 3u);
 }
 
-TEST(WeightWaistChart, TodaysUnsavedRowIsNotCountedAndAZeroStopsTheDrawing)
+TEST(WeightWaistChart, TodaysUnsavedRowIsNotCounted)
 {
     EXPECT_EQ(WeightWaistChart({{kDay1, 0, 0}}).action, ChartAction::Hide);
-    std::vector<WeightWaistDay> days = {{kDay1, 70, 80}, {kDay1 + 1, 0, 81}, {kDay1 + 2, 71, 82}, {kDay1 + 3, 0, 0}};
-    const auto chart = WeightWaistChart(days);
-    EXPECT_EQ(chart.rowCount, 3);
-    EXPECT_EQ(chart.points.size(), 1u);
+    const auto chart = WeightWaistChart({{kDay1, 70, 80}, {kDay1 + 1, 71, 82}, {kDay1 + 2, 0, 0}});
+    EXPECT_EQ(chart.rowCount, 2);
+    EXPECT_EQ(chart.points.size(), 2u);
+    EXPECT_EQ(WeightWaistChart({{kDay1, 70, 80}, {kDay1 + 1, 71, 0}}).rowCount, 1);
     // A smallest weight of 8 keeps the raised low bound: 10 - 2.
     EXPECT_EQ(WeightWaistChart({{kDay1, 8, 80}, {kDay1 + 1, 70, 81}}).primary.minimum, 8);
+}
+
+// An old day stored with weight 0 (a run past midnight between the
+// condition and weight screens) keeps its place without a point, and every
+// later day is drawn; so is a waist left at 0 by a Back.
+TEST(WeightWaistChart, ADayWithoutAMeasureIsLeftOutAndTheDaysAfterItDrawn)
+{
+    const basic::Date november = basic::DateSerial(2025, 11, 20);
+    const std::vector<WeightWaistDay> days = {{november, 70.4, 80.5},
+                                              {november + 1, 0, 0},
+                                              {basic::DateSerial(2025, 12, 15), 71.2, 0},
+                                              {basic::DateSerial(2026, 1, 10), 72, 82},
+                                              {basic::DateSerial(2026, 1, 11), 0, 0}};
+    const auto chart = WeightWaistChart(days);
+    EXPECT_EQ(chart.rowCount, 4);
+    ASSERT_EQ(chart.points.size(), 4u);
+    EXPECT_EQ(chart.points[1].label, "11/21");
+    EXPECT_EQ(chart.points[1].values, (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
+    EXPECT_EQ(chart.points[2].values, (std::vector<std::optional<double>>{71.2, std::nullopt}));
+    EXPECT_EQ(chart.points[3].label, "1/10");
+    EXPECT_EQ(chart.points[3].values, (std::vector<std::optional<double>>{72, 82}));
+    // The days left out leave the axes alone.
+    EXPECT_EQ(chart.primary, (ValueAxisScale{68, 74, 5}));
+    EXPECT_EQ(chart.secondary, (ValueAxisScale{78, 84, 5}));
 }
 
 TEST(BodySizeChart, EveryRowWithAFixedRightAxis)
