@@ -6,6 +6,7 @@
 #include "platform/db/failure_cause.h"
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace zuv::db::detail {
@@ -344,7 +345,13 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
                 return basic::Variant(*date);
             return basic::Variant(columnText(stmt, column));
         }
-        return basic::Variant(basic::Date{static_cast<int32_t>(std::trunc(sqlite3_column_double(stmt, column)))});
+        // A number that is no day of the calendar is handed back as it is
+        // stored, for the reader to refuse.
+        try {
+            return basic::Variant(basic::Variant(sqlite3_column_double(stmt, column)).toDate());
+        } catch (const basic::OverflowError&) {
+            return basic::Variant(sqlite3_column_double(stmt, column));
+        }
     default:
         break;
     }
@@ -369,7 +376,11 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
     case FieldType::Long:
         return wholeNumber(*number, false);
     case FieldType::Single:
-        return basic::Variant(static_cast<float>(*number));
+        // A number beyond single precision was not stored by a single; it is
+        // handed back whole for the reader to refuse, not made infinite.
+        if (std::fabs(*number) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return basic::Variant(static_cast<float>(*number));
+        return basic::Variant(*number);
     default:
         return basic::Variant(*number);
     }

@@ -258,6 +258,12 @@ bool holdsText(FieldType type)
 basic::Variant Recordset::checkedValue(int column, const basic::Variant& value) const
 {
     const detail::ColumnInfo& info = state_->source->columns[static_cast<size_t>(column)];
+    // A single or a date field hands back a double only where the stored
+    // number is beyond what the field can hold (see readColumn).
+    if (info.declared && value.type() == basic::VarType::Double &&
+        (info.type == FieldType::Single || info.type == FieldType::Date))
+        refuseValue(*this, info.name, value,
+                    info.type == FieldType::Date ? "a date" : "a number from -3.4E+38 to 3.4E+38");
     const std::string* text = value.stringIf();
     if (text == nullptr || !info.declared || holdsText(info.type))
         return value;

@@ -58,6 +58,15 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& c)
     case Damage::NullDate:
         run(file, "UPDATE " + table + " SET \"Date\" = NULL");
         break;
+    case Damage::NullValue:
+        run(file, "UPDATE " + table + " SET " + field + " = NULL");
+        break;
+    case Damage::HugeNumber:
+        run(file, "UPDATE " + table + " SET " + field + " = 1e308");
+        break;
+    case Damage::MinusFive:
+        run(file, "UPDATE " + table + " SET " + field + " = -5");
+        break;
     case Damage::ZeroBytes:
         std::filesystem::resize_file(file, 0);
         break;

@@ -19,6 +19,9 @@ enum class Damage {
     TextInNumber,
     TextDate,
     NullDate,
+    NullValue,  // Null in the field
+    HugeNumber, // 1e308 in the field, a number no stored value of the suite can be
+    MinusFive,  // -5 in the field
     ZeroBytes,
     CutShort,
     Garbage,

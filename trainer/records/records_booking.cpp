@@ -8,6 +8,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
@@ -28,12 +29,12 @@ std::string textIn(const basic::Variant& value)
     return value.toString();
 }
 
-// A Single field's value; no value counts as 0.
-float singleIn(const basic::Variant& value)
+// A Single field's value; no value counts as 0, and a number no single
+// holds is refused by its field rather than told as a bare overflow.
+float singleIn(const db::Recordset& row, std::string_view field)
 {
-    if (value.isNullOrEmpty())
-        return 0;
-    return basic::CSng(value.toDouble());
+    const double highest = std::numeric_limits<float>::max();
+    return basic::CSng(db::numberWithin(row, field, -highest, highest).value_or(0));
 }
 
 // What the booking reads of a work-list row.
@@ -44,6 +45,17 @@ struct WorkRow {
     basic::Variant wayOfLoad;
 };
 
+// The set method of a work-list row, which its booked cell carries after
+// the result: a row without one is refused before anything is booked.
+std::string setMethodIn(const db::Recordset& workList)
+{
+    const basic::Variant method = workList.field("Tmethod");
+    const std::string text = method.isNullOrEmpty() ? std::string() : textIn(method);
+    if (db::isBlankText(text))
+        db::refuseValue(workList, "Tmethod", method, "the set method of the exercise");
+    return text;
+}
+
 // The rows of the work list up to the row that ends it.
 std::vector<WorkRow> readWorkList(db::Recordset& workList)
 {
@@ -51,11 +63,11 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
     if (workList.recordCount() == 0)
         return rows;
     for (workList.moveFirst(); !workList.eof(); workList.moveNext()) {
-        WorkRow row{textIn(workList.field("Tname")), textIn(workList.field("Tmethod")),
-                    singleIn(workList.field("MaxWResult")), workList.field("Explanation")};
-        if (row.name.empty() || row.name == trainer::kNoTrainName)
+        std::string name = textIn(workList.field("Tname"));
+        if (name.empty() || name == trainer::kNoTrainName)
             break;
-        rows.push_back(std::move(row));
+        rows.push_back(
+            {std::move(name), setMethodIn(workList), singleIn(workList, "MaxWResult"), workList.field("Explanation")});
     }
     return rows;
 }

@@ -121,6 +121,16 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
          [](const Recordset& rs) { EXPECT_EQ(requiredDate(rs, "T"), basic::DateSerial(2026, 3, 12)); }, ""},
         {"a text that is no date", R"("T" = 'yesterday')", [](const Recordset& rs) { requiredDate(rs, "T"); },
          "holds \"yesterday\" in its field \"T\", where a date belongs."},
+        {"nothing is within any range", R"("D" = NULL)",
+         [](const Recordset& rs) { EXPECT_FALSE(numberWithin(rs, "D", 0, 999)); }, ""},
+        {"a number within its range", R"("D" = 999)",
+         [](const Recordset& rs) { EXPECT_EQ(numberWithin(rs, "D", 0, 999), 999); }, ""},
+        {"a number below its range", R"("D" = -5)", [](const Recordset& rs) { numberWithin(rs, "D", 0, 999); },
+         "holds \"-5\" in its field \"D\", where a number from 0 to 999 belongs."},
+        {"a number no single holds, in a single field", R"("S" = 1e308)", [](const Recordset& rs) { rs.field("S"); },
+         "holds \"1E+308\" in its field \"S\", where a number from -3.4E+38 to 3.4E+38 belongs."},
+        {"a number no day is, in a date field", R"("W" = 1e308)", [](const Recordset& rs) { requiredDate(rs, "W"); },
+         "holds \"1E+308\" in its field \"W\", where a date belongs."},
     };
     for (const auto& c : cases) {
         scratch.run(std::string("UPDATE \"t\" SET ") + c.update);
