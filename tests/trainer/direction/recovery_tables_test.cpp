@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace zuv::direction {
@@ -185,6 +187,11 @@ struct DamagedHistoryValue {
     const char* field;
     double value;
 };
+
+void PrintTo(const DamagedHistoryValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecoveryTablesDamagedHistory : public RecoveryTablesTest,
                                      public ::testing::WithParamInterface<DamagedHistoryValue> {};
