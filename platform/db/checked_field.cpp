@@ -64,13 +64,20 @@ double requiredNumber(const Recordset& rs, std::string_view field)
     refuseValue(rs, field, basic::Variant::null(), "a number");
 }
 
-double requiredNumberWithin(const Recordset& rs, std::string_view field, double lowest, double highest)
+std::optional<double> numberWithin(const Recordset& rs, std::string_view field, double lowest, double highest)
 {
-    const double number = requiredNumber(rs, field);
-    if (!(number >= lowest && number <= highest))
+    const std::optional<double> number = numberIn(rs, field);
+    if (number && !(*number >= lowest && *number <= highest))
         refuseValue(rs, field, rs.field(field),
                     "a number from " + basic::ShortestNumberText(lowest) + " to " + basic::ShortestNumberText(highest));
     return number;
+}
+
+double requiredNumberWithin(const Recordset& rs, std::string_view field, double lowest, double highest)
+{
+    if (const std::optional<double> number = numberWithin(rs, field, lowest, highest))
+        return *number;
+    refuseValue(rs, field, basic::Variant::null(), "a number");
 }
 
 int16_t requiredWhole(const Recordset& rs, std::string_view field)

@@ -42,6 +42,9 @@ std::optional<double> numberIn(const Recordset& rs, std::string_view field);
 
 // A field the reader cannot do without: nothing stored is refused too.
 double requiredNumber(const Recordset& rs, std::string_view field);
+// A number from `lowest` to `highest`, or nothing where nothing is stored;
+// one outside them is refused.
+std::optional<double> numberWithin(const Recordset& rs, std::string_view field, double lowest, double highest);
 // A number from `lowest` to `highest`; one outside them is refused.
 double requiredNumberWithin(const Recordset& rs, std::string_view field, double lowest, double highest);
 // A 16-bit whole number, rounded as CInt does; a number outside it is refused.

@@ -6,6 +6,7 @@
 #include "platform/db/failure_cause.h"
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace zuv::db::detail {
@@ -378,7 +379,11 @@ basic::Variant readColumn(sqlite3_stmt* stmt, int column, const ColumnInfo& info
     case FieldType::Long:
         return wholeNumber(*number, false);
     case FieldType::Single:
-        return basic::Variant(static_cast<float>(*number));
+        // A number beyond single precision was not stored by a single; it is
+        // handed back whole for the reader to refuse, not made infinite.
+        if (std::fabs(*number) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return basic::Variant(static_cast<float>(*number));
+        return basic::Variant(*number);
     default:
         return basic::Variant(*number);
     }

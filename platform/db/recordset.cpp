@@ -258,6 +258,18 @@ bool holdsText(FieldType type)
 basic::Variant Recordset::checkedValue(int column, const basic::Variant& value) const
 {
     const detail::ColumnInfo& info = state_->source->columns[static_cast<size_t>(column)];
+    // A single, date or 16-bit field hands back a double where the stored
+    // number is beyond what the field can hold (see readColumn): refused
+    // here, so no reader converts it on into a number it cannot be.
+    if (info.declared && (value.type() == basic::VarType::Double || value.type() == basic::VarType::Long)) {
+        const double number = value.toDouble();
+        if (info.type == FieldType::Date && value.type() == basic::VarType::Double)
+            refuseValue(*this, info.name, value, "a date");
+        if (info.type == FieldType::Single && value.type() == basic::VarType::Double)
+            refuseValue(*this, info.name, value, "a number from -3.4E+38 to 3.4E+38");
+        if (info.type == FieldType::Integer && !(number >= -32768.5 && number < 32767.5))
+            refuseValue(*this, info.name, value, "a whole number from -32768 to 32767");
+    }
     const std::string* text = value.stringIf();
     if (text == nullptr || !info.declared || holdsText(info.type))
         return value;

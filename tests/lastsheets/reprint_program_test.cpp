@@ -720,18 +720,32 @@ TEST_F(DamagedMaster, ACopyThatCannotBeWrittenSaysTheDiskIsFull)
     EXPECT_EQ(copiesLeft(), std::vector<std::string>{});
 }
 
-TEST_F(ReprintTest, APlannedLoadHoldingTextIsSaidOnceToBeNoNumber)
+// A text or a number no single holds where the planned load belongs.
+struct DamagedPlannedLoad {
+    const char* name;
+    const char* weight; // SQL value
+};
+
+class ReprintDamagedPlannedLoad : public ReprintTest, public ::testing::WithParamInterface<DamagedPlannedLoad> {};
+
+TEST_P(ReprintDamagedPlannedLoad, IsSaidOnceToBeNoNumber)
 {
     commitDay(6);
-    master().execute(R"(UPDATE "11" SET "Weight" = 'heavy' WHERE rowid = (SELECT MIN(rowid) FROM "11"))");
+    master().execute(std::string(R"(UPDATE "11" SET "Weight" = )") + GetParam().weight +
+                     R"( WHERE rowid = (SELECT MIN(rowid) FROM "11"))");
     startTool();
     ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
     const std::string exercise = dayFrames_[0].name.toStdString();
     EXPECT_EQ(messages(), std::vector<QString>{QString::fromStdString(
                               "The planned load of \"" + exercise +
                               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a "
-                              "text, so its sets cannot be worked out.")});
+                              "text or a number no load can be, so its sets cannot be worked out.")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReprintDamagedPlannedLoad,
+                         ::testing::Values(DamagedPlannedLoad{"Text", "'heavy'"},
+                                           DamagedPlannedLoad{"BeyondSingle", "1e308"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A direction's meal grams another program damaged are named where the
 // nutrition sheet would show them, never drawn as a number cut short or as

@@ -62,6 +62,15 @@ void DamageFile(const std::filesystem::path& file, const DamageCase& c)
         run(file, "UPDATE " + table + " SET " + field + " = NULL WHERE rowid = (SELECT rowid FROM " + table +
                       " ORDER BY rowid LIMIT 1 OFFSET 1)");
         break;
+    case Damage::NullValue:
+        run(file, "UPDATE " + table + " SET " + field + " = NULL");
+        break;
+    case Damage::HugeNumber:
+        run(file, "UPDATE " + table + " SET " + field + " = 1e308");
+        break;
+    case Damage::MinusFive:
+        run(file, "UPDATE " + table + " SET " + field + " = -5");
+        break;
     case Damage::ZeroBytes:
         std::filesystem::resize_file(file, 0);
         break;

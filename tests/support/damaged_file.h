@@ -21,6 +21,9 @@ enum class Damage {
     TextDate,
     NullDate,
     NullInSecondRow, // the field of the second row holds nothing (no row changes in a table of one)
+    NullValue,       // Null in the field
+    HugeNumber,      // 1e308 in the field, a number no stored value of the suite can be
+    MinusFive,       // -5 in the field
     ZeroBytes,
     CutShort,
     Garbage,

@@ -3,6 +3,7 @@
 // order they were added; the decisions themselves live in the plain-value code.
 #include "recovery_tables.h"
 
+#include "trainer/common/condition_fields.h"
 #include "trainer/common/training_words.h"
 
 #include <string>
@@ -70,8 +71,8 @@ void moveToRowBeforeLast(db::Recordset& table)
 ConditionRow conditionRow(const db::Recordset& row)
 {
     ConditionRow condition;
-    condition.temp = row.field("Temp").optionalNumber();
-    condition.pulse = row.field("Pulse").optionalNumber();
+    condition.temp = trainer::storedTemperature(row);
+    condition.pulse = trainer::storedPulse(row);
     for (int symptom = 1; symptom <= 18; ++symptom)
         if (symptom != 6)
             condition.symptoms[symptom - 1] = row.field("s" + std::to_string(symptom)).optionalNumber();
@@ -212,8 +213,8 @@ ConditionJudgement judgeBodyCondition(db::Database& database, std::int16_t score
     ConditionHistory history;
     for (; !conditions.bof(); conditions.movePrevious()) {
         ConditionRow row;
-        row.temp = conditions.field("Temp").optionalNumber();
-        row.pulse = conditions.field("Pulse").optionalNumber();
+        row.temp = trainer::storedTemperature(conditions);
+        row.pulse = trainer::storedPulse(conditions);
         if (!history.takeOlderRow(row))
             break;
     }

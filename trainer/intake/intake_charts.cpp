@@ -2,6 +2,7 @@
 #include "trainer/intake/intake_charts.h"
 
 #include "platform/db/recordset.h"
+#include "trainer/common/condition_fields.h"
 #include "trainer/intake/daily_rows.h"
 
 #include <algorithm>
@@ -184,8 +185,7 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
 std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition)
 {
     return readDays<ConditionDay>(condition, [](db::Recordset& t) {
-        return ConditionDay{dateOf(t), t.field("Temp").optionalNumber().value_or(0),
-                            t.field("Pulse").optionalNumber().value_or(0)};
+        return ConditionDay{dateOf(t), trainer::storedTemperature(t).value_or(0), trainer::storedPulse(t).value_or(0)};
     });
 }
 

@@ -29,12 +29,12 @@ std::string textIn(const basic::Variant& value)
     return value.toString();
 }
 
-// A Single field's value; no value counts as 0.
-float singleIn(const basic::Variant& value)
+// A Single field's value; no value counts as 0, and a number no single
+// holds is refused by its field rather than told as a bare overflow.
+float singleIn(const db::Recordset& row, std::string_view field)
 {
-    if (value.isNullOrEmpty())
-        return 0;
-    return basic::CSng(value.toDouble());
+    const double highest = std::numeric_limits<float>::max();
+    return basic::CSng(db::numberWithin(row, field, -highest, highest).value_or(0));
 }
 
 // What the booking reads of a work-list row.
@@ -45,6 +45,17 @@ struct WorkRow {
     basic::Variant wayOfLoad;
 };
 
+// The set method of a work-list row, which its booked cell carries after
+// the result: a row without one is refused before anything is booked.
+std::string setMethodIn(const db::Recordset& workList)
+{
+    const basic::Variant method = workList.field("Tmethod");
+    const std::string text = method.isNullOrEmpty() ? std::string() : textIn(method);
+    if (db::isBlankText(text))
+        db::refuseValue(workList, "Tmethod", method, "the set method of the exercise");
+    return text;
+}
+
 // The rows of the work list, once every row is known to name an exercise.
 std::vector<WorkRow> readWorkList(db::Recordset& workList)
 {
@@ -54,8 +65,7 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
         return rows;
     workList.moveFirst();
     for (const std::string& name : names) {
-        rows.push_back({name, textIn(workList.field("Tmethod")), singleIn(workList.field("MaxWResult")),
-                        workList.field("Explanation")});
+        rows.push_back({name, setMethodIn(workList), singleIn(workList, "MaxWResult"), workList.field("Explanation")});
         workList.moveNext();
     }
     return rows;

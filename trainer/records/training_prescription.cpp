@@ -66,11 +66,13 @@ std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReaso
         return "The weight step of \"" + exercise +
                "\" is not above 0, so its sets cannot be worked out. Please correct the weight step of this exercise.";
     case NotPrescribedReason::InvalidPlannedLoad:
-        return "The planned load of \"" + exercise + "\" is not above 0, so its sets cannot be worked out.";
+        return "The planned load of \"" + exercise +
+               "\" is not above 0: its field \"Weight\" in the work list (table \"11\") holds no load, so its sets "
+               "cannot be worked out.";
     case NotPrescribedReason::PlannedLoadNotANumber:
         return "The planned load of \"" + exercise +
-               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a text, so its "
-               "sets cannot be worked out.";
+               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a text or a "
+               "number no load can be, so its sets cannot be worked out.";
     case NotPrescribedReason::NotInCatalogue:
         return "\"" + exercise + "\" is not in the exercise list, so its sets cannot be worked out.";
     case NotPrescribedReason::NoRepetitionRow:

@@ -33,7 +33,7 @@ using trainer::kKilogramsPerPound;
 enum class NotPrescribedReason {
     InvalidWeightStep,     // the catalogue's weight step is not above 0
     InvalidPlannedLoad,    // the expected one-repetition maximum is not above 0
-    PlannedLoadNotANumber, // the work list's Weight holds a text that is no number
+    PlannedLoadNotANumber, // the work list's Weight holds a text or a number beyond a single
     NotInCatalogue,        // no catalogue row carries the row's name
     NoRepetitionRow,       // the repetition table lacks the percentage of a set
 };
@@ -77,7 +77,7 @@ struct GymWorkRow {
     float weight = 0;          // expected one-repetition maximum, always in kg
     std::string measureW;      // unit of the row's set weights
     std::string tmethod;       // "Straight", "Pyramid", "RestAndPose" or "Drop"
-    bool weightIsText = false; // Weight holds a text that is no number
+    bool weightIsText = false; // Weight holds a text or a number beyond a single
 };
 
 // What the gym prescription reads of an exercise's catalogue row ("15").

@@ -7,12 +7,20 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 
+#include <limits>
 #include <set>
 #include <string>
 
 namespace zuv::training {
 
 namespace {
+
+// The most repetitions a row of the repetition table may count, and the
+// longest rest a set method may give: both go into 16-bit fields.
+constexpr double kMostRepetitions = 32767;
+constexpr double kLongestRest = 32767;
+constexpr double kHighestSingle = std::numeric_limits<float>::max();
+constexpr double kLowestSingle = -kHighestSingle;
 
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
@@ -108,9 +116,11 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions)
     RepetitionTable table;
     if (repetitions.bof() && repetitions.eof())
         return table;
+    // A count or a share no set can have would be prescribed as it stands
+    // ("6 X -5"); it is refused instead, naming its row.
     for (repetitions.moveFirst(); !repetitions.eof(); repetitions.moveNext())
-        table.push_back({static_cast<int>(repetitions.field("R").numberOrZero()),
-                         static_cast<int>(repetitions.field("WRatio").numberOrZero())});
+        table.push_back({static_cast<int>(db::requiredNumberWithin(repetitions, "R", 1, kMostRepetitions)),
+                         static_cast<int>(db::requiredNumberWithin(repetitions, "WRatio", 0, 100))});
     return table;
 }
 
@@ -118,21 +128,27 @@ SetMethodParameters readSetMethods(db::Recordset& setMethods)
 {
     setMethods.moveFirst();
     // Kept as the texts the settings screens write; one that is no number is
-    // refused rather than prescribing 0 kg.
-    const auto read = [&](std::string_view field) { return db::numberIn(setMethods, field).value_or(0); };
+    // refused rather than prescribing 0 kg. A load is a share of the
+    // one-repetition maximum and a rest goes into the work list's 16-bit
+    // Tbetween: a number beyond them is refused here, by its own field,
+    // rather than blamed on each exercise or told as a bare overflow.
+    const auto load = [&](std::string_view field) { return db::numberWithin(setMethods, field, 0, 100).value_or(0); };
+    const auto rest = [&](std::string_view field) {
+        return db::numberWithin(setMethods, field, 0, kLongestRest).value_or(0);
+    };
     SetMethodParameters m;
-    m.stWt = read("StWt");
-    m.stRest = read("StRest");
-    m.pyWt1 = read("PyWt1");
-    m.pyWt2 = read("PyWt2");
-    m.pyWt3 = read("PyWt3");
-    m.pyRest1 = read("PyRest1");
-    m.rpWt = read("RPWt");
-    m.rpRest = read("RPRest");
-    m.dropWt1 = read("DropWt1");
-    m.dropWt2 = read("DropWt2");
-    m.dropWt3 = read("DropWt3");
-    m.dropRest = read("DropRest");
+    m.stWt = load("StWt");
+    m.stRest = rest("StRest");
+    m.pyWt1 = load("PyWt1");
+    m.pyWt2 = load("PyWt2");
+    m.pyWt3 = load("PyWt3");
+    m.pyRest1 = rest("PyRest1");
+    m.rpWt = load("RPWt");
+    m.rpRest = rest("RPRest");
+    m.dropWt1 = load("DropWt1");
+    m.dropWt2 = load("DropWt2");
+    m.dropWt3 = load("DropWt3");
+    m.dropRest = rest("DropRest");
     return m;
 }
 
@@ -147,8 +163,8 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
                                                  ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        // A text where the planned load belongs is told per row, and the rest
-        // of the list is prescribed.
+        // A text or a number beyond a single where the planned load belongs
+        // is told per row, and the rest of the list is prescribed.
         basic::Variant weight;
         bool weightIsText = false;
         try {
@@ -193,8 +209,13 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)
 {
     const std::vector<FloorlyWorkRow> rows = readWorkList<FloorlyWorkRow>(workList, [](const db::Recordset& row) {
-        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(row.field("Weight").numberOrZero()),
-                              textIn(row.field("Tmethod")), static_cast<std::int32_t>(row.field("R1").numberOrZero())};
+        // Stored by the sheets as a single and a 16-bit count; beyond them
+        // the value was not written here and is refused by its field.
+        return FloorlyWorkRow{
+            textIn(row.field("Tname")),
+            static_cast<float>(db::numberWithin(row, "Weight", kLowestSingle, kHighestSingle).value_or(0)),
+            textIn(row.field("Tmethod")),
+            static_cast<std::int32_t>(db::numberWithin(row, "R1", -32768, 32767).value_or(0))};
     });
     const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {

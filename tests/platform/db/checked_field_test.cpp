@@ -129,6 +129,22 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
          "holds \"1E+308\" in its field \"W\", where a date belongs."},
         {"a day number after the year 9999", R"("W" = 2958466)", [](const Recordset& rs) { requiredDate(rs, "W"); },
          "holds \"2958466\" in its field \"W\", where a date belongs."},
+        {"nothing is within any range", R"("D" = NULL)",
+         [](const Recordset& rs) { EXPECT_FALSE(numberWithin(rs, "D", 0, 999)); }, ""},
+        {"a number within its range", R"("D" = 999)",
+         [](const Recordset& rs) { EXPECT_EQ(numberWithin(rs, "D", 0, 999), 999); }, ""},
+        {"a number below its range", R"("D" = -5)", [](const Recordset& rs) { numberWithin(rs, "D", 0, 999); },
+         "holds \"-5\" in its field \"D\", where a number from 0 to 999 belongs."},
+        {"a number no single holds, in a single field", R"("S" = 1e308)", [](const Recordset& rs) { rs.field("S"); },
+         "holds \"1E+308\" in its field \"S\", where a number from -3.4E+38 to 3.4E+38 belongs."},
+        {"a number no 16-bit whole number holds, in an integer field", R"("I" = 1e308)",
+         [](const Recordset& rs) { rs.field("I"); },
+         "holds \"1E+308\" in its field \"I\", where a whole number from -32768 to 32767 belongs."},
+        {"a whole number beyond 16 bits, in an integer field", R"("I" = 40000)",
+         [](const Recordset& rs) { rs.field("I"); },
+         "holds \"40000\" in its field \"I\", where a whole number from -32768 to 32767 belongs."},
+        {"a fraction in an integer field reads as it is stored", R"("I" = 2.5)",
+         [](const Recordset& rs) { EXPECT_EQ(rs.field("I").toDouble(), 2.5); }, ""},
     };
     for (const auto& c : cases) {
         scratch.run(std::string("UPDATE \"t\" SET ") + c.update);

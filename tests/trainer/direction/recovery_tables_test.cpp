@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace zuv::direction {
@@ -177,6 +179,52 @@ TEST_F(RecoveryTablesTest, TheGateJudgesADayWithoutTemperatureWithoutAverages)
     EXPECT_EQ(judgement.exerciseCap, 4);
     EXPECT_EQ(lastRowField(fixture.database(), "3", "MedicalResult").toString(), "G");
 }
+
+// A temperature or pulse no one can have, in an older row the averages take
+// in: named by row, table and field before anything is judged or stored.
+struct DamagedHistoryValue {
+    const char* name;
+    const char* field;
+    double value;
+};
+
+void PrintTo(const DamagedHistoryValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecoveryTablesDamagedHistory : public RecoveryTablesTest,
+                                     public ::testing::WithParamInterface<DamagedHistoryValue> {};
+
+TEST_P(RecoveryTablesDamagedHistory, IsNamedAndDecidesNoVerdict)
+{
+    const DamagedHistoryValue& c = GetParam();
+    for (int day = 1; day <= 4; ++day) {
+        const bool damaged = day == 2;
+        fixture.addConditionDay(kDirectionDate + day, damaged && std::string_view(c.field) == "Temp" ? c.value : 36.5,
+                                damaged && std::string_view(c.field) == "Pulse" ? c.value : 70.0);
+    }
+    fixture.addConditionDay(kDirectionDate + 5, 36.5, 70.0);
+    SilentMessages messages;
+    try {
+        judgeBodyCondition(fixture.database(), 0, recorder.log, messages);
+        FAIL() << "judged over a damaged history";
+    } catch (const db::DbError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Row 3 of table \"3\""), std::string::npos) << message;
+        EXPECT_NE(message.find("field \"" + std::string(c.field) + "\""), std::string::npos) << message;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(lastRowField(fixture.database(), "3", "MedicalResult").isNullOrEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecoveryTablesDamagedHistory,
+                         ::testing::Values(DamagedHistoryValue{"HugePulse", "Pulse", 1e308},
+                                           DamagedHistoryValue{"HugeTemperature", "Temp", 1e308},
+                                           DamagedHistoryValue{"NegativePulse", "Pulse", -5},
+                                           DamagedHistoryValue{"NegativeTemperature", "Temp", -5},
+                                           DamagedHistoryValue{"PulseNoBoxHolds", "Pulse", 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryTablesTest, NoTrainingRecordsAreWrittenOncePerDirectionDate)
 {

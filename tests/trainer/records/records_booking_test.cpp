@@ -543,6 +543,30 @@ TEST_F(Booking, AFailurePartWayBooksNothing)
     EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 70);
 }
 
+// The booked cell carries the set method after the result: a row without
+// one would be booked as " 10/". It is named before anything is booked.
+TEST_F(Booking, ARowWithoutItsSetMethodIsNamedAndNothingIsBooked)
+{
+    for (const char* method : {"NULL", "''", "'  '"}) {
+        SCOPED_TRACE(method);
+        planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 60/Straight"}});
+        setProgress("Squat", 10, 0);
+        setWorkList({{"Squat", "Straight", 70}, {"Deadlift", "Straight", 70}});
+        db.execute(std::string("UPDATE \"11\" SET \"Tmethod\" = ") + method + " WHERE \"Tname\" = 'Deadlift'");
+        const int historyRows = rows("17");
+        try {
+            saveTrainingHistory(db, TrainingPlace::Gym);
+            ADD_FAILURE() << "booked";
+        } catch (const db::DbError& e) {
+            EXPECT_NE(std::string(e.what()).find("The last row of table \"11\" holds"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("field \"Tmethod\""), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(rows("17"), historyRows);
+        EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+        db.execute("DELETE FROM \"16\"");
+    }
+}
+
 TEST(ProgressOf, ByPlanAndResult)
 {
     const struct {

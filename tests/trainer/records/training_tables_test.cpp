@@ -265,7 +265,18 @@ TEST_F(GymSetsOverTables, APlannedLoadHoldingTextIsSaidToBeNoNumber)
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
     EXPECT_EQ(notPrescribedMessage("Squat", NotPrescribedReason::PlannedLoadNotANumber),
               "The planned load of \"Squat\" is not a number: its field \"Weight\" in the work list (table \"11\") "
-              "holds a text, so its sets cannot be worked out.");
+              "holds a text or a number no load can be, so its sets cannot be worked out.");
+}
+
+TEST_F(GymSetsOverTables, APlannedLoadNoSingleHoldsIsNamedByItsField)
+{
+    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}, {"Leg Press", 100, "kg(kilogram)", "Drop"}});
+    scratch.db().execute(R"(UPDATE "11" SET "Weight" = 1e308 WHERE "Tname" = 'Squat')");
+    prescribe(PrescribingScreen::Other);
+    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+    EXPECT_EQ(field(1, "Snum").toDouble(), 3) << "the rest of the list is prescribed";
+    ASSERT_EQ(notices.notPrescribed.size(), 1u);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
 }
 
 TEST_F(GymSetsOverTables, NoTrainingDayOnTheFeedbackPage)
@@ -294,6 +305,58 @@ TEST(SetMethodsOverTables, TextAndNumbers)
     EXPECT_EQ(m.pyWt1, 65);
     EXPECT_EQ(m.pyWt2, 0);
     EXPECT_EQ(m.dropRest, 10);
+}
+
+// A set-method value no settings screen writes: a load beyond 100 % or a
+// rest beyond the work list's 16-bit Tbetween is refused by its own field.
+TEST(SetMethodsOverTables, AValueBeyondItsRangeIsNamedByItsField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"PyRest1", "1e308"}, {"PyWt1", "1e308"}, {"StWt", "-5"}, {"DropRest", "-5"}, {"RPRest", "40000"},
+    };
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(field);
+        ScratchDatabase scratch;
+        scratch.db().execute(kSetMethodsSql);
+        addRow(scratch.db(), "md", {{"StWt", Variant("70")}});
+        scratch.db().execute(std::string(R"(UPDATE "md" SET ")") + field + "\" = " + value);
+        db::Recordset rs = scratch.db().openRecordset("md");
+        try {
+            readSetMethods(rs);
+            ADD_FAILURE() << "read as a set method";
+        } catch (const db::DbError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("The only row of table \"md\""), std::string::npos) << message;
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\""), std::string::npos) << message;
+        }
+    }
+}
+
+// A repetition count or share no set can have is refused by its row and
+// field, never prescribed as it stands.
+TEST(RepetitionTableOverTables, AValueNoSetCanHaveIsNamedByItsField)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"R", "-5", "Row 2"},    {"R", "0", "Row 2"},        {"R", "NULL", "Row 2"},
+        {"R", "1e308", "Row 2"}, {"WRatio", "101", "Row 2"}, {"WRatio", "-5", "Row 2"},
+    };
+    for (const auto& [field, value, row] : cases) {
+        SCOPED_TRACE(std::string(field) + " = " + value);
+        ScratchDatabase scratch;
+        scratch.db().execute(R"(CREATE TABLE "14" ("R" DOUBLE, "WRatio" DOUBLE))");
+        for (int i = 0; i < 4; ++i)
+            addRow(scratch.db(), "14", {{"R", Variant(12.0 - i)}, {"WRatio", Variant(60.0 + i)}});
+        scratch.db().execute(std::string(R"(UPDATE "14" SET ")") + field + "\" = " + value + " WHERE rowid = 2");
+        db::Recordset rs = scratch.db().openRecordset("14");
+        try {
+            readRepetitionTable(rs);
+            ADD_FAILURE() << "read as a repetition row";
+        } catch (const db::DbError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(std::string(row) + " of table \"14\""), std::string::npos) << message;
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\""), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(FloorlySetsOverTables, WritesRowsAndAdvises)

@@ -687,7 +687,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedRead{"RecoveryNeck", Damage::TextInNumber, "21", "Neck", "analysis"},
                       DamagedRead{"MethodWeights", Damage::TextInNumber, "md", "StWt", "(ended)"},
                       DamagedRead{"BoundMiniC", Damage::TextInNumber, "bound", "MiniC", "analysis"},
-                      DamagedRead{"SettingsFatRatio", Damage::TextInNumber, "27", "FatRatio", "(ended)"}),
+                      DamagedRead{"SettingsFatRatio", Damage::TextInNumber, "27", "FatRatio", "(ended)"},
+                      // Numbers no stored value can be: each is named by its
+                      // own field, never taken into a verdict or a set.
+                      DamagedRead{"ConditionPulseHuge", Damage::HugeNumber, "3", "Pulse", "(ended)"},
+                      DamagedRead{"ConditionTempHuge", Damage::HugeNumber, "3", "Temp", "(ended)"},
+                      DamagedRead{"ConditionPulseMinusFive", Damage::MinusFive, "3", "Pulse", "(ended)"},
+                      DamagedRead{"MethodPyramidRestHuge", Damage::HugeNumber, "md", "PyRest1", "(ended)"},
+                      DamagedRead{"MethodPyramidLoadHuge", Damage::HugeNumber, "md", "PyWt1", "(ended)"},
+                      DamagedRead{"WorkListWeightHuge", Damage::HugeNumber, "11", "Weight", "frmPrint2"},
+                      DamagedRead{"RepetitionsMinusFive", Damage::MinusFive, "14", "R", "(ended)"},
+                      DamagedRead{"WorkListMethodNull", Damage::NullValue, "11", "Tmethod", "frmPrint2"},
+                      DamagedRead{"WorkListResultHuge", Damage::HugeNumber, "11", "MaxWResult", "frmPrint2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
