@@ -18,6 +18,7 @@ using Data = std::function<std::optional<DateChartData>(db::Database&)>;
 Data pairOf33(const char* first, const char* second) {
   return [=](db::Database& d) { return pairChartData(d, "33", first, second); };
 }
+
 // The calorie axis beside a body size spans the calories of the body-size
 // days, a range the window chooses for itself: its ends and steps are round
 // numbers that take in those calories (2000 to 2500 by 100, where the

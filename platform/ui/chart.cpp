@@ -77,8 +77,8 @@ QImage markerOf(const QColor& colour) {
 
 // Legend and axis texts are the widget's: the program's type size in dark
 // ink, where Qt's own theme draws them small and grey. A label never gets
-// cut to "...": the category labels are chosen to fit, and a value label
-// that would overlap its neighbour Qt leaves out whole.
+// cut to "...": the category labels and the value labels are chosen to
+// stand clear of each other.
 void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side, const QFont& font) {
   axis->setTruncateLabels(false);
   axis->setLabelsFont(font);
@@ -111,6 +111,18 @@ int applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<doub
   axis->setMinorGridLineVisible(false);
   return divisions;
 }
+
+// Which divisions of a value axis carry a label: every k-th, where k is the
+// smallest that leaves each label `labelHeight` of the axis' `length` (at
+// most every division, at least the first alone).
+int valueLabelSpacing(double length, int divisions, double labelHeight) {
+  divisions = std::max(divisions, 1);
+  const double perDivision = length / divisions;
+  if (!(perDivision > 0)) return divisions;
+  // A hair of tolerance keeps a spacing that fits exactly.
+  const double k = std::ceil(labelHeight / perDivision - 1e-9);
+  return int(std::clamp(k, 1.0, double(divisions)));
+}
 }  // namespace
 
 RoundTicks roundTicks(double low, double high, int divisions) {
@@ -128,15 +140,6 @@ RoundTicks roundTicks(double low, double high, int divisions) {
   const double first = std::floor(low / step + 1e-9);
   const double last = std::ceil(high / step - 1e-9);
   return {first * step, last * step, std::max(1, int(std::lround(last - first))), step};
-}
-
-int valueLabelSpacing(double length, int divisions, double labelHeight) {
-  divisions = std::max(divisions, 1);
-  const double perDivision = length / divisions;
-  if (!(perDivision > 0)) return divisions;
-  // A hair of tolerance keeps a spacing that fits exactly.
-  const double k = std::ceil(labelHeight / perDivision - 1e-9);
-  return int(std::clamp(k, 1.0, double(divisions)));
 }
 
 QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot) {

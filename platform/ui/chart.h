@@ -10,17 +10,21 @@
 // Legend and axis texts are in the widget's own font and dark ink. A value
 // axis whose scale was set runs from exactly its minimum to its maximum with
 // a tick on each of its major divisions; an axis never set takes round steps
-// around its values. A value label reads as many decimals as it needs and
-// is left out where it would overlap its neighbour. Of the category labels
-// only those that stand clear of their neighbours at the chart's width are
-// built (a day per row over ten years would otherwise build thousands of
-// labels to show a dozen), and they are chosen again when the width changes.
+// around its values. Every k-th division of a value axis is labelled, from
+// its minimum, with one k for the whole axis: the smallest whose labels
+// stand clear of each other at the plot's height, measured with the axis'
+// font; the divisions between keep their ticks. A value label reads as many
+// decimals as it needs. Of the category labels only those that stand clear
+// of their neighbours at the chart's width are built (a day per row over ten
+// years would otherwise build thousands of labels to show a dozen), and they
+// are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn, and a column's line
 // breaks there: it is drawn as one series per unbroken run of rows, of
 // which only the first names the column in the legend. Every point of a
-// line carries a marker, so a point between two gaps still shows. A line with more
-// rows than the plot has pixels across is handed to Qt thinned to what its
-// pixel columns show (drawnPoints), and thinned again when the width changes.
+// line carries a marker, so a point between two gaps still shows. A line
+// with more rows than the plot has pixels across is handed to Qt thinned to
+// what its pixel columns show (drawnPoints), and thinned again when the
+// width changes.
 #pragma once
 
 #include "platform/ui/chart_type.h"
@@ -74,11 +78,6 @@ RoundTicks roundTicks(double low, double high, int divisions);
 // through them covers what the line through all of them does, at a
 // fraction of the segments to paint.
 QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot);
-
-// Which divisions of a value axis carry a label: every k-th, where k is the
-// smallest that leaves each label `labelHeight` of the axis' `length` (at
-// most every division, at least the first alone).
-int valueLabelSpacing(double length, int divisions, double labelHeight);
 
 class Chart : public QWidget {
   Q_OBJECT
