@@ -1,6 +1,7 @@
 // The chart windows.
 #include "charts/chart_windows.h"
 
+#include "platform/ui/chart.h"
 #include "platform/ui/services.h"
 
 #include <QChart>
@@ -17,8 +18,37 @@ using Data = std::function<std::optional<DateChartData>(db::Database&)>;
 Data pairOf33(const char* first, const char* second) {
   return [=](db::Database& d) { return pairChartData(d, "33", first, second); };
 }
+
+// The calorie axis beside a body size spans the calories of the body-size
+// days, a range the window chooses for itself: its ends and steps are round
+// numbers that take in those calories (2000 to 2500 by 100, where the
+// bounds two beyond them would read 1998, 2096.8 ...).
+AxisBounds roundAxisOfTheSecondSeries(const DateChartData& chart) {
+  double low = 0;
+  double high = 0;
+  bool any = false;
+  for (const DateChartRow& row : chart.rows) {
+    if (!row.second) continue;
+    low = any ? std::min(low, *row.second) : *row.second;
+    high = any ? std::max(high, *row.second) : *row.second;
+    any = true;
+  }
+  if (!any) return chart.y2;
+  // One calorie value alone keeps the room around it.
+  if (!(high > low)) {
+    low = chart.y2.minimum;
+    high = chart.y2.maximum;
+  }
+  const ui::RoundTicks ticks = ui::roundTicks(low, high, chart.y2.majorDivision);
+  return {ticks.minimum, ticks.maximum, ticks.divisions};
+}
+
 Data caloriesBeside(const char* first) {
-  return [=](db::Database& d) { return caloriePairChartData(d, first); };
+  return [=](db::Database& d) {
+    std::optional<DateChartData> chart = caloriePairChartData(d, first);
+    if (chart) chart->y2 = roundAxisOfTheSecondSeries(*chart);
+    return chart;
+  };
 }
 
 constexpr EmptyRule kClose = EmptyRule::CloseWindow;

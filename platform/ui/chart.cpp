@@ -55,6 +55,9 @@ constexpr int kMostDivisions = 1001;
 // for every tick to be drawn: closer ticks stand only under their labels.
 constexpr double kLabelGap = 4;
 constexpr double kLeastTickSpacing = 4;
+// Room a value label takes beyond its font's height: Qt lays each out in a
+// box a margin taller, on whole pixels, and leaves out one that overlaps.
+constexpr double kValueLabelGap = 3;
 constexpr int kLineWidth = 2;
 constexpr int kMarkerSide = 3 * kLineWidth;
 
@@ -74,8 +77,8 @@ QImage markerOf(const QColor& colour) {
 
 // Legend and axis texts are the widget's: the program's type size in dark
 // ink, where Qt's own theme draws them small and grey. A label never gets
-// cut to "...": the category labels are chosen to fit, and a value label
-// that would overlap its neighbour Qt leaves out whole.
+// cut to "...": the category labels and the value labels are chosen to
+// stand clear of each other.
 void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side, const QFont& font) {
   axis->setTruncateLabels(false);
   axis->setLabelsFont(font);
@@ -87,7 +90,9 @@ void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment side, const QFont
 // in its major divisions, a tick on each. An automatic scale is the chart's
 // own: round steps around the values. Either way a label shows its value
 // with as many decimals as it needs (71.4 on a scale of 70 to 77 in five).
-void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<double>& values) {
+// Gives the divisions drawn; which of them carry a label, and so a grid
+// line, comes with the plot's height (Chart::labelValueAxes).
+int applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<double>& values) {
   double low = scale.minimum;
   double high = scale.maximum;
   int divisions = std::clamp(scale.majorDivision, 1, kMostDivisions);
@@ -102,8 +107,21 @@ void applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<dou
   // unit of room.
   if (!(high > low)) high = low + 1;
   axis->setRange(low, high);
-  axis->setTickCount(divisions + 1);
   axis->setLabelFormat("%g");
+  axis->setMinorGridLineVisible(false);
+  return divisions;
+}
+
+// Which divisions of a value axis carry a label: every k-th, where k is the
+// smallest that leaves each label `labelHeight` of the axis' `length` (at
+// most every division, at least the first alone).
+int valueLabelSpacing(double length, int divisions, double labelHeight) {
+  divisions = std::max(divisions, 1);
+  const double perDivision = length / divisions;
+  if (!(perDivision > 0)) return divisions;
+  // A hair of tolerance keeps a spacing that fits exactly.
+  const double k = std::ceil(labelHeight / perDivision - 1e-9);
+  return int(std::clamp(k, 1.0, double(divisions)));
 }
 }  // namespace
 
@@ -353,6 +371,7 @@ QRectF Chart::plotArea() const {
 
 void Chart::fitToPlot() {
   labelCategories();
+  labelValueAxes();
   placeLinePoints();
 }
 
@@ -362,7 +381,30 @@ void Chart::placeLinePoints() {
   const QRectF plot = plotArea();
   if (plot == pointsPlot_) return;
   pointsPlot_ = plot;
-  for (const Line& l : lines_) l.line->replace(drawnPoints(l.points, rowCount(), plot));
+  for (const Line& l : lines_) {
+    for (std::size_t i = 0; i < l.runs.size(); ++i) l.runs[i]->replace(drawnPoints(l.runPoints[i], rowCount(), plot));
+  }
+}
+
+// A label on every k-th division from the minimum, and a grid line under
+// it; the divisions between keep their ticks. Qt would leave out whichever
+// labels overlap the one below, at uneven steps (44, 54, 64, 75 ...).
+void Chart::labelValueAxes() {
+  const double length = plotArea().height();
+  for (ValueAxis& v : valueAxes_) {
+    const double labelHeight = QFontMetricsF(v.axis->labelsFont()).height() + kValueLabelGap;
+    const int k = valueLabelSpacing(length, v.divisions, labelHeight);
+    if (k == v.perLabel) continue;
+    v.perLabel = k;
+    const double step = (v.axis->max() - v.axis->min()) / v.divisions;
+    v.axis->setTickType(QValueAxis::TicksDynamic);
+    v.axis->setTickAnchor(v.axis->min());
+    // A hair short of k divisions: Qt places the labelled ticks by a
+    // running sum, whose rounding would otherwise push the one on the
+    // maximum (38 of 35 to 38 by 0.6) off the axis.
+    v.axis->setTickInterval(k * step * (1 - 1e-9));
+    v.axis->setMinorTickCount(k - 1);
+  }
 }
 
 // The labels go on every k-th row, from the first, each only where it
@@ -431,6 +473,7 @@ void Chart::layOutAxes() {
   if (chart->size().toSize() != view_->size()) return;
   chart->layout()->activate();
   labelCategories();
+  labelValueAxes();
   chart->layout()->activate();
 }
 
@@ -449,6 +492,7 @@ void Chart::refresh() {
   for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
   lines_.clear();
+  valueAxes_.clear();
   pointsPlot_ = QRectF();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);
@@ -484,13 +528,13 @@ void Chart::refresh() {
     }
   }
   auto* y = new QValueAxis;
-  applyScale(y, y_, primaryValues);
+  valueAxes_.push_back({y, applyScale(y, y_, primaryValues)});
   addAxis(chart, y, Qt::AlignLeft, font());
   QValueAxis* y2 = nullptr;
   if (anySecondary || y2Used_) {
     y2 = new QValueAxis;
     // Set without any series on it, the right axis repeats the left's data.
-    applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues);
+    valueAxes_.push_back({y2, applyScale(y2, y2_, anySecondary ? secondaryValues : primaryValues)});
     // The plot's grid is the left axis's: the right one mostly divides its
     // range otherwise, and two grids would each mislead the reader of the
     // other axis.
@@ -506,6 +550,9 @@ void Chart::refresh() {
   auto nameOf = [&](int c) {
     const QString& l = columnLabels_[std::size_t(c - 1)];
     return l.isEmpty() ? QStringLiteral("C%1").arg(c) : l;
+  };
+  auto leftOutOfLegend = [&](QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
   };
 
   if (type_ == ChartType::Bar) {
@@ -525,25 +572,45 @@ void Chart::refresh() {
     if (onSecondary != nullptr) attach(onSecondary, true);
   } else {
     for (int c = 1; c <= columns_; ++c) {
-      auto* series = new QLineSeries;
-      series->setName(nameOf(c));
+      const bool second = secondary_[std::size_t(c - 1)];
+      Line line;
+      // A row without a value ends a run: no line is drawn across it, as
+      // if the day had a value between its neighbours'. A run of one row
+      // is its dot alone.
+      QList<QPointF> run;
+      auto endRun = [&] {
+        if (run.size() > 1) line.runPoints.push_back(run);
+        run.clear();
+      };
+      for (int r = 0; r < rows; ++r) {
+        if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) {
+          run.append(QPointF(r, *v));
+          line.points.append(run.back());
+        } else {
+          endRun();
+        }
+      }
+      endRun();
+      if (line.runPoints.empty()) line.runPoints.emplace_back();
       QPen pen(colourOf(c));
       pen.setWidth(kLineWidth);
-      series->setPen(pen);
-      attach(series, secondary_[std::size_t(c - 1)]);
-      QList<QPointF> points;
-      for (int r = 0; r < rows; ++r) {
-        if (const auto v = cells_[std::size_t(r)][std::size_t(c - 1)]) points.append(QPointF(r, *v));
+      for (std::size_t i = 0; i < line.runPoints.size(); ++i) {
+        auto* series = new QLineSeries;
+        series->setName(nameOf(c));
+        series->setPen(pen);
+        attach(series, second);
+        if (i > 0) leftOutOfLegend(series);
+        line.runs.push_back(series);
       }
       // Every point's dot, over its line: a series of its own without a
       // line, so that only the line is thinned to the plot's width.
-      auto* dots = new QLineSeries;
-      dots->setPen(Qt::NoPen);
-      dots->setLightMarker(markerOf(colourOf(c)));
-      dots->setMarkerSize(kMarkerSide);
-      attach(dots, secondary_[std::size_t(c - 1)]);
-      for (QLegendMarker* marker : chart->legend()->markers(dots)) marker->setVisible(false);
-      lines_.push_back({series, dots, std::move(points)});
+      line.dots = new QLineSeries;
+      line.dots->setPen(Qt::NoPen);
+      line.dots->setLightMarker(markerOf(colourOf(c)));
+      line.dots->setMarkerSize(kMarkerSide);
+      attach(line.dots, second);
+      leftOutOfLegend(line.dots);
+      lines_.push_back(std::move(line));
     }
   }
 

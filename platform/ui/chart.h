@@ -10,15 +10,21 @@
 // Legend and axis texts are in the widget's own font and dark ink. A value
 // axis whose scale was set runs from exactly its minimum to its maximum with
 // a tick on each of its major divisions; an axis never set takes round steps
-// around its values. A value label reads as many decimals as it needs and
-// is left out where it would overlap its neighbour. Of the category labels
-// only those that stand clear of their neighbours at the chart's width are
-// built (a day per row over ten years would otherwise build thousands of
-// labels to show a dozen), and they are chosen again when the width changes.
-// A cell never filled stays empty and is not drawn; every point of a line
-// carries a marker, so a series of one point still shows. A line with more
-// rows than the plot has pixels across is handed to Qt thinned to what its
-// pixel columns show (drawnPoints), and thinned again when the width changes.
+// around its values. Every k-th division of a value axis is labelled, from
+// its minimum, with one k for the whole axis: the smallest whose labels
+// stand clear of each other at the plot's height, measured with the axis'
+// font; the divisions between keep their ticks. A value label reads as many
+// decimals as it needs. Of the category labels only those that stand clear
+// of their neighbours at the chart's width are built (a day per row over ten
+// years would otherwise build thousands of labels to show a dozen), and they
+// are chosen again when the width changes.
+// A cell never filled stays empty and is not drawn, and a column's line
+// breaks there: it is drawn as one series per unbroken run of rows, of
+// which only the first names the column in the legend. Every point of a
+// line carries a marker, so a point between two gaps still shows. A line
+// with more rows than the plot has pixels across is handed to Qt thinned to
+// what its pixel columns show (drawnPoints), and thinned again when the
+// width changes.
 #pragma once
 
 #include "platform/ui/chart_type.h"
@@ -37,6 +43,7 @@
 QT_BEGIN_NAMESPACE
 class QCategoryAxis;
 class QLineSeries;
+class QValueAxis;
 class QChart;
 class QChartView;
 QT_END_NAMESPACE
@@ -141,6 +148,7 @@ class Chart : public QWidget {
   void layOutAxes();
   void fitToPlot();
   void labelCategories();
+  void labelValueAxes();
   void placeLinePoints();
   QRectF plotArea() const;
   ValueScale& scaleOf(ChartAxis axis);
@@ -168,10 +176,21 @@ class Chart : public QWidget {
   QCategoryAxis* categories_ = nullptr;
   std::vector<int> labelledRows_;  // the rows whose label the axis shows
   QRectF labelledPlot_;            // the plot they were chosen for
-  // Each column's line, thinned to the plot it was last given points for,
-  // and its dots, with all of its points.
+  // The value axes as drawn, each with its divisions and the spacing of its
+  // labels, chosen again when the plot's height changes.
+  struct ValueAxis {
+    QValueAxis* axis;
+    int divisions;
+    int perLabel = 0;
+  };
+  std::vector<ValueAxis> valueAxes_;
+  // Each column's line: a series per unbroken run of two rows or more (at
+  // least one, which names the column in the legend), each run's points to
+  // be thinned to the plot it was last given points for, and the column's
+  // dots, with all of its points.
   struct Line {
-    QLineSeries* line;
+    std::vector<QLineSeries*> runs;
+    std::vector<QList<QPointF>> runPoints;
     QLineSeries* dots;
     QList<QPointF> points;
   };

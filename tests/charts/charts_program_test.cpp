@@ -395,6 +395,34 @@ TEST_F(ChartsProgramTest, EveryCalorieStandsUnderItsOwnDate) {
   }
 }
 
+// The calorie axis beside a body size takes in the calories of the
+// body-size days in round steps, every step labelled: 2000 to 2500 by 100
+// for calories of 2000 to 2490, not 1998, 2096.8, 2195.6 ...
+TEST_F(ChartsProgramTest, TheCalorieAxisBesideABodySizeReadsInRoundSteps) {
+  const int eaten[] = {2000, 2150, 2300, 0, 2490, 2100};
+  for (int day = 0; day < 6; ++day) {
+    const basic::Date date = may(1) + day;
+    addCondition(date, 70 + day * 0.3, 80 - day * 0.2);
+    addRow("33", {{"Date", date}, {"Weight", 70 + day * 0.3}, {"Waist", 80 - day * 0.2}, {"Chest", 100.0}});
+    if (eaten[day] != 0) addEaten(date, eaten[day]);
+  }
+  openMainWindow();
+  for (const char* item : {"mnuStatsWEandCal", "mnuStatsWAandCal"}) choose(item);
+  EXPECT_TRUE(services_.messages.shown().empty());
+  for (const char* name : {"frmStatsWEandCal", "frmStatsWAandCal"}) {
+    SCOPED_TRACE(name);
+    ui::Chart* chart = chartOf(name);
+    ASSERT_FALSE(chart->grab().isNull());
+    QStringList labels;
+    for (const zuv::test::AxisLabel& label : zuv::test::ValueAxisLabels(*chart, true)) {
+      EXPECT_TRUE(label.shown) << label.text.toStdString();
+      labels << label.text;
+    }
+    EXPECT_EQ(labels.join(' ').toStdString(), "2000 2100 2200 2300 2400 2500");
+    EXPECT_EQ(zuv::test::PointsOutsideTheirAxes(*chart), "");
+  }
+}
+
 // Boxes owned as the real ones are, by the window active when they open,
 // and up while the event loop runs, as a box is until it is answered: a box
 // whose owner goes meanwhile goes with it, unseen.

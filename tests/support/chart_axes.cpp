@@ -6,8 +6,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zuv::test {
 
@@ -22,6 +27,15 @@ const QValueAxis* valueAxisOf(QAbstractSeries* series)
     return nullptr;
 }
 
+// An axis' divisions: each labelled tick, and the ticks between them.
+int divisionsOf(const QValueAxis& axis)
+{
+    if (axis.tickType() == QValueAxis::TicksFixed)
+        return axis.tickCount() - 1;
+    const double division = axis.tickInterval() / (axis.minorTickCount() + 1);
+    return int(std::lround((axis.max() - axis.min()) / division));
+}
+
 } // namespace
 
 DrawnValueAxis DrawnAxis(const ui::Chart& chart, bool right)
@@ -29,9 +43,26 @@ DrawnValueAxis DrawnAxis(const ui::Chart& chart, bool right)
     for (const QAbstractAxis* axis : chart.qtChart()->axes(Qt::Vertical)) {
         const auto* values = qobject_cast<const QValueAxis*>(axis);
         if (values != nullptr && values->alignment() == (right ? Qt::AlignRight : Qt::AlignLeft))
-            return {values->min(), values->max(), values->tickCount(), true};
+            return {values->min(), values->max(), divisionsOf(*values) + 1, true};
     }
     return {};
+}
+
+std::vector<AxisLabel> ValueAxisLabels(const ui::Chart& chart, bool right)
+{
+    const QRectF plot = chart.qtChart()->plotArea();
+    std::vector<AxisLabel> labels;
+    for (QGraphicsItem* item : chart.qtChart()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || text->toPlainText().isEmpty())
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        const bool onSide = right ? box.center().x() > plot.right() : box.center().x() < plot.left();
+        if (onSide && box.center().y() < plot.bottom() + 2)
+            labels.push_back({text->toPlainText(), box.top(), box.height(), text->isVisible()});
+    }
+    std::sort(labels.begin(), labels.end(), [](const AxisLabel& a, const AxisLabel& b) { return a.top > b.top; });
+    return labels;
 }
 
 std::string PointsOutsideTheirAxes(ui::Chart& chart)

@@ -2,6 +2,8 @@
 // axes, labels on every k-th row, rendered to an image.
 #include "platform/ui/chart.h"
 
+#include "tests/support/chart_axes.h"
+
 #include <gtest/gtest.h>
 
 #include <QCategoryAxis>
@@ -23,6 +25,7 @@
 #include <vector>
 
 using namespace zuv::ui;
+using zuv::test::AxisLabel;
 
 namespace {
 QValueAxis* valueAxis(QChart* chart, Qt::Alignment side) {
@@ -31,6 +34,9 @@ QValueAxis* valueAxis(QChart* chart, Qt::Alignment side) {
   }
   return nullptr;
 }
+
+// How far from a point its dot can reach, in pixels.
+constexpr int kMarkerClearance = 5;
 
 bool isNear(QColor p, QColor colour) {
   return std::abs(p.red() - colour.red()) < 24 && std::abs(p.green() - colour.green()) < 24 &&
@@ -69,29 +75,6 @@ std::vector<QLineSeries*> seriesOf(const Chart& chart, bool dots) {
 }
 std::vector<QLineSeries*> linesOf(const Chart& chart) { return seriesOf(chart, false); }
 std::vector<QLineSeries*> dotsOf(const Chart& chart) { return seriesOf(chart, true); }
-
-// A value axis' labels as Qt laid them out, from the bottom: their text,
-// the top of their box, and whether they are shown.
-struct AxisLabel {
-  QString text;
-  double top;
-  bool shown;
-  double height;  // of the box Qt lays the label out in
-};
-std::vector<AxisLabel> valueLabels(const Chart& chart, Qt::Alignment side) {
-  const QRectF plot = chart.qtChart()->plotArea();
-  std::vector<AxisLabel> labels;
-  for (QGraphicsItem* item : chart.qtChart()->scene()->items()) {
-    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-    if (text == nullptr || text->toPlainText().isEmpty()) continue;
-    const QRectF box = text->sceneBoundingRect();
-    const bool onSide = side == Qt::AlignLeft ? box.center().x() < plot.left() : box.center().x() > plot.right();
-    if (onSide && box.center().y() < plot.bottom() + 2)
-      labels.push_back({text->toPlainText(), box.top(), text->isVisible(), box.height()});
-  }
-  std::sort(labels.begin(), labels.end(), [](const AxisLabel& a, const AxisLabel& b) { return a.top > b.top; });
-  return labels;
-}
 
 // The axis labels Qt laid out and shows.
 QStringList shownAxisLabels(const Chart& chart) {
@@ -139,10 +122,10 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   // The set ranges 70..77 and 76..83, each in its five divisions.
   EXPECT_EQ(left->min(), 70);
   EXPECT_EQ(left->max(), 77);
-  EXPECT_EQ(left->tickCount(), 6);
+  EXPECT_EQ(zuv::test::DrawnAxis(chart).ticks, 6);
   EXPECT_EQ(right->min(), 76);
   EXPECT_EQ(right->max(), 83);
-  EXPECT_EQ(right->tickCount(), 6);
+  EXPECT_EQ(zuv::test::DrawnAxis(chart, true).ticks, 6);
   EXPECT_EQ(chart.shownRowLabels(), (std::vector<QString>{"4/21", "", "4/23", "", "4/25", "", "4/27", ""}));
   auto* categories = qobject_cast<QCategoryAxis*>(chart.qtChart()->axes(Qt::Horizontal).value(0));
   ASSERT_NE(categories, nullptr);
@@ -222,37 +205,33 @@ TEST(Chart, AnAutomaticScaleTicksOnRoundNumbers) {
   ASSERT_NE(axis, nullptr);
   EXPECT_EQ(axis->min(), 0);
   EXPECT_EQ(axis->max(), 80);
-  EXPECT_EQ(axis->tickCount(), 5);
+  EXPECT_EQ(zuv::test::DrawnAxis(chart).ticks, 5);
 }
 
 TEST(Chart, EachValueAxisIsDrawnFromTheBoundsAndDivisionsSet) {
   // Scales as the screens set them, on their charts' sizes: the weight and
-  // waist window, the intake chart and a sheet's row chart.
+  // waist window, the intake chart and a sheet's row chart. Where a label
+  // on every division would not stand clear, every k-th is labelled.
   struct Case {
     const char* what;
     double minimum, maximum;
     int divisions;
     QSize size;
-    QStringList labels;  // from the bottom
-    bool everyLabelShown;
+    QStringList labels;    // from the bottom, where every division is labelled
+    bool crowded = false;  // too little room for a label on every division
   };
   const Case cases[] = {
-      {"weights 72.4 to 75.6", 70, 77, 5, {339, 250}, {"70", "71.4", "72.8", "74.2", "75.6", "77"}, true},
-      {"weights on the intake chart", 68, 74, 5, {376, 206}, {"68", "69.2", "70.4", "71.6", "72.8", "74"}, true},
-      {"chest", 93, 100, 5, {376, 206}, {"93", "94.4", "95.8", "97.2", "98.6", "100"}, true},
-      {"a row's history", 38, 57, 5, {224, 133}, {"38", "41.8", "45.6", "49.4", "53.2", "57"}, true},
-      {"calories", 1500, 3000, 5, {339, 250}, {"1500", "1800", "2100", "2400", "2700", "3000"}, true},
-      {"eaten calories", 1106, 2348, 5, {339, 250}, {"1106", "1354.4", "1602.8", "1851.2", "2099.6", "2348"}, true},
-      {"temperatures",
-       35,
-       38,
-       10,
-       {376, 206},
-       {"35", "35.3", "35.6", "35.9", "36.2", "36.5", "36.8", "37.1", "37.4", "37.7", "38"},
-       false},
-      {"pulses", 54, 71, 17, {376, 206}, {}, false},
+      {"weights 72.4 to 75.6", 70, 77, 5, {339, 250}, {"70", "71.4", "72.8", "74.2", "75.6", "77"}},
+      {"weights on the intake chart", 68, 74, 5, {376, 206}, {"68", "69.2", "70.4", "71.6", "72.8", "74"}},
+      {"chest", 93, 100, 5, {376, 206}, {"93", "94.4", "95.8", "97.2", "98.6", "100"}},
+      {"a row's history", 38, 57, 5, {224, 133}, {"38", "41.8", "45.6", "49.4", "53.2", "57"}},
+      {"calories", 1500, 3000, 5, {339, 250}, {"1500", "1800", "2100", "2400", "2700", "3000"}},
+      {"eaten calories", 1106, 2348, 5, {339, 250}, {"1106", "1354.4", "1602.8", "1851.2", "2099.6", "2348"}},
+      // A label on each division or on every second, with the type's height.
+      {"temperatures", 35, 38, 10, {376, 206}, {}},
+      {"pulses", 54, 71, 17, {376, 206}, {}, true},
       // More divisions than a hundred: each one a whole pulse.
-      {"pulses 45 to 150", 44, 151, 107, {376, 206}, {}, false},
+      {"pulses 45 to 150", 44, 151, 107, {376, 206}, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,38 +255,43 @@ TEST(Chart, EachValueAxisIsDrawnFromTheBoundsAndDivisionsSet) {
     chart.show();
     QCoreApplication::processEvents();
     ASSERT_FALSE(chart.grab().isNull());
-    QStringList labels = c.labels;
-    if (labels.isEmpty()) {
-      for (int tick = 0; tick <= c.divisions; ++tick) labels << QString::number(c.minimum + tick);
-    }
-    for (const Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
-      QValueAxis* axis = valueAxis(chart.qtChart(), side);
-      ASSERT_NE(axis, nullptr);
-      EXPECT_EQ(axis->min(), c.minimum);
-      EXPECT_EQ(axis->max(), c.maximum);
-      EXPECT_EQ(axis->tickCount(), c.divisions + 1);
-      const std::vector<AxisLabel> drawn = valueLabels(chart, side);
+    const double step = (c.maximum - c.minimum) / c.divisions;
+    const double perDivision = chart.qtChart()->plotArea().height() / c.divisions;
+    for (const bool right : {false, true}) {
+      const zuv::test::DrawnValueAxis axis = zuv::test::DrawnAxis(chart, right);
+      ASSERT_TRUE(axis.found);
+      EXPECT_EQ(axis.minimum, c.minimum);
+      EXPECT_EQ(axis.maximum, c.maximum);
+      EXPECT_EQ(axis.ticks, c.divisions + 1) << "every division keeps its tick";
+      const std::vector<AxisLabel> drawn = zuv::test::ValueAxisLabels(chart, right);
+      ASSERT_GE(drawn.size(), 2u);
       QStringList texts;
       for (const AxisLabel& l : drawn) texts << l.text;
-      EXPECT_EQ(texts, labels);
-      // A label is left out only where it would overlap the shown one
-      // below it; shown labels stand clear of each other.
-      const double height = QFontMetricsF(axis->labelsFont()).height();
-      const AxisLabel* below = nullptr;
-      for (const AxisLabel& l : drawn) {
-        EXPECT_TRUE(l.shown || !c.everyLabelShown) << l.text.toStdString();
-        if (below != nullptr) {
-          const double gap = below->top - l.top;
-          if (l.shown) {
-            EXPECT_GE(gap, height - 1.5) << l.text.toStdString() << " overlaps " << below->text.toStdString();
-          } else {
-            EXPECT_LT(gap, l.height) << l.text.toStdString() << " left out with room beside "
-                                     << below->text.toStdString();
-          }
-        }
-        if (l.shown) below = &l;
+      // One step between every two labels, from the minimum: every k-th
+      // division, each label shown.
+      const int k = int(std::lround((texts[1].toDouble() - texts[0].toDouble()) / step));
+      ASSERT_GE(k, 1) << texts.join(' ').toStdString();
+      QStringList everyKth;
+      for (int tick = 0; tick <= c.divisions; tick += k) everyKth << QString::number(c.minimum + tick * step);
+      EXPECT_EQ(texts, everyKth);
+      if (c.crowded) {
+        EXPECT_GT(k, 1) << "the divisions stand too close for a label each";
       }
-      EXPECT_TRUE(drawn.front().shown) << "the minimum's label";
+      if (!c.labels.isEmpty()) {
+        EXPECT_EQ(texts, c.labels);
+      }
+      // The labels stand clear of each other, and labels on every
+      // (k - 1)-th division would not: less than a line and a margin apart.
+      const double height = QFontMetricsF(chart.font()).height();
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_TRUE(drawn[i].shown) << drawn[i].text.toStdString();
+        if (i > 0) {
+          EXPECT_GE(drawn[i - 1].top - drawn[i].top, drawn[i].height) << drawn[i].text.toStdString();
+        }
+      }
+      if (k > 1) {
+        EXPECT_LT((k - 1) * perDivision, height + 3);
+      }
     }
   }
 }
@@ -601,4 +585,62 @@ TEST(Chart, TheLegendNamesEachLineOnce) {
     if (marker->isVisible()) shown << marker->label();
   }
   EXPECT_EQ(shown, names);
+}
+
+TEST(Chart, ALineBreaksAtARowWithoutAValue) {
+  // Weight every day, and the calories eaten of every day but 12/27: no
+  // line is drawn from 12/26's 1800 to 12/28's 2600, as if about 2200 had
+  // been eaten that day; the days on either side keep theirs. The legend
+  // names each column once, in its colour.
+  Chart chart;
+  chart.resize(400, 300);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(5);
+  chart.setColumnCount(2);
+  chart.setSecondaryAxis(2, true);
+  chart.setColumnLabel(1, "Weight");
+  chart.setColumnLabel(2, "Calorie");
+  const double calories[] = {1700, 1800, 0, 2600, 2500};
+  for (int row = 1; row <= 5; ++row) {
+    chart.setRow(row);
+    chart.setColumn(1);
+    chart.setData(70.0 + row);
+    chart.setColumn(2);
+    if (row != 3) chart.setData(calories[row - 1]);
+    chart.setRowLabel(QStringLiteral("12/%1").arg(24 + row));
+  }
+  chart.setLegendVisible(true);
+  const QImage image = chart.image();
+
+  const QColor orange = Chart::defaultSeriesColour(2);
+  QAbstractSeries* eaten = dotsOf(chart).at(1);
+  QGraphicsView* view = chart.qtChart()->scene()->views().value(0);
+  ASSERT_NE(view, nullptr);
+  auto at = [&](double row, double value) {
+    return view->mapFromScene(chart.qtChart()->mapToPosition(QPointF(row, value), eaten));
+  };
+  // The calorie line's pixels in a band between two days, clear of their
+  // dots.
+  auto lineBetween = [&](int from, int to) {
+    const QPoint a = at(from, calories[from]);
+    const QPoint b = at(to, calories[to]);
+    int ink = 0;
+    for (int x = a.x() + kMarkerClearance; x <= b.x() - kMarkerClearance; ++x) {
+      for (int y = std::min(a.y(), b.y()) - 3; y <= std::max(a.y(), b.y()) + 3; ++y) {
+        if (isNear(image.pixelColor(x, y), orange)) ++ink;
+      }
+    }
+    return ink;
+  };
+  EXPECT_GT(lineBetween(0, 1), 10) << "12/25 to 12/26 are joined";
+  EXPECT_GT(lineBetween(3, 4), 10) << "12/28 to 12/29 are joined";
+  EXPECT_EQ(lineBetween(1, 3), 0) << "a line across 12/27, which has no value";
+
+  QStringList names;
+  for (QLegendMarker* marker : chart.qtChart()->legend()->markers()) {
+    if (!marker->isVisible()) continue;
+    names << marker->label();
+    EXPECT_EQ(marker->brush().color(), Chart::defaultSeriesColour(int(names.size()))) << marker->label().toStdString();
+  }
+  EXPECT_EQ(names, (QStringList{"Weight", "Calorie"}));
 }
