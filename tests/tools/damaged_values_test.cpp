@@ -6,7 +6,6 @@
 // choices and stays as it is until the user ticks one.
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
-#include "tests/support/table_rows.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/liftstyles/liftstyles.h"
 #include "tools/mealplanner/mealplanner.h"
@@ -17,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <sstream>
 
 namespace zuv::tools::test {
 namespace {
@@ -53,10 +54,17 @@ const char kChooseTheMeals[] = "Please unlock both locks, tick the meals a day";
 
 class DamagedToolValues : public ToolRun, public ::testing::WithParamInterface<DamagedToolValue> {
 protected:
+    // The damaged table's rows as SQLite stores them: a typed reader would
+    // refuse the very value the case damages.
     std::vector<std::string> damagedTable()
     {
-        db::Database db = temp();
-        return zuv::test::TableRows(db, GetParam().table);
+        std::vector<std::string> rows;
+        std::istringstream content(zuv::test::DatabaseContent(folder_.file("temp.mdb")));
+        const std::string prefix = std::string(GetParam().table) + ":";
+        for (std::string line; std::getline(content, line);)
+            if (line.starts_with(prefix))
+                rows.push_back(line);
+        return rows;
     }
 };
 
@@ -143,10 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                          Leave::Forward},
         DamagedToolValue{"MealPlannerMealTimeBelowNothing", &kMealPlanner, "bound", "MealTime", "1", "-5",
                          Leave::CloseBox},
-        // A count the screen does not offer ticks none of its choices and
-        // stays until the user ticks one (1e+308 showed as "3times").
+        // A number no count field holds is refused as it is read (1e+308
+        // showed as "3times" and went back as 3).
         DamagedToolValue{"MealPlannerMealsADayBeyondAny", &kMealPlanner, "27", "MFreq", kLastRow, "1e308",
-                         Leave::Forward, kChooseTheMeals},
+                         Leave::CloseBox},
+        // A count the screen does not offer ticks none of its choices and
+        // stays until the user ticks one.
         DamagedToolValue{"MealPlannerMealsADayAboveEight", &kMealPlanner, "27", "MFreq", kLastRow, "9", Leave::Forward,
                          kChooseTheMeals},
         DamagedToolValue{"MealPlannerMealsADayAFraction", &kMealPlanner, "27", "MFreq", kLastRow, "4.5",

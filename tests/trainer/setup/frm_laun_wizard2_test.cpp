@@ -127,7 +127,7 @@ TEST_F(MealScheduleScreen, AloneTheNoteSaysWhatENDWaitsFor)
 // offered, nothing is stored, and Back is the way on.
 TEST_F(MealScheduleScreen, AMealCountItCannotLayOutIsNamedAndNothingIsStored)
 {
-    master().execute(R"(UPDATE "27" SET "MFreq" = 1e308)");
+    master().execute(R"(UPDATE "27" SET "MFreq" = 9)");
     const auto rowsOf21 = [this] {
         db::Database db = master();
         return zuv::test::TableRows(db, "21");
@@ -136,7 +136,7 @@ TEST_F(MealScheduleScreen, AMealCountItCannotLayOutIsNamedAndNothingIsStored)
     load("frmLaunWizard2");
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_TRUE(messages_.texts[0].contains(
-        QStringLiteral("The only row of table \"27\" holds \"1E+308\" in its field \"MFreq\", where a whole "
+        QStringLiteral("The only row of table \"27\" holds \"9\" in its field \"MFreq\", where a whole "
                        "number from 3 to 8 belongs.")))
         << messages_.texts[0].toStdString();
     for (int k = 0; k < kMaxMeals; ++k) {
