@@ -47,6 +47,18 @@ double charted(const std::optional<double>& value) {
   std::from_chars(std::begin(digits), written.ptr, read);
   return read;
 }
+
+// A page read past by a query can make a row seem deleted, or a table end
+// early: what a record could not be read for may be damage that only a
+// reading of the whole file shows.
+bool damagedWhole() {
+  try {
+    db::Database::open(kWorkingCopy).checkWhole();
+  } catch (const std::exception& e) {
+    return db::causeOf(e) == db::FailureCause::Damaged;
+  }
+  return false;
+}
 }  // namespace
 
 QString cannotDrawMessage(const std::exception& e) {
@@ -59,7 +71,8 @@ QString cannotDrawMessage(const std::exception& e) {
                "123.mdb in this folder is %1, not a file, so the chart cannot be drawn. Please move it "
                "out of the folder or remove it: the next START makes it again from temp.mdb.\n\n")
                .arg(QString::fromStdString(other));
-  } else if (db::causeOf(e) == db::FailureCause::Damaged) {
+  } else if (const db::FailureCause cause = db::causeOf(e);
+             cause == db::FailureCause::Damaged || (cause == db::FailureCause::Other && damagedWhole())) {
     what = QStringLiteral(
         "123.mdb is damaged, so the chart cannot be drawn. The next START makes it again from temp.mdb.\n\n");
   } else {
@@ -97,15 +110,15 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
 }
 
 std::optional<db::Database> ChartWindow::openWorkingCopy() {
-  // Before the first day there is no working copy. START writes it whole:
-  // something else in its place is damaged, as is a file without a table,
-  // which the first table read refuses.
-  std::error_code error;
-  const std::filesystem::file_type type = std::filesystem::status(kWorkingCopy, error).type();
-  if (type == std::filesystem::file_type::not_found) return std::nullopt;
-  if (type != std::filesystem::file_type::regular) {
-    throw db::CausedDbError("'123.mdb' is not a file.", db::FailureCause::Damaged);
+  // Before the first day there is no working copy. START writes it whole,
+  // as a file of its own: anything else in its place (a folder, a link,
+  // even one to nothing) is refused as damaged, as is a file without a
+  // table, which the first table read refuses.
+  if (const std::string other = db::whatStandsInsteadOfAFile(kWorkingCopy); !other.empty()) {
+    throw db::CausedDbError("'123.mdb' is " + other + ", not a file.", db::FailureCause::Damaged);
   }
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(kWorkingCopy, error))) return std::nullopt;
   return db::Database::open(kWorkingCopy);
 }
 

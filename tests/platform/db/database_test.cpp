@@ -1,10 +1,12 @@
 // Opening files, and making and removing tables and fields at run time.
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "scratch_database.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sqlite3.h>
 #include <functional>
 #include <vector>
 
@@ -115,4 +117,50 @@ TEST(Database, NamesNeedingQuotesAreSafe)
     rs.moveFirst();
     EXPECT_EQ(rs.field(odd), Variant("value"));
     EXPECT_TRUE(db.tableExists("a"));
+}
+
+// Damage that a query reads past: a file cut inside its last page reads as
+// a shorter table, a page written over reads as rows that are not there.
+// Reading the whole file finds both, and tells a file another program holds
+// from a damaged one.
+TEST(Database, ReadingTheWholeFileFindsDamageAQueryReadsPast)
+{
+    const std::string rows = "CREATE TABLE a (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 40) INSERT INTO a SELECT printf('food %03d with a longer name', i) FROM n;";
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"CutInsideItsLastPage", [](const auto& file) { std::filesystem::resize_file(file, 5000); }},
+        {"APageWrittenOver",
+         [](const auto& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096);
+             bytes << std::string(4096, '\xff');
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        test::ScratchDatabase scratch{rows};
+        ASSERT_EQ(std::filesystem::file_size(scratch.file()), 8192u);
+        EXPECT_NO_THROW(Database::open(scratch.file()).checkWhole());
+        damage(scratch.file());
+        try {
+            Database::open(scratch.file()).checkWhole();
+            ADD_FAILURE() << "found whole";
+        } catch (const DbError& e) {
+            EXPECT_EQ(causeOf(e), FailureCause::Damaged) << e.what();
+            EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+        }
+    }
+
+    test::ScratchDatabase held{rows};
+    Database open = Database::open(held.file());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(held.file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        open.checkWhole();
+        ADD_FAILURE() << "read while held";
+    } catch (const DbError& e) {
+        EXPECT_EQ(causeOf(e), FailureCause::Busy) << e.what();
+    }
+    sqlite3_close(other);
 }
