@@ -130,8 +130,11 @@ std::string quoteIdentifier(std::string_view name)
 std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (!std::filesystem::is_regular_file(file, error)) {
+        if (const std::string what = whatStandsInsteadOfAFile(file); !what.empty())
+            throw DbError("'" + file.string() + "' is " + what + ", not a file.");
         throw DbError("Could not find file '" + file.string() + "'.");
+    }
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(file));
 
     std::lock_guard lock(registryMutex);

@@ -87,9 +87,10 @@ bool SettingsTool::mayOpen()
     // The day's end writes temp.mdb back whole and never through a link,
     // so no tool takes anything but the file itself for it either.
     if (const std::string inTheWay = trainer::NotAFileCause(folder_, trainer::kMasterDatabase); !inTheWay.empty())
-        return refuse(QString::fromStdString(inTheWay) +
-                          QStringLiteral("\n\n%1 cannot use temp.mdb, so it does not open.").arg(definition_.displayName()),
-                      ui::BoxIcon::Critical, 1);
+        return refuse(
+            QString::fromStdString(inTheWay) +
+                QStringLiteral("\n\n%1 cannot use temp.mdb, so it does not open.").arg(definition_.displayName()),
+            ui::BoxIcon::Critical, 1);
     if (!definition_.needsFinishedSetup)
         return true;
     try {

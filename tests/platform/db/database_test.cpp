@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sqlite3.h>
 #include <functional>
+#include <sqlite3.h>
 #include <vector>
 
 using namespace zuv;
@@ -23,6 +23,14 @@ TEST(Database, OpeningAMissingOrForeignFileFails)
     EXPECT_THROW(Database::open(scratch.folder() / "notes.mdb"), DbError);
     Database db = Database::open(scratch.file());
     EXPECT_THROW(db.openRecordset("nothing"), DbError);
+    // A folder in a database's place is named as such, not as missing.
+    std::filesystem::create_directory(scratch.folder() / "temp.mdb");
+    try {
+        Database::open(scratch.folder() / "temp.mdb");
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + (scratch.folder() / "temp.mdb").string() + "' is a folder, not a file.");
+    }
 }
 
 // A table looked for in a file with no tables at all (an empty file, as a

@@ -140,34 +140,32 @@ TEST_P(TargetThatIsNoFile, IsRefusedAndNothingElsewhereChanges)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TargetThatIsNoFile,
-    ::testing::Values(
-        NotAFileTarget{"ARelativeLinkToADatabase",
-                       [](const auto&, const auto& target, const auto& outside) {
-                           std::filesystem::create_symlink(
-                               std::filesystem::relative(outside / "test.mdb", target.parent_path()), target);
-                       }},
-        NotAFileTarget{"AnAbsoluteLinkToADatabase",
-                       [](const auto&, const auto& target, const auto& outside) {
-                           std::filesystem::create_symlink(outside / "test.mdb", target);
-                       }},
-        NotAFileTarget{"ALinkToText",
-                       [](const auto&, const auto& target, const auto& outside) {
-                           std::filesystem::create_symlink(outside / "notes.txt", target);
-                       }},
-        NotAFileTarget{"ALinkToTheSource",
-                       [](const auto& source, const auto& target, const auto&) {
-                           std::filesystem::create_symlink(source.filename(), target);
-                       }},
-        NotAFileTarget{"ALinkToNothing",
-                       [](const auto&, const auto& target, const auto& outside) {
-                           std::filesystem::create_symlink(outside / "gone.mdb", target);
-                       }},
-        NotAFileTarget{"AFolder",
-                       [](const auto&, const auto& target, const auto&) {
-                           std::filesystem::create_directory(target);
-                       }},
-        NotAFileTarget{"ANamedPipe",
-                       [](const auto&, const auto& target, const auto&) { ::mkfifo(target.c_str(), 0600); }}),
+    ::testing::Values(NotAFileTarget{"ARelativeLinkToADatabase",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(
+                                             std::filesystem::relative(outside / "test.mdb", target.parent_path()),
+                                             target);
+                                     }},
+                      NotAFileTarget{"AnAbsoluteLinkToADatabase",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "test.mdb", target);
+                                     }},
+                      NotAFileTarget{"ALinkToText",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "notes.txt", target);
+                                     }},
+                      NotAFileTarget{"ALinkToTheSource",
+                                     [](const auto& source, const auto& target, const auto&) {
+                                         std::filesystem::create_symlink(source.filename(), target);
+                                     }},
+                      NotAFileTarget{"ALinkToNothing",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "gone.mdb", target);
+                                     }},
+                      NotAFileTarget{"AFolder", [](const auto&, const auto& target,
+                                                   const auto&) { std::filesystem::create_directory(target); }},
+                      NotAFileTarget{"ANamedPipe", [](const auto&, const auto& target,
+                                                      const auto&) { ::mkfifo(target.c_str(), 0600); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileCopy, AnUnwritableTargetFolderIsReported)
