@@ -47,18 +47,6 @@ double charted(const std::optional<double>& value) {
   std::from_chars(std::begin(digits), written.ptr, read);
   return read;
 }
-
-// A page read past by a query can make a row seem deleted, or a table end
-// early: what a record could not be read for may be damage that only a
-// reading of the whole file shows.
-bool damagedWhole() {
-  try {
-    db::Database::open(kWorkingCopy).checkWhole();
-  } catch (const std::exception& e) {
-    return db::causeOf(e) == db::FailureCause::Damaged;
-  }
-  return false;
-}
 }  // namespace
 
 QString cannotDrawMessage(const std::exception& e) {
@@ -71,8 +59,7 @@ QString cannotDrawMessage(const std::exception& e) {
                "123.mdb in this folder is %1, not a file, so the chart cannot be drawn. Please move it "
                "out of the folder or remove it: the next START makes it again from temp.mdb.\n\n")
                .arg(QString::fromStdString(other));
-  } else if (const db::FailureCause cause = db::causeOf(e);
-             cause == db::FailureCause::Damaged || (cause == db::FailureCause::Other && damagedWhole())) {
+  } else if (db::causeOf(e) == db::FailureCause::Damaged) {
     what = QStringLiteral(
         "123.mdb is damaged, so the chart cannot be drawn. The next START makes it again from temp.mdb.\n\n");
   } else {
