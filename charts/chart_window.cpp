@@ -97,15 +97,15 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
 }
 
 std::optional<db::Database> ChartWindow::openWorkingCopy() {
-  // Before the first day there is no working copy. START writes it whole:
-  // something else in its place is damaged, as is a file without a table,
-  // which the first table read refuses.
-  std::error_code error;
-  const std::filesystem::file_type type = std::filesystem::status(kWorkingCopy, error).type();
-  if (type == std::filesystem::file_type::not_found) return std::nullopt;
-  if (type != std::filesystem::file_type::regular) {
-    throw db::CausedDbError("'123.mdb' is not a file.", db::FailureCause::Damaged);
+  // Before the first day there is no working copy. START writes it whole,
+  // as a file of its own: anything else in its place (a folder, a link,
+  // even one to nothing) is refused as damaged, as is a file without a
+  // table, which the first table read refuses.
+  if (const std::string other = db::whatStandsInsteadOfAFile(kWorkingCopy); !other.empty()) {
+    throw db::CausedDbError("'123.mdb' is " + other + ", not a file.", db::FailureCause::Damaged);
   }
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(kWorkingCopy, error))) return std::nullopt;
   return db::Database::open(kWorkingCopy);
 }
 

@@ -53,8 +53,9 @@ class ChartWindow : public ui::Screen {
   bool isDrawn() const { return drawn_; }
 
  protected:
-  // The working copy; none before the first day, when there is no file. A
-  // file of nothing, or a folder in its place, is refused as damaged.
+  // The working copy; none before the first day, when nothing stands under
+  // its name. A file of nothing, or anything but a file of its own in its
+  // place (a folder, a link of any kind), is refused as damaged.
   std::optional<db::Database> openWorkingCopy();
   // The empty-data message and the window's rule after it.
   void noData(const QString& message, EmptyRule rule);

@@ -7,6 +7,7 @@
 #include "platform/system/run_file.h"
 #include "platform/system/work_folder.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/working_copy.h"
 
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,11 @@ std::string copyFailure(const db::DbError& e, const fs::path& copy)
 LastDayCopy::LastDayCopy(const fs::path& installationFolder)
 {
     const fs::path master = installationFolder / trainer::kMasterDatabase;
+    // A folder or a link where temp.mdb belongs is named, not taken for a
+    // missing file: what the user does about it differs.
+    if (const std::string inTheWay = trainer::NotAFileCause(installationFolder, trainer::kMasterDatabase);
+        !inTheWay.empty())
+        throw std::runtime_error(inTheWay + kCannotShow);
     std::error_code ec;
     if (!fs::is_regular_file(master, ec))
         throw std::runtime_error("temp.mdb is missing from the installation folder " + installationFolder.string() +

@@ -97,6 +97,26 @@ sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std:
     return db;
 }
 
+int quickCheck(sqlite3* db, std::string& verdict)
+{
+    verdict.clear();
+    sqlite3_stmt* raw = nullptr;
+    if (const int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr); rc != SQLITE_OK)
+        return rc;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
+    int rc = SQLITE_ROW;
+    // The findings come after a line naming the database they concern.
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const std::string_view line = columnText(raw, 0);
+        if (line == "ok")
+            return SQLITE_OK;
+        verdict = line;
+        if (!line.starts_with("***"))
+            return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 std::string quoteIdentifier(std::string_view name)
 {
     std::string quoted = "\"";
@@ -111,8 +131,11 @@ std::string quoteIdentifier(std::string_view name)
 std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (!std::filesystem::is_regular_file(file, error)) {
+        if (const std::string what = whatStandsInsteadOfAFile(file); !what.empty())
+            throw DbError("'" + file.string() + "' is " + what + ", not a file.");
         throw DbError("Could not find file '" + file.string() + "'.");
+    }
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(file));
 
     std::lock_guard lock(registryMutex);

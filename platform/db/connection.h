@@ -38,6 +38,12 @@ std::string quoteIdentifier(std::string_view name);
 // seconds. Throws DbError "<failure>: <SQLite's reason>." when it cannot.
 sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std::string& failure);
 
+// Runs SQLite's quick check, which reads every page of the file: SQLITE_OK
+// with `verdict` empty when the file is whole, else with its first finding;
+// the result code of a check that could not run (the file held by another
+// program, or too broken for the check to go on).
+int quickCheck(sqlite3* db, std::string& verdict);
+
 struct ColumnInfo {
     std::string name;
     FieldType type = FieldType::Text;

@@ -5,6 +5,8 @@
 #include "connection.h"
 #include "recordset_state.h"
 
+#include "platform/db/failure_cause.h"
+
 namespace zuv::db {
 
 Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection))
@@ -18,6 +20,19 @@ Database Database::open(const std::filesystem::path& file)
 const std::filesystem::path& Database::path() const
 {
     return connection_->path();
+}
+
+void Database::checkWhole() const
+{
+    std::string verdict;
+    if (const int rc = detail::quickCheck(connection_->handle(), verdict); rc != SQLITE_OK) {
+        // A page so broken that the check itself stops on it is damage too.
+        if (causeOfSqliteCode(rc) != FailureCause::Damaged)
+            connection_->fail("Cannot read the whole of '" + path().string() + "'");
+        verdict = sqlite3_errmsg(connection_->handle());
+    }
+    if (!verdict.empty())
+        throw CausedDbError("'" + path().string() + "' is damaged: " + verdict + ".", FailureCause::Damaged);
 }
 
 bool Database::tableExists(std::string_view name) const

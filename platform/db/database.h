@@ -48,6 +48,12 @@ public:
     // Adds a field to an existing table; existing rows hold Null in it.
     void createField(std::string_view table, const FieldDef& field);
 
+    // Reads every page of the file, as SQLite's quick check does: a page
+    // that a query read past shows here. Throws DbError of cause Damaged
+    // naming the first fault found, or of the cause that kept the check
+    // from running (another program holds the file).
+    void checkWhole() const;
+
     // Field names of a table or query in column order.
     std::vector<std::string> fieldNames(std::string_view tableOrQuery) const;
 

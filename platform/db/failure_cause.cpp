@@ -104,16 +104,33 @@ std::string whatStandsInsteadOfAFile(const std::filesystem::path& file)
     const fs::file_status itself = fs::symlink_status(file, error);
     if (error || itself.type() == fs::file_type::not_found)
         return {};
-    const fs::file_status behind = fs::status(file, error);
-    const bool link = fs::is_symlink(itself);
-    if (behind.type() == fs::file_type::regular)
+    if (fs::is_symlink(itself)) {
+        const fs::file_status behind = fs::status(file, error);
+        // A link that leads nowhere, or round in a circle.
+        if (behind.type() == fs::file_type::not_found || behind.type() == fs::file_type::none)
+            return "a link to nothing";
+        if (fs::is_directory(behind))
+            return "a link to a folder";
+        // Whatever a link leads to lies elsewhere: written through, it
+        // would change a file the suite does not own.
+        const fs::path target = fs::canonical(file, error);
+        return "a link to \"" + (error ? fs::read_symlink(file, error) : target).string() + "\"";
+    }
+    switch (itself.type()) {
+    case fs::file_type::regular:
         return {};
-    // A link that leads nowhere, or round in a circle.
-    if (link && (behind.type() == fs::file_type::not_found || behind.type() == fs::file_type::none))
-        return "a link to nothing";
-    if (fs::is_directory(behind))
-        return link ? "a link to a folder" : "a folder";
-    return "something other than a file";
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a named pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    default:
+        return "a special file";
+    }
 }
 
 } // namespace zuv::db

@@ -53,11 +53,13 @@ std::string causeSentence(FailureCause cause, std::string_view file);
 // message: empty for a failure without such a cause.
 std::string causeFirst(const std::exception& failure, std::string_view file);
 
-// What stands under a file's name when it is no file, in words that follow
-// "is": "a folder", "a link to nothing", "a link to a folder" or "something
-// other than a file"; empty when a file, a link to one, or nothing at all is
-// there. Such a thing is never the suite's own making, so it is named for
-// the user to move aside rather than removed.
+// What stands under a database's name in its folder when it is no file of
+// its own, in words that follow "is": "a folder", "a link to nothing", "a
+// link to a folder", a link to "<where it leads>", "a named pipe", "a
+// socket", "a device" or "a special file"; empty when a file, or nothing at
+// all, is there. A link to a file counts too: what is written through it
+// changes a file outside the folder. Such a thing is never the suite's own
+// making, so it is named for the user to move aside rather than removed.
 std::string whatStandsInsteadOfAFile(const std::filesystem::path& file);
 
 } // namespace zuv::db

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <unistd.h>
 
 namespace zuv::db {
@@ -50,15 +49,10 @@ public:
     {
         if (sqlite3_exec(handle_.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(handle_.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK)
+        std::string verdict;
+        if (detail::quickCheck(handle_.get(), verdict) != SQLITE_OK)
             fail();
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
-        if (sqlite3_step(raw) != SQLITE_ROW)
-            fail();
-        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        const std::string verdict = first ? first : "";
-        if (verdict != "ok")
+        if (!verdict.empty())
             damaged(verdict);
     }
     ~CheckedSource() { sqlite3_exec(handle_.get(), "COMMIT", nullptr, nullptr, nullptr); }
@@ -86,6 +80,10 @@ private:
     CopyHandle handle_;
 };
 
+// The target is opened without following a link: a link put in its place
+// after it was checked is refused, never written through.
+constexpr int kTargetFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+
 // Copies every page of the source into the target in one step, that is in
 // one write transaction on the target. Answers an SQLite result code.
 int backup(sqlite3* source, sqlite3* target)
@@ -98,16 +96,17 @@ int backup(sqlite3* source, sqlite3* target)
 }
 
 // An empty file is an empty database to SQLite; anything else must begin
-// with the file format's own header.
+// with the file format's own header. Read without following a link, as
+// every step on the target is.
 bool holdsDatabase(const fs::path& file)
 {
-    std::error_code error;
-    if (fs::file_size(file, error) == 0 && !error)
-        return true;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     char header[16] = {};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header, sizeof header);
-    return in && std::memcmp(header, "SQLite format 3", 16) == 0;
+    const ssize_t read = ::read(fd, header, sizeof header);
+    ::close(fd);
+    return read == 0 || (read == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0);
 }
 
 [[noreturn]] void cannotReplace(const fs::path& to)
@@ -141,7 +140,7 @@ void replaceWithNewFile(sqlite3* source, const fs::path& to)
     removeWithJournal(fresh);
     try {
         {
-            CopyHandle target(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            CopyHandle target(fresh, kTargetFlags);
             if (const int rc = backup(source, target.get()); rc != SQLITE_OK)
                 throw CausedDbError("Cannot write '" + to.string() + "': " + target.error() + ".",
                                     causeOfSqliteCode(rc));
@@ -164,7 +163,7 @@ void replaceWithNewFile(sqlite3* source, const fs::path& to)
 bool copyInPlace(sqlite3* source, const fs::path& to, bool targetExisted)
 {
     try {
-        CopyHandle target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        CopyHandle target(to, kTargetFlags);
         // A target cut short would be refused for the size its header
         // states; every page of it is written over, so the size is not held
         // against it.
@@ -192,8 +191,8 @@ void copyDatabaseFile(const fs::path& from, const fs::path& to)
     std::error_code error;
     if (!fs::is_regular_file(from, error))
         throw DbError("Cannot copy '" + from.string() + "': the file does not exist.");
-    // A copy goes into a file: never over a folder, nor wherever a link to
-    // nothing leads.
+    // A copy goes into a file of its own: never over a folder, nor through
+    // a link to wherever it leads.
     if (const std::string what = whatStandsInsteadOfAFile(to); !what.empty())
         throw DbError("Cannot replace '" + to.string() + "': it is " + what + ", not a file.");
 

@@ -12,6 +12,9 @@ namespace zuv::db {
 
 // Checks the source (quick_check) and copies it over the target, whatever
 // state the target is in: a damaged target is written over like any other.
+// The target is a file of its own: a folder, a link of any kind or anything
+// else in its place is refused and left as it is (see
+// whatStandsInsteadOfAFile), so nothing outside its folder is written.
 // Throws DbError, with its cause, when the source is damaged or the copy
 // cannot be made; the target then keeps its old content.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -12,9 +12,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace zuv::charts::test {
 namespace {
@@ -29,9 +34,9 @@ std::string bytesOf(const std::filesystem::path& file) {
   return out.str();
 }
 
-class DamagedWorkingCopy : public ChartsFixture, public ::testing::WithParamInterface<DamageCase> {
+class WorkingCopyCharts : public ChartsFixture {
  protected:
-  DamagedWorkingCopy() : settings_(std::filesystem::path(temp_.path().toStdString()) / "settings.ini") {
+  WorkingCopyCharts() : settings_(std::filesystem::path(temp_.path().toStdString()) / "settings.ini") {
     for (int day = 1; day <= 5; ++day) addCondition(may(day), 70 + day * 0.1, 80);
     addBodySize(may(1), 100, 30, 50, 20);
     for (int day = 1; day <= 5; ++day) addRow("18", {{"Date", may(day)}, {"Tcal", 2000.0}});
@@ -71,6 +76,8 @@ class DamagedWorkingCopy : public ChartsFixture, public ::testing::WithParamInte
   sys::SettingsStore settings_;
   ChartsProgram program_{services_.services(), settings_};
 };
+
+class DamagedWorkingCopy : public WorkingCopyCharts, public ::testing::WithParamInterface<DamageCase> {};
 
 const QString kDamagedFile =
     "123.mdb is damaged, so the chart cannot be drawn. The next START makes it again from temp.mdb.";
@@ -139,21 +146,89 @@ TEST_F(DamagedWorkingCopy, AnOverflowingValueOrAMisdatedRowIsNamed) {
   }
 }
 
-// A folder where the working copy belongs is a damaged file, not a missing
-// one.
-// START will not remove a folder it did not make, so the user is told to
-// move it aside before the next START can make the file again.
-TEST_F(DamagedWorkingCopy, AFolderInPlaceOfTheFileIsNamedWithWhatToDo) {
-  std::filesystem::remove(folder_.file("123.mdb"));
-  std::filesystem::create_directory(folder_.file("123.mdb"));
+// Anything but a file of its own where the working copy belongs (a folder,
+// a link of any kind, even one to nothing) is named as START names it, not
+// taken for a missing file; START will not remove what it did not make, so
+// the user is told to move it aside before the next START can make the file
+// again. Nothing where a link leads changes.
+struct InTheWayCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& workingCopy, const std::filesystem::path& outside)> make;
+  const char* what;  // "{outside}" stands for the folder outside
+};
+
+void PrintTo(const InTheWayCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceOfTheWorkingCopy : public WorkingCopyCharts, public ::testing::WithParamInterface<InTheWayCase> {};
+
+TEST_P(InPlaceOfTheWorkingCopy, IsNamedWithWhatToDo) {
+  QTemporaryDir outsideDir;
+  const std::filesystem::path outside = outsideDir.path().toStdString();
+  std::filesystem::rename(folder_.file("123.mdb"), outside / "kept.mdb");
+  GetParam().make(folder_.file("123.mdb"), outside);
+  const std::string before = bytesOf(outside / "kept.mdb");
   openMainWindow();
   ASSERT_EQ(services_.messages.texts().size(), 1u);
-  EXPECT_TRUE(services_.messages.texts()[0].startsWith(
-      "123.mdb in this folder is a folder, not a file, so the chart cannot be drawn. Please move it out of the "
-      "folder or remove it: the next START makes it again from temp.mdb."))
+  std::string what = GetParam().what;
+  if (const size_t at = what.find("{outside}"); at != std::string::npos) {
+    what.replace(at, 9, std::filesystem::canonical(outside).string());
+  }
+  EXPECT_TRUE(services_.messages.texts()[0].startsWith(QString::fromStdString(
+      "123.mdb in this folder is " + what +
+      ", not a file, so the chart cannot be drawn. Please move it out of the folder or remove it: the next START "
+      "makes it again from temp.mdb.")))
       << services_.messages.texts()[0].toStdString();
   expectTheProgramStays(false);
-  std::filesystem::remove(folder_.file("123.mdb"));
+  EXPECT_TRUE(bytesOf(outside / "kept.mdb") == before);
+  std::filesystem::remove_all(folder_.file("123.mdb"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlaceOfTheWorkingCopy,
+    ::testing::Values(InTheWayCase{"AFolder",
+                                   [](const auto& file, const auto&) { std::filesystem::create_directory(file); },
+                                   "a folder"},
+                      InTheWayCase{"ALinkToNothing",
+                                   [](const auto& file, const auto& outside) {
+                                     std::filesystem::create_symlink(outside / "gone.mdb", file);
+                                   },
+                                   "a link to nothing"},
+                      InTheWayCase{"ALinkToADatabase",
+                                   [](const auto& file, const auto& outside) {
+                                     std::filesystem::create_symlink(outside / "kept.mdb", file);
+                                   },
+                                   "a link to \"{outside}/kept.mdb\""},
+                      InTheWayCase{"ANamedPipe", [](const auto& file, const auto&) { ::mkfifo(file.c_str(), 0600); },
+                                   "a named pipe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page of a long history written over: however the reading stops on it
+// (a row that seems deleted, a page that will not open), it is told as
+// damage, with the way on.
+TEST_F(DamagedWorkingCopy, APageWrittenOverIsToldAsDamage) {
+  database().execute(
+      "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO \"3\" "
+      "(\"Date\", \"Weight\", \"Waist\") SELECT date('2026-05-01', '+' || (i - 1) || ' days'), 70, 80 FROM n");
+  std::vector<int> leaves;
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(folder_.file("123.mdb").c_str(), &db);
+    sqlite3_stmt* pages = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = '3' AND pagetype = 'leaf'", -1, &pages, nullptr);
+    while (sqlite3_step(pages) == SQLITE_ROW) leaves.push_back(sqlite3_column_int(pages, 0));
+    sqlite3_finalize(pages);
+    sqlite3_close(db);
+  }
+  ASSERT_GE(leaves.size(), 3u);
+  {
+    std::fstream bytes(folder_.file("123.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(std::streamoff(leaves[leaves.size() / 2] - 1) * 4096);
+    bytes << std::string(4096, '\xff');
+  }
+  openMainWindow();
+  ASSERT_EQ(services_.messages.texts().size(), 1u);
+  EXPECT_TRUE(services_.messages.texts()[0].startsWith(kDamagedFile)) << services_.messages.texts()[0].toStdString();
+  expectTheProgramStays(true);
 }
 
 TEST_F(DamagedWorkingCopy, BeforeTheFirstDayThereIsNoDataYet) {

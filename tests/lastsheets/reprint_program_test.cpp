@@ -643,6 +643,24 @@ TEST_F(ReprintTest, WithoutACommittedDirectionTheToolSaysSoAndEnds)
     EXPECT_FALSE(fs::exists(folder_.file("temp.mdb")));
 }
 
+// A folder where temp.mdb belongs is named as a folder, with what to do,
+// not taken for a missing file.
+TEST_F(ReprintTest, AFolderWhereTempMdbBelongsIsNamed)
+{
+    fs::remove(folder_.file("temp.mdb"));
+    fs::create_directory(folder_.file("temp.mdb"));
+    startTool();
+    EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(scripted_.end.exitCode(), 1);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(message.starts_with("\"temp.mdb\" in " + folder_.path().string() + " is a folder, not a file."))
+        << message;
+    EXPECT_NE(message.find("put the file temp.mdb in its place"), std::string::npos) << message;
+    EXPECT_EQ(message.find("missing"), std::string::npos) << message;
+    EXPECT_TRUE(fs::is_directory(folder_.file("temp.mdb")));
+}
+
 // A temp.mdb that holds no day because it is damaged is said to be damaged,
 // never that there is no direction yet; nothing is written and the tool's
 // own copy goes.

@@ -2,6 +2,7 @@
 // turn, their choices read back from temp.mdb (not from the day's working
 // copy, which the next day's start replaces), and the rules that enable
 // their OK.
+#include "tests/support/database_content.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/readable_texts.h"
 #include "tests/tools/tool_fixture.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace zuv::tools::test {
 namespace {
@@ -101,6 +104,41 @@ TEST_F(SyncFolders, WithoutTempMdbNoChooserOpens)
     // A refusal is a failure, as for every other tool.
     EXPECT_TRUE(ended());
     EXPECT_EQ(scripted_.end.exitCode(), 1);
+}
+
+// Anything but the file itself where temp.mdb belongs is named with what to
+// do, not taken for a missing file, and the tool does not open; nothing a
+// link leads to changes.
+TEST_F(SyncFolders, NotAFileWhereTempMdbBelongsIsNamedAndNoChooserOpens)
+{
+    const fs::path outside = made("outside");
+    fs::copy_file(folder_.file("temp.mdb"), outside / "records.mdb");
+    const std::string kept = zuv::test::DatabaseContent(outside / "records.mdb");
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to \"", [&](const fs::path& file) { fs::create_symlink(outside / "records.mdb", file); }},
+        {"a link to nothing", [&](const fs::path& file) { fs::create_symlink(outside / "gone.mdb", file); }},
+    };
+    fs::rename(folder_.file("temp.mdb"), folder_.file("kept.mdb"));
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make(folder_.file("temp.mdb"));
+        scripted_.messages = {};
+        scripted_.end = {};
+        tool_ = std::make_unique<SettingsTool>(scripted_.services(), kSyncFolders, folder_.path());
+        EXPECT_FALSE(tool_->mayOpen());
+        ASSERT_EQ(messages().size(), 1u);
+        const std::string message = messages()[0].toStdString();
+        EXPECT_TRUE(message.starts_with("\"temp.mdb\" in " + folder_.path().string() + " is " + what)) << message;
+        EXPECT_NE(message.find("put the file temp.mdb in its place"), std::string::npos) << message;
+        EXPECT_NE(message.find("ZUV Palm's setting cannot use temp.mdb, so it does not open."), std::string::npos)
+            << message;
+        EXPECT_EQ(scripted_.end.exitCode(), 1);
+        tool_.reset();
+        fs::remove(folder_.file("temp.mdb"));
+    }
+    EXPECT_EQ(zuv::test::DatabaseContent(outside / "records.mdb"), kept);
+    fs::rename(folder_.file("kept.mdb"), folder_.file("temp.mdb"));
 }
 
 TEST_F(SyncFolders, TheBackupChooserTakesOnlyTheFourSpellingsOfBackup)

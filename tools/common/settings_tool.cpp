@@ -9,6 +9,7 @@
 #include "platform/ui/services.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/working_copy.h"
 #include "trainer/setup/setup_screens.h"
 
 #include <QApplication>
@@ -83,6 +84,13 @@ bool SettingsTool::mayOpen()
                           .arg(definition_.displayName(), QString::fromUtf8(e.what())),
                       ui::BoxIcon::Critical, 1);
     }
+    // The day's end writes temp.mdb back whole and never through a link,
+    // so no tool takes anything but the file itself for it either.
+    if (const std::string inTheWay = trainer::NotAFileCause(folder_, trainer::kMasterDatabase); !inTheWay.empty())
+        return refuse(
+            QString::fromStdString(inTheWay) +
+                QStringLiteral("\n\n%1 cannot use temp.mdb, so it does not open.").arg(definition_.displayName()),
+            ui::BoxIcon::Critical, 1);
     if (!definition_.needsFinishedSetup)
         return true;
     try {

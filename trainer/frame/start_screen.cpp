@@ -94,6 +94,14 @@ AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
 
 void AboutHalvek::onLoad()
 {
+    // Read through a link, temp.mdb would be written through it too, first
+    // by the handheld tables below: a link, as anything but the file
+    // itself, is named before anything is read.
+    if (const std::string inTheWay = NotAFileCause(run_.installationFolder, kMasterDatabase); !inTheWay.empty()) {
+        failAndEnd(QString::fromStdString(inTheWay) +
+                   QStringLiteral("\n\nZUV cannot read its settings from temp.mdb, so it cannot start."));
+        return;
+    }
     bool trainingRun = false;
     try {
         database_.emplace(db::Database::open(run_.file(kMasterDatabase)));

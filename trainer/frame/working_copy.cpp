@@ -20,13 +20,16 @@ void setDayNames(RunState& run)
 
 // The copy names the file a cause concerns: a damaged file is the one read,
 // a full disk, a file that may not be written or one held by another
-// program is the one written.
+// program is the one written; something in the written file's place that is
+// no file of its own is named with what to do.
 CopyResult safeCopy(const RunState& run, std::string_view from, std::string_view to)
 {
     try {
         db::copyDatabaseFile(run.file(from), run.file(to));
         return {};
     } catch (const db::DbError& e) {
+        if (std::string inTheWay = NotAFileCause(run.installationFolder, to); !inTheWay.empty())
+            return {false, std::move(inTheWay), e.what()};
         const db::FailureCause cause = db::causeOf(e);
         return {false, db::causeSentence(cause, cause == db::FailureCause::Damaged ? from : to), e.what()};
     } catch (const std::exception& e) {
@@ -40,29 +43,35 @@ void makeWorkingCopyWritable(const RunState& run)
 {
     std::error_code error;
     const fs::path file = run.file(kWorkingDatabase);
-    const fs::file_status status = fs::status(file, error);
+    const fs::file_status status = fs::symlink_status(file, error);
     if (!error && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, error);
 }
 
 } // namespace
 
+std::string NotAFileCause(const fs::path& folder, std::string_view name)
+{
+    const std::string what = db::whatStandsInsteadOfAFile(folder / name);
+    if (what.empty())
+        return {};
+    const std::string stands = "\"" + std::string(name) + "\" in " + folder.string() + " is " + what + ", not a file.";
+    if (name == kWorkingDatabase)
+        return stands + " Please move it out of that folder or remove it: START makes the day's working copy anew "
+                        "from temp.mdb.";
+    return stands + " ZUV keeps your records in temp.mdb and writes it only as a file of its own in that folder: "
+                    "please move what stands there out of the folder and put the file temp.mdb in its place.";
+}
+
 CopyResult MakeWorkingCopy(RunState& run)
 {
     setDayNames(run);
+    // The day's end writes temp.mdb back whole, never through a link: what
+    // would stop it there is told now, before the day is entered.
+    if (std::string inTheWay = NotAFileCause(run.installationFolder, kMasterDatabase); !inTheWay.empty())
+        return {false, std::move(inTheWay), {}};
     makeWorkingCopyWritable(run);
-    CopyResult copy = safeCopy(run, kMasterDatabase, kWorkingDatabase);
-    // A folder or a link under the working copy's name is not the program's
-    // own making, so it is left alone; it would stop every START the same
-    // way, so the user learns first what stands there and how to get past it.
-    if (!copy) {
-        if (const std::string what = db::whatStandsInsteadOfAFile(run.file(kWorkingDatabase)); !what.empty()) {
-            copy.cause = "\"123.mdb\" in " + run.installationFolder.string() + " is " + what +
-                         ", not a file. Please move it out of that folder or remove it: START makes the day's "
-                         "working copy anew from temp.mdb.";
-        }
-    }
-    return copy;
+    return safeCopy(run, kMasterDatabase, kWorkingDatabase);
 }
 
 CopyResult CommitDay(RunState& run)
@@ -84,7 +93,7 @@ std::string CopyFailureMessage(const CopyResult& copy, std::string_view whatFail
         message += " Please close any other program that uses these files.";
     if (!advice.empty())
         message += " " + std::string(advice);
-    return message + "\n\n" + copy.error;
+    return copy.error.empty() ? message : message + "\n\n" + copy.error;
 }
 
 std::string DroppedDayMessage(std::string_view told, const CopyResult& renewal)

@@ -9,7 +9,9 @@
 
 #include "trainer/frame/run_state.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zuv::trainer {
 
@@ -20,8 +22,15 @@ struct CopyResult {
     explicit operator bool() const { return ok; }
 };
 
+// What stands in place of the database `name` (123.mdb or temp.mdb) of the
+// installation folder when it is no file of its own (a folder, a link of
+// any kind, a pipe ...), said with what to do; empty when a file, or
+// nothing, is there. Every program that uses the two files tells it so.
+std::string NotAFileCause(const std::filesystem::path& folder, std::string_view name);
+
 // Sets gDatabaseName to "123.mdb" and gMasterDatabaseName to "temp.mdb" and
-// copies temp.mdb over 123.mdb, whatever state 123.mdb is in.
+// copies temp.mdb over 123.mdb, whatever state 123.mdb is in, as long as
+// both are files of their own (NotAFileCause).
 CopyResult MakeWorkingCopy(RunState& run);
 
 // Sets the same names and copies 123.mdb over temp.mdb.

@@ -61,10 +61,22 @@ std::optional<std::string> FoodListCriteria(basic::Date today, int option)
     return "Recent > " + db::criteriaDate(today - kDaysBack[option]);
 }
 
-std::string DamagedFoodListMessage(const fs::path& folder, const std::string& error)
+bool FoodListIsHeld(const std::exception& failure)
 {
+    return db::causeOf(failure) == db::FailureCause::Busy;
+}
+
+std::string FoodListFailureMessage(const fs::path& folder, const std::exception& failure)
+{
+    // A list another program holds is whole: it is back once that program
+    // lets go, and moving it aside would throw a good list away.
+    if (FoodListIsHeld(failure))
+        return db::causeSentence(db::FailureCause::Busy, "The food list " + inFolder(folder)) +
+               " Until then the list of foods taken recently cannot be printed; the rest of today's session goes "
+               "on as usual.\n\n" +
+               failure.what();
     return "The food list " + inFolder(folder) + " is damaged." + withoutTheList() + getItBackAfterMovingAside() +
-           "\n\n" + error;
+           "\n\n" + failure.what();
 }
 
 FoodList OpenFoodList(const fs::path& folder)
@@ -80,7 +92,10 @@ FoodList OpenFoodList(const fs::path& folder)
     try {
         FoodList list{db::Database::open(file), {}};
         // Read whole once now, so a damage shows before the user picks a
-        // period and not in the middle of printing.
+        // period and not in the middle of printing: every page of the file,
+        // as a list cut short can read as a shorter list, and then the list
+        // as the sheet reads it.
+        list.database->checkWhole();
         for (db::Recordset rows = list.database->openRecordset(kFoodListQuery); !rows.eof(); rows.moveNext()) {
             for (const char* field : kFoodListColumns)
                 rows.field(field);
@@ -88,7 +103,7 @@ FoodList OpenFoodList(const fs::path& folder)
         }
         return list;
     } catch (const std::exception& e) {
-        return {std::nullopt, DamagedFoodListMessage(folder, e.what())};
+        return {std::nullopt, FoodListFailureMessage(folder, e)};
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,8 +36,13 @@ struct FoodList {
 // Opens the food list of the folder and reads its list once.
 FoodList OpenFoodList(const std::filesystem::path& folder);
 
-// What the user is told when the food list of the folder turns out damaged
-// while its list is read (`error` the technical line).
-std::string DamagedFoodListMessage(const std::filesystem::path& folder, const std::string& error);
+// Whether a failure to read the food list is another program holding it,
+// which passes once that program lets go; anything else is damage.
+bool FoodListIsHeld(const std::exception& failure);
+
+// What the user is told when the food list of the folder cannot be read:
+// that another program holds it, or that it is damaged and how to get it
+// back; the failure's own words follow.
+std::string FoodListFailureMessage(const std::filesystem::path& folder, const std::exception& failure);
 
 } // namespace zuv::sheets

@@ -148,13 +148,16 @@ void frmPrint3::choosePeriod(int option)
         }
     } catch (const std::exception& e) {
         // Damaged since the sheet opened: the list is off the sheet, as
-        // when it was damaged before, and the day goes on.
-        foods_.reset();
-        frame1_->setEnabled(false);
+        // when it was damaged before, and the day goes on. One held by
+        // another program stays within reach for when it is let go.
+        if (!FoodListIsHeld(e)) {
+            foods_.reset();
+            frame1_->setEnabled(false);
+        }
         option3_[4]->setChecked(true);
         dbGrid1_->hide();
-        services().messages.inform(QString::fromStdString(DamagedFoodListMessage(run_.installationFolder, e.what())),
-                                   {}, ui::BoxIcon::Exclamation);
+        services().messages.inform(QString::fromStdString(FoodListFailureMessage(run_.installationFolder, e)), {},
+                                   ui::BoxIcon::Exclamation);
         return;
     }
     dbGrid1_->show();

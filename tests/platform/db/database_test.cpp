@@ -1,11 +1,13 @@
 // Opening files, and making and removing tables and fields at run time.
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "scratch_database.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <sqlite3.h>
 #include <vector>
 
 using namespace zuv;
@@ -21,6 +23,14 @@ TEST(Database, OpeningAMissingOrForeignFileFails)
     EXPECT_THROW(Database::open(scratch.folder() / "notes.mdb"), DbError);
     Database db = Database::open(scratch.file());
     EXPECT_THROW(db.openRecordset("nothing"), DbError);
+    // A folder in a database's place is named as such, not as missing.
+    std::filesystem::create_directory(scratch.folder() / "temp.mdb");
+    try {
+        Database::open(scratch.folder() / "temp.mdb");
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + (scratch.folder() / "temp.mdb").string() + "' is a folder, not a file.");
+    }
 }
 
 // A table looked for in a file with no tables at all (an empty file, as a
@@ -115,4 +125,50 @@ TEST(Database, NamesNeedingQuotesAreSafe)
     rs.moveFirst();
     EXPECT_EQ(rs.field(odd), Variant("value"));
     EXPECT_TRUE(db.tableExists("a"));
+}
+
+// Damage that a query reads past: a file cut inside its last page reads as
+// a shorter table, a page written over reads as rows that are not there.
+// Reading the whole file finds both, and tells a file another program holds
+// from a damaged one.
+TEST(Database, ReadingTheWholeFileFindsDamageAQueryReadsPast)
+{
+    const std::string rows = "CREATE TABLE a (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 40) INSERT INTO a SELECT printf('food %03d with a longer name', i) FROM n;";
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"CutInsideItsLastPage", [](const auto& file) { std::filesystem::resize_file(file, 5000); }},
+        {"APageWrittenOver",
+         [](const auto& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096);
+             bytes << std::string(4096, '\xff');
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        test::ScratchDatabase scratch{rows};
+        ASSERT_EQ(std::filesystem::file_size(scratch.file()), 8192u);
+        EXPECT_NO_THROW(Database::open(scratch.file()).checkWhole());
+        damage(scratch.file());
+        try {
+            Database::open(scratch.file()).checkWhole();
+            ADD_FAILURE() << "found whole";
+        } catch (const DbError& e) {
+            EXPECT_EQ(causeOf(e), FailureCause::Damaged) << e.what();
+            EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+        }
+    }
+
+    test::ScratchDatabase held{rows};
+    Database open = Database::open(held.file());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(held.file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        open.checkWhole();
+        ADD_FAILURE() << "read while held";
+    } catch (const DbError& e) {
+        EXPECT_EQ(causeOf(e), FailureCause::Busy) << e.what();
+    }
+    sqlite3_close(other);
 }

@@ -95,7 +95,12 @@ TEST_P(InsteadOfAFile, IsNamed)
 {
     const fs::path file = folder_ / "123.mdb";
     GetParam().make(folder_, file);
-    EXPECT_EQ(whatStandsInsteadOfAFile(file), GetParam().said);
+    // A link to a file is named with where it leads: "{folder}" stands for
+    // the test's folder.
+    std::string said = GetParam().said;
+    if (const size_t at = said.find("{folder}"); at != std::string::npos)
+        said.replace(at, 8, fs::canonical(folder_).string());
+    EXPECT_EQ(whatStandsInsteadOfAFile(file), said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                         std::ofstream(folder / "real.mdb") << "x";
                         fs::create_symlink(folder / "real.mdb", file);
                     },
-                    ""},
+                    "a link to \"{folder}/real.mdb\""},
+        InsteadCase{"ARelativeLinkToAFile",
+                    [](const fs::path& folder, const fs::path& file) {
+                        std::ofstream(folder / "real.mdb") << "x";
+                        fs::create_symlink("real.mdb", file);
+                    },
+                    "a link to \"{folder}/real.mdb\""},
         InsteadCase{"AFolder", [](const fs::path&, const fs::path& file) { fs::create_directory(file); }, "a folder"},
         InsteadCase{"ALinkToAFolder",
                     [](const fs::path& folder, const fs::path& file) {
@@ -123,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path&, const fs::path& file) { fs::create_symlink(file.filename(), file); },
                     "a link to nothing"},
         InsteadCase{"ANamedPipe", [](const fs::path&, const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
-                    "something other than a file"}),
+                    "a named pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

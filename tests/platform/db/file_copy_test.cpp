@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zuv;
@@ -90,6 +93,80 @@ TEST(FileCopy, FailuresAreReportedAndLeaveTheTargetAsItWas)
     EXPECT_TRUE(std::filesystem::is_directory(scratch.folder() / "dir.mdb" / "inner"));
     EXPECT_EQ(filesIn(scratch.folder()), 4u); // test.mdb, temp.mdb, junk.mdb, dir.mdb: no temporary files
 }
+
+// Anything but a file of its own in the target's place is refused and left
+// as it is, and nothing a link leads to changes: a copy never writes through
+// a link, whatever it leads to.
+struct NotAFileTarget {
+    const char* name;
+    // Makes it, given the source, the target and a folder outside.
+    std::function<void(const std::filesystem::path& source, const std::filesystem::path& target,
+                       const std::filesystem::path& outside)>
+        make;
+};
+
+void PrintTo(const NotAFileTarget& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TargetThatIsNoFile : public ::testing::TestWithParam<NotAFileTarget> {};
+
+TEST_P(TargetThatIsNoFile, IsRefusedAndNothingElsewhereChanges)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT); INSERT INTO a VALUES ('today');"};
+    test::ScratchDatabase outside{"CREATE TABLE kept (y TEXT); INSERT INTO kept VALUES ('elsewhere');"};
+    std::ofstream(outside.folder() / "notes.txt") << "the user's notes";
+    const auto target = scratch.folder() / "123.mdb";
+    GetParam().make(scratch.file(), target, outside.folder());
+    std::map<std::filesystem::path, std::string> before;
+    for (const auto& folder : {scratch.folder(), outside.folder()})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file() && !entry.is_symlink())
+                before[entry.path()] = contents(entry.path());
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(target).type();
+
+    try {
+        copyDatabaseFile(scratch.file(), target);
+        ADD_FAILURE() << "copied";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find(", not a file."), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(), kind);
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(contents(file) == bytes) << file;
+    EXPECT_EQ(filesIn(outside.folder()), 2u) << "nothing made where a link leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TargetThatIsNoFile,
+    ::testing::Values(NotAFileTarget{"ARelativeLinkToADatabase",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(
+                                             std::filesystem::relative(outside / "test.mdb", target.parent_path()),
+                                             target);
+                                     }},
+                      NotAFileTarget{"AnAbsoluteLinkToADatabase",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "test.mdb", target);
+                                     }},
+                      NotAFileTarget{"ALinkToText",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "notes.txt", target);
+                                     }},
+                      NotAFileTarget{"ALinkToTheSource",
+                                     [](const auto& source, const auto& target, const auto&) {
+                                         std::filesystem::create_symlink(source.filename(), target);
+                                     }},
+                      NotAFileTarget{"ALinkToNothing",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "gone.mdb", target);
+                                     }},
+                      NotAFileTarget{"AFolder", [](const auto&, const auto& target,
+                                                   const auto&) { std::filesystem::create_directory(target); }},
+                      NotAFileTarget{"ANamedPipe", [](const auto&, const auto& target,
+                                                      const auto&) { ::mkfifo(target.c_str(), 0600); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileCopy, AnUnwritableTargetFolderIsReported)
 {

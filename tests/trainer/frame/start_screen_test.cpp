@@ -9,13 +9,17 @@
 #include "trainer/frame/start_screen.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 using namespace zuv;
 using namespace zuv::test;
@@ -373,13 +377,18 @@ TEST_F(StartScreenTest, StartPressedTwiceRunsOnce)
     EXPECT_EQ(loaded(), QStringList({"frmParent", "GetMedicalData"}));
 }
 
-// Something that is not a file stands where the working copy goes: START
-// says first what stands there and how to get past it, takes no route, and
-// leaves it, and wherever a link leads, as it was.
+// Something that is not a file of its own stands where the working copy
+// goes: START says first what stands there and how to get past it, takes no
+// route, and leaves it, and every file outside the installation folder (where
+// a link may lead), as it was.
 struct InTheWayCase {
     const char* name;
-    std::function<void(const std::filesystem::path& workingCopy)> make;
-    const char* what;
+    // Makes it, given the working copy's place, temp.mdb and a folder outside
+    // the installation folder holding keep.mdb, a database, and notes.txt.
+    std::function<void(const std::filesystem::path& workingCopy, const std::filesystem::path& master,
+                       const std::filesystem::path& outside)>
+        make;
+    const char* what; // "{outside}" and "{folder}" stand for the two folders
 };
 
 void PrintTo(const InTheWayCase& c, std::ostream* os)
@@ -387,51 +396,127 @@ void PrintTo(const InTheWayCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class NotAFileWhereTheWorkingCopyGoes : public StartScreenTest, public ::testing::WithParamInterface<InTheWayCase> {};
+std::string placed(std::string text, const std::string& mark, const std::filesystem::path& folder)
+{
+    if (const size_t at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), std::filesystem::canonical(folder).string());
+    return text;
+}
+
+class NotAFileWhereTheWorkingCopyGoes : public StartScreenTest, public ::testing::WithParamInterface<InTheWayCase> {
+protected:
+    NotAFileWhereTheWorkingCopyGoes()
+    {
+        std::filesystem::copy_file(folder.file("temp.mdb"), outside() / "keep.mdb");
+        std::ofstream(outside() / "notes.txt") << "the user's own notes";
+    }
+    std::filesystem::path outside() const { return outside_.path().toStdString(); }
+    // Every file under the folder, by its bytes.
+    static std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& folder)
+    {
+        std::map<std::filesystem::path, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && !entry.is_symlink())
+                files[entry.path()] = bytesOf(entry.path());
+        return files;
+    }
+
+private:
+    QTemporaryDir outside_;
+};
 
 TEST_P(NotAFileWhereTheWorkingCopyGoes, StartSaysWhatStandsThereAndStopsBeforeTheRoute)
 {
     const std::filesystem::path workingCopy = folder.file("123.mdb");
-    GetParam().make(workingCopy);
+    GetParam().make(workingCopy, folder.file("temp.mdb"), outside());
     const std::string before = bytesOf(folder.file("temp.mdb"));
+    const auto outsideBefore = filesUnder(outside());
     startProgram();
     pressStart();
     ASSERT_EQ(scripted.messages.shown().size(), 1u);
     const QString message = messages()[0];
-    EXPECT_TRUE(message.startsWith(QString::fromStdString("\"123.mdb\" in " + folder.path().string() + " is " +
-                                                          GetParam().what +
+    const std::string what = placed(placed(GetParam().what, "{outside}", outside()), "{folder}", folder.path());
+    EXPECT_TRUE(message.startsWith(QString::fromStdString("\"123.mdb\" in " + folder.path().string() + " is " + what +
                                                           ", not a file. Please move it out of that folder or "
                                                           "remove it: START makes the day's working copy anew from "
                                                           "temp.mdb.\n\nThe day's working copy 123.mdb could not "
                                                           "be made")))
         << message.toStdString();
     EXPECT_FALSE(message.contains("close any other program")) << message.toStdString();
+    EXPECT_FALSE(message.contains("in use by another program")) << message.toStdString();
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
     EXPECT_TRUE(ended());
     EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
-    EXPECT_FALSE(std::filesystem::is_regular_file(workingCopy));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere.mdb")) << "nothing made where a link leads";
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(workingCopy)));
+    EXPECT_TRUE(filesUnder(outside()) == outsideBefore) << "nothing outside the installation folder changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotAFileWhereTheWorkingCopyGoes,
     ::testing::Values(InTheWayCase{"AFolder",
-                                   [](const auto& file) { std::filesystem::create_directories(file / "in-the-way"); },
+                                   [](const auto& file, const auto&, const auto&) {
+                                       std::filesystem::create_directories(file / "in-the-way");
+                                   },
                                    "a folder"},
+                      InTheWayCase{"ARelativeLinkToADatabase",
+                                   [](const auto& file, const auto&, const auto& outside) {
+                                       std::filesystem::create_symlink(
+                                           std::filesystem::relative(outside / "keep.mdb", file.parent_path()), file);
+                                   },
+                                   "a link to \"{outside}/keep.mdb\""},
+                      InTheWayCase{"AnAbsoluteLinkToADatabase",
+                                   [](const auto& file, const auto&, const auto& outside) {
+                                       std::filesystem::create_symlink(outside / "keep.mdb", file);
+                                   },
+                                   "a link to \"{outside}/keep.mdb\""},
+                      InTheWayCase{"ALinkToText",
+                                   [](const auto& file, const auto&, const auto& outside) {
+                                       std::filesystem::create_symlink(outside / "notes.txt", file);
+                                   },
+                                   "a link to \"{outside}/notes.txt\""},
+                      InTheWayCase{"ALinkToTempMdb",
+                                   [](const auto& file, const auto&, const auto&) {
+                                       std::filesystem::create_symlink("temp.mdb", file);
+                                   },
+                                   "a link to \"{folder}/temp.mdb\""},
                       InTheWayCase{"ALinkToNothing",
-                                   [](const auto& file) {
-                                       std::filesystem::create_symlink(file.parent_path() / "elsewhere.mdb", file);
+                                   [](const auto& file, const auto&, const auto& outside) {
+                                       std::filesystem::create_symlink(outside / "elsewhere.mdb", file);
                                    },
                                    "a link to nothing"},
                       InTheWayCase{"ALinkToAFolder",
-                                   [](const auto& file) {
-                                       std::filesystem::create_directory(file.parent_path() / "a-folder");
-                                       std::filesystem::create_directory_symlink(file.parent_path() / "a-folder", file);
+                                   [](const auto& file, const auto&, const auto& outside) {
+                                       std::filesystem::create_directory_symlink(outside, file);
                                    },
-                                   "a link to a folder"}),
+                                   "a link to a folder"},
+                      InTheWayCase{"ANamedPipe",
+                                   [](const auto& file, const auto&, const auto&) { ::mkfifo(file.c_str(), 0600); },
+                                   "a named pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// temp.mdb a link: the day's end would write the day back through it, so
+// START names it before the day, and nothing where it leads changes.
+TEST_F(StartScreenTest, ALinkInPlaceOfTempMdbIsNamedBeforeTheDay)
+{
+    QTemporaryDir outside;
+    const std::filesystem::path kept = std::filesystem::path(outside.path().toStdString()) / "records.mdb";
+    std::filesystem::rename(folder.file("temp.mdb"), kept);
+    std::filesystem::create_symlink(kept, folder.file("temp.mdb"));
+    const std::string before = bytesOf(kept);
+    startProgram();
+    pressStart();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith(QString::fromStdString(
+        "\"temp.mdb\" in " + folder.path().string() + " is a link to \"" + std::filesystem::canonical(kept).string() +
+        "\", not a file. ZUV keeps your records in temp.mdb")))
+        << messages()[0].toStdString();
+    EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.file("123.mdb"))));
+    EXPECT_TRUE(bytesOf(kept) == before);
+}
 
 TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
 {

@@ -32,6 +32,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 namespace zuv::sheets {
 namespace {
 
@@ -467,6 +470,14 @@ INSTANTIATE_TEST_SUITE_P(
                          test::DamageFile(file, {"", test::Damage::CutShort});
                      },
                      "in"},
+        // Whole but for the end of its last page: a query reads a shorter
+        // list from it without a word.
+        FoodListCase{"CutInsideItsLastPage",
+                     [](const auto& file) {
+                         ASSERT_GT(std::filesystem::file_size(file), 5000u);
+                         std::filesystem::resize_file(file, 5000);
+                     },
+                     "in"},
         FoodListCase{"NoList", [](const auto& file) { db::Database::open(file).execute("DROP VIEW \"MListQ\""); },
                      "in"},
         FoodListCase{
@@ -483,6 +494,18 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const auto& file) {
                          std::filesystem::remove(file);
                          std::filesystem::create_symlink(file.parent_path() / "gone.mdb", file);
+                     },
+                     "in"},
+        FoodListCase{"ALinkToAFoodList",
+                     [](const auto& file) {
+                         std::filesystem::rename(file, file.parent_path() / "foods.mdb");
+                         std::filesystem::create_symlink("foods.mdb", file);
+                     },
+                     "in"},
+        FoodListCase{"ANamedPipe",
+                     [](const auto& file) {
+                         std::filesystem::remove(file);
+                         ::mkfifo(file.c_str(), 0600);
                      },
                      "in"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -504,6 +527,37 @@ TEST_F(SheetDay, AFoodListDamagedWhileTheSheetIsUpTakesTheListOff)
     scripted_.messages.answerYes();
     click(kNutrition, "cmdEnd");
     EXPECT_TRUE(host_->isLoaded(QString::fromUtf8(trainer::kEndScreenName)));
+}
+
+// A food list another program holds is whole: the user is told it is held,
+// not damaged, nothing is said about moving it aside, and once it is let go
+// the list is there again.
+TEST_F(SheetDay, AFoodListHeldByAnotherProgramIsToldAsHeld)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    load(kNutrition);
+    EXPECT_TRUE(messages().empty());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder_.file("ml.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    control<QRadioButton>(kNutrition, "Option3(2)")->click(); // "year"
+    settle();
+    sqlite3_close(other);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(message.starts_with("The food list ml.mdb in " + folder_.path().string() +
+                                    " is in use by another program. Please close any other program that uses it."))
+        << message;
+    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("move ml.mdb"), std::string::npos) << message;
+    EXPECT_TRUE(control<QTableWidget>(kNutrition, "DBGrid1")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>(kNutrition, "Frame1")->isEnabled());
+
+    control<QRadioButton>(kNutrition, "Option3(2)")->click();
+    settle();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(control<QTableWidget>(kNutrition, "DBGrid1")->isHidden());
 }
 
 TEST_F(SheetDay, NutritionFeedbackStoresTheDayAndEndsIt)
