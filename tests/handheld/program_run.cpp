@@ -15,6 +15,20 @@ extern char** environ;
 
 namespace zuv::handheld::test {
 
+namespace {
+
+// Starts argv[0], found on the PATH, with the given file actions.
+int spawn(pid_t& pid, const std::vector<std::string>& argv, const posix_spawn_file_actions_t& actions)
+{
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    return posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+}
+
+} // namespace
+
 ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& input, const RunLimits& limits)
 {
     std::signal(SIGPIPE, SIG_IGN); // a child that stops reading must not end the test
@@ -33,12 +47,8 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
 
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = spawn(pid, argv, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -120,12 +130,8 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv)
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = spawn(pid, argv, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     if (spawned != 0) {

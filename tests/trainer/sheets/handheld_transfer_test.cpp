@@ -218,6 +218,16 @@ protected:
         setup.update();
     }
 
+    // The 24 gram boxes of the nutrition feedback sheet, meal by meal.
+    static QStringList gramBoxTexts(ui::Screen* feedback)
+    {
+        QStringList texts;
+        for (int m = 0; m < 8; ++m) {
+            for (const char* box : {"txtP", "txtC", "txtF"})
+                texts << feedback->control<QLineEdit>(QString::fromLatin1(box), m)->text();
+        }
+        return texts;
+    }
     ui::Screen* load(const QString& name)
     {
         ui::Screen* s = host_->load(name);
@@ -933,15 +943,7 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
-    const auto boxTexts = [&] {
-        QStringList texts;
-        for (int m = 0; m < 8; ++m) {
-            for (const char* box : {"txtP", "txtC", "txtF"})
-                texts << feedback->control<QLineEdit>(QString::fromLatin1(box), m)->text();
-        }
-        return texts;
-    };
-    const QStringList before = boxTexts();
+    const QStringList before = gramBoxTexts(feedback);
 
     test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
@@ -950,7 +952,7 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
     const std::string said = messages().back().toStdString();
     EXPECT_EQ(said.rfind("Meal 1 holds \"abc\" as its carbohydrate (C1in), which ZUV cannot read as grams.", 0), 0u)
         << said;
-    EXPECT_EQ(boxTexts(), before);
+    EXPECT_EQ(gramBoxTexts(feedback), before);
     EXPECT_TRUE(working().tableExists(kHandheldImportTable));
 }
 
@@ -977,15 +979,7 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
-    const auto boxTexts = [&] {
-        QStringList texts;
-        for (int m = 0; m < 8; ++m) {
-            for (const char* box : {"txtP", "txtC", "txtF"})
-                texts << feedback->control<QLineEdit>(QString::fromLatin1(box), m)->text();
-        }
-        return texts;
-    };
-    const QStringList before = boxTexts();
+    const QStringList before = gramBoxTexts(feedback);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         std::vector<std::string> fields{"1", "ID", "Date"};
@@ -1006,7 +1000,7 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         ASSERT_FALSE(messages().empty());
         const std::string said = messages().back().toStdString();
         EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
-        EXPECT_EQ(boxTexts(), before);
+        EXPECT_EQ(gramBoxTexts(feedback), before);
         EXPECT_TRUE(working().tableExists(kHandheldImportTable));
     }
 }
