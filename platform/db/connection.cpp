@@ -105,14 +105,22 @@ int quickCheck(sqlite3* db, std::string& verdict)
         return rc;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
     int rc = SQLITE_ROW;
-    // The findings come after a line naming the database they concern.
+    // The findings come after a line naming the database they concern,
+    // in a row of their own or in the same row.
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const std::string_view line = columnText(raw, 0);
+        std::string_view line = columnText(raw, 0);
         if (line == "ok")
             return SQLITE_OK;
+        if (line.starts_with("***")) {
+            const auto findings = line.find('\n');
+            if (findings == std::string_view::npos) {
+                verdict = line;
+                continue;
+            }
+            line.remove_prefix(findings + 1);
+        }
         verdict = line;
-        if (!line.starts_with("***"))
-            return SQLITE_OK;
+        return SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -189,6 +197,19 @@ Connection::~Connection()
 void Connection::fail(const std::string& what) const
 {
     throw CausedDbError(what + ": " + sqlite3_errmsg(db_) + ".", causeOfSqliteCode(sqlite3_errcode(db_)));
+}
+
+void Connection::checkWhole() const
+{
+    std::string verdict;
+    if (const int rc = quickCheck(db_, verdict); rc != SQLITE_OK) {
+        // A page so broken that the check itself stops on it is damage too.
+        if (causeOfSqliteCode(rc) != FailureCause::Damaged)
+            fail("Cannot read the whole of '" + path_.string() + "'");
+        verdict = sqlite3_errmsg(db_);
+    }
+    if (!verdict.empty())
+        throw CausedDbError("'" + path_.string() + "' is damaged: " + verdict + ".", FailureCause::Damaged);
 }
 
 sqlite3_stmt* Connection::statement(const std::string& sql)

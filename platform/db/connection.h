@@ -120,6 +120,10 @@ public:
 
     void execute(const std::string& sql);
     [[noreturn]] void fail(const std::string& what) const;
+    // Reads every page of the file (SQLite's quick check); throws
+    // CausedDbError of cause Damaged naming the first fault found, or of the
+    // cause that kept the check from running.
+    void checkWhole() const;
 
 private:
     Connection(std::filesystem::path path, sqlite3* db);

@@ -24,15 +24,7 @@ const std::filesystem::path& Database::path() const
 
 void Database::checkWhole() const
 {
-    std::string verdict;
-    if (const int rc = detail::quickCheck(connection_->handle(), verdict); rc != SQLITE_OK) {
-        // A page so broken that the check itself stops on it is damage too.
-        if (causeOfSqliteCode(rc) != FailureCause::Damaged)
-            connection_->fail("Cannot read the whole of '" + path().string() + "'");
-        verdict = sqlite3_errmsg(connection_->handle());
-    }
-    if (!verdict.empty())
-        throw CausedDbError("'" + path().string() + "' is damaged: " + verdict + ".", FailureCause::Damaged);
+    connection_->checkWhole();
 }
 
 bool Database::tableExists(std::string_view name) const

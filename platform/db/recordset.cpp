@@ -192,7 +192,7 @@ void Recordset::update()
         if (sqlite3_step(use.get()) != SQLITE_DONE)
             s.connection->fail("Cannot save the row in '" + s.source->name + "'");
         if (s.mode == EditMode::Edit && sqlite3_changes(s.connection->handle()) == 0)
-            throw DbError("Record is deleted.");
+            s.rowNotFound();
     }
     if (s.mode == EditMode::AddNew) {
         const int64_t key = sqlite3_last_insert_rowid(s.connection->handle());

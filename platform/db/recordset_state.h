@@ -99,6 +99,15 @@ struct RecordsetState {
                       "'.");
     }
 
+    // A row walked to that its own key no longer finds: another program
+    // deleted it, or the file is damaged where a walk passed by (a page's
+    // keys out of order), which is told as damage.
+    [[noreturn]] void rowNotFound() const
+    {
+        connection->checkWhole();
+        throw DbError("Record is deleted.");
+    }
+
     void requireRow() const
     {
         if (currentDeleted)
@@ -179,7 +188,7 @@ struct RecordsetState {
                 readBatch(fresh, stamp, now);
             const int slot = pos - batchFirst;
             if (!batchFound[static_cast<size_t>(slot)])
-                throw DbError("Record is deleted.");
+                rowNotFound();
             row = &batch[static_cast<size_t>(slot) * readFields.size()];
             rowStamp = stamp;
         }

@@ -1,11 +1,14 @@
 // Recordsets over tables: order, moves, finds, filters, typed writes,
 // defaults, edits, additions, deletions, and two recordsets on one table.
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "scratch_database.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
 using namespace zuv;
 using namespace zuv::db;
@@ -528,4 +531,61 @@ TEST_F(WideWalkTest, FieldsAskedForMidWalkAndEditsSeeTheWholeRow)
     ASSERT_EQ(back.size(), 200u);
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(back[std::size_t(199 - i)], i * 100 + 39) << i;
+}
+
+// A row a recordset walked to that its key no longer finds is one another
+// program deleted, or one a damaged page hides from a lookup while a walk
+// still passes it (a key on the table's top page set out of order): the
+// first is "Record is deleted.", the second is told as damage, whether the
+// row is read or written.
+TEST(RecordsetRowNotFound, IsDeletedOrDamage)
+{
+    const std::string rows = "CREATE TABLE w (x DOUBLE); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 2000) INSERT INTO w SELECT i FROM n;";
+    const std::pair<const char*, std::function<void(Recordset&)>> uses[] = {
+        {"read", [](Recordset& rs) { rs.field("x"); }},
+        {"written",
+         [](Recordset& rs) {
+             rs.edit();
+             rs.setField("x", Variant(7.0));
+             rs.update();
+         }},
+    };
+    // What the use of the fifth row says once `meanwhile` has run.
+    const auto fifthRow = [](const std::filesystem::path& file, const std::function<void(Recordset&)>& use,
+                             const std::function<void()>& meanwhile) -> std::pair<std::string, FailureCause> {
+        Database db = Database::open(file);
+        Recordset rs = db.openRecordset("w");
+        for (int k = 0; k < 4; ++k)
+            rs.moveNext();
+        meanwhile();
+        try {
+            use(rs);
+        } catch (const DbError& e) {
+            return {e.what(), causeOf(e)};
+        }
+        return {"found", FailureCause::Other};
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        test::ScratchDatabase deleted{rows};
+        EXPECT_EQ(fifthRow(deleted.file(), use, [&] { deleted.run("DELETE FROM w WHERE rowid = 5"); }).first,
+                  "Record is deleted.");
+
+        test::ScratchDatabase damaged{rows};
+        // The table's top page (page 2) leads with the first key of its
+        // second page: made 1 (a varint of the same two bytes), a lookup of
+        // row 5 goes to the wrong page while a walk reads every row.
+        std::fstream bytes(damaged.file(), std::ios::in | std::ios::out | std::ios::binary);
+        char cell[2];
+        bytes.seekg(4096 + 12);
+        bytes.read(cell, 2);
+        const int firstCell = (static_cast<unsigned char>(cell[0]) << 8) | static_cast<unsigned char>(cell[1]);
+        bytes.seekp(4096 + firstCell + 4);
+        bytes.write("\x80\x01", 2);
+        bytes.close();
+        const auto [said, cause] = fifthRow(damaged.file(), use, [] {});
+        EXPECT_EQ(cause, FailureCause::Damaged) << said;
+        EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
+    }
 }
