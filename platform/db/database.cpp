@@ -5,8 +5,6 @@
 #include "connection.h"
 #include "recordset_state.h"
 
-#include "platform/db/failure_cause.h"
-
 namespace zuv::db {
 
 Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection))

@@ -29,12 +29,11 @@ std::string textIn(const basic::Variant& value)
     return value.toString();
 }
 
-// A Single field's value; no value counts as 0, and a number no single
-// holds is refused by its field rather than told as a bare overflow.
+// A Single field's value; no value counts as 0. The database layer refuses
+// a number no single holds by its field, rather than a bare overflow here.
 float singleIn(const db::Recordset& row, std::string_view field)
 {
-    const double highest = std::numeric_limits<float>::max();
-    return basic::CSng(db::numberWithin(row, field, -highest, highest).value_or(0));
+    return basic::CSng(db::numberIn(row, field).value_or(0));
 }
 
 // What the booking reads of a work-list row.

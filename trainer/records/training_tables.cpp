@@ -7,7 +7,6 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 
-#include <limits>
 #include <set>
 #include <string>
 
@@ -19,8 +18,6 @@ namespace {
 // longest rest a set method may give: both go into 16-bit fields.
 constexpr double kMostRepetitions = 32767;
 constexpr double kLongestRest = 32767;
-constexpr double kHighestSingle = std::numeric_limits<float>::max();
-constexpr double kLowestSingle = -kHighestSingle;
 
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
@@ -209,13 +206,11 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)
 {
     const std::vector<FloorlyWorkRow> rows = readWorkList<FloorlyWorkRow>(workList, [](const db::Recordset& row) {
-        // Stored by the sheets as a single and a 16-bit count; beyond them
-        // the value was not written here and is refused by its field.
-        return FloorlyWorkRow{
-            textIn(row.field("Tname")),
-            static_cast<float>(db::numberWithin(row, "Weight", kLowestSingle, kHighestSingle).value_or(0)),
-            textIn(row.field("Tmethod")),
-            static_cast<std::int32_t>(db::numberWithin(row, "R1", -32768, 32767).value_or(0))};
+        // A single and a 16-bit count: the database layer refuses, by its
+        // field, a number beyond them, and numberIn a text.
+        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(db::numberIn(row, "Weight").value_or(0)),
+                              textIn(row.field("Tmethod")),
+                              static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
     });
     const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {
