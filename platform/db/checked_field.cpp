@@ -100,4 +100,30 @@ basic::Date requiredDate(const Recordset& rs, std::string_view field)
     refuseValue(rs, field, value, "a date");
 }
 
+std::string expectedBy(const NumberRule& rule)
+{
+    return std::string(rule.whole ? "a whole number" : "a number") + " from " +
+           basic::ShortestNumberText(rule.lowest) + " to " + basic::ShortestNumberText(rule.highest);
+}
+
+std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule)
+{
+    const std::optional<double> number = numberIn(rs, rule.field);
+    if (!number) {
+        if (rule.nothingAllowed)
+            return std::nullopt;
+        refuseValue(rs, rule.field, basic::Variant::null(), expectedBy(rule));
+    }
+    if (!(*number >= rule.lowest && *number <= rule.highest) || (rule.whole && std::trunc(*number) != *number))
+        refuseValue(rs, rule.field, rs.field(rule.field), expectedBy(rule));
+    return number;
+}
+
+double requiredBy(const Recordset& rs, const NumberRule& rule)
+{
+    NumberRule always = rule;
+    always.nothingAllowed = false;
+    return *numberBy(rs, always);
+}
+
 } // namespace zuv::db

@@ -51,4 +51,26 @@ double requiredNumberWithin(const Recordset& rs, std::string_view field, double 
 int16_t requiredWhole(const Recordset& rs, std::string_view field);
 basic::Date requiredDate(const Recordset& rs, std::string_view field);
 
+// What one stored number may hold: the range its box or its rule allows,
+// whether it must be whole, and whether nothing stored is a value of its
+// own (read as nothing) or damage. A program keeps one rule a field, so
+// every reader of the field refuses the same values in the same words.
+struct NumberRule {
+    std::string_view field;
+    double lowest;
+    double highest;
+    bool whole = false;
+    bool nothingAllowed = false;
+};
+
+// What belongs in the field, as a refusal says it: "a whole number from 3 to 8".
+std::string expectedBy(const NumberRule& rule);
+
+// The field's number by its rule, or nothing where nothing is stored and the
+// rule allows it; any other value is refused (DbError naming row, table and
+// field).
+std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule);
+// As numberBy, for a rule whose field always holds a value.
+double requiredBy(const Recordset& rs, const NumberRule& rule);
+
 } // namespace zuv::db
