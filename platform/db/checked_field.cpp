@@ -40,8 +40,9 @@ std::string damagedValueSentence(const Recordset& rs, std::string_view field, co
 
 void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
 {
-    throw DbError(damagedValueSentence(rs, field, value, expected) +
-                  " Please correct it with a database tool, then try again.");
+    throw RefusedValue(damagedValueSentence(rs, field, value, expected) +
+                           " Please correct it with a database tool, then try again.",
+                       value);
 }
 
 std::optional<double> numberIn(const Recordset& rs, std::string_view field)
@@ -108,7 +109,15 @@ std::string expectedBy(const NumberRule& rule)
 
 std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule)
 {
-    const std::optional<double> number = numberIn(rs, rule.field);
+    std::optional<double> number;
+    try {
+        number = numberIn(rs, rule.field);
+    } catch (const RefusedValue& refused) {
+        // A text, or a number beyond what the field's type holds, refused
+        // before the rule was asked, is told by the rule too: a field is
+        // refused in the same words whatever it holds.
+        refuseValue(rs, rule.field, refused.value(), expectedBy(rule));
+    }
     if (!number) {
         if (rule.nothingAllowed)
             return std::nullopt;

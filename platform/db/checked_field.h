@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zuv::db {
 
@@ -29,6 +30,17 @@ std::string currentRowName(const Recordset& rs);
 // `expected` is what belongs there ("a date").
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected);
+
+// The refusal of a stored value, which keeps the value, so a reader with a
+// rule of its own for the field can tell that rule instead.
+class RefusedValue : public DbError {
+public:
+    RefusedValue(const std::string& sentence, basic::Variant value) : DbError(sentence), value_(std::move(value)) {}
+    const basic::Variant& value() const { return value_; }
+
+private:
+    basic::Variant value_;
+};
 
 // Refuses the value of a field on the current row: the sentence above and
 // what to do.

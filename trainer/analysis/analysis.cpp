@@ -4,6 +4,7 @@
 #include "nutrition_message_boxes.h"
 #include "recovery_tables.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/recordset.h"
 #include "platform/system/clock.h"
 #include "platform/ui/busy_work.h"
@@ -15,6 +16,7 @@
 #include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -289,7 +291,13 @@ void analysis::presetChoices()
         settings.moveLast();
         const auto tmode = settings.field("Tmode").optionalNumber();
         const auto change = settings.field("Change").optionalNumber();
-        const auto qx = settings.field("QX").optionalNumber();
+        // A stored place its rule refuses presets neither place and stores
+        // nothing: the user chooses one, or Forward names the field.
+        std::optional<int> place;
+        try {
+            place = db::requiredBy(settings, trainer::stored::kTrainingPlace) == 0 ? 0 : 1;
+        } catch (const db::RefusedValue&) {
+        }
         const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
             choose(group, index);
             if (index)
@@ -297,7 +305,7 @@ void analysis::presetChoices()
         };
         chooseAndStore(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
         chooseAndStore(oCMode_, change == 2.0 ? 0 : change == 3.0 ? 1 : 2);
-        chooseAndStore(oOMode_, qx == 0.0 ? 0 : 1);
+        chooseAndStore(oOMode_, place);
     }
 
     db::Recordset direction = database_->openRecordset("18");
@@ -339,6 +347,7 @@ DayChoices analysis::dayChoices() const
 {
     DayChoices choices;
     choices.trainAtGym = oOMode_->checkedId() == 0;
+    choices.placeChosen = oOMode_->checkedId() >= 0;
     choices.optimizedHit = oBMode_->checkedId() == 1;
     if (oDMode_->checkedId() >= 0)
         choices.dietGoal = oDMode_->checkedId();

@@ -8,11 +8,13 @@
 #include "recovery_tables.h"
 #include "selection_run.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/direction_tables.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 
 namespace zuv::analysis {
 
@@ -76,6 +78,17 @@ void markNoExerciseChosen(db::Database& working)
     handheld.addNew();
     handheld.setField("TName", trainer::kNoTrainName);
     handheld.update();
+}
+
+// Names the stored training place of the last settings row when its rule
+// refuses it.
+void refuseDamagedTrainingPlace(db::Database& working)
+{
+    db::Recordset settings = working.openRecordset("27");
+    if (settings.recordCount() == 0)
+        return;
+    settings.moveLast();
+    db::requiredBy(settings, trainer::stored::kTrainingPlace);
 }
 
 bool hasRows(db::Database& working, std::string_view table)
@@ -198,6 +211,10 @@ struct DirectionRunValues {
 RunExit runDirection(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
                      basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
+    // No place was preset because the stored one is damaged, and the user
+    // chose none: the day is not directed for a place guessed from it.
+    if (!choices.placeChosen)
+        refuseDamagedTrainingPlace(working);
     run.gExerciseCount = 0;
     run.gMaxExercises = trainer::kDayExerciseCap;
     run.gFloorlyMode = choices.trainAtGym ? 0 : 1;

@@ -13,8 +13,10 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -208,14 +210,29 @@ MealSettings readMealSettings(NutritionTables& tables)
 {
     tables.settings.moveLast();
     tables.muscleSettings.moveFirst();
-    return {tables.settings.field("MFreq").optionalWhole().value_or(0),
-            tables.muscleSettings.field("FCalf").optionalWhole().value_or(0)};
+    // Each read by its rule, in the words every program uses for the field:
+    // a damaged count is never split as 0 meals or cut from 4.5 to 4. The
+    // day goes on without meals of its own, and the user is told which
+    // field to set again.
+    MealSettings settings;
+    const auto read = [&](const db::Recordset& rs, const db::NumberRule& rule) -> std::int16_t {
+        try {
+            return static_cast<std::int16_t>(db::requiredBy(rs, rule));
+        } catch (const db::RefusedValue& refused) {
+            if (!settings.damaged)
+                settings.damaged = db::damagedValueSentence(rs, rule.field, refused.value(), db::expectedBy(rule));
+            return 0;
+        }
+    };
+    settings.mealCount = read(tables.settings, trainer::stored::kMealsADay);
+    settings.trainingMeal = read(tables.muscleSettings, trainer::stored::kTrainingMeal);
+    return settings;
 }
 
 std::optional<std::string> unfitMealSettings(const MealSettings& settings)
 {
-    if (!isValidMealCount(settings.mealCount))
-        return mealCountOutOfRange(settings.mealCount);
+    if (settings.damaged)
+        return damagedMealSetting(*settings.damaged);
     if (!isValidTrainingMeal(settings.trainingMeal, settings.mealCount))
         return trainingMealOutOfRange(settings.trainingMeal, settings.mealCount);
     return std::nullopt;

@@ -58,10 +58,13 @@ enum class DirectionResult {
 };
 
 // The meal settings the split follows: meals a day ("27") and the meal
-// before which the user trains (first row of "21"), 0 where none is stored.
+// before which the user trains (first row of "21"), each read by its rule.
+// A stored value its rule refuses counts as 0, so the split lays out no
+// meals, and `damaged` names it by row, table and field.
 struct MealSettings {
     int16_t mealCount = 0;
     int16_t trainingMeal = 0;
+    std::optional<std::string> damaged;
 };
 MealSettings readMealSettings(NutritionTables& tables);
 

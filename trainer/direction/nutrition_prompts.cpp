@@ -23,9 +23,9 @@ std::string setThemWithTheTool()
 
 } // namespace
 
-std::string mealCountOutOfRange(int16_t mealCount)
+std::string damagedMealSetting(const std::string& namedValue)
 {
-    return "Meals a day is set to " + std::to_string(mealCount) + ", but it must be 3 to 8." + setThemWithTheTool();
+    return namedValue + setThemWithTheTool();
 }
 
 std::string trainingMealOutOfRange(int16_t trainingMeal, int16_t mealCount)

@@ -3,6 +3,7 @@
 // order they were added; the decisions themselves live in the plain-value code.
 #include "recovery_tables.h"
 
+#include "platform/db/checked_field.h"
 #include "trainer/common/condition_fields.h"
 #include "trainer/common/training_words.h"
 
@@ -127,7 +128,12 @@ PerGroup<std::int32_t> computeDaysSinceTrained(db::Database& database, basic::Da
     DaysSinceTrainedWalk walk(today.serial);
     if (hits.recordCount() > 0) {
         for (hits.moveLast(); !hits.bof(); hits.movePrevious()) {
-            HitTallyRow row{hits.field("Date").toDate().serial, groupNumbers(hits)};
+            // The days are counted from a day trained to today: a day after
+            // today no booking writes, and it would count days no field holds.
+            const basic::Date trained = db::requiredDate(hits, "Date");
+            if (trained.serial > today.serial)
+                db::refuseValue(hits, "Date", hits.field("Date"), "a date no later than today");
+            HitTallyRow row{trained.serial, groupNumbers(hits)};
             if (!walk.takeOlderRow(row))
                 break;
         }

@@ -11,4 +11,36 @@ namespace zuv::trainer::stored {
 // "27".MFreq: the meals a day the meal schedule offers.
 inline constexpr db::NumberRule kMealsADay{"MFreq", 3, 8, true};
 
+// "md": the set methods' loads (% of the one-repetition maximum) and rests
+// (seconds), each within the items its drop-down list offers; the settings
+// write list items only, whole numbers kept as text.
+inline constexpr db::NumberRule kStraightLoad{"StWt", 60, 80, true};
+inline constexpr db::NumberRule kStraightRest{"StRest", 60, 300, true};
+inline constexpr db::NumberRule kPyramidLoad1{"PyWt1", 60, 90, true};
+inline constexpr db::NumberRule kPyramidLoad2{"PyWt2", 60, 90, true};
+inline constexpr db::NumberRule kPyramidLoad3{"PyWt3", 60, 90, true};
+inline constexpr db::NumberRule kPyramidRest{"PyRest1", 60, 300, true};
+inline constexpr db::NumberRule kRestPauseLoad{"RPWt", 70, 90, true};
+inline constexpr db::NumberRule kRestPauseRest{"RPRest", 10, 30, true};
+inline constexpr db::NumberRule kDropLoad1{"DropWt1", 60, 90, true};
+inline constexpr db::NumberRule kDropLoad2{"DropWt2", 40, 80, true};
+inline constexpr db::NumberRule kDropLoad3{"DropWt3", 20, 70, true};
+inline constexpr db::NumberRule kDropRest{"DropRest", 1, 10, true};
+
+// "14": the repetitions a share of the maximum allows, and that share in
+// whole percent; every percentage from 0 to 100 has its row.
+inline constexpr db::NumberRule kRepetitions{"R", 1, 32767, true};
+inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
+
+// "11".Weight: the day's planned working value (an expected one-repetition
+// maximum, or a Floorly repetition count), as far as the 1RM box of seven
+// characters reaches.
+inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
+
+// "27".QX: where the user trains, 0 at the gym and 1 at home.
+inline constexpr db::NumberRule kTrainingPlace{"QX", 0, 1, true};
+
+// The first row of "21".FCalf: the meal before which the user trains.
+inline constexpr db::NumberRule kTrainingMeal{"FCalf", 1, 8, true};
+
 } // namespace zuv::trainer::stored

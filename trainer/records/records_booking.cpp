@@ -12,7 +12,10 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "trainer/frame/stored_fields.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,14 +47,19 @@ struct WorkRow {
     basic::Variant wayOfLoad;
 };
 
+// The set methods a work-list row can carry, at the gym and in Floorly mode.
+constexpr std::array<std::string_view, 6> kSetMethods = {"Straight", "Pyramid", "RestAndPose", "Drop", "30", "10"};
+
 // The set method of a work-list row, which its booked cell carries after
-// the result: a row without one is refused before anything is booked.
+// the result: a row without one, or with a text no method is, is refused
+// before anything is booked.
 std::string setMethodIn(const db::Recordset& workList)
 {
     const basic::Variant method = workList.field("Tmethod");
     const std::string text = method.isNullOrEmpty() ? std::string() : textIn(method);
-    if (db::isBlankText(text))
-        db::refuseValue(workList, "Tmethod", method, "the set method of the exercise");
+    if (std::find(kSetMethods.begin(), kSetMethods.end(), text) == kSetMethods.end())
+        db::refuseValue(workList, "Tmethod", method,
+                        "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10)");
     return text;
 }
 
@@ -264,6 +272,10 @@ std::vector<std::string> workListExercises(db::Recordset& workList)
             return names;
         if (db::isBlankText(text) || text == trainer::kNoTrainName)
             db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name, "the name of an exercise");
+        // The page's sets and its "as directed" results are worked out from
+        // the planned load, so a damaged one would be booked as a result.
+        setMethodIn(workList);
+        db::requiredBy(workList, trainer::stored::kPlannedLoad);
         names.push_back(text);
     }
     return names;

@@ -76,9 +76,11 @@ struct BookingOutcome {
 // The exercises of the work list "11", one per row from the first to the
 // last; none for a no-training day (its single row "NoTrain"). The feedback
 // sheet shows every row of the list, so a row the booking could not book
-// would lose what the user entered in it: a row without a name, or the
-// no-training mark among exercises, is refused with a db::DbError that
-// names the first such row, the table and the field.
+// would lose what the user entered in it: a row without a name, the
+// no-training mark among exercises, a set method none of the day's are, or
+// a planned load no exercise can have (its results would be booked from
+// it), is refused with a db::DbError that names the first such row, the
+// table and the field.
 std::vector<std::string> workListExercises(db::Recordset& workList);
 
 // Books the work list "11" (workListExercises) for the last direction day

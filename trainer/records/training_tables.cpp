@@ -6,6 +6,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <set>
 #include <string>
@@ -13,11 +14,6 @@
 namespace zuv::training {
 
 namespace {
-
-// The most repetitions a row of the repetition table may count, and the
-// longest rest a set method may give: both go into 16-bit fields.
-constexpr double kMostRepetitions = 32767;
-constexpr double kLongestRest = 32767;
 
 // A field's number where no value must stay apart from 0.
 std::optional<double> optionalNumberIn(const basic::Variant& value)
@@ -116,36 +112,31 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions)
     // A count or a share no set can have would be prescribed as it stands
     // ("6 X -5"); it is refused instead, naming its row.
     for (repetitions.moveFirst(); !repetitions.eof(); repetitions.moveNext())
-        table.push_back({static_cast<int>(db::requiredNumberWithin(repetitions, "R", 1, kMostRepetitions)),
-                         static_cast<int>(db::requiredNumberWithin(repetitions, "WRatio", 0, 100))});
+        table.push_back({static_cast<int>(db::requiredBy(repetitions, trainer::stored::kRepetitions)),
+                         static_cast<int>(db::requiredBy(repetitions, trainer::stored::kRepetitionLoad))});
     return table;
 }
 
 SetMethodParameters readSetMethods(db::Recordset& setMethods)
 {
     setMethods.moveFirst();
-    // Kept as the texts the settings screens write; one that is no number is
-    // refused rather than prescribing 0 kg. A load is a share of the
-    // one-repetition maximum and a rest goes into the work list's 16-bit
-    // Tbetween: a number beyond them is refused here, by its own field,
-    // rather than blamed on each exercise or told as a bare overflow.
-    const auto load = [&](std::string_view field) { return db::numberWithin(setMethods, field, 0, 100).value_or(0); };
-    const auto rest = [&](std::string_view field) {
-        return db::numberWithin(setMethods, field, 0, kLongestRest).value_or(0);
-    };
+    // Kept as the texts the set-method settings write, items of their lists
+    // only: a value none of them is, nothing included, is refused by its own
+    // field rather than prescribing 0 kg or 0 s, or blaming each exercise.
+    const auto read = [&](const db::NumberRule& rule) { return db::requiredBy(setMethods, rule); };
     SetMethodParameters m;
-    m.stWt = load("StWt");
-    m.stRest = rest("StRest");
-    m.pyWt1 = load("PyWt1");
-    m.pyWt2 = load("PyWt2");
-    m.pyWt3 = load("PyWt3");
-    m.pyRest1 = rest("PyRest1");
-    m.rpWt = load("RPWt");
-    m.rpRest = rest("RPRest");
-    m.dropWt1 = load("DropWt1");
-    m.dropWt2 = load("DropWt2");
-    m.dropWt3 = load("DropWt3");
-    m.dropRest = rest("DropRest");
+    m.stWt = read(trainer::stored::kStraightLoad);
+    m.stRest = read(trainer::stored::kStraightRest);
+    m.pyWt1 = read(trainer::stored::kPyramidLoad1);
+    m.pyWt2 = read(trainer::stored::kPyramidLoad2);
+    m.pyWt3 = read(trainer::stored::kPyramidLoad3);
+    m.pyRest1 = read(trainer::stored::kPyramidRest);
+    m.rpWt = read(trainer::stored::kRestPauseLoad);
+    m.rpRest = read(trainer::stored::kRestPauseRest);
+    m.dropWt1 = read(trainer::stored::kDropLoad1);
+    m.dropWt2 = read(trainer::stored::kDropLoad2);
+    m.dropWt3 = read(trainer::stored::kDropLoad3);
+    m.dropRest = read(trainer::stored::kDropRest);
     return m;
 }
 
@@ -206,9 +197,11 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
 void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, PrescriptionNotices& notices)
 {
     const std::vector<FloorlyWorkRow> rows = readWorkList<FloorlyWorkRow>(workList, [](const db::Recordset& row) {
-        // A single and a 16-bit count: the database layer refuses, by its
-        // field, a number beyond them, and numberIn a text.
-        return FloorlyWorkRow{textIn(row.field("Tname")), static_cast<float>(db::numberIn(row, "Weight").value_or(0)),
+        // The planned count is read by its rule, so a damaged one is named
+        // rather than prescribed as 0 repetitions. R1 holds no count until
+        // a prescription wrote one: no count gives no advice to raise the load.
+        return FloorlyWorkRow{textIn(row.field("Tname")),
+                              static_cast<float>(db::requiredBy(row, trainer::stored::kPlannedLoad)),
                               textIn(row.field("Tmethod")),
                               static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
     });

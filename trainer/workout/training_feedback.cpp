@@ -252,7 +252,8 @@ void TrainingFeedback::onUnload()
     // Left another way than by "Nutrition" (the main window closing): the
     // day is booked into the working copy all the same.
     if (database_ && !booked_)
-        bookTheDay();
+        bookTheDay(unloadReason() == ui::UnloadReason::Code ? PageAfterBooking::Closes
+                                                            : PageAfterBooking::ClosesWithTheDay);
     database_.reset();
 }
 
@@ -396,7 +397,7 @@ void TrainingFeedback::pageButtonClicked()
     }
 }
 
-bool TrainingFeedback::bookTheDay()
+bool TrainingFeedback::bookTheDay(PageAfterBooking page)
 {
     ui::MessageBoxes& messages = host().services().messages;
     if (!writeBack())
@@ -406,11 +407,28 @@ bool TrainingFeedback::bookTheDay()
         for (const training::NotBookedExercise& exercise : outcome.notBooked)
             messages.inform(QString::fromStdString(training::notBookedMessage(exercise)));
     } catch (const std::exception& e) {
-        messages.inform(QStringLiteral("Today's training results could not be recorded, so nothing of them was "
-                                       "recorded; your entries are kept on this page. %1\n\n%2")
-                            .arg(QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Nutrition]")),
-                                 QString::fromUtf8(e.what())),
-                        {}, ui::BoxIcon::Critical);
+        // The typed results are in the day's work list by now (writeBack);
+        // closing the main window drops the whole working copy with them,
+        // and cannot be turned back once agreed to: the user learns where
+        // the results are, or that they are gone and how to enter them again.
+        QString told = QStringLiteral("Today's training results could not be recorded, so nothing of them was "
+                                      "recorded; ");
+        switch (page) {
+        case PageAfterBooking::Stays:
+            told += QStringLiteral("your entries are kept on this page. %1")
+                        .arg(QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Nutrition]")));
+            break;
+        case PageAfterBooking::Closes:
+            told += QStringLiteral("your entries are kept in today's work list and shown again when this page "
+                                   "opens.");
+            break;
+        case PageAfterBooking::ClosesWithTheDay:
+            told += QStringLiteral("as ZUV closes, what you typed on this page is not kept, nor anything else of "
+                                   "today. Please start ZUV again and enter today's results once more.");
+            break;
+        }
+        told += QStringLiteral("\n\n") + QString::fromUtf8(e.what());
+        messages.inform(told, {}, ui::BoxIcon::Critical);
         return false;
     }
     booked_ = true;
@@ -419,7 +437,7 @@ bool TrainingFeedback::bookTheDay()
 
 void TrainingFeedback::leaveForNutrition()
 {
-    if (!bookTheDay())
+    if (!bookTheDay(PageAfterBooking::Stays))
         return;
     sheets::GoToScreen(*this, q(trainer::kNutritionFeedbackScreen));
 }

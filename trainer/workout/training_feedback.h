@@ -152,8 +152,11 @@ private:
     bool writeBack();
     void pageButtonClicked();
     // Writes the frames back and books the day; false, after saying why,
-    // when the day could not be booked.
-    bool bookTheDay();
+    // when the day could not be booked. The page stays to try again, or it
+    // closes: by code, leaving the typed results in the day's work list, or
+    // with the main window, which drops the day and its entries.
+    enum class PageAfterBooking { Stays, Closes, ClosesWithTheDay };
+    bool bookTheDay(PageAfterBooking page);
     void leaveForNutrition();
 
     FeedbackLook look_;

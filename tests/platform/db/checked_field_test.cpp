@@ -161,6 +161,14 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
         {"a number beyond the rule's range", R"("D" = 1e308)",
          [](const Recordset& rs) { numberBy(rs, NumberRule{"D", 60, 300}); },
          "holds \"1E+308\" in its field \"D\", where a number from 60 to 300 belongs."},
+        // One field, one range: what the field's type cannot hold is told by
+        // the rule too, as -5 is.
+        {"a number beyond the field's type, read by a rule", R"("I" = 1e308)",
+         [](const Recordset& rs) { numberBy(rs, NumberRule{"I", 1, 32767, true}); },
+         "holds \"1E+308\" in its field \"I\", where a whole number from 1 to 32767 belongs."},
+        {"a text, read by a rule", R"("T" = 'abc')",
+         [](const Recordset& rs) { numberBy(rs, NumberRule{"T", 60, 300, true}); },
+         "holds \"abc\" in its field \"T\", where a whole number from 60 to 300 belongs."},
     };
     for (const auto& c : cases) {
         scratch.run(std::string("UPDATE \"t\" SET ") + c.update);

@@ -246,7 +246,8 @@ TEST_F(AnalysisScreen, MealSettingsThatDoNotFitAreToldOnceAndTheDayGoesOn)
         const char* told;
     } cases[] = {
         {4, 6, false, "frmPrint", "The meal before workout is set to meal 6, but there are 4 meals a day."},
-        {9, 1, true, "frmPrint3", "Meals a day is set to 9, but it must be 3 to 8."},
+        {9, 1, true, "frmPrint3",
+         "The only row of table \"27\" holds \"9\" in its field \"MFreq\", where a whole number from 3 to 8 belongs."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -539,7 +540,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       "LifeIntensity"},
                       DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
                       DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound",
-                                      "maxc"}),
+                                      "maxc"},
+                      DamagedRunValue{"AMuscleHitDayAfterToday",
+                                      R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))",
+                                      "25", "Date"},
+                      // No place is preset from it, so none is guessed.
+                      DamagedRunValue{"ATrainingPlaceNoOptionIs", R"(UPDATE "27" SET "QX" = 5)", "27", "QX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {

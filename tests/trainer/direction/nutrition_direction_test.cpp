@@ -181,25 +181,38 @@ TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible)
 TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
 {
     struct Case {
-        int16_t meals;
-        double trainingMeal;
+        const char* meals; // as SQL writes it
+        Variant trainingMeal;
         std::string message;
         double storedMeals; // Mtime of the day's row
     };
-    // An appended row holds 0 in its meal fields: the count outside 3..8
-    // leaves it so, the training meal outside the meals writes the count.
+    // A stored value its rule refuses is named by its row, table and field,
+    // in the words every program uses for it, never split as 0 meals or cut
+    // to a whole number; the day's row is appended with 0 in its meal
+    // fields. A training meal beyond the meals writes the count.
+    const auto named = [](const char* row, const char* held, const char* field, const char* expected) {
+        return damagedMealSetting(std::string(row) + " holds " + held + " in its field \"" + field + "\", where " +
+                                  expected + " belongs.");
+    };
+    const char* settingsRow = "The only row of table \"27\"";
+    const char* mealsRow = "The first row of table \"21\"";
+    const char* meals = "a whole number from 3 to 8";
+    const char* trainingMeal = "a whole number from 1 to 8";
     const Case cases[] = {
-        {9, 1, mealCountOutOfRange(9), 0},
-        {2, 1, mealCountOutOfRange(2), 0},
-        {4, 5, trainingMealOutOfRange(5, 4), 4},
-        {4, 0, trainingMealOutOfRange(0, 4), 4},
+        {"9", Variant(1.0), named(settingsRow, "\"9\"", "MFreq", meals), 0},
+        {"2", Variant(1.0), named(settingsRow, "\"2\"", "MFreq", meals), 0},
+        {"NULL", Variant(1.0), named(settingsRow, "nothing", "MFreq", meals), 0},
+        {"4.5", Variant(1.0), named(settingsRow, "\"4.5\"", "MFreq", meals), 0},
+        {"4", Variant(5.0), trainingMealOutOfRange(5, 4), 4},
+        {"4", Variant(0.0), named(mealsRow, "\"0\"", "FCalf", trainingMeal), 4},
+        {"4", Variant::null(), named(mealsRow, "nothing", "FCalf", trainingMeal), 4},
     };
     // Yesterday's direction and its handheld copy.
     addRow("18", {{"Date", kToday - 1}, {"Mtime", int16_t{3}}, {"P1", 10.0}, {"Tcal", 500.0}});
     addRow("181", {{"Date", kToday - 1}, {"Mtime", int16_t{3}}, {"P1", int16_t{10}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        setFields("27", {{"MFreq", c.meals}});
+        database.execute(std::string("UPDATE \"27\" SET \"MFreq\" = ") + c.meals);
         setFields("21", {{"FCalf", c.trainingMeal}}, First);
         prompts = ScriptedPrompts{};
         NutritionTables tables(database);
@@ -218,10 +231,8 @@ TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
         today.moveLast();
         today.deleteCurrent();
     }
-    EXPECT_NE(mealCountOutOfRange(9).find("9"), std::string::npos);
-    EXPECT_NE(trainingMealOutOfRange(5, 4).find("5"), std::string::npos);
     // The tool is named by its entry in the desktop's program menu, where it starts.
-    for (const std::string& message : {mealCountOutOfRange(9), trainingMealOutOfRange(5, 4)}) {
+    for (const std::string& message : {named(settingsRow, "\"9\"", "MFreq", meals), trainingMealOutOfRange(5, 4)}) {
         EXPECT_NE(message.find("\"ZUV Nutrition\" in the desktop's program menu"), std::string::npos) << message;
         EXPECT_EQ(message.find("Settings"), std::string::npos) << message;
     }

@@ -69,6 +69,21 @@ void addRow(db::Database& database, std::string_view table,
     rs.update();
 }
 
+// The set-method row as the settings write it, with one field changed.
+void addSetMethodRow(db::Database& database, std::string_view field = {}, const Variant& value = Variant::null())
+{
+    std::vector<std::pair<std::string_view, Variant>> row = {
+        {"StWt", Variant("70")},    {"StRest", Variant("180")}, {"PyWt1", Variant("60")},   {"PyWt2", Variant("70")},
+        {"PyWt3", Variant("80")},   {"PyRest1", Variant("150")}, {"RPWt", Variant("80")},   {"RPRest", Variant("20")},
+        {"DropWt1", Variant("80")}, {"DropWt2", Variant("60")}, {"DropWt3", Variant("40")}, {"DropRest", Variant("5")}};
+    database.execute(kSetMethodsSql);
+    db::Recordset rs = database.openRecordset("md");
+    rs.addNew();
+    for (const auto& [name, stored] : row)
+        rs.setField(name, name == field ? value : stored);
+    rs.update();
+}
+
 struct WorkRow {
     const char* tname;
     float weight;
@@ -114,20 +129,7 @@ protected:
         auto& db = scratch.db();
         db.execute(kWorkListSql);
         db.execute(kCatalogueSql);
-        db.execute(kSetMethodsSql);
-        addRow(db, "md",
-               {{"StWt", Variant("70")},
-                {"StRest", Variant("180")},
-                {"PyWt1", Variant("60")},
-                {"PyWt2", Variant("70")},
-                {"PyWt3", Variant("80")},
-                {"PyRest1", Variant("150")},
-                {"RPWt", Variant("80")},
-                {"RPRest", Variant("20")},
-                {"DropWt1", Variant("80")},
-                {"DropWt2", Variant("60")},
-                {"DropWt3", Variant("40")},
-                {"DropRest", Variant("5")}});
+        addSetMethodRow(db);
         const std::tuple<const char*, double, Variant> catalogue[] = {
             {"squat", 9.0, Variant("99")}, // differs only in case: never taken for "Squat"
             {"Squat", 1.0, Variant::null()},
@@ -230,8 +232,7 @@ TEST(GymSetsOverEmptyTables, NothingToFindNothingWritten)
     auto& db = scratch.db();
     db.execute(kWorkListSql);
     db.execute(kCatalogueSql);
-    db.execute(kSetMethodsSql);
-    addRow(db, "md", {{"StWt", Variant("70")}});
+    addSetMethodRow(db);
     RecordedNotices notices;
     db::Recordset workList = db.openRecordset("11");
     db::Recordset catalogue = db.openRecordset("15");
@@ -287,65 +288,70 @@ TEST_F(GymSetsOverTables, NoTrainingDayOnTheFeedbackPage)
     EXPECT_TRUE(notices.notPrescribed.empty());
 }
 
-TEST(SetMethodsOverTables, TextAndNumbers)
+// The set-method row is read field by field, each by its own rule: a value
+// of its list, kept as text or as a number, or a refusal naming the row,
+// the field and the values its list offers; never 0 kg or 0 s.
+TEST(SetMethodsOverTables, EachFieldIsReadByItsRule)
 {
-    ScratchDatabase scratch;
-    scratch.db().execute(R"(CREATE TABLE "md" ("StWt" TEXT, "StRest" SMALLINT, "PyWt1" TEXT, "PyWt2" TEXT,
-      "PyWt3" TEXT, "PyRest1" TEXT, "RPWt" TEXT, "RPRest" TEXT, "DropWt1" TEXT, "DropWt2" TEXT, "DropWt3" TEXT,
-      "DropRest" TEXT))");
-    addRow(scratch.db(), "md",
-           {{"StWt", Variant("75")},
-            {"StRest", Variant(int16_t{240})},
-            {"PyWt1", Variant("65")},
-            {"DropRest", Variant("10")}});
-    db::Recordset rs = scratch.db().openRecordset("md");
-    const SetMethodParameters m = readSetMethods(rs);
-    EXPECT_EQ(m.stWt, 75);
-    EXPECT_EQ(m.stRest, 240);
-    EXPECT_EQ(m.pyWt1, 65);
-    EXPECT_EQ(m.pyWt2, 0);
-    EXPECT_EQ(m.dropRest, 10);
-}
-
-// A set-method value no settings screen writes: a load beyond 100 % or a
-// rest beyond the work list's 16-bit Tbetween is refused by its own field.
-TEST(SetMethodsOverTables, AValueBeyondItsRangeIsNamedByItsField)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"PyRest1", "1e308"}, {"PyWt1", "1e308"}, {"StWt", "-5"}, {"DropRest", "-5"}, {"RPRest", "40000"},
+    const struct {
+        const char* field;
+        Variant value;
+        const char* refused; // "" when read
+    } cases[] = {
+        {"StWt", Variant("75"), ""},
+        {"StRest", Variant(int16_t{240}), ""},
+        {"DropRest", Variant("10"), ""},
+        {"StWt", Variant::null(), "holds nothing in its field \"StWt\", where a whole number from 60 to 80 belongs"},
+        {"StRest", Variant::null(),
+         "holds nothing in its field \"StRest\", where a whole number from 60 to 300 belongs"},
+        {"StRest", Variant("abc"), "holds \"abc\" in its field \"StRest\", where a whole number from 60 to 300 belongs"},
+        {"PyRest1", Variant(1e308), "in its field \"PyRest1\", where a whole number from 60 to 300 belongs"},
+        {"PyWt1", Variant(1e308), "in its field \"PyWt1\", where a whole number from 60 to 90 belongs"},
+        {"StWt", Variant("-5"), "holds \"-5\" in its field \"StWt\", where a whole number from 60 to 80 belongs"},
+        {"DropRest", Variant("-5"), "in its field \"DropRest\", where a whole number from 1 to 10 belongs"},
+        {"RPRest", Variant("40000"), "in its field \"RPRest\", where a whole number from 10 to 30 belongs"},
+        {"DropWt3", Variant("62.5"), "in its field \"DropWt3\", where a whole number from 20 to 70 belongs"},
     };
-    for (const auto& [field, value] : cases) {
-        SCOPED_TRACE(field);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.toString());
         ScratchDatabase scratch;
-        scratch.db().execute(kSetMethodsSql);
-        addRow(scratch.db(), "md", {{"StWt", Variant("70")}});
-        scratch.db().execute(std::string(R"(UPDATE "md" SET ")") + field + "\" = " + value);
+        addSetMethodRow(scratch.db(), c.field, c.value);
         db::Recordset rs = scratch.db().openRecordset("md");
+        std::string message;
+        SetMethodParameters m;
         try {
-            readSetMethods(rs);
-            ADD_FAILURE() << "read as a set method";
+            m = readSetMethods(rs);
         } catch (const db::DbError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("The only row of table \"md\""), std::string::npos) << message;
-            EXPECT_NE(message.find("field \"" + std::string(field) + "\""), std::string::npos) << message;
+            message = e.what();
+        }
+        if (*c.refused == '\0') {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(m.pyWt2, 70);
+            EXPECT_EQ(m.dropRest, c.field == std::string("DropRest") ? 10 : 5);
+        } else {
+            EXPECT_NE(message.find(std::string("The only row of table \"md\" ") + c.refused), std::string::npos)
+                << message;
         }
     }
 }
 
 // A repetition count or share no set can have is refused by its row and
-// field, never prescribed as it stands.
+// field, never prescribed as it stands, and in the same words whatever it
+// holds: a count beyond the 16-bit field is told the range of a count.
 TEST(RepetitionTableOverTables, AValueNoSetCanHaveIsNamedByItsField)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"R", "-5", "Row 2"},    {"R", "0", "Row 2"},        {"R", "NULL", "Row 2"},
-        {"R", "1e308", "Row 2"}, {"WRatio", "101", "Row 2"}, {"WRatio", "-5", "Row 2"},
+        {"R", "-5", "a whole number from 1 to 32767"},      {"R", "0", "a whole number from 1 to 32767"},
+        {"R", "NULL", "a whole number from 1 to 32767"},    {"R", "1e308", "a whole number from 1 to 32767"},
+        {"R", "'abc'", "a whole number from 1 to 32767"},   {"WRatio", "101", "a whole number from 0 to 100"},
+        {"WRatio", "-5", "a whole number from 0 to 100"},   {"WRatio", "60.5", "a whole number from 0 to 100"},
     };
-    for (const auto& [field, value, row] : cases) {
+    for (const auto& [field, value, expected] : cases) {
         SCOPED_TRACE(std::string(field) + " = " + value);
         ScratchDatabase scratch;
-        scratch.db().execute(R"(CREATE TABLE "14" ("R" DOUBLE, "WRatio" DOUBLE))");
+        scratch.db().execute(R"(CREATE TABLE "14" ("R" SMALLINT, "WRatio" SMALLINT))");
         for (int i = 0; i < 4; ++i)
-            addRow(scratch.db(), "14", {{"R", Variant(12.0 - i)}, {"WRatio", Variant(60.0 + i)}});
+            addRow(scratch.db(), "14", {{"R", Variant(int16_t(12 - i))}, {"WRatio", Variant(int16_t(60 + i))}});
         scratch.db().execute(std::string(R"(UPDATE "14" SET ")") + field + "\" = " + value + " WHERE rowid = 2");
         db::Recordset rs = scratch.db().openRecordset("14");
         try {
@@ -353,8 +359,10 @@ TEST(RepetitionTableOverTables, AValueNoSetCanHaveIsNamedByItsField)
             ADD_FAILURE() << "read as a repetition row";
         } catch (const db::DbError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find(std::string(row) + " of table \"14\""), std::string::npos) << message;
-            EXPECT_NE(message.find("field \"" + std::string(field) + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find("Row 2 of table \"14\""), std::string::npos) << message;
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\", where " + expected + " belongs"),
+                      std::string::npos)
+                << message;
         }
     }
 }

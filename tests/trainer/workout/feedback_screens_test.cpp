@@ -502,6 +502,57 @@ TEST_F(FeedbackDay, ABookingThatFailsKeepsTheScreenAndBooksNothing)
     EXPECT_EQ(rows("17"), historyRows + 1);
 }
 
+// A booking that fails as the page closes says what truly becomes of the
+// typed results: closed by the program, they stay in the day's work list;
+// closed with the main window, the day is dropped and they with it.
+struct ClosingCase {
+    const char* name;
+    bool withTheMainWindow;
+    const char* told;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedBookingAsThePageCloses : public FeedbackDay, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(FailedBookingAsThePageCloses, SaysWhatBecomesOfTheTypedResults)
+{
+    const ClosingCase& c = GetParam();
+    planDay({{catalogueNames(false, 1).front(), 100, "Straight"}});
+    working().execute("CREATE TRIGGER refuse AFTER INSERT ON \"25\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    load(kGym);
+    tick(kGym, "Check2(0)");
+    scripted_.messages.answerYes();
+
+    if (c.withTheMainWindow)
+        mainWindow()->close();
+    else
+        host_->unload(kGym);
+    settle();
+
+    EXPECT_EQ(screen(kGym), nullptr);
+    const std::vector<QString> shown = messages();
+    const auto failure = std::find_if(shown.begin(), shown.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Today's training results could not be recorded"));
+    });
+    ASSERT_NE(failure, shown.end());
+    EXPECT_FALSE(failure->contains(QStringLiteral("kept on this page"))) << failure->toStdString();
+    EXPECT_TRUE(failure->contains(QString::fromUtf8(c.told))) << failure->toStdString();
+    if (!c.withTheMainWindow)
+        EXPECT_NE(workField(0, "Sin2").toDouble(), 0) << "the typed results are in the work list";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedBookingAsThePageCloses,
+    ::testing::Values(ClosingCase{"ByTheProgram", false, "your entries are kept in today's work list"},
+                      ClosingCase{"WithTheMainWindow", true,
+                                  "what you typed on this page is not kept, nor anything else of today. Please start "
+                                  "ZUV again and enter today's results once more."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The disk fills up as the day is booked: the cause is said, with the retry
 // that succeeds once there is room.
 TEST_F(FeedbackDay, ABookingOnAFullDiskOffersTheRetry)
@@ -527,43 +578,40 @@ TEST_F(FeedbackDay, ABookingOnAFullDiskOffersTheRetry)
     EXPECT_EQ(rows("17"), historyRows + 1);
 }
 
-// A work-list row that names no exercise is named as the sheet loads, before
-// anything is typed into a page that could not be booked; the sheet does not
-// open, and nothing of the list is booked.
-struct UnnamedWorkRow {
+// A work-list row the booking could not book as the user meant it (no
+// exercise named, a set method no day has, a planned load no exercise can
+// have, from which the page's "as directed" results would be worked out) is
+// named as the sheet loads, before anything is typed into a page that could
+// not be booked; the sheet does not open, and nothing of the list is booked
+// or lowered.
+struct DamagedWorkRow {
     const char* name;
     bool floorly;
     int exercises;
     int row; // 0 is the first
-    Variant tname;
-    const char* named; // how the message names the row
+    const char* field;
+    const char* value; // as SQL writes it
+    const char* named; // how the message names the row and what it holds
 };
 
-void PrintTo(const UnnamedWorkRow& c, std::ostream* os)
+void PrintTo(const DamagedWorkRow& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class UnnamedWorkRows : public FeedbackDay, public ::testing::WithParamInterface<UnnamedWorkRow> {};
+class DamagedWorkRows : public FeedbackDay, public ::testing::WithParamInterface<DamagedWorkRow> {};
 
-TEST_P(UnnamedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
+TEST_P(DamagedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
 {
-    const UnnamedWorkRow& c = GetParam();
+    const DamagedWorkRow& c = GetParam();
     std::vector<Exercise> day;
     for (const std::string& name : catalogueNames(c.floorly, c.exercises))
         day.push_back({name, c.floorly ? 12.0f : 100.0f, c.floorly ? "30" : "Straight"});
     planDay(day);
-    {
-        db::Database d = working();
-        db::Recordset list = d.openRecordset("11");
-        list.moveFirst();
-        for (int i = 0; i < c.row; ++i)
-            list.moveNext();
-        list.edit();
-        list.setField("Tname", c.tname);
-        list.update();
-    }
+    working().execute(std::string("UPDATE \"11\" SET \"") + c.field + "\" = " + c.value +
+                      " WHERE \"ID\" = " + std::to_string(c.row + 1));
     const int historyRows = rows("17");
+    const Variant growth = exerciseField(day[0].name, "Growth");
     const QString sheet = c.floorly ? kFloorly : kGym;
 
     std::string refusal;
@@ -573,19 +621,38 @@ TEST_P(UnnamedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
         refusal = e.what();
     }
 
-    EXPECT_NE(refusal.find(std::string(c.named) + " of table \"11\" holds nothing in its field \"Tname\""),
-              std::string::npos)
+    EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), std::string::npos)
         << refusal;
     EXPECT_NE(refusal.find("temp.mdb"), std::string::npos) << "where it is mended: " << refusal;
     EXPECT_EQ(screen(sheet), nullptr);
     EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(exerciseField(day[0].name, "Growth").toString(), growth.toString()) << "nothing is lowered";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnnamedWorkRows,
-    ::testing::Values(UnnamedWorkRow{"GymNullSecond", false, 6, 1, Variant::null(), "Row 2"},
-                      UnnamedWorkRow{"GymEmptyOnPageTwo", false, 6, 5, Variant(std::string()), "The last row"},
-                      UnnamedWorkRow{"FloorlyNullFirst", true, 2, 0, Variant::null(), "The first row"}),
+    Cases, DamagedWorkRows,
+    ::testing::Values(
+        DamagedWorkRow{"GymNullSecond", false, 6, 1, "Tname", "NULL", "Row 2 of table \"11\" holds nothing"},
+        DamagedWorkRow{"GymEmptyOnPageTwo", false, 6, 5, "Tname", "''",
+                       "The last row of table \"11\" holds nothing"},
+        DamagedWorkRow{"FloorlyNullFirst", true, 2, 0, "Tname", "NULL",
+                       "The first row of table \"11\" holds nothing"},
+        DamagedWorkRow{"GymLoadAsText", false, 4, 0, "Weight", "'abc'",
+                       "The first row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymLoadBeyondASingle", false, 4, 1, "Weight", "1e308",
+                       "Row 2 of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"GymLoadBelowZero", false, 4, 0, "Weight", "-5",
+                       "The first row of table \"11\" holds \"-5\""},
+        DamagedWorkRow{"GymNoLoad", false, 4, 0, "Weight", "NULL",
+                       "The first row of table \"11\" holds nothing"},
+        DamagedWorkRow{"FloorlyNoLoad", true, 2, 1, "Weight", "NULL",
+                       "The last row of table \"11\" holds nothing"},
+        DamagedWorkRow{"GymMethodAsText", false, 4, 0, "Tmethod", "'abc'",
+                       "The first row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymMethodAsANumber", false, 4, 0, "Tmethod", "'1.0e+308'",
+                       "The first row of table \"11\" holds \"1.0e+308\""},
+        DamagedWorkRow{"FloorlyMethodBelowZero", true, 2, 0, "Tmethod", "'-5'",
+                       "The first row of table \"11\" holds \"-5\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
