@@ -42,7 +42,7 @@ void refuseValue(const Recordset& rs, std::string_view field, const basic::Varia
 {
     throw RefusedValue(damagedValueSentence(rs, field, value, expected) +
                            " Please correct it with a database tool, then try again.",
-                       value);
+                       field, value, expected);
 }
 
 std::optional<double> numberIn(const Recordset& rs, std::string_view field)

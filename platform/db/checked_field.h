@@ -31,15 +31,22 @@ std::string currentRowName(const Recordset& rs);
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected);
 
-// The refusal of a stored value, which keeps the value, so a reader with a
-// rule of its own for the field can tell that rule instead.
+// The refusal of a stored value, which keeps what it found, so a reader
+// with a rule of its own for the field can tell that rule instead, and one
+// that knows where the row stands in another file can name it there.
 class RefusedValue : public DbError {
 public:
-    RefusedValue(const std::string& sentence, basic::Variant value) : DbError(sentence), value_(std::move(value)) {}
+    RefusedValue(const std::string& sentence, std::string_view field, basic::Variant value, std::string_view expected)
+        : DbError(sentence), field_(field), value_(std::move(value)), expected_(expected)
+    {}
+    const std::string& field() const { return field_; }
     const basic::Variant& value() const { return value_; }
+    const std::string& expected() const { return expected_; }
 
 private:
+    std::string field_;
     basic::Variant value_;
+    std::string expected_;
 };
 
 // Refuses the value of a field on the current row: the sentence above and

@@ -1,6 +1,8 @@
 // The day's row of a daily table.
 #include "trainer/intake/daily_rows.h"
 
+#include "platform/db/checked_field.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <algorithm>
@@ -78,6 +80,27 @@ void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void
     table.edit();
     setFields(table);
     table.update();
+}
+
+void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
+                                  const std::filesystem::path& persistent)
+{
+    const int at = rows.absolutePosition();
+    if (at >= 0) {
+        db::Database database = db::Database::open(persistent);
+        db::Recordset same = database.openRecordset(rows.name());
+        if (at < same.recordCount()) {
+            same.moveFirst();
+            for (int i = 0; i < at; ++i)
+                same.moveNext();
+            const std::string file = persistent.filename().string();
+            throw db::DbError(db::damagedValueSentence(same, refused.field(), refused.value(), refused.expected()) +
+                              " The correction belongs in " + file + " in the installation folder, from which each "
+                              "START makes the day's working copy. Please close ZUV, correct it in " + file +
+                              " with a database tool, and start ZUV again.");
+        }
+    }
+    throw refused;
 }
 
 } // namespace zuv::intake

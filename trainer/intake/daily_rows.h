@@ -10,6 +10,7 @@
 #include "platform/basic/dates.h"
 #include "platform/basic/variant.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -17,7 +18,8 @@
 
 namespace zuv::db {
 class Recordset;
-}
+class RefusedValue;
+} // namespace zuv::db
 
 namespace zuv::intake {
 
@@ -37,5 +39,13 @@ void MoveToDayRow(db::Recordset& table, basic::Date day, const std::vector<std::
 // The day's row, with the fields set by setFields written and saved.
 void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void(db::Recordset&)>& setFields,
                  const std::vector<std::string_view>& leftEmpty = {});
+
+// A value of the day's working copy, refused while `rows` stood on its row,
+// told as the row stands in the persistent database `persistent`: the
+// correction belongs there, as each START makes the working copy from it,
+// and the working copy's own count takes in today's row as well. A row only
+// the working copy holds is refused as it was.
+[[noreturn]] void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
+                                               const std::filesystem::path& persistent);
 
 } // namespace zuv::intake

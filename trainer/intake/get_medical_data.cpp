@@ -1,6 +1,7 @@
 // The basic-condition screen.
 #include "trainer/intake/get_medical_data.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
@@ -211,7 +212,13 @@ void GetMedicalData::drawChart(const char* field)
     if (!condition_)
         return;
     const ConditionField which = std::string_view(field) == "Temp" ? ConditionField::Temp : ConditionField::Pulse;
-    common::DrawMeasurementChart(*msChart1_, ConditionHistoryChart(ReadConditionDays(*condition_), which));
+    std::vector<ConditionDay> days;
+    try {
+        days = ReadConditionDays(*condition_);
+    } catch (const db::RefusedValue& refused) {
+        RefuseAsInPersistentDatabase(refused, *condition_, run_.file(trainer::kMasterDatabase));
+    }
+    common::DrawMeasurementChart(*msChart1_, ConditionHistoryChart(days, which));
 }
 
 void GetMedicalData::startPulseClock()

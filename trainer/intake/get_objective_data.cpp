@@ -1,6 +1,7 @@
 // The weight-and-waist screen.
 #include "trainer/intake/get_objective_data.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
@@ -170,7 +171,12 @@ void GetObjectiveData::DrawMeasurementChart()
     txtM2_->hide();
     if (!condition_)
         return;
-    const std::vector<WeightWaistDay> days = ReadWeightWaistDays(*condition_);
+    std::vector<WeightWaistDay> days;
+    try {
+        days = ReadWeightWaistDays(*condition_);
+    } catch (const db::RefusedValue& refused) {
+        RefuseAsInPersistentDatabase(refused, *condition_, run_.file(trainer::kMasterDatabase));
+    }
     if (!days.empty()) {
         txtM1_->show();
         txtM2_->show();

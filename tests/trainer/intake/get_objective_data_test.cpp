@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <filesystem>
+
 namespace zuv::intake::test {
 namespace {
 
@@ -186,6 +188,54 @@ TEST_F(GetObjectiveDataTest, ChartDrawsTheDaysAfterADayWithoutWeight)
     EXPECT_EQ(chart->data(4, 1), 72);
     EXPECT_EQ(chart->data(4, 2), 82);
 }
+
+// A damaged value in the history the intake screens chart is named as its
+// row stands in temp.mdb, where the correction belongs, not as the working
+// copy counts it with today's row added; the file and what to do are said.
+struct HistoryDamage {
+    const char* name;
+    const char* screen;
+    const char* field;
+};
+
+void PrintTo(const HistoryDamage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedConditionHistory : public IntakeDay, public ::testing::WithParamInterface<HistoryDamage> {};
+
+TEST_P(DamagedConditionHistory, IsNamedAsTheRowStandsInTheFileToCorrect)
+{
+    const HistoryDamage& c = GetParam();
+    addConditionRow(kToday - 2, 36.5, 60, 70, 80);
+    addConditionRow(kToday - 1, 36.5, 60, 70, 80);
+    working().execute(std::string("UPDATE \"3\" SET \"") + c.field +
+                      "\" = 'abc' WHERE rowid = (SELECT max(rowid) FROM \"3\")");
+    // The working copy is made from temp.mdb; today's row is its own.
+    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
+    addConditionRow(kToday, 36.4, 61, 71, 81);
+
+    std::string refusal;
+    try {
+        load(QString::fromUtf8(c.screen));
+    } catch (const std::exception& e) {
+        refusal = e.what();
+    }
+
+    EXPECT_NE(refusal.find(std::string("The last row of table \"3\" holds \"abc\" in its field \"") + c.field +
+                           "\""),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find("correct it in temp.mdb"), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedConditionHistory,
+                         ::testing::Values(HistoryDamage{"WeightOnTheWeightScreen", "GetObjectiveData", "Weight"},
+                                           HistoryDamage{"TemperatureOnTheBasicConditionScreen", "GetMedicalData",
+                                                         "Temp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::intake::test
