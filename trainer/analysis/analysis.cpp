@@ -296,8 +296,7 @@ void analysis::presetChoices()
         std::optional<int> place;
         try {
             place = db::requiredBy(settings, trainer::stored::kTrainingPlace) == 0 ? 0 : 1;
-        } catch (const db::RefusedValue&) {
-        }
+        } catch (const db::RefusedValue&) {}
         const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
             choose(group, index);
             if (index)

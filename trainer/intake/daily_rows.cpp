@@ -95,9 +95,10 @@ void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Rec
                 same.moveNext();
             const std::string file = persistent.filename().string();
             throw db::DbError(db::damagedValueSentence(same, refused.field(), refused.value(), refused.expected()) +
-                              " The correction belongs in " + file + " in the installation folder, from which each "
-                              "START makes the day's working copy. Please close ZUV, correct it in " + file +
-                              " with a database tool, and start ZUV again.");
+                              " The correction belongs in " + file +
+                              " in the installation folder, from which each "
+                              "START makes the day's working copy. Please close ZUV, correct it in " +
+                              file + " with a database tool, and start ZUV again.");
         }
     }
     throw refused;

@@ -78,6 +78,8 @@ std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::stri
 {
     const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
+        // No weight step reads as 0, which the prescription tells by the
+        // exercise's name as a step not above 0, prescribing nothing.
         if (textIn(catalogue.field("Tname")) == name)
             return Apparatus{catalogue.field("MiniWmeasure").numberOrZero(),
                              base == ApparatusBase::Counted ? toolBaseWeight(catalogue.field("Tool")) : 0.0f};
@@ -142,6 +144,7 @@ SetMethodParameters readSetMethods(db::Recordset& setMethods)
 
 float toolBaseWeight(const basic::Variant& tool)
 {
+    // The apparatus's base weight is 0 where its Tool text holds no number.
     return static_cast<float>(tool.numberOrZero());
 }
 
@@ -164,6 +167,8 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
         }
         const std::string* text = weight.stringIf();
         weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseNumber(*text));
+        // No load reads as 0, which the prescription tells by the
+        // exercise's name as a load not above 0.
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),
                           textIn(row.field("MeasureW")), textIn(row.field("Tmethod")), weightIsText};
     });
@@ -200,10 +205,9 @@ void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, Pre
         // The planned count is read by its rule, so a damaged one is named
         // rather than prescribed as 0 repetitions. R1 holds no count until
         // a prescription wrote one: no count gives no advice to raise the load.
-        return FloorlyWorkRow{textIn(row.field("Tname")),
-                              static_cast<float>(db::requiredBy(row, trainer::stored::kPlannedLoad)),
-                              textIn(row.field("Tmethod")),
-                              static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
+        return FloorlyWorkRow{
+            textIn(row.field("Tname")), static_cast<float>(db::requiredBy(row, trainer::stored::kPlannedLoad)),
+            textIn(row.field("Tmethod")), static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
     });
     const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {

@@ -535,17 +535,17 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRunValues,
-    ::testing::Values(DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
-                      DamagedRunValue{"ATextForTheActivityLevel", R"(UPDATE "27" SET "LifeIntensity" = 'very')", "27",
-                                      "LifeIntensity"},
-                      DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
-                      DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound",
-                                      "maxc"},
-                      DamagedRunValue{"AMuscleHitDayAfterToday",
-                                      R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))",
-                                      "25", "Date"},
-                      // No place is preset from it, so none is guessed.
-                      DamagedRunValue{"ATrainingPlaceNoOptionIs", R"(UPDATE "27" SET "QX" = 5)", "27", "QX"}),
+    ::testing::Values(
+        DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
+        DamagedRunValue{"ATextForTheActivityLevel", R"(UPDATE "27" SET "LifeIntensity" = 'very')", "27",
+                        "LifeIntensity"},
+        DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
+        DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound", "maxc"},
+        DamagedRunValue{"AMuscleHitDayAfterToday",
+                        R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))", "25",
+                        "Date"},
+        // No place is preset from it, so none is guessed.
+        DamagedRunValue{"ATrainingPlaceNoOptionIs", R"(UPDATE "27" SET "QX" = 5)", "27", "QX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {

@@ -224,8 +224,7 @@ TEST_P(DamagedConditionHistory, IsNamedAsTheRowStandsInTheFileToCorrect)
         refusal = e.what();
     }
 
-    EXPECT_NE(refusal.find(std::string("The last row of table \"3\" holds \"abc\" in its field \"") + c.field +
-                           "\""),
+    EXPECT_NE(refusal.find(std::string("The last row of table \"3\" holds \"abc\" in its field \"") + c.field + "\""),
               std::string::npos)
         << refusal;
     EXPECT_NE(refusal.find("correct it in temp.mdb"), std::string::npos) << refusal;

@@ -73,9 +73,10 @@ void addRow(db::Database& database, std::string_view table,
 void addSetMethodRow(db::Database& database, std::string_view field = {}, const Variant& value = Variant::null())
 {
     std::vector<std::pair<std::string_view, Variant>> row = {
-        {"StWt", Variant("70")},    {"StRest", Variant("180")}, {"PyWt1", Variant("60")},   {"PyWt2", Variant("70")},
-        {"PyWt3", Variant("80")},   {"PyRest1", Variant("150")}, {"RPWt", Variant("80")},   {"RPRest", Variant("20")},
-        {"DropWt1", Variant("80")}, {"DropWt2", Variant("60")}, {"DropWt3", Variant("40")}, {"DropRest", Variant("5")}};
+        {"StWt", Variant("70")},    {"StRest", Variant("180")}, {"PyWt1", Variant("60")},
+        {"PyWt2", Variant("70")},   {"PyWt3", Variant("80")},   {"PyRest1", Variant("150")},
+        {"RPWt", Variant("80")},    {"RPRest", Variant("20")},  {"DropWt1", Variant("80")},
+        {"DropWt2", Variant("60")}, {"DropWt3", Variant("40")}, {"DropRest", Variant("5")}};
     database.execute(kSetMethodsSql);
     db::Recordset rs = database.openRecordset("md");
     rs.addNew();
@@ -304,7 +305,8 @@ TEST(SetMethodsOverTables, EachFieldIsReadByItsRule)
         {"StWt", Variant::null(), "holds nothing in its field \"StWt\", where a whole number from 60 to 80 belongs"},
         {"StRest", Variant::null(),
          "holds nothing in its field \"StRest\", where a whole number from 60 to 300 belongs"},
-        {"StRest", Variant("abc"), "holds \"abc\" in its field \"StRest\", where a whole number from 60 to 300 belongs"},
+        {"StRest", Variant("abc"),
+         "holds \"abc\" in its field \"StRest\", where a whole number from 60 to 300 belongs"},
         {"PyRest1", Variant(1e308), "in its field \"PyRest1\", where a whole number from 60 to 300 belongs"},
         {"PyWt1", Variant(1e308), "in its field \"PyWt1\", where a whole number from 60 to 90 belongs"},
         {"StWt", Variant("-5"), "holds \"-5\" in its field \"StWt\", where a whole number from 60 to 80 belongs"},
@@ -341,10 +343,10 @@ TEST(SetMethodsOverTables, EachFieldIsReadByItsRule)
 TEST(RepetitionTableOverTables, AValueNoSetCanHaveIsNamedByItsField)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"R", "-5", "a whole number from 1 to 32767"},      {"R", "0", "a whole number from 1 to 32767"},
-        {"R", "NULL", "a whole number from 1 to 32767"},    {"R", "1e308", "a whole number from 1 to 32767"},
-        {"R", "'abc'", "a whole number from 1 to 32767"},   {"WRatio", "101", "a whole number from 0 to 100"},
-        {"WRatio", "-5", "a whole number from 0 to 100"},   {"WRatio", "60.5", "a whole number from 0 to 100"},
+        {"R", "-5", "a whole number from 1 to 32767"},    {"R", "0", "a whole number from 1 to 32767"},
+        {"R", "NULL", "a whole number from 1 to 32767"},  {"R", "1e308", "a whole number from 1 to 32767"},
+        {"R", "'abc'", "a whole number from 1 to 32767"}, {"WRatio", "101", "a whole number from 0 to 100"},
+        {"WRatio", "-5", "a whole number from 0 to 100"}, {"WRatio", "60.5", "a whole number from 0 to 100"},
     };
     for (const auto& [field, value, expected] : cases) {
         SCOPED_TRACE(std::string(field) + " = " + value);

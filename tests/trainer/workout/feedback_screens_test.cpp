@@ -621,8 +621,7 @@ TEST_P(DamagedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
         refusal = e.what();
     }
 
-    EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), std::string::npos)
-        << refusal;
+    EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("temp.mdb"), std::string::npos) << "where it is mended: " << refusal;
     EXPECT_EQ(screen(sheet), nullptr);
     EXPECT_EQ(rows("17"), historyRows);
@@ -633,20 +632,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedWorkRows,
     ::testing::Values(
         DamagedWorkRow{"GymNullSecond", false, 6, 1, "Tname", "NULL", "Row 2 of table \"11\" holds nothing"},
-        DamagedWorkRow{"GymEmptyOnPageTwo", false, 6, 5, "Tname", "''",
-                       "The last row of table \"11\" holds nothing"},
-        DamagedWorkRow{"FloorlyNullFirst", true, 2, 0, "Tname", "NULL",
-                       "The first row of table \"11\" holds nothing"},
-        DamagedWorkRow{"GymLoadAsText", false, 4, 0, "Weight", "'abc'",
-                       "The first row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymEmptyOnPageTwo", false, 6, 5, "Tname", "''", "The last row of table \"11\" holds nothing"},
+        DamagedWorkRow{"FloorlyNullFirst", true, 2, 0, "Tname", "NULL", "The first row of table \"11\" holds nothing"},
+        DamagedWorkRow{"GymLoadAsText", false, 4, 0, "Weight", "'abc'", "The first row of table \"11\" holds \"abc\""},
         DamagedWorkRow{"GymLoadBeyondASingle", false, 4, 1, "Weight", "1e308",
                        "Row 2 of table \"11\" holds \"1E+308\""},
-        DamagedWorkRow{"GymLoadBelowZero", false, 4, 0, "Weight", "-5",
-                       "The first row of table \"11\" holds \"-5\""},
-        DamagedWorkRow{"GymNoLoad", false, 4, 0, "Weight", "NULL",
-                       "The first row of table \"11\" holds nothing"},
-        DamagedWorkRow{"FloorlyNoLoad", true, 2, 1, "Weight", "NULL",
-                       "The last row of table \"11\" holds nothing"},
+        DamagedWorkRow{"GymLoadBelowZero", false, 4, 0, "Weight", "-5", "The first row of table \"11\" holds \"-5\""},
+        DamagedWorkRow{"GymNoLoad", false, 4, 0, "Weight", "NULL", "The first row of table \"11\" holds nothing"},
+        DamagedWorkRow{"FloorlyNoLoad", true, 2, 1, "Weight", "NULL", "The last row of table \"11\" holds nothing"},
         DamagedWorkRow{"GymMethodAsText", false, 4, 0, "Tmethod", "'abc'",
                        "The first row of table \"11\" holds \"abc\""},
         DamagedWorkRow{"GymMethodAsANumber", false, 4, 0, "Tmethod", "'1.0e+308'",
