@@ -307,11 +307,11 @@ TEST_F(Booking, TheBasesOfAnEarlierDayAreNotUsed)
 TEST_F(Booking, FloorlySavesTheWayOfLoadDoneOrNot)
 {
     planDay(kDay, {{"(FL)Push-up", " 12/30"}, {"(FL)Crunch", " 20/10"}});
-    setWorkList({{"(FL)Push-up", "Y", 14.8f, "Feet on a chair."}, {"(FL)Crunch", "10", 0, "Hands behind the head."}});
+    setWorkList({{"(FL)Push-up", "30", 14.8f, "Feet on a chair."}, {"(FL)Crunch", "10", 0, "Hands behind the head."}});
 
     saveTrainingHistory(db, TrainingPlace::Floorly);
 
-    EXPECT_EQ(lastRowField("17", "(FL)Push-up"), Variant(" 14.8/Y"));
+    EXPECT_EQ(lastRowField("17", "(FL)Push-up"), Variant(" 14.8/30"));
     EXPECT_EQ(lastRowField("17", "(FL)Crunch"), Variant("0"));
     EXPECT_EQ(exercise("(FL)Push-up").field("Explanation"), Variant("Feet on a chair."));
     EXPECT_EQ(exercise("(FL)Crunch").field("Explanation"), Variant("Hands behind the head."));

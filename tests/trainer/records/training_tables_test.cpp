@@ -331,8 +331,8 @@ TEST(SetMethodsOverTables, EachFieldIsReadByItsRule)
             EXPECT_EQ(m.pyWt2, 70);
             EXPECT_EQ(m.dropRest, c.field == std::string("DropRest") ? 10 : 5);
         } else {
-            EXPECT_NE(message.find(std::string("The only row of table \"md\" ") + c.refused), std::string::npos)
-                << message;
+            EXPECT_EQ(message.rfind("The only row of table \"md\" holds ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.refused), std::string::npos) << message;
         }
     }
 }
