@@ -674,7 +674,7 @@ TEST_P(DamagedDay, IsNamedWhereItIsReadAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDay,
-    ::testing::Values(DamagedRead{"WorkListWeight", Damage::TextInNumber, "11", "Weight", "frmPrint2"},
+    ::testing::Values(DamagedRead{"WorkListWeight", Damage::TextInNumber, "11", "Weight", "(ended)"},
                       DamagedRead{"WorkListName", Damage::NullInSecondRow, "11", "Tname", "(ended)"},
                       DamagedRead{"CatalogueMaxW", Damage::TextInNumber, "15", "MaxW", "frmPrint2"},
                       DamagedRead{"HistoryDate", Damage::TextDate, "17", "Date", "frmPrint2"},
@@ -695,9 +695,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedRead{"ConditionPulseMinusFive", Damage::MinusFive, "3", "Pulse", "(ended)"},
                       DamagedRead{"MethodPyramidRestHuge", Damage::HugeNumber, "md", "PyRest1", "(ended)"},
                       DamagedRead{"MethodPyramidLoadHuge", Damage::HugeNumber, "md", "PyWt1", "(ended)"},
-                      DamagedRead{"WorkListWeightHuge", Damage::HugeNumber, "11", "Weight", "frmPrint2"},
+                      DamagedRead{"WorkListWeightHuge", Damage::HugeNumber, "11", "Weight", "(ended)"},
                       DamagedRead{"RepetitionsMinusFive", Damage::MinusFive, "14", "R", "(ended)"},
-                      DamagedRead{"WorkListMethodNull", Damage::NullValue, "11", "Tmethod", "frmPrint2"},
+                      DamagedRead{"WorkListMethodNull", Damage::NullValue, "11", "Tmethod", "(ended)"},
                       DamagedRead{"WorkListResultHuge", Damage::HugeNumber, "11", "MaxWResult", "frmPrint2"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -541,8 +541,9 @@ TEST_P(FailedBookingAsThePageCloses, SaysWhatBecomesOfTheTypedResults)
     ASSERT_NE(failure, shown.end());
     EXPECT_FALSE(failure->contains(QStringLiteral("kept on this page"))) << failure->toStdString();
     EXPECT_TRUE(failure->contains(QString::fromUtf8(c.told))) << failure->toStdString();
-    if (!c.withTheMainWindow)
+    if (!c.withTheMainWindow) {
         EXPECT_NE(workField(0, "Sin2").toDouble(), 0) << "the typed results are in the work list";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
