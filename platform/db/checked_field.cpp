@@ -102,8 +102,8 @@ basic::Date requiredDate(const Recordset& rs, std::string_view field)
 
 std::string expectedBy(const NumberRule& rule)
 {
-    return std::string(rule.whole ? "a whole number" : "a number") + " from " +
-           basic::ShortestNumberText(rule.lowest) + " to " + basic::ShortestNumberText(rule.highest);
+    return std::string(rule.whole ? "a whole number" : "a number") + " from " + basic::ShortestNumberText(rule.lowest) +
+           " to " + basic::ShortestNumberText(rule.highest);
 }
 
 std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule)

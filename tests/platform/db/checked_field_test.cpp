@@ -146,20 +146,34 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
         {"a fraction in an integer field reads as it is stored", R"("I" = 2.5)",
          [](const Recordset& rs) { EXPECT_EQ(rs.field("I").toDouble(), 2.5); }, ""},
         {"a rule's number", R"("D" = 4)",
-         [](const Recordset& rs) { EXPECT_EQ(requiredBy(rs, NumberRule{"D", 3, 8, true}), 4); }, ""},
+         [](const Recordset& rs) {
+             EXPECT_EQ(requiredBy(rs, NumberRule{"D", 3, 8, true}), 4);
+         },
+         ""},
         {"a fraction where the rule wants a whole number", R"("D" = 4.5)",
-         [](const Recordset& rs) { numberBy(rs, NumberRule{"D", 3, 8, true}); },
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"D", 3, 8, true});
+         },
          "holds \"4.5\" in its field \"D\", where a whole number from 3 to 8 belongs."},
         {"nothing where the rule wants a value", R"("D" = NULL)",
-         [](const Recordset& rs) { numberBy(rs, NumberRule{"D", 3, 8, true}); },
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"D", 3, 8, true});
+         },
          "holds nothing in its field \"D\", where a whole number from 3 to 8 belongs."},
         {"nothing where the rule reads it as nothing", R"("D" = NULL)",
-         [](const Recordset& rs) { EXPECT_FALSE(numberBy(rs, NumberRule{"D", 3, 8, true, true})); }, ""},
+         [](const Recordset& rs) {
+             EXPECT_FALSE(numberBy(rs, NumberRule{"D", 3, 8, true, true}));
+         },
+         ""},
         {"nothing read as required, whatever the rule", R"("D" = NULL)",
-         [](const Recordset& rs) { requiredBy(rs, NumberRule{"D", 0, 1, false, true}); },
+         [](const Recordset& rs) {
+             requiredBy(rs, NumberRule{"D", 0, 1, false, true});
+         },
          "holds nothing in its field \"D\", where a number from 0 to 1 belongs."},
         {"a number beyond the rule's range", R"("D" = 1e308)",
-         [](const Recordset& rs) { numberBy(rs, NumberRule{"D", 60, 300}); },
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"D", 60, 300});
+         },
          "holds \"1E+308\" in its field \"D\", where a number from 60 to 300 belongs."},
     };
     for (const auto& c : cases) {
