@@ -53,7 +53,7 @@ void fillMeasures(const bench::DailyHistory& history)
     db::Database database = db::Database::open(history.file("123.mdb"));
     const charts::NutrientShareData shares = charts::nutrientShareData(database).value();
     for (const charts::NutrientShareRow& day : shares.rows) {
-        const int sum = day.protein + day.carbohydrate + day.fat;
+        const int sum = day.protein.value() + day.carbohydrate.value() + day.fat.value();
         if (sum < 98 || sum > 100)
             throw std::runtime_error("The shares of " + day.label + " add up to " + std::to_string(sum) +
                                      " %, which no day of the main program does");
