@@ -59,6 +59,8 @@ constexpr double kLeastTickSpacing = 4;
 // box a margin taller, on whole pixels, and leaves out one that overlaps.
 constexpr double kValueLabelGap = 3;
 constexpr int kLineWidth = 2;
+// The stacking height of Qt's series on a chart.
+constexpr qreal kSeriesZ = 4;
 constexpr int kMarkerSide = 3 * kLineWidth;
 
 // A point's marker: a dot of three line widths across, in the line's
@@ -170,6 +172,63 @@ QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF&
   return drawn;
 }
 
+ChartLine::ChartLine(const QPen& pen, QValueAxis* x, QValueAxis* y, QGraphicsItem* parent)
+    : QGraphicsItem(parent), pen_(pen), x_(x), y_(y) {
+  // Where Qt draws its series (over the grid at 2 and the axes at 3), and
+  // under the dots added after it.
+  setZValue(kSeriesZ);
+}
+
+void ChartLine::setRuns(std::vector<QList<QPointF>> runs) {
+  runs_ = std::move(runs);
+  update();
+}
+
+void ChartLine::setPlot(const QRectF& plot) {
+  if (plot.size() != size_) {
+    prepareGeometryChange();
+    size_ = plot.size();
+  }
+  setPos(plot.topLeft());
+}
+
+// The plot, and the pixel around it that the clip may take in (paint).
+QRectF ChartLine::boundingRect() const { return QRectF(QPointF(-1, -1), size_ + QSizeF(2, 2)); }
+
+// Placed as Qt places a series' points on its plot, so that the line meets
+// its dots and its axes' ticks as a series' line would.
+void ChartLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const double minX = x_->min();
+  const double minY = y_->min();
+  const double deltaX = size_.width() / (x_->max() - minX);
+  const double deltaY = size_.height() / (y_->max() - minY);
+  auto placed = [&](const QPointF& p) {
+    return QPointF((p.x() - minX) * deltaX, (p.y() - minY) * -deltaY + size_.height());
+  };
+  // As Qt clips a series: out to the whole pixels the plot's edges lie in
+  // (each edge by the fraction of a pixel it lies off one, the far edges
+  // at least by that of the near), so that a line along an edge shows whole.
+  QRectF clip(QPointF(0, 0), size_);
+  const double left = pos().x() - int(pos().x());
+  const double top = pos().y() - int(pos().y());
+  const double right = (size_.width() + 0.5) - int(size_.width() + 0.5);
+  const double bottom = (size_.height() + 0.5) - int(size_.height() + 0.5);
+  clip.adjust(-left, -top, std::max(left, right), std::max(top, bottom));
+  painter->save();
+  painter->setClipRect(clip);
+  painter->setPen(pen_);
+  painter->setBrush(Qt::NoBrush);
+  for (const QList<QPointF>& run : runs_) {
+    QPointF from = placed(run.front());
+    for (qsizetype i = 1; i < run.size(); ++i) {
+      const QPointF to = placed(run[i]);
+      painter->drawLine(from, to);
+      from = to;
+    }
+  }
+  painter->restore();
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +245,9 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   chart->setBackgroundRoundness(0);
   // Chosen again once the plot has its final width, after the layout that
   // emits this has ended.
+  // The lines follow the plot at once, as Qt's series do.
   connect(chart, &QChart::plotAreaChanged, this, [this] {
+    placeLinePoints();
     QMetaObject::invokeMethod(
         this, [this] { fitToPlot(); }, Qt::QueuedConnection);
   });
@@ -378,11 +439,15 @@ void Chart::fitToPlot() {
 // The lines are thinned for the plot's width only when it changes: Qt
 // places every point handed to it again.
 void Chart::placeLinePoints() {
+  for (const Line& l : lines_) l.drawn->setPlot(view_->chart()->plotArea());
   const QRectF plot = plotArea();
   if (plot == pointsPlot_) return;
   pointsPlot_ = plot;
   for (const Line& l : lines_) {
-    for (std::size_t i = 0; i < l.runs.size(); ++i) l.runs[i]->replace(drawnPoints(l.runPoints[i], rowCount(), plot));
+    std::vector<QList<QPointF>> thinned;
+    thinned.reserve(l.runs.size());
+    for (const QList<QPointF>& run : l.runs) thinned.push_back(drawnPoints(run, rowCount(), plot));
+    l.drawn->setRuns(std::move(thinned));
   }
 }
 
@@ -491,6 +556,7 @@ void Chart::refresh() {
   for (QAbstractSeries* series : chart->series()) series->hide();
   for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
+  for (const Line& l : lines_) delete l.drawn;
   lines_.clear();
   valueAxes_.clear();
   pointsPlot_ = QRectF();
@@ -579,7 +645,7 @@ void Chart::refresh() {
       // is its dot alone.
       QList<QPointF> run;
       auto endRun = [&] {
-        if (run.size() > 1) line.runPoints.push_back(run);
+        if (run.size() > 1) line.runs.push_back(run);
         run.clear();
       };
       for (int r = 0; r < rows; ++r) {
@@ -591,17 +657,15 @@ void Chart::refresh() {
         }
       }
       endRun();
-      if (line.runPoints.empty()) line.runPoints.emplace_back();
       QPen pen(colourOf(c));
       pen.setWidth(kLineWidth);
-      for (std::size_t i = 0; i < line.runPoints.size(); ++i) {
-        auto* series = new QLineSeries;
-        series->setName(nameOf(c));
-        series->setPen(pen);
-        attach(series, second);
-        if (i > 0) leftOutOfLegend(series);
-        line.runs.push_back(series);
-      }
+      // The column's name in the legend, with its colour: a line series in
+      // its pen that holds no point, as its ChartLine draws the line.
+      auto* named = new QLineSeries;
+      named->setName(nameOf(c));
+      named->setPen(pen);
+      attach(named, second);
+      line.drawn = new ChartLine(pen, x, second && y2 != nullptr ? y2 : y, chart);
       // Every point's dot, over its line: a series of its own without a
       // line, so that only the line is thinned to the plot's width.
       line.dots = new QLineSeries;
