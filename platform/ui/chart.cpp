@@ -114,6 +114,37 @@ int applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<doub
   return divisions;
 }
 
+// Where Qt is to place the labelled ticks of an axis from `low` to `high`
+// in `divisions`, a label on every k-th from `low`. Qt places them, and
+// writes their labels, by a running sum: from the anchor back down by whole
+// intervals, then up again interval by interval. Its rounding would show
+// in a label near zero ("-2e-08" for the 0 of -20 to 80 by 20), and could
+// push the tick on the maximum off the axis. So the interval is a hair
+// short of k divisions, which keeps every tick on the axis, and anchor and
+// interval are whole multiples of a power of two small enough to leave
+// each sum of them exact: the anchor, the labelled value nearest zero (0
+// itself where that is one), is then met exactly, and the values further
+// out stray from theirs by far less than the six digits a label shows.
+struct LabelledTicks {
+  double anchor;
+  double interval;
+};
+LabelledTicks labelledTicks(double low, double high, int divisions, int k) {
+  const double labelStep = k * (high - low) / divisions;
+  const int labels = divisions / k;
+  const double nearestZero = std::clamp(std::round(-low / labelStep), 0.0, double(labels));
+  double anchor = low + nearestZero * labelStep;
+  if (std::abs(anchor) < labelStep * 1e-9) anchor = 0;
+  // Every value of the axis a whole multiple of the quantum below 2^51 of
+  // them: each sum of two stays exact in a double's 53 bits.
+  const double largest = std::max({std::abs(low), std::abs(high), high - low});
+  const double quantum = std::ldexp(1.0, std::ilogb(largest) + 1 - 51);
+  double onQuantum = std::round(anchor / quantum) * quantum;
+  if (onQuantum < low) onQuantum += quantum;
+  if (onQuantum > high) onQuantum -= quantum;
+  return {onQuantum, std::floor(labelStep * (1 - 1e-9) / quantum) * quantum};
+}
+
 // Which divisions of a value axis carry a label: every k-th, where k is the
 // smallest that leaves each label `labelHeight` of the axis' `length` (at
 // most every division, at least the first alone).
@@ -461,13 +492,10 @@ void Chart::labelValueAxes() {
     const int k = valueLabelSpacing(length, v.divisions, labelHeight);
     if (k == v.perLabel) continue;
     v.perLabel = k;
-    const double step = (v.axis->max() - v.axis->min()) / v.divisions;
+    const LabelledTicks ticks = labelledTicks(v.axis->min(), v.axis->max(), v.divisions, k);
     v.axis->setTickType(QValueAxis::TicksDynamic);
-    v.axis->setTickAnchor(v.axis->min());
-    // A hair short of k divisions: Qt places the labelled ticks by a
-    // running sum, whose rounding would otherwise push the one on the
-    // maximum (38 of 35 to 38 by 0.6) off the axis.
-    v.axis->setTickInterval(k * step * (1 - 1e-9));
+    v.axis->setTickAnchor(ticks.anchor);
+    v.axis->setTickInterval(ticks.interval);
     v.axis->setMinorTickCount(k - 1);
   }
 }

@@ -13,8 +13,9 @@
 // around its values. Every k-th division of a value axis is labelled, from
 // its minimum, with one k for the whole axis: the smallest whose labels
 // stand clear of each other at the plot's height, measured with the axis'
-// font; the divisions between keep their ticks. A value label reads as many
-// decimals as it needs. Of the category labels only those that stand clear
+// font; the divisions between keep their ticks. A value label reads the
+// number of its tick with as many decimals as it needs, and no rounding
+// noise (0, not -2e-08). Of the category labels only those that stand clear
 // of their neighbours at the chart's width are built (a day per row over ten
 // years would otherwise build thousands of labels to show a dozen), and they
 // are chosen again when the width changes.

@@ -748,3 +748,57 @@ TEST(Chart, EveryRunOfALineIsJoinedAndEveryRowWithoutAValueLeftOpen) {
     }
   }
 }
+
+TEST(Chart, EveryValueLabelIsTheRoundNumberItStandsFor) {
+  // Each label reads the value of its tick, never a sum's rounding noise
+  // ("-2e-08" for the 0 of -20 to 80).
+  struct Case {
+    const char* what;
+    double minimum, maximum;
+    int divisions;  // 0: an automatic scale around the minimum and maximum as values
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"shares of 0 to 60, an automatic scale", 0, 60, 0, {"-20", "0", "20", "40", "60", "80"}},
+      {"-20 to 80 by 20", -20, 80, 5, {"-20", "0", "20", "40", "60", "80"}},
+      {"tenths through zero", -0.3, 0.3, 6, {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+      {"tenths from zero", 0, 1, 10, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
+      {"tenths up to zero",
+       -1.2,
+       0,
+       12,
+       {"-1.2", "-1.1", "-1", "-0.9", "-0.8", "-0.7", "-0.6", "-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0"}},
+      {"sevenths of 4.9 through zero", -2.1, 2.8, 7, {"-2.1", "-1.4", "-0.7", "0", "0.7", "1.4", "2.1", "2.8"}},
+      {"halves, none on zero",
+       -5.5,
+       3.5,
+       9,
+       {"-5.5", "-4.5", "-3.5", "-2.5", "-1.5", "-0.5", "0.5", "1.5", "2.5", "3.5"}},
+      {"thousandths", -0.003, 0.002, 5, {"-0.003", "-0.002", "-0.001", "0", "0.001", "0.002"}},
+      {"eaten calories", 1106, 2348, 5, {"1106", "1354.4", "1602.8", "1851.2", "2099.6", "2348"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Chart chart;
+    chart.resize(400, 700);
+    chart.setRowCount(2);
+    if (c.divisions > 0) {
+      chart.setMinimum(ChartAxis::Y, c.minimum);
+      chart.setMaximum(ChartAxis::Y, c.maximum);
+      chart.setMajorDivision(ChartAxis::Y, c.divisions);
+    }
+    chart.setRow(1);
+    chart.setData(c.minimum);
+    chart.setRow(2);
+    chart.setData(c.maximum);
+    chart.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(chart.grab().isNull());
+    QStringList texts;
+    for (const AxisLabel& l : zuv::test::ValueAxisLabels(chart)) {
+      texts << l.text;
+      EXPECT_TRUE(l.shown) << l.text.toStdString();
+    }
+    EXPECT_EQ(texts.join(' ').toStdString(), c.labels.join(' ').toStdString());
+  }
+}
