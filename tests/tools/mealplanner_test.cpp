@@ -1,6 +1,8 @@
 // mealplanner from a fresh installation: the limits changed behind both
 // locks and stored by Forward, the schedule stored as it is picked with
-// "END" only once it is complete; closing the limits stores nothing.
+// "END" only once it is complete; closing the limits stores nothing; a
+// stored meal count none of the choices offer is wanted by the check as by
+// Forward.
 #include "platform/db/recordset.h"
 #include "tests/support/database_content.h"
 #include "tests/tools/tool_fixture.h"

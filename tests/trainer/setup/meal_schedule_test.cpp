@@ -1,5 +1,6 @@
 // The meal schedule rules: gaps by meal count, the hours a later meal is
-// offered, completeness, where the choices are stored, and the setup marker.
+// offered, completeness, where the choices are stored, the setup marker, and
+// a stored count none of the choices offer, named by the field's rule.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"

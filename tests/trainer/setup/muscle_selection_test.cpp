@@ -1,7 +1,8 @@
 // The muscle selection rules: the sport presets, the "Option" rows, the
 // sport's stored priority, and the candidates the ticked groups make (the
 // deltoid box counts the rear deltoids' parts, the pectoral box not m28,
-// and only a prime mover counts).
+// and only a prime mover counts); a stored value no row can hold is named
+// and nothing is stored from it.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/damaged_file.h"

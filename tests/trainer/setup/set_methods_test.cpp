@@ -1,6 +1,7 @@
 // The set-method rules: the consistency of the pyramid and drop-set loads,
 // the list items and defaults, and the row of "md" read and stored as text,
-// never with loads that break the rule.
+// never with loads that break the rule; a stored value outside its box's
+// list is refused by the rule every program reads the field by.
 #include "platform/basic/conversions.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
