@@ -19,4 +19,35 @@ inline constexpr db::NumberRule kDayWeight{"Weight", 0, 99999};
 // without its waist.
 inline constexpr db::NumberRule kDayWaist{"Waist", 0, 99999};
 
+// "md": the set methods' rests (seconds) and loads (percent of the
+// one-repetition maximum), each within the span of its box's list on the
+// set-method screen, the only writer; always a value.
+inline constexpr db::NumberRule kStraightRest{"StRest", 60, 300, true};
+inline constexpr db::NumberRule kPyramidRest{"PyRest1", 60, 300, true};
+inline constexpr db::NumberRule kRestPauseRest{"RPRest", 10, 30, true};
+inline constexpr db::NumberRule kDropRest{"DropRest", 1, 10, true};
+inline constexpr db::NumberRule kStraightLoad{"StWt", 60, 80, true};
+inline constexpr db::NumberRule kPyramidLoad1{"PyWt1", 60, 90, true};
+inline constexpr db::NumberRule kPyramidLoad2{"PyWt2", 60, 90, true};
+inline constexpr db::NumberRule kPyramidLoad3{"PyWt3", 60, 90, true};
+inline constexpr db::NumberRule kRestPauseLoad{"RPWt", 70, 90, true};
+inline constexpr db::NumberRule kDropLoad1{"DropWt1", 60, 90, true};
+inline constexpr db::NumberRule kDropLoad2{"DropWt2", 40, 80, true};
+inline constexpr db::NumberRule kDropLoad3{"DropWt3", 20, 70, true};
+
+// "14".R: the repetitions a share of the one-repetition maximum can be
+// lifted; a set has at least one.
+inline constexpr db::NumberRule kRepetitions{"R", 1, 32767, true};
+// "14".WRatio: that share, in percent.
+inline constexpr db::NumberRule kRepetitionShare{"WRatio", 0, 100, true};
+
+// "31".sports: the sport last chosen on the muscle selection, 0 to 19, or
+// 20 for the groups ticked by hand.
+inline constexpr db::NumberRule kSport{"sports", 0, 20, true};
+
+// "15".Wtimes: an exercise's ten-repetition maximum as a share of the bench
+// press's or the squat's; none is ten times theirs. An empty factor gives
+// the exercise no start weight.
+inline constexpr db::NumberRule kStartFactor{"Wtimes", 0, 10, false, true};
+
 } // namespace zuv::trainer::stored
