@@ -108,14 +108,24 @@ std::string expectedBy(const NumberRule& rule)
 
 std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule)
 {
-    const std::optional<double> number = numberIn(rs, rule.field);
+    // Read as stored, so a value the field's kind would refuse in its own
+    // words (a text, a number beyond 16 bits) is told by the rule instead.
+    const basic::Variant value = rs.storedValue(rule.field);
+    const auto refuse = [&] { refuseValue(rs, rule.field, value, expectedBy(rule)); };
+    std::optional<double> number;
+    if (const std::string* text = value.stringIf()) {
+        if (!isBlankText(*text) && !(number = basic::ParseNumber(*text)))
+            refuse();
+    } else if (!value.isNullOrEmpty()) {
+        number = value.toDouble();
+    }
     if (!number) {
         if (rule.nothingAllowed)
             return std::nullopt;
-        refuseValue(rs, rule.field, basic::Variant::null(), expectedBy(rule));
+        refuse();
     }
     if (!(*number >= rule.lowest && *number <= rule.highest) || (rule.whole && std::trunc(*number) != *number))
-        refuseValue(rs, rule.field, rs.field(rule.field), expectedBy(rule));
+        refuse();
     return number;
 }
 

@@ -290,6 +290,13 @@ basic::Variant Recordset::field(std::string_view name) const
     return checkedValue(column, s.currentValue(column));
 }
 
+basic::Variant Recordset::storedValue(std::string_view name) const
+{
+    const auto& s = *state_;
+    const int column = s.columnOrThrow(name);
+    return s.mode != EditMode::None ? s.buffer[static_cast<size_t>(column)] : s.currentValue(column);
+}
+
 void Recordset::setField(std::string_view name, const basic::Variant& value)
 {
     auto& s = *state_;

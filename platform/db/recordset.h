@@ -99,6 +99,10 @@ public:
     // program can store one) is refused with a DbError that names the row,
     // the table and the field; a blank text there reads as Null.
     basic::Variant field(std::string_view name) const;
+    // The value as the file holds it, before the field's kind is checked:
+    // for a reader whose own rule for the field is narrower than its kind,
+    // so a damaged value is told by that one rule.
+    basic::Variant storedValue(std::string_view name) const;
     // Only between edit()/addNew() and update(); throws DbError otherwise.
     void setField(std::string_view name, const basic::Variant& value);
 
