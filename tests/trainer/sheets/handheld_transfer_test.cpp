@@ -796,7 +796,7 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
           " (No. 1)."}},
         {"a short record",
          {trainingRecord(0), shortRecord},
-         {"Record 2 of the handheld's file holds 8 of its 20 fields."}},
+         {"Record 2 of the handheld's file holds 8 of its 20 fields and lacks its field R2."}},
         {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, oneRecord),
@@ -969,9 +969,9 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         std::uintmax_t cut; // bytes cut off the end of the backup
         std::string said;
     } cases[] = {
-        {"20", 70,
-         "The handheld's file is cut short: its record holds 3 of its 26 fields and lacks the carbohydrate of "
-         "meal 1 (C1in)."},
+        {"20", 70, // the protein of meal 1 left without its end: no value
+         "The handheld's file is cut short: its record holds 2 of its 26 fields and lacks the protein of "
+         "meal 1 (P1in)."},
         {"20", 19 * 3, // F2in to F8in, "20" and its end each
          "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
         {"-5", 0, "Meal 2 holds \"-5\" as its carbohydrate (C2in), which ZUV cannot read as grams."},
@@ -1002,6 +1002,84 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
         EXPECT_EQ(gramBoxTexts(feedback), before);
         EXPECT_TRUE(working().tableExists(kHandheldImportTable));
+    }
+}
+
+// A backup that lost its last bytes ends inside its last record, which
+// has no length of its own: what is left after the last element marker is
+// the start of a value whose end is lost, never a value. Cut 1 to 12 bytes
+// short, either file is refused naming the field its last record lacks,
+// and nothing is booked or filled.
+TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField)
+{
+    setWorkList(2);
+    setFolders();
+    const struct {
+        std::uintmax_t cut; // bytes cut off the end of the backup
+        std::string nutrition;
+        std::string training;
+    } cases[] = {
+        {1, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."}, // the end marker only
+        {2, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."}, // "35" left as "3", the date as "2026/03/0"
+        {3, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {4, "holds 24 of its 26 fields and lacks the carbohydrate of meal 8 (C8in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {11, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {12, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
+         "holds 18 of its 20 fields and lacks its field MeasureW."},
+        {13, "holds 21 of its 26 fields and lacks the carbohydrate of meal 7 (C7in).",
+         "holds 18 of its 20 fields and lacks its field MeasureW."},
+    };
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+    const QStringList before = gramBoxTexts(feedback);
+    std::vector<std::string> fields{"1", "ID", "Date"};
+    std::vector<std::string> values{"1", "1", kDirectionText};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            fields.push_back(n + std::to_string(m) + "in");
+            values.push_back("35");
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const fs::path backup = backup_ / "nutri_pdb.PDB";
+        peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
+        fs::resize_file(backup, fs::file_size(backup) - c.cut);
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        const std::string said = messages().back().toStdString();
+        EXPECT_EQ(said.rfind("The handheld's file is cut short: its record " + c.nutrition, 0), 0u) << said;
+        EXPECT_EQ(gramBoxTexts(feedback), before);
+    }
+
+    host_->unload(QStringLiteral("frmPrint4"));
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const fs::path backup = backup_ / "train_pdb.PDB";
+        peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+        fs::resize_file(backup, fs::file_size(backup) - c.cut);
+        scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        const std::string said = messages().back().toStdString();
+        EXPECT_EQ(said.rfind("Record 2 of the handheld's file " + c.training, 0), 0u) << said;
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+            EXPECT_EQ(list.field("MaxWResult").toDouble(), 0);
+        }
     }
 }
 
