@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -66,6 +67,28 @@ std::string record(const std::vector<std::string>& values)
         data += v + '\0';
     return data;
 }
+
+// Notes whether the import dialog comes up while it lives, and closes it
+// through Convert if it does, so a test never waits on it.
+class DialogWatch {
+public:
+    DialogWatch()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->objectName() == QStringLiteral("frmPalmConvert2")) {
+                opened_ = true;
+                test::ClickIn(modal, "cmdOK");
+            }
+        });
+        poll_.start(5);
+    }
+    bool opened() const { return opened_; }
+
+private:
+    QTimer poll_;
+    bool opened_ = false;
+};
 
 class HandheldTransferTest : public ::testing::Test {
 protected:
@@ -909,20 +932,52 @@ TEST_F(HandheldTransferTest, AnUnreadableOrMissingBackupIsNamedWithItsCause)
     EXPECT_EQ(said.find((work() / "train.pdb").string()), std::string::npos) << said;
     EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
 
-    // A folder in the backup's place.
+    // A folder in the backup's place: said once, and no window follows
+    // whose Convert could only say it again.
     fs::remove(backup);
     fs::create_directories(backup);
     const std::size_t before = messages().size();
-    importOnce();
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+    const DialogWatch watch;
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
     const std::vector<QString> all = messages();
     const std::vector<QString> boxes(all.begin() + std::ptrdiff_t(before), all.end());
-    const std::string folderSaid = backup.string() + " is a folder, not a HotSync backup.";
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].toStdString(), "Have you done HotSync already?");
-    EXPECT_EQ(boxes[1].toStdString(), folderSaid + "\r\nPlease do HotSync first, or check the backup folder.");
-    EXPECT_EQ(boxes[2].toStdString(), "Nothing was taken from the handheld: " + folderSaid +
-                                          "\r\nPlease do HotSync, then click [Palm to ZUV] again.");
+    EXPECT_EQ(boxes[1].toStdString(), backup.string() + " is a folder, not a HotSync backup."
+                                                        "\r\nPlease do HotSync first, or check the backup folder.");
+    EXPECT_FALSE(watch.opened());
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// Without a HotSync backup to copy, on a training page as on a nutrition
+// page, the user is told so, and the dialog does not open: its Convert
+// would only say that nothing was taken.
+TEST_F(HandheldTransferTest, NoBackupIsToldOnceAndOpensNoWindow)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    for (const char* page : {"frmPrint4", "frmPrint2"}) {
+        SCOPED_TRACE(page);
+        load(QString::fromLatin1(page));
+        const bool training = mainWindow()->sheetKind() == QStringLiteral("TR");
+        if (training)
+            scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t before = messages().size();
+        const DialogWatch watch;
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        const std::vector<QString> all = messages();
+        ASSERT_EQ(all.size(), before + (training ? 2u : 1u));
+        const fs::path backup = backup_ / (training ? "train_pdb.PDB" : "nutri_pdb.PDB");
+        EXPECT_EQ(all.back().toStdString(), "There is no HotSync backup " + backup.string() +
+                                                ".\r\nPlease do HotSync first, or check the backup folder.");
+        EXPECT_FALSE(watch.opened());
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        if (!training) // leaving the training feedback would book the day
+            host_->unload(QString::fromLatin1(page));
+    }
 }
 
 // An entry that is no number refuses the whole nutrition file: no box is
