@@ -1106,9 +1106,14 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
         const fs::path backup = backup_ / "nutri_pdb.PDB";
         peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
         fs::resize_file(backup, fs::file_size(backup) - c.cut);
+        const std::size_t told = messages().size();
         test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
         clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
+        if (messages().size() <= told) {
+            ADD_FAILURE() << "taken without a word";
+            continue;
+        }
         const std::string said = messages().back().toStdString();
         EXPECT_EQ(said.rfind("The handheld's file is cut short: its record " + c.nutrition, 0), 0u) << said;
         EXPECT_EQ(gramBoxTexts(feedback), before);
@@ -1122,11 +1127,16 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
         const fs::path backup = backup_ / "train_pdb.PDB";
         peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
         fs::resize_file(backup, fs::file_size(backup) - c.cut);
-        scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t told = messages().size() + 1; // and the HotSync question
+        scripted_.messages.answerYes();                 // "Have you done HotSync already?"
         test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
         clickToolbar(trainer::ToolbarButton::PalmToZuv);
         settle();
 
+        if (messages().size() <= told) {
+            ADD_FAILURE() << "booked without a word";
+            continue;
+        }
         const std::string said = messages().back().toStdString();
         EXPECT_EQ(said.rfind("Record 2 of the handheld's file " + c.training, 0), 0u) << said;
         db::Database d = working();
