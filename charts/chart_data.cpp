@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace zuv::charts {
@@ -42,84 +41,35 @@ std::optional<double> chartedNumber(const db::Recordset& set, std::string_view f
   return number;
 }
 
-// The usual number of days between two rows of a table, from the rows in
-// order: the middle of the gaps between neighbours; 1 for a table of one day.
-int usualSpacing(const std::vector<basic::Date>& dates) {
-  std::vector<int> gaps;
-  for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
-    if (dates[i] < dates[i + 1]) gaps.push_back(dates[i + 1] - dates[i]);
-  }
-  if (gaps.empty()) return 1;
-  std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
-  return gaps[gaps.size() / 2];
-}
-
-// How far the dates around two neighbouring rows out of order (rows a and
-// a + 1) stray from the usual spacing once the date of `changed`, one of
-// the two, is set aside: the gap it leaves should span two spacings, and
-// the gap beside the other row one.
-int strayIfChanged(const std::vector<basic::Date>& dates, std::ptrdiff_t a, std::ptrdiff_t changed, int usual) {
-  const auto size = std::ptrdiff_t(dates.size());
-  int stray = 0;
-  const auto add = [&](std::ptrdiff_t from, std::ptrdiff_t to, int spacings) {
-    if (from >= 0 && to < size) stray += std::abs(dates[std::size_t(to)] - dates[std::size_t(from)] - spacings * usual);
-  };
-  add(changed - 1, changed + 1, 2);
-  if (changed == a) {
-    add(a + 1, a + 2, 1);
-  } else {
-    add(a - 1, a, 1);
-  }
-  return stray;
-}
-
-// Of two neighbouring rows out of date order, the one whose date was set
-// wrong. A row is suspect when the rows keep their order without it; of two
-// suspects, the one without whose date the others keep the more regular
-// spacing, the later-dated one on a tie. A wrong date set on one row is
-// found whether it lies ahead, behind or on the date of a row near it.
-std::optional<std::size_t> rowOutOfOrder(const std::vector<basic::Date>& dates) {
-  for (std::size_t a = 0; a + 1 < dates.size(); ++a) {
-    const std::size_t b = a + 1;
-    if (dates[a] <= dates[b]) continue;
-    const bool firstSuspect = a == 0 || dates[a - 1] <= dates[b];
-    const bool secondSuspect = b + 1 == dates.size() || dates[a] <= dates[b + 1];
-    if (firstSuspect != secondSuspect) return firstSuspect ? a : b;
-    if (!firstSuspect) return a;  // more than one row wrong: the later-dated one first
-    const int usual = usualSpacing(dates);
-    const auto at = std::ptrdiff_t(a);
-    return strayIfChanged(dates, at, at, usual) <= strayIfChanged(dates, at, at + 1, usual) ? a : b;
-  }
-  return std::nullopt;
-}
-
-// A row dated after today: no day's records are written before the day.
-std::optional<std::size_t> rowInTheFuture(const std::vector<basic::Date>& dates, basic::Date today) {
-  const auto at = std::find_if(dates.begin(), dates.end(), [today](basic::Date d) { return d > today; });
-  return at == dates.end() ? std::nullopt : std::optional<std::size_t>(std::size_t(at - dates.begin()));
-}
-
-// Refuses the date of the row at `index` (from 0, in stored order).
-[[noreturn]] void refuseDate(db::Database& database, std::string_view table, std::size_t index,
-                             const std::string& expected) {
+// The row at `index` (from 0, in stored order) as a sentence names it.
+std::string rowNameAt(db::Database& database, std::string_view table, std::size_t index) {
   db::Recordset set = database.openRecordset(table);
   for (std::size_t i = 0; i < index; ++i) set.moveNext();
-  db::refuseValue(set, "Date", set.field("Date"), expected);
+  return db::currentRowName(set);
 }
 
-// Refuses a misdated row among the dates of a table's rows, read in stored
-// order from the row at `first`: one dated after today, or one out of the
-// table's date order (the rows are kept oldest first).
-void checkDates(db::Database& database, std::string_view table, const std::vector<basic::Date>& dates,
-                std::size_t first = 0) {
-  const basic::Date today = sys::today();
-  if (const std::optional<std::size_t> at = rowInTheFuture(dates, today)) {
-    refuseDate(database, table, first + *at, "a date no later than today (" + basic::ShortDateText(today) + ")");
-  }
-  if (const std::optional<std::size_t> at = rowOutOfOrder(dates)) {
-    refuseDate(database, table, first + *at,
-               "a date in order with the rows before and after it (the rows are kept oldest first)");
-  }
+// A row whose date changed what a chart shows: the row as a sentence names
+// it, where its date lies, what the chart does about it and how many rows
+// that leaves out.
+struct MisdatedRow {
+  std::string row;
+  std::string_view table;
+  basic::Date date;
+  std::string where;
+  std::string effect;
+  std::string which;  // which rows are left out: " from it on"
+  int leftOut = 0;
+};
+
+// The note beside such a chart. A date like that is no damage: a clock set
+// wrong for a day writes it, so the chart is drawn and the user told where
+// a correction lasts (the working copy is made anew from temp.mdb).
+std::string noteOn(const MisdatedRow& m) {
+  const std::string rows = m.leftOut == 1 ? "1 row" : std::to_string(m.leftOut) + " rows";
+  return m.row + " of table \"" + std::string(m.table) + "\" is dated " + basic::ShortDateText(m.date) + ", " +
+         m.where + ", so " + m.effect + ": " + rows + m.which + (m.leftOut == 1 ? " is" : " are") +
+         " left out. The computer's date may have been wrong the day that row was written; if so, correct the "
+         "date in temp.mdb with a database tool, and the next START brings the correction here.";
 }
 
 std::vector<basic::Date> datesOf(const std::vector<TableRow>& rows) {
@@ -128,21 +78,36 @@ std::vector<basic::Date> datesOf(const std::vector<TableRow>& rows) {
   return dates;
 }
 
-// The rows of a table a chart reads, in stored order. A misdated row is
-// refused: the walk would end at it, take it into the wrong place, or pair
-// another table's day with the wrong one, without a word.
+// How many rows a date chart draws: from the first, up to a row dated later
+// than the table's last row, which ends the walk. A row dated after today,
+// or one out of order before the last, is drawn where it stands.
+std::size_t walkedRows(const std::vector<basic::Date>& dates) {
+  if (dates.empty()) return 0;
+  const basic::Date last = dates.back();
+  return std::size_t(std::find_if(dates.begin(), dates.end(), [last](basic::Date d) { return d > last; }) -
+                     dates.begin());
+}
+
+// The note over a walk that ended before the table's last row; none when
+// every row is drawn.
+std::string walkEndNote(db::Database& database, std::string_view table, const std::vector<basic::Date>& dates,
+                        std::size_t walked) {
+  if (walked == dates.size()) return {};
+  return noteOn({rowNameAt(database, table, walked), table, dates[walked],
+                 "later than the table's last row (" + basic::ShortDateText(dates.back()) + ")",
+                 "the chart ends before it", " from it on", int(dates.size() - walked)});
+}
+
+// The rows of a table a chart reads, in stored order, whatever their dates.
 std::vector<TableRow> readDatedRows(db::Database& database, std::string_view table,
                                     const std::vector<std::string_view>& fields) {
   std::vector<TableRow> rows;
-  {
-    db::Recordset set = database.openRecordset(table);
-    for (; !set.eof(); set.moveNext()) {
-      TableRow r{dateOf(set), {}};
-      for (std::string_view f : fields) r.values.push_back(chartedNumber(set, f));
-      rows.push_back(std::move(r));
-    }
+  db::Recordset set = database.openRecordset(table);
+  for (; !set.eof(); set.moveNext()) {
+    TableRow r{dateOf(set), {}};
+    for (std::string_view f : fields) r.values.push_back(chartedNumber(set, f));
+    rows.push_back(std::move(r));
   }
-  checkDates(database, table, datesOf(rows));
   return rows;
 }
 
@@ -215,9 +180,10 @@ std::optional<double> onAxis(const std::optional<double>& value, const AxisBound
 }
 
 // The common walk of the date charts: one category per row of the driving
-// table, whose dates are in order, with the first and second series' value
-// of each.
-DateChartData walkDateChart(const std::vector<TableRow>& driving, const std::vector<std::optional<double>>& first,
+// table, with the first and second series' value of each, drawn from the
+// first row up to one dated later than the table's last row.
+DateChartData walkDateChart(db::Database& database, std::string_view table, const std::vector<TableRow>& driving,
+                            const std::vector<std::optional<double>>& first,
                             const std::vector<std::optional<double>>& second, AxisBounds y, AxisBounds y2) {
   DateChartData chart;
   chart.rowCount = int(driving.size());
@@ -225,9 +191,12 @@ DateChartData walkDateChart(const std::vector<TableRow>& driving, const std::vec
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
-  for (std::size_t k = 0; k < driving.size(); ++k) {
+  const std::vector<basic::Date> dates = datesOf(driving);
+  const std::size_t walked = walkedRows(dates);
+  for (std::size_t k = 0; k < walked; ++k) {
     chart.rows.push_back({onAxis(first[k], y), onAxis(second[k], y2), dateLabel(driving[k].date)});
   }
+  chart.note = walkEndNote(database, table, dates, walked);
   return chart;
 }
 
@@ -268,7 +237,8 @@ std::optional<DateChartData> pairChartData(db::Database& database, std::string_v
   if (rows.empty()) return std::nullopt;
   const auto first = column(rows, 0);
   const auto second = column(rows, 1);
-  return walkDateChart(rows, first, second, flooredBounds(rangeOf(first), 2), boundsAround(rangeOf(second), 2));
+  return walkDateChart(database, table, rows, first, second, flooredBounds(rangeOf(first), 2),
+                       boundsAround(rangeOf(second), 2));
 }
 
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
@@ -284,7 +254,8 @@ std::optional<DateChartData> caloriePairChartData(db::Database& database, std::s
   if (bodySize.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(bodySize, 0);
   const auto calories = sameDayValues(bodySize, eaten);
-  return walkDateChart(bodySize, first, calories, flooredBounds(rangeOf(first), 2), boundsAround(rangeOf(calories), 2));
+  return walkDateChart(database, "33", bodySize, first, calories, flooredBounds(rangeOf(first), 2),
+                       boundsAround(rangeOf(calories), 2));
 }
 
 std::optional<DateChartData> calorieComparisonData(db::Database& database) {
@@ -294,7 +265,7 @@ std::optional<DateChartData> calorieComparisonData(db::Database& database) {
   const auto first = column(directed, 0);
   const auto second = sameDayValues(directed, eaten);
   const Range common = commonRange(rangeOf(first), rangeOf(second));
-  return walkDateChart(directed, first, second, flooredBounds(common, 100), boundsAround(common, 100));
+  return walkDateChart(database, "18", directed, first, second, flooredBounds(common, 100), boundsAround(common, 100));
 }
 
 int wholePercent(double share) {
@@ -305,13 +276,14 @@ int wholePercent(double share) {
 
 namespace {
 // A share as the chart reads it: a fraction whose whole per cent a 16-bit
-// count holds.
-double shareIn(const db::Recordset& set, std::string_view field) {
-  const double share = chartedNumber(set, field).value_or(0);
-  if (!(std::fabs(share) <= 327))
+// count holds; nothing where the row holds none, which is no point.
+std::optional<int> shareIn(const db::Recordset& set, std::string_view field) {
+  const std::optional<double> share = chartedNumber(set, field);
+  if (!share) return std::nullopt;
+  if (!(std::fabs(*share) <= 327))
     db::refuseValue(set, field, set.field(field),
                     "a fraction of the calories (0.3 for 30 per cent) of at most 327 either way");
-  return share;
+  return wholePercent(*share);
 }
 }  // namespace
 
@@ -322,28 +294,42 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
     db::Recordset set = database.openRecordset("19");
     for (; !set.eof(); set.moveNext()) {
       dates.push_back(dateOf(set));
-      shares.push_back({wholePercent(shareIn(set, "Pratio")), wholePercent(shareIn(set, "Cratio")),
-                        wholePercent(shareIn(set, "Fratio")), dateLabel(dates.back())});
+      shares.push_back(
+          {shareIn(set, "Pratio"), shareIn(set, "Cratio"), shareIn(set, "Fratio"), dateLabel(dates.back())});
     }
   }
   if (shares.empty()) return std::nullopt;
-  checkDates(database, "19", dates);
   NutrientShareData chart;
   chart.rowCount = int(shares.size());
   chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
+  const std::size_t walked = walkedRows(dates);
+  shares.resize(walked);
   chart.rows = std::move(shares);
+  chart.note = walkEndNote(database, "19", dates, walked);
   return chart;
 }
 
 namespace {
-// The date of a row read only to see whether the rows around it keep their
-// order; nothing where it holds none.
+// The date of a row read only to see how far the month's rows reach;
+// nothing where it holds none.
 std::optional<basic::Date> dateIfAny(const db::Recordset& set) {
   try {
     return dateOf(set);
   } catch (const db::DbError&) {
     return std::nullopt;
   }
+}
+
+// Rows from the current one back, while each is dated within [from, to]:
+// how many; the recordset is left on the first row that is not.
+int rowsBackWithin(db::Recordset& set, basic::Date from, basic::Date to) {
+  int rows = 0;
+  for (; !set.bof(); set.movePrevious()) {
+    const std::optional<basic::Date> date = dateIfAny(set);
+    if (!date || *date < from || *date > to) break;
+    ++rows;
+  }
+  return rows;
 }
 }  // namespace
 
@@ -353,39 +339,68 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
   // The muscle-hit table's first row is its seed row, never a training day;
   // without it the table holds no training day either.
   const int seedRows = count == MonthlyCount::TrainingDays ? 1 : 0;
-  const int rows = set.recordCount();
-  if (rows <= seedRows) return std::nullopt;
+  if (set.recordCount() <= seedRows) return std::nullopt;
 
-  // Only the month ending on the last row counts: the rows are read from
-  // the last back as far as that month reaches, not years of them. A last
-  // row dated after today, a row dated after the last one, or one before
-  // the month while rows of the month stand before it, is misdated; the row
-  // that ends the month and the two before it are read to find that, and so
-  // is the one at fault. A day counts once per group, however many rows
-  // hold its date.
+  // Only the month ending on the last row counts: the rows are read from the
+  // last back until one dated before the month, not years of them. Every
+  // row of the month counts, however many hold one date. A row dated after
+  // the last one lies outside the month: it is passed over, not counted.
   set.moveLast();
   const basic::Date last = dateOf(set);
-  MonthlyMuscleDays month{{}, dateLabel(last - 30) + " - " + dateLabel(last)};
-  std::array<std::optional<basic::Date>, kMuscleColumns.size()> counted;
-  std::vector<basic::Date> read;  // from the last row back
+  const basic::Date first = last - 30;
+  MonthlyMuscleDays month{{}, dateLabel(first) + " - " + dateLabel(last), {}};
+  std::optional<MisdatedRow> passedOver;
   for (; !set.bof(); set.movePrevious()) {
     const basic::Date date = dateOf(set);
-    read.push_back(date);
-    if (date > last || last - date > 30) break;
+    if (date < first) break;
+    if (date > last) {
+      if (!passedOver) {
+        passedOver = MisdatedRow{db::currentRowName(set),
+                                 table,
+                                 date,
+                                 "later than the table's last row (" + basic::ShortDateText(last) + ")",
+                                 "the month, which ends on the last row's date, passes it over",
+                                 " dated after the month"};
+      }
+      ++passedOver->leftOut;
+      continue;
+    }
     for (std::size_t i = 0; i < month.days.size(); ++i) {
-      if (counted[i] == date || !(set.field(kMuscleColumns[i].field).optionalNumber().value_or(0) > 0)) continue;
-      counted[i] = date;
-      ++month.days[i];
+      if (db::requiredNumber(set, kMuscleColumns[i].field) > 0) ++month.days[i];
     }
   }
-  for (int before = 0; before < 2 && !set.bof(); ++before) {
+
+  // One note, on the date that changed the most: a month ending after
+  // today, a row dated before the month that ends the count while rows of
+  // the month stand before it, or rows passed over.
+  const basic::Date today = sys::today();
+  if (last > today) {
+    // The rows of the 31 days up to today that the month leaves out.
+    int leftOut = 0;
+    for (; !set.bof(); set.movePrevious()) {
+      const std::optional<basic::Date> date = dateIfAny(set);
+      if (!date || *date < today - 30) break;
+      if (*date <= today && *date < first) ++leftOut;
+    }
+    month.note = noteOn({"The last row", table, last, "after today (" + basic::ShortDateText(today) + ")",
+                         "the month shown ends on that day", " of the 31 days up to today", leftOut});
+  } else if (!set.bof()) {
+    MisdatedRow endedAt{db::currentRowName(set),
+                        table,
+                        dateOf(set),
+                        "before the month that ends on the last row's date (" + basic::ShortDateText(last) + ")",
+                        "the count ends there",
+                        " of the month stored before it"};
     set.movePrevious();
-    const std::optional<basic::Date> date = set.bof() ? std::nullopt : dateIfAny(set);
-    if (!date) break;
-    read.push_back(*date);
+    endedAt.leftOut = rowsBackWithin(set, first, last);
+    if (endedAt.leftOut > 0) {
+      month.note = noteOn(endedAt);
+    } else if (passedOver) {
+      month.note = noteOn(*passedOver);
+    }
+  } else if (passedOver) {
+    month.note = noteOn(*passedOver);
   }
-  std::reverse(read.begin(), read.end());
-  checkDates(database, table, read, std::size_t(rows) - read.size());
   return month;
 }
 

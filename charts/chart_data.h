@@ -54,6 +54,9 @@ struct DateChartData {
   AxisBounds y2;
   int divisionsPerLabel = 1;  // and per tick
   std::vector<DateChartRow> rows;
+  // Beside the chart where a row's date left rows undrawn: which row, its
+  // date, how many rows, and where a correction belongs. Empty otherwise.
+  std::string note;
 };
 
 // A row's category label: month and day without leading zeros, "4/25".
@@ -72,12 +75,13 @@ void syncBodySizeFromCondition(db::Database& database);
 // waist pair charts opened later show what it wrote. Nothing when the table
 // is empty.
 //
-// Every chart refuses a row of a table it reads that is without a date,
-// dated after today or out of the table's date order, or that holds a text
-// or a number too large for a chart where a number belongs, with a DbError
-// that names the table, the row and the field and quotes what is stored;
-// of two rows out of order, the one whose date was set wrong is named.
-// Nothing has been written then.
+// Every chart refuses a row of a table it reads that holds no date, or a
+// text or a number too large for a chart where a number belongs, with a
+// DbError that names the table, the row and the field and quotes what is
+// stored; nothing has been written then. A row dated after today, or out
+// of the table's date order, is no damage (a clock set wrong for a day
+// writes it): it is drawn where it stands, and a row dated later than the
+// table's last row ends the drawing there, with a note.
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database);
 
 // Two fields of one table ("3" or "33") against each other. Nothing when
@@ -97,17 +101,19 @@ std::optional<DateChartData> caloriePairChartData(db::Database& database, std::s
 std::optional<DateChartData> calorieComparisonData(db::Database& database);
 
 // The shares of the eaten calories from protein, carbohydrate and fat, in
-// whole per cent, one category per feedback day ("19").
+// whole per cent, one category per feedback day ("19"); a share the row
+// does not hold is no point.
 struct NutrientShareRow {
-  int protein = 0;
-  int carbohydrate = 0;
-  int fat = 0;
+  std::optional<int> protein;
+  std::optional<int> carbohydrate;
+  std::optional<int> fat;
   std::string label;
 };
 struct NutrientShareData {
   ui::ChartType kind = ui::ChartType::Line;  // a bar for a single row, else a line
   int rowCount = 0;
   std::vector<NutrientShareRow> rows;
+  std::string note;  // as a date chart's
 };
 std::optional<NutrientShareData> nutrientShareData(db::Database& database);
 // A stored share (0.347) as whole per cent, rounded down (34).
@@ -140,15 +146,17 @@ inline constexpr std::array<MuscleColumn, 15> kMuscleColumns{{
 // Training days from the muscle-hit table ("25", whose first row is a seed
 // row) or days with muscular pain ("26").
 enum class MonthlyCount { TrainingDays, PainDays };
-// Per column, the days of the month ending on the table's last date on which
-// the group's value is above 0, and the month as its bars are labelled: its
-// first and last day, "3/1 - 3/31". Nothing when the table holds no real row.
-// A day held by two rows counts once. A last row dated after today, or a
-// row dated out of order within the month's reach, is refused, so no day
-// outside the month is ever counted and the month is never one to come.
+// Per column, the rows of the month ending on the table's last date in which
+// the group's value is above 0 (two rows of one date count two), and the
+// month as its bars are labelled: its first and last day, "3/1 - 3/31".
+// Nothing when the table holds no real row. A row dated after the last one
+// lies outside the month and is not counted. The note says where a row's
+// date changed what the month shows: a month that ends after today, a row
+// dated before the month that ends the count early, or rows passed over.
 struct MonthlyMuscleDays {
   std::array<int, 15> days{};
   std::string month;
+  std::string note;
 };
 std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, MonthlyCount count);
 

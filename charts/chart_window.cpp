@@ -8,6 +8,7 @@
 #include "platform/ui/services.h"
 
 #include <QChart>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -194,6 +195,19 @@ void ChartWindow::applyDateChart(const DateChartData& data) {
   redraw();
 }
 
+void ChartWindow::showNote(const std::string& note) {
+  if (note.empty()) return;
+  auto* label = ui::named(new QLabel(QString::fromStdString(note), this), "lblNote");
+  label->setWordWrap(true);
+  const int margin = 6;
+  const int textWidth = width() - 2 * margin;
+  const int textHeight = label->heightForWidth(textWidth);
+  label->setGeometry(margin, height() + margin / 2, textWidth, textHeight);
+  setFixedSize(width(), height() + textHeight + margin);
+  label->show();
+  if (isHosted()) fixBorder();
+}
+
 void ChartWindow::redraw() {
   chart_->refresh();
   drawn_ = true;
@@ -216,6 +230,7 @@ void DateChartWindow::draw() {
   }
   if (data->rowCount == 1 && layout_.oneRowMessage) services().messages.inform(kOneRowMessage);
   applyDateChart(*data);
+  showNote(data->note);
 }
 
 }  // namespace zuv::charts

@@ -64,6 +64,9 @@ class ChartWindow : public ui::Screen {
   // then the window closes: the other charts stay within reach.
   void drawWhenShown(std::function<void()> draw);
   void applyDateChart(const DateChartData& data);
+  // A note under the chart, which the window grows to hold; nothing for
+  // an empty one.
+  void showNote(const std::string& note);
   // Gives the window its fixed border once the main window holds it.
   void fixBorderWhenShown();
   // Draws the chart now, from what the window has set on it.

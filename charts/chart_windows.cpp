@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace zuv::charts {
 
@@ -19,36 +20,8 @@ Data pairOf33(const char* first, const char* second) {
   return [=](db::Database& d) { return pairChartData(d, "33", first, second); };
 }
 
-// The calorie axis beside a body size spans the calories of the body-size
-// days, a range the window chooses for itself: its ends and steps are round
-// numbers that take in those calories (2000 to 2500 by 100, where the
-// bounds two beyond them would read 1998, 2096.8 ...).
-AxisBounds roundAxisOfTheSecondSeries(const DateChartData& chart) {
-  double low = 0;
-  double high = 0;
-  bool any = false;
-  for (const DateChartRow& row : chart.rows) {
-    if (!row.second) continue;
-    low = any ? std::min(low, *row.second) : *row.second;
-    high = any ? std::max(high, *row.second) : *row.second;
-    any = true;
-  }
-  if (!any) return chart.y2;
-  // One calorie value alone keeps the room around it.
-  if (!(high > low)) {
-    low = chart.y2.minimum;
-    high = chart.y2.maximum;
-  }
-  const ui::RoundTicks ticks = ui::roundTicks(low, high, chart.y2.majorDivision);
-  return {ticks.minimum, ticks.maximum, ticks.divisions};
-}
-
 Data caloriesBeside(const char* first) {
-  return [=](db::Database& d) {
-    std::optional<DateChartData> chart = caloriePairChartData(d, first);
-    if (chart) chart->y2 = roundAxisOfTheSecondSeries(*chart);
-    return chart;
-  };
+  return [=](db::Database& d) { return caloriePairChartData(d, first); };
 }
 
 constexpr EmptyRule kClose = EmptyRule::CloseWindow;
@@ -96,6 +69,13 @@ frmStatsPCFHist::frmStatsPCFHist() : ChartWindow("Actual apportion of nutrition 
   chart()->setLegendVisible(true);
 }
 
+namespace {
+// A share's cell: empty where the row holds no share.
+double cell(const std::optional<int>& percent) {
+  return percent ? double(*percent) : std::numeric_limits<double>::quiet_NaN();
+}
+}  // namespace
+
 void frmStatsPCFHist::onLoad() {
   drawWhenShown([this] { draw(); });
 }
@@ -114,14 +94,15 @@ void frmStatsPCFHist::draw() {
   for (const NutrientShareRow& r : data->rows) {
     c.setRow(++row);
     c.setColumn(1);
-    c.setData(double(r.protein));
+    c.setData(cell(r.protein));
     c.setColumn(2);
-    c.setData(double(r.carbohydrate));
+    c.setData(cell(r.carbohydrate));
     c.setColumn(3);
-    c.setData(double(r.fat));
+    c.setData(cell(r.fat));
     c.setRowLabel(QString::fromStdString(r.label));
   }
   redraw();
+  showNote(data->note);
 }
 
 namespace {
@@ -176,6 +157,7 @@ void MonthlyChartWindow::onLoad() {
   c.setMaximum(ui::ChartAxis::Y, std::max(5, (most + 4) / 5 * 5));
   c.setMajorDivision(ui::ChartAxis::Y, 5);
   redraw();
+  showNote(month->note);
   fixBorderWhenShown();
 }
 

@@ -2,7 +2,10 @@
 // years of data, each from loading the window until its chart, drawn from
 // the tables, is painted (offscreen unless a display is chosen), beside a
 // plain read of the tables that window draws from. Every window should be
-// drawn within three times its plain read.
+// drawn within three times its plain read. The calorie comparison is drawn
+// once more on a history whose feedback was given two days of three: its
+// eaten calories break at every third day, and should be drawn within twice
+// the time of the unbroken line.
 #include "bench/support/daily_history.h"
 #include "bench/support/widgets_main.h"
 #include "charts/chart_data.h"
@@ -27,6 +30,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zuv;
@@ -53,19 +57,31 @@ void fillMeasures(const bench::DailyHistory& history)
     db::Database database = db::Database::open(history.file("123.mdb"));
     const charts::NutrientShareData shares = charts::nutrientShareData(database).value();
     for (const charts::NutrientShareRow& day : shares.rows) {
-        const int sum = day.protein + day.carbohydrate + day.fat;
+        const int sum = day.protein.value() + day.carbohydrate.value() + day.fat.value();
         if (sum < 98 || sum > 100)
             throw std::runtime_error("The shares of " + day.label + " add up to " + std::to_string(sum) +
                                      " %, which no day of the main program does");
     }
 }
 
+// Feedback two days of three: every third day's eaten calories left out.
+void leaveOutEveryThirdFeedback(const bench::DailyHistory& history)
+{
+    sqlite3* db = bench::OpenPlain(history.file("123.mdb"));
+    Exec(db, R"(UPDATE "19" SET "Tcal" = NULL WHERE rowid % 3 = 0)");
+    sqlite3_close(db);
+}
+
+enum class Feedback { EveryDay, TwoDaysOfThree };
+
 // The program's windows on a host of their own, its main window open, on
 // one history, whose folder is the current folder while the program runs.
 struct Program {
-    explicit Program(const bench::DailyHistory& shown) : history(shown)
+    Program(const bench::DailyHistory& shown, Feedback feedback) : history(shown)
     {
         fillMeasures(history);
+        if (feedback == Feedback::TwoDaysOfThree)
+            leaveOutEveryThirdFeedback(history);
         enter();
         charts::defineChartsScreens(host, settings);
         host.load(QStringLiteral("frmStatsMain"));
@@ -88,18 +104,29 @@ struct Program {
     ui::ScreenHost host{services.services()};
 };
 
-// The program on the history a benchmark runs at, entered.
-Program& program(const benchmark::State& state)
+// The program on the history a benchmark runs at, entered. The history of
+// feedback two days of three is a folder of its own.
+Program& program(const benchmark::State& state, Feedback feedback = Feedback::EveryDay)
 {
-    static std::map<int, Program*> programs;
-    const bench::DailyHistory& history = bench::dailyHistory(state);
-    Program*& shared = programs[history.years()];
+    static std::map<std::pair<int, Feedback>, Program*> programs;
+    const bench::DailyHistory& everyDay = bench::dailyHistory(state);
+    Program*& shared = programs[{everyDay.years(), feedback}];
     if (shared == nullptr) {
         // Closed while the application object stands, so the run ends
         // cleanly and the history's folder is removed.
-        auto* made = new Program(history);
-        bench::AtApplicationEnd([made] { delete made; });
-        shared = made;
+        if (feedback == Feedback::EveryDay) {
+            auto* made = new Program(everyDay, feedback);
+            bench::AtApplicationEnd([made] { delete made; });
+            shared = made;
+        } else {
+            auto* history = new bench::DailyHistory(everyDay.years());
+            auto* made = new Program(*history, feedback);
+            bench::AtApplicationEnd([made, history] {
+                delete made;
+                delete history;
+            });
+            shared = made;
+        }
     }
     shared->enter();
     return *shared;
@@ -162,12 +189,22 @@ private:
     bool painted_ = false;
 };
 
+// Whether the chart's second column has a value on two rows of three and
+// none on the third, as the history of feedback two days of three holds.
+bool breaksEveryThirdRow(const ui::Chart& chart)
+{
+    int empty = 0;
+    for (int row = 1; row <= chart.rowCount(); ++row)
+        empty += !chart.data(row, 2).has_value();
+    return chart.rowCount() >= 3 && empty == chart.rowCount() / 3;
+}
+
 // From loading the window until its chart shows the tables' records and has
 // been painted. The window paints itself on the event loop, once its axes
 // and their labels are laid out, as it does on the user's screen.
-void BM_ChartDrawn(benchmark::State& state, const Window& window)
+void BM_ChartDrawn(benchmark::State& state, const Window& window, Feedback feedback = Feedback::EveryDay)
 {
-    ui::ScreenHost& host = program(state).host;
+    ui::ScreenHost& host = program(state, feedback).host;
     const QString name = QString::fromUtf8(window.name);
     for (auto _ : state) {
         auto* screen = static_cast<charts::ChartWindow*>(host.load(name));
@@ -176,6 +213,10 @@ void BM_ChartDrawn(benchmark::State& state, const Window& window)
             QCoreApplication::processEvents();
         if (!host.isLoaded(name) || !paint.painted() || screen->chart()->rowCount() == 0) {
             state.SkipWithError("the chart was not drawn");
+            break;
+        }
+        if (feedback == Feedback::TwoDaysOfThree && !breaksEveryThirdRow(*screen->chart())) {
+            state.SkipWithError("the eaten calories do not break at every third day");
             break;
         }
         state.PauseTiming();
@@ -193,6 +234,9 @@ const bool kRegistered = [] {
                          [&w](benchmark::State& state) { BM_PlainReadOfItsTables(state, w); }});
         group.push_back(
             {std::string("BM_ChartDrawn/") + w.name, [&w](benchmark::State& state) { BM_ChartDrawn(state, w); }});
+        if (std::string(w.name) == "frmStatsAsNUandHisNU")
+            group.push_back({std::string("BM_ChartDrawn/") + w.name + "/FeedbackTwoDaysOfThree",
+                             [&w](benchmark::State& state) { BM_ChartDrawn(state, w, Feedback::TwoDaysOfThree); }});
     }
     bench::RegisterAtHistorySizes(group);
     return true;

@@ -54,25 +54,21 @@ std::string lowerAscii(std::string_view text)
     return lower;
 }
 
-// The elements of a record: the pieces after the first zero byte, each
-// ended by the next. Bytes after the last marker are a value the writer
-// did not end, and are kept. Nothing when the record holds no marker.
+// The elements of a record: the pieces between one zero byte and the
+// next, from the first on. Bytes after the last zero byte end no element:
+// they are what is left of a value whose end was lost (a file cut short on
+// its way from the handheld), so the record lacks that field rather than
+// holding a piece of it as a value. Nothing when the record holds no
+// marker.
 std::optional<std::vector<std::string>> elementsOf(std::string_view data)
 {
     std::size_t start = data.find('\0');
     if (start == std::string_view::npos)
         return std::nullopt;
     std::vector<std::string> elements;
-    ++start;
-    while (start < data.size()) {
-        const std::size_t end = data.find('\0', start);
-        if (end == std::string_view::npos) {
-            elements.emplace_back(data.substr(start));
-            break;
-        }
+    for (std::size_t end = data.find('\0', ++start); end != std::string_view::npos;
+         start = end + 1, end = data.find('\0', start))
         elements.emplace_back(data.substr(start, end - start));
-        start = end + 1;
-    }
     return elements;
 }
 

@@ -48,7 +48,8 @@ struct ImportedTable {
 // The names record is the first record holding an element marker, each
 // record after it that holds one is a row; records without a marker carry
 // nothing in this layout and are passed over. The key before the first
-// marker is not kept. Throws ComponentError when there is no names record,
+// marker is not kept, nor are bytes after the last marker, which end no
+// element: a record cut inside its last value lacks that field. Throws ComponentError when there is no names record,
 // a name is empty or given twice (letter case ignored, as field names
 // are), or a row has more values than there are names.
 ImportedTable importedTable(const PalmDatabaseHeader& db);

@@ -36,7 +36,7 @@ bool isSuffixCharacter(char c)
 
 std::string prefixOf(const std::string& outputName)
 {
-    return "." + outputName + ".";
+    return "." + outputName + ".dbtext-";
 }
 
 // The folder's lock, held while a run clears leftovers and makes its own

@@ -1,9 +1,11 @@
 // The file a converter run writes beside its output, named "." + the
-// output's name + "." + six letters or digits, until it is whole and takes
-// the output's name. A run ended by a signal cannot remove it (SIGKILL,
-// which a waiting caller sends on a time limit, cannot be caught), so each
-// run first removes the files of its output's pattern that no live run
-// holds. A run holds its file by a lock for as long as the file carries the
+// output's name + ".dbtext-" + six letters or digits, until it is whole and
+// takes the output's name. A run ended by a signal cannot remove it
+// (SIGKILL, which a waiting caller sends on a time limit, cannot be
+// caught), so each run first removes the files of its output's pattern
+// that no live run holds. The pattern names the converter, so a temporary
+// file of another tool beside the output (rsync's ".NAME.XXXXXX", say) is
+// never taken for one of its own. A run holds its file by a lock for as long as the file carries the
 // temporary name, which tells a leftover from the file of a run going on.
 #pragma once
 

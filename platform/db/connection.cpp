@@ -119,7 +119,9 @@ int quickCheck(sqlite3* db, std::string& verdict)
             }
             line.remove_prefix(findings + 1);
         }
-        verdict = line;
+        // The first finding says what is wrong; the rest, often dozens of
+        // the same kind, would bury it in a message.
+        verdict = line.substr(0, line.find('\n'));
         return SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;

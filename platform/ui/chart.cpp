@@ -59,6 +59,8 @@ constexpr double kLeastTickSpacing = 4;
 // box a margin taller, on whole pixels, and leaves out one that overlaps.
 constexpr double kValueLabelGap = 3;
 constexpr int kLineWidth = 2;
+// The stacking height of Qt's series on a chart.
+constexpr qreal kSeriesZ = 4;
 constexpr int kMarkerSide = 3 * kLineWidth;
 
 // A point's marker: a dot of three line widths across, in the line's
@@ -110,6 +112,37 @@ int applyScale(QValueAxis* axis, const ValueScale& scale, const std::vector<doub
   axis->setLabelFormat("%g");
   axis->setMinorGridLineVisible(false);
   return divisions;
+}
+
+// Where Qt is to place the labelled ticks of an axis from `low` to `high`
+// in `divisions`, a label on every k-th from `low`. Qt places them, and
+// writes their labels, by a running sum: from the anchor back down by whole
+// intervals, then up again interval by interval. Its rounding would show
+// in a label near zero ("-2e-08" for the 0 of -20 to 80 by 20), and could
+// push the tick on the maximum off the axis. So the interval is a hair
+// short of k divisions, which keeps every tick on the axis, and anchor and
+// interval are whole multiples of a power of two small enough to leave
+// each sum of them exact: the anchor, the labelled value nearest zero (0
+// itself where that is one), is then met exactly, and the values further
+// out stray from theirs by far less than the six digits a label shows.
+struct LabelledTicks {
+  double anchor;
+  double interval;
+};
+LabelledTicks labelledTicks(double low, double high, int divisions, int k) {
+  const double labelStep = k * (high - low) / divisions;
+  const int labels = divisions / k;
+  const double nearestZero = std::clamp(std::round(-low / labelStep), 0.0, double(labels));
+  double anchor = low + nearestZero * labelStep;
+  if (std::abs(anchor) < labelStep * 1e-9) anchor = 0;
+  // Every value of the axis a whole multiple of the quantum below 2^51 of
+  // them: each sum of two stays exact in a double's 53 bits.
+  const double largest = std::max({std::abs(low), std::abs(high), high - low});
+  const double quantum = std::ldexp(1.0, std::ilogb(largest) + 1 - 51);
+  double onQuantum = std::round(anchor / quantum) * quantum;
+  if (onQuantum < low) onQuantum += quantum;
+  if (onQuantum > high) onQuantum -= quantum;
+  return {onQuantum, std::floor(labelStep * (1 - 1e-9) / quantum) * quantum};
 }
 
 // Which divisions of a value axis carry a label: every k-th, where k is the
@@ -170,6 +203,63 @@ QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF&
   return drawn;
 }
 
+ChartLine::ChartLine(const QPen& pen, QValueAxis* x, QValueAxis* y, QGraphicsItem* parent)
+    : QGraphicsItem(parent), pen_(pen), x_(x), y_(y) {
+  // Where Qt draws its series (over the grid at 2 and the axes at 3), and
+  // under the dots added after it.
+  setZValue(kSeriesZ);
+}
+
+void ChartLine::setRuns(std::vector<QList<QPointF>> runs) {
+  runs_ = std::move(runs);
+  update();
+}
+
+void ChartLine::setPlot(const QRectF& plot) {
+  if (plot.size() != size_) {
+    prepareGeometryChange();
+    size_ = plot.size();
+  }
+  setPos(plot.topLeft());
+}
+
+// The plot, and the pixel around it that the clip may take in (paint).
+QRectF ChartLine::boundingRect() const { return QRectF(QPointF(-1, -1), size_ + QSizeF(2, 2)); }
+
+// Placed as Qt places a series' points on its plot, so that the line meets
+// its dots and its axes' ticks as a series' line would.
+void ChartLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const double minX = x_->min();
+  const double minY = y_->min();
+  const double deltaX = size_.width() / (x_->max() - minX);
+  const double deltaY = size_.height() / (y_->max() - minY);
+  auto placed = [&](const QPointF& p) {
+    return QPointF((p.x() - minX) * deltaX, (p.y() - minY) * -deltaY + size_.height());
+  };
+  // As Qt clips a series: out to the whole pixels the plot's edges lie in
+  // (each edge by the fraction of a pixel it lies off one, the far edges
+  // at least by that of the near), so that a line along an edge shows whole.
+  QRectF clip(QPointF(0, 0), size_);
+  const double left = pos().x() - int(pos().x());
+  const double top = pos().y() - int(pos().y());
+  const double right = (size_.width() + 0.5) - int(size_.width() + 0.5);
+  const double bottom = (size_.height() + 0.5) - int(size_.height() + 0.5);
+  clip.adjust(-left, -top, std::max(left, right), std::max(top, bottom));
+  painter->save();
+  painter->setClipRect(clip);
+  painter->setPen(pen_);
+  painter->setBrush(Qt::NoBrush);
+  for (const QList<QPointF>& run : runs_) {
+    QPointF from = placed(run.front());
+    for (qsizetype i = 1; i < run.size(); ++i) {
+      const QPointF to = placed(run[i]);
+      painter->drawLine(from, to);
+      from = to;
+    }
+  }
+  painter->restore();
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +276,9 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
   chart->setBackgroundRoundness(0);
   // Chosen again once the plot has its final width, after the layout that
   // emits this has ended.
+  // The lines follow the plot at once, as Qt's series do.
   connect(chart, &QChart::plotAreaChanged, this, [this] {
+    placeLinePoints();
     QMetaObject::invokeMethod(
         this, [this] { fitToPlot(); }, Qt::QueuedConnection);
   });
@@ -378,11 +470,15 @@ void Chart::fitToPlot() {
 // The lines are thinned for the plot's width only when it changes: Qt
 // places every point handed to it again.
 void Chart::placeLinePoints() {
+  for (const Line& l : lines_) l.drawn->setPlot(view_->chart()->plotArea());
   const QRectF plot = plotArea();
   if (plot == pointsPlot_) return;
   pointsPlot_ = plot;
   for (const Line& l : lines_) {
-    for (std::size_t i = 0; i < l.runs.size(); ++i) l.runs[i]->replace(drawnPoints(l.runPoints[i], rowCount(), plot));
+    std::vector<QList<QPointF>> thinned;
+    thinned.reserve(l.runs.size());
+    for (const QList<QPointF>& run : l.runs) thinned.push_back(drawnPoints(run, rowCount(), plot));
+    l.drawn->setRuns(std::move(thinned));
   }
 }
 
@@ -396,13 +492,10 @@ void Chart::labelValueAxes() {
     const int k = valueLabelSpacing(length, v.divisions, labelHeight);
     if (k == v.perLabel) continue;
     v.perLabel = k;
-    const double step = (v.axis->max() - v.axis->min()) / v.divisions;
+    const LabelledTicks ticks = labelledTicks(v.axis->min(), v.axis->max(), v.divisions, k);
     v.axis->setTickType(QValueAxis::TicksDynamic);
-    v.axis->setTickAnchor(v.axis->min());
-    // A hair short of k divisions: Qt places the labelled ticks by a
-    // running sum, whose rounding would otherwise push the one on the
-    // maximum (38 of 35 to 38 by 0.6) off the axis.
-    v.axis->setTickInterval(k * step * (1 - 1e-9));
+    v.axis->setTickAnchor(ticks.anchor);
+    v.axis->setTickInterval(ticks.interval);
     v.axis->setMinorTickCount(k - 1);
   }
 }
@@ -491,6 +584,7 @@ void Chart::refresh() {
   for (QAbstractSeries* series : chart->series()) series->hide();
   for (QAbstractAxis* axis : chart->axes()) axis->hide();
   chart->removeAllSeries();
+  for (const Line& l : lines_) delete l.drawn;
   lines_.clear();
   valueAxes_.clear();
   pointsPlot_ = QRectF();
@@ -579,7 +673,7 @@ void Chart::refresh() {
       // is its dot alone.
       QList<QPointF> run;
       auto endRun = [&] {
-        if (run.size() > 1) line.runPoints.push_back(run);
+        if (run.size() > 1) line.runs.push_back(run);
         run.clear();
       };
       for (int r = 0; r < rows; ++r) {
@@ -591,17 +685,15 @@ void Chart::refresh() {
         }
       }
       endRun();
-      if (line.runPoints.empty()) line.runPoints.emplace_back();
       QPen pen(colourOf(c));
       pen.setWidth(kLineWidth);
-      for (std::size_t i = 0; i < line.runPoints.size(); ++i) {
-        auto* series = new QLineSeries;
-        series->setName(nameOf(c));
-        series->setPen(pen);
-        attach(series, second);
-        if (i > 0) leftOutOfLegend(series);
-        line.runs.push_back(series);
-      }
+      // The column's name in the legend, with its colour: a line series in
+      // its pen that holds no point, as its ChartLine draws the line.
+      auto* named = new QLineSeries;
+      named->setName(nameOf(c));
+      named->setPen(pen);
+      attach(named, second);
+      line.drawn = new ChartLine(pen, x, second && y2 != nullptr ? y2 : y, chart);
       // Every point's dot, over its line: a series of its own without a
       // line, so that only the line is thinned to the plot's width.
       line.dots = new QLineSeries;

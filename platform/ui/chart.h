@@ -13,25 +13,28 @@
 // around its values. Every k-th division of a value axis is labelled, from
 // its minimum, with one k for the whole axis: the smallest whose labels
 // stand clear of each other at the plot's height, measured with the axis'
-// font; the divisions between keep their ticks. A value label reads as many
-// decimals as it needs. Of the category labels only those that stand clear
+// font; the divisions between keep their ticks. A value label reads the
+// number of its tick with as many decimals as it needs, and no rounding
+// noise (0, not -2e-08). Of the category labels only those that stand clear
 // of their neighbours at the chart's width are built (a day per row over ten
 // years would otherwise build thousands of labels to show a dozen), and they
 // are chosen again when the width changes.
 // A cell never filled stays empty and is not drawn, and a column's line
-// breaks there: it is drawn as one series per unbroken run of rows, of
-// which only the first names the column in the legend. Every point of a
+// breaks there: it is drawn by one ChartLine a column, however often it
+// breaks, and named in the legend once, in its colour. Every point of a
 // line carries a marker, so a point between two gaps still shows. A line
-// with more rows than the plot has pixels across is handed to Qt thinned to
-// what its pixel columns show (drawnPoints), and thinned again when the
-// width changes.
+// with more rows than the plot has pixels across is drawn thinned to what
+// its pixel columns show (drawnPoints), and thinned again when the width
+// changes.
 #pragma once
 
 #include "platform/ui/chart_type.h"
 
 #include <QColor>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -78,6 +81,35 @@ RoundTicks roundTicks(double low, double high, int divisions);
 // through them covers what the line through all of them does, at a
 // fraction of the segments to paint.
 QList<QPointF> drawnPoints(const QList<QPointF>& points, int rows, const QRectF& plot);
+
+// A column's line on the chart's plot, broken where a row has no value:
+// each run of two rows or more drawn as Qt draws a line series (a segment
+// in the pen between every two neighbours, clipped to the plot), against
+// the category axis and the value axis it is given. Qt's line series joins
+// all of its points, so a line that breaks a thousand times would take a
+// thousand series, each with the costs of a series; this draws them all at
+// the cost of their segments.
+class ChartLine : public QGraphicsItem {
+ public:
+  enum { Type = UserType + 1 };
+  ChartLine(const QPen& pen, QValueAxis* x, QValueAxis* y, QGraphicsItem* parent);
+  int type() const override { return Type; }
+  QValueAxis* valueAxis() const { return y_; }
+  // The runs' points in values (x: the row from 0), as drawn.
+  void setRuns(std::vector<QList<QPointF>> runs);
+  const std::vector<QList<QPointF>>& runs() const { return runs_; }
+  // The plot, in the parent's coordinates.
+  void setPlot(const QRectF& plot);
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  QPen pen_;
+  QValueAxis* x_;
+  QValueAxis* y_;
+  QSizeF size_;
+  std::vector<QList<QPointF>> runs_;
+};
 
 class Chart : public QWidget {
   Q_OBJECT
@@ -184,13 +216,12 @@ class Chart : public QWidget {
     int perLabel = 0;
   };
   std::vector<ValueAxis> valueAxes_;
-  // Each column's line: a series per unbroken run of two rows or more (at
-  // least one, which names the column in the legend), each run's points to
-  // be thinned to the plot it was last given points for, and the column's
+  // Each column's line: its runs of two rows or more, each to be thinned
+  // to the plot it was last drawn for; what draws them; and the column's
   // dots, with all of its points.
   struct Line {
-    std::vector<QLineSeries*> runs;
-    std::vector<QList<QPointF>> runPoints;
+    std::vector<QList<QPointF>> runs;
+    ChartLine* drawn;
     QLineSeries* dots;
     QList<QPointF> points;
   };

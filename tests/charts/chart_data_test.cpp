@@ -2,6 +2,7 @@
 // label spacing, the walks over one or two tables, the no-data answers, and
 // the start-up copy of weight and waist into the body-size table.
 #include "charts/chart_data.h"
+#include "platform/system/clock.h"
 #include "tests/charts/charts_fixture.h"
 
 #include <functional>
@@ -131,35 +132,46 @@ TEST_F(ChartDataTest, OneRowIsABar) {
   EXPECT_EQ(one->rows.size(), 1u);
 }
 
-// A row dated out of the table's date order (a clock set wrong for a day)
-// would end the walk at it, or empty the chart; it is named instead, in
-// every chart whose categories are a table's rows.
-TEST_F(ChartDataTest, ARowDatedOutOfOrderIsNamed) {
+// A row dated out of the table's date order, or after today (a clock set
+// wrong for a day), is drawn where it stands; a row dated later than the
+// table's last row ends the drawing there, and a note names it with its
+// date and the rows left out, in every chart whose categories are a
+// table's rows.
+TEST_F(ChartDataTest, ARowDatedLaterThanTheLastEndsTheDrawingWithANote) {
+  const sys::FixedToday today(may(6));
   const basic::Date late = basic::DateSerial(2030, 1, 5);
   const basic::Date early = basic::DateSerial(2020, 1, 5);
   struct Case {
     const char* name;
     int at;  // the misdated row, from 0 of six
     basic::Date date;
-    const char* named;
+    std::size_t drawn;
+    const char* noted;  // the note's start; nothing when every row is drawn
   };
-  const Case cases[] = {{"first row in the future", 0, late, "The first row"},
-                        {"middle row in the future", 2, late, "Row 3"},
-                        {"middle row in the past", 3, early, "Row 4"},
-                        {"last row in the past", 5, early, "The last row"},
-                        {"row before the last in the future", 4, late, "The row before the last"}};
+  const Case cases[] = {
+      {"first row in the future", 0, late, 0, "The first row of table \"@\" is dated 2030/01/05, later than"},
+      {"middle row in the future", 2, late, 2, "Row 3 of table \"@\" is dated 2030/01/05"},
+      {"middle row in the past", 3, early, 6, nullptr},
+      {"last row in the past", 5, early, 0, "The first row of table \"@\" is dated 2026/05/01"},
+      {"last row tomorrow", 5, may(7), 6, nullptr},
+      {"an earlier day's row stored last", 5, may(4), 4, "The row before the last of table \"@\" is dated 2026/05/05"},
+      {"row before the last in the future", 4, late, 4, "The row before the last of table \"@\" is dated 2030/01/05"},
+  };
   struct Chart {
     const char* table;
     const char* field;
-    std::function<void(db::Database&)> draw;
+    std::function<std::pair<std::size_t, std::string>(db::Database&)> draw;
   };
-  const Chart charts[] = {{"3", "Weight", [](db::Database& d) { weightAndWaistChartData(d); }},
-                          {"33", "Weight", [](db::Database& d) { pairChartData(d, "33", "Weight", "Chest"); }},
-                          {"33", "Waist", [](db::Database& d) { caloriePairChartData(d, "Waist"); }},
-                          {"18", "Tcal", [](db::Database& d) { calorieComparisonData(d); }},
-                          {"19", "Pratio", [](db::Database& d) { nutrientShareData(d); }},
-                          {"26", "Pecs", [](db::Database& d) { monthlyMuscleDays(d, MonthlyCount::PainDays); }},
-                          {"25", "Pecs", [](db::Database& d) { monthlyMuscleDays(d, MonthlyCount::TrainingDays); }}};
+  auto walk = [](const std::optional<DateChartData>& c) { return std::make_pair(c->rows.size(), c->note); };
+  const Chart charts[] = {
+      {"3", "Weight", [&](db::Database& d) { return walk(weightAndWaistChartData(d)); }},
+      {"33", "Weight", [&](db::Database& d) { return walk(pairChartData(d, "33", "Weight", "Chest")); }},
+      {"33", "Waist", [&](db::Database& d) { return walk(caloriePairChartData(d, "Waist")); }},
+      {"18", "Tcal", [&](db::Database& d) { return walk(calorieComparisonData(d)); }},
+      {"19", "Pratio", [](db::Database& d) {
+         const auto shares = nutrientShareData(d);
+         return std::make_pair(shares->rows.size(), shares->note);
+       }}};
   for (const Chart& chart : charts) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(chart.table) + ", " + c.name);
@@ -172,35 +184,65 @@ TEST_F(ChartDataTest, ARowDatedOutOfOrderIsNamed) {
         addRow(chart.table, {{"Date", i == c.at ? c.date : may(1 + i)}, {chart.field, int16_t(70)}});
       }
       db::Database db = database();
-      try {
-        chart.draw(db);
-        ADD_FAILURE() << "drawn";
-      } catch (const db::DbError& e) {
-        const std::string message = e.what();
-        EXPECT_EQ(message.rfind(std::string(c.named) + " of table \"" + chart.table + "\"", 0), 0u) << message;
-        EXPECT_NE(message.find("\"Date\""), std::string::npos) << message;
+      const auto [drawn, note] = chart.draw(db);
+      EXPECT_EQ(drawn, c.drawn);
+      if (!c.noted) {
+        EXPECT_EQ(note, "");
+        continue;
       }
+      std::string noted = c.noted;
+      noted.replace(noted.find('@'), 1, chart.table);
+      EXPECT_EQ(note.rfind(noted, 0), 0u) << note;
+      const std::size_t left = 6 - c.drawn;
+      EXPECT_NE(note.find(": " + std::to_string(left) + (left == 1 ? " row" : " rows") + " from it on"),
+                std::string::npos)
+          << note;
+      EXPECT_NE(note.find("The computer's date may have been wrong"), std::string::npos) << note;
+      EXPECT_NE(note.find("temp.mdb"), std::string::npos) << note;
     }
   }
 }
 
 // The month ends on the last row's date: a last row dated years back (a
-// clock set wrong) would make every later-dated row count as the month's.
-// No day outside the month is counted, and the row is named.
-TEST_F(ChartDataTest, MonthlyDaysNeverCountADayOutsideTheMonth) {
+// clock set wrong) makes every row stored before it lie after the month.
+// They are passed over, not counted, and the note says so; a month that
+// ends after today is counted and noted; a row dated before the month
+// stored among its rows ends the count there, noted with the rows left out.
+TEST_F(ChartDataTest, MonthlyDaysNeverCountARowOutsideTheMonth) {
   const basic::Date d = basic::DateSerial(2026, 3, 31);
+  const sys::FixedToday today(d);
   for (int day = 100; day > 0; --day) addRow("25", {{"Date", d - day}, {"Pecs", int16_t(1)}});
   db::Database db = database();
   const auto normal = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
   ASSERT_TRUE(normal);
   EXPECT_EQ(normal->days[3], 31);  // Pecs, on d - 31 .. d - 1
+  EXPECT_EQ(normal->note, "");
+
   addRow("25", {{"Date", basic::DateSerial(2020, 3, 31)}, {"Pecs", int16_t(1)}});
-  try {
-    monthlyMuscleDays(db, MonthlyCount::TrainingDays);
-    ADD_FAILURE() << "counted";
-  } catch (const db::DbError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("The last row of table \"25\"", 0), 0u) << e.what();
-  }
+  const auto back = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->days[3], 1);
+  EXPECT_EQ(back->month, "3/1 - 3/31");
+  EXPECT_EQ(back->note.rfind("The row before the last of table \"25\" is dated 2026/03/30, later than the table's "
+                             "last row (2020/03/31)",
+                             0),
+            0u)
+      << back->note;
+  EXPECT_NE(back->note.find(": 100 rows dated after the month are left out."), std::string::npos) << back->note;
+
+  storeRaw("25", 101, "Date", "'2026-04-02'");  // two days ahead of today
+  const auto ahead = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
+  EXPECT_EQ(ahead->days[3], 29);  // d - 28 .. d - 1 and d + 2
+  EXPECT_EQ(ahead->note.rfind("The last row of table \"25\" is dated 2026/04/02, after today (2026/03/31)", 0), 0u)
+      << ahead->note;
+  EXPECT_NE(ahead->note.find(": 2 rows of the 31 days up to today are left out."), std::string::npos) << ahead->note;
+
+  storeRaw("25", 101, "Date", "'2026-03-31'");
+  storeRaw("25", 95, "Date", "'2025-03-31'");  // among the month's rows
+  const auto cut = monthlyMuscleDays(db, MonthlyCount::TrainingDays);
+  EXPECT_EQ(cut->days[3], 6);
+  EXPECT_EQ(cut->note.rfind("Row 96 of table \"25\" is dated 2025/03/31, before the month", 0), 0u) << cut->note;
+  EXPECT_NE(cut->note.find(": 24 rows of the month stored before it are left out."), std::string::npos) << cut->note;
 }
 
 // 1e308 is a number, but none a chart's single precision holds: the chart
@@ -353,6 +395,11 @@ TEST_F(ChartDataTest, NutrientSharesPerFeedbackDay) {
   EXPECT_EQ(two->rows[1].protein, 34);
   EXPECT_EQ(two->rows[1].fat, 29);
   EXPECT_EQ(two->rows[1].label, "5/2");
+  // A share the row does not hold is no point, not 0.
+  storeRaw("19", 1, "Pratio", "NULL");
+  const auto missing = nutrientShareData(db);
+  EXPECT_EQ(missing->rows[1].protein, std::nullopt);
+  EXPECT_EQ(missing->rows[1].carbohydrate, 30);
 }
 
 TEST_F(ChartDataTest, MonthlyPainDaysCountTheMonthEndingOnTheLastRow) {
@@ -365,8 +412,8 @@ TEST_F(ChartDataTest, MonthlyPainDaysCountTheMonthEndingOnTheLastRow) {
   addRow("26", {{"Date", d}, {"Pecs", int16_t(2)}, {"Forearm", int16_t(4)}, {"FCalf", int16_t(4)}});
   const auto days = monthlyMuscleDays(db, MonthlyCount::PainDays);
   ASSERT_TRUE(days);
-  // Two rows of the last day are one day: Pecs on d - 30 and d.
-  const std::array<int, 15> expected{1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  // Each row counts, two of one date too: Pecs on d - 30 and twice on d.
+  const std::array<int, 15> expected{1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   EXPECT_EQ(days->days, expected);
   EXPECT_EQ(days->month, "3/1 - 3/31");
 }

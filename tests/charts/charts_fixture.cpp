@@ -48,6 +48,38 @@ void ChartsFixture::addEaten(basic::Date date, int calories) {
   addRow("19", {{"Date", date}, {"Tcal", int16_t(calories)}});
 }
 
+namespace {
+void exec(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string what = error ? error : "?";
+    sqlite3_free(error);
+    throw std::runtime_error(what + ": " + sql);
+  }
+}
+}  // namespace
+
+void ChartsFixture::writeHistory(int count) {
+  sqlite3* db = nullptr;
+  sqlite3_open(folder_.file("123.mdb").c_str(), &db);
+  const std::string days =
+      "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < " + std::to_string(count - 1) + ") ";
+  const std::string date = "date('2025-01-01', '+' || i || ' days')";
+  exec(db, "BEGIN");
+  exec(db, days + "INSERT INTO \"3\" (\"Date\", \"Weight\", \"Waist\") SELECT " + date +
+               ", 70 + (i % 40) * 0.1, 80 - (i % 30) * 0.1 FROM d");
+  exec(db, days + "INSERT INTO \"33\" (\"Date\", \"Chest\", \"Biceps\", \"Thigh\", \"FatRatio\") SELECT " + date +
+               ", 100 + i % 5, 30, 50, 15 + i % 6 FROM d WHERE i % 7 = 0");
+  exec(db, days + "INSERT INTO \"18\" (\"Date\", \"Tcal\") SELECT " + date + ", 2000 + i % 300 FROM d");
+  exec(db, days + "INSERT INTO \"19\" (\"Date\", \"Tcal\", \"Pratio\", \"Cratio\", \"Fratio\") SELECT " + date +
+               ", 1900 + i % 250, 0.3, 0.5, 0.2 FROM d WHERE i % 5 <> 3");
+  exec(db,
+       days + "INSERT INTO \"25\" (\"Date\", \"Pecs\", \"Quads\") SELECT " + date + ", 2, 1 FROM d WHERE i % 3 = 0");
+  exec(db, days + "INSERT INTO \"26\" (\"Date\", \"Pecs\") SELECT " + date + ", i % 3 FROM d");
+  exec(db, "COMMIT");
+  sqlite3_close(db);
+}
+
 void ChartsFixture::storeRaw(std::string_view table, int index, std::string_view field, std::string_view literal) {
   sqlite3* db = nullptr;
   sqlite3_open(folder_.file("123.mdb").c_str(), &db);

@@ -37,6 +37,10 @@ class ChartsFixture : public ::testing::Test {
   void addCondition(basic::Date date, double weight, double waist);
   void addBodySize(basic::Date date, double chest, double biceps, double thigh, double fatRatio);
   void addEaten(basic::Date date, int calories);
+  // A history of `days` days from 2025-01-01: daily condition, directions
+  // and pain, weekly body size, feedback on four days of five, training on
+  // one day of three.
+  void writeHistory(int days);
   // Stores an SQL literal into a field of the row at `index` (from 0) as
   // another program could, past the checks the database layer makes.
   void storeRaw(std::string_view table, int index, std::string_view field, std::string_view literal);

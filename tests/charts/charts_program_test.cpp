@@ -319,6 +319,7 @@ TEST_F(ChartsProgramTest, DirectionsWithoutFeedbackHaveNoCalorieChart) {
 TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   addWeeksWithMealsAndPain();
   addEaten(may(21), 1950);
+  storeRaw("19", 2, "Pratio", "NULL");
   openMainWindow();
   choose("mnuStatsASNUandNUHIST");
   choose("mnuStatsPCFHist");
@@ -327,6 +328,7 @@ TEST_F(ChartsProgramTest, NutritionAndMonthlyChartsDraw) {
   EXPECT_TRUE(services_.messages.shown().empty());
   EXPECT_EQ(*chartOf("frmStatsAsNUandHisNU")->data(3, 2), 1903);
   EXPECT_EQ(*chartOf("frmStatsPCFHist")->data(2, 2), 50);
+  EXPECT_EQ(chartOf("frmStatsPCFHist")->data(3, 1), std::nullopt);  // no protein share stored
   EXPECT_EQ(*chartOf("frmStatsMuscle")->data(1, 4), 1);
   // The calories of the waist's own day, 5/21; 5/7 has no feedback.
   EXPECT_EQ(chartOf("frmStatsWAandCal")->data(3, 2), std::optional<double>(1950));
@@ -395,16 +397,19 @@ TEST_F(ChartsProgramTest, EveryCalorieStandsUnderItsOwnDate) {
   }
 }
 
-// The calorie axis beside a body size takes in the calories of the
-// body-size days in round steps, every step labelled: 2000 to 2500 by 100
-// for calories of 2000 to 2490, not 1998, 2096.8, 2195.6 ...
-TEST_F(ChartsProgramTest, TheCalorieAxisBesideABodySizeReadsInRoundSteps) {
-  const int eaten[] = {2000, 2150, 2300, 0, 2490, 2100};
-  for (int day = 0; day < 6; ++day) {
-    const basic::Date date = may(1) + day;
-    addCondition(date, 70 + day * 0.3, 80 - day * 0.2);
-    addRow("33", {{"Date", date}, {"Weight", 70 + day * 0.3}, {"Waist", 80 - day * 0.2}, {"Chest", 100.0}});
-    if (eaten[day] != 0) addEaten(date, eaten[day]);
+// The calorie axis beside a body size runs from two below the smallest
+// calories drawn to two above the largest, truncated, in five divisions:
+// weights from 60.4 to 72.8 with calories from 1850 to 2630 give a weight
+// axis from 58 to 74 and a calorie axis from 1848 to 2632.
+TEST_F(ChartsProgramTest, TheCalorieAxisBesideABodySizeSpansTheCaloriesByTwo) {
+  const double weights[] = {60.4, 72.8, 65};
+  const double waists[] = {80, 82.5, 81};
+  const int eaten[] = {1850, 2630, 2200};
+  for (int week = 0; week < 3; ++week) {
+    const basic::Date date = may(1) + 7 * week;
+    addCondition(date, weights[week], waists[week]);
+    addRow("33", {{"Date", date}, {"Weight", weights[week]}, {"Waist", waists[week]}});
+    addEaten(date, eaten[week]);
   }
   openMainWindow();
   for (const char* item : {"mnuStatsWEandCal", "mnuStatsWAandCal"}) choose(item);
@@ -412,15 +417,15 @@ TEST_F(ChartsProgramTest, TheCalorieAxisBesideABodySizeReadsInRoundSteps) {
   for (const char* name : {"frmStatsWEandCal", "frmStatsWAandCal"}) {
     SCOPED_TRACE(name);
     ui::Chart* chart = chartOf(name);
-    ASSERT_FALSE(chart->grab().isNull());
-    QStringList labels;
-    for (const zuv::test::AxisLabel& label : zuv::test::ValueAxisLabels(*chart, true)) {
-      EXPECT_TRUE(label.shown) << label.text.toStdString();
-      labels << label.text;
-    }
-    EXPECT_EQ(labels.join(' ').toStdString(), "2000 2100 2200 2300 2400 2500");
+    const ui::ValueScale calories = chart->valueScale(ui::ChartAxis::Y2);
+    EXPECT_EQ(calories.minimum, 1848);
+    EXPECT_EQ(calories.maximum, 2632);
+    EXPECT_EQ(calories.majorDivision, 5);
     EXPECT_EQ(zuv::test::PointsOutsideTheirAxes(*chart), "");
   }
+  const ui::ValueScale weight = chartOf("frmStatsWEandCal")->valueScale(ui::ChartAxis::Y);
+  EXPECT_EQ(weight.minimum, 58);
+  EXPECT_EQ(weight.maximum, 74);
 }
 
 // Boxes owned as the real ones are, by the window active when they open,

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -124,26 +125,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedWorkingCopy,
                                            DamageCase{"BrokenHeader", Damage::BrokenHeader}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A weight too large for a chart, and a day dated years ahead, are named as
-// the other damage is; the first chart closes and the program stays.
-TEST_F(DamagedWorkingCopy, AnOverflowingValueOrAMisdatedRowIsNamed) {
-  const std::pair<const char*, const char*> cases[] = {{"Weight", "1e308"}, {"Date", "'2030-01-05'"}};
-  for (const auto& [field, literal] : cases) {
-    SCOPED_TRACE(field);
-    storeRaw("3", 2, field, literal);
-    services_.messages = {};
-    openMainWindow();
-    ASSERT_EQ(services_.messages.texts().size(), 1u);
-    const std::string message = services_.messages.texts()[0].toStdString();
-    EXPECT_NE(message.find("Row 3 of table \"3\""), std::string::npos) << message;
-    EXPECT_TRUE(zuv::test::Names(message, field)) << message;
-    EXPECT_EQ(message.find("Overflow"), std::string::npos) << message;
-    EXPECT_FALSE(program_.host().isLoaded("frmStatsWEandWA"));
-    EXPECT_FALSE(services_.end.ended());
-    program_.host().unload("frmStatsMain");
-    settle();
-    storeRaw("3", 2, field, field == std::string_view("Weight") ? "70.3" : "'2026-05-03'");
-  }
+// A weight too large for a chart is named as the other damage is; the
+// first chart closes and the program stays. A day dated years ahead is no
+// damage: the chart draws up to it and says beside it which row ended it.
+TEST_F(DamagedWorkingCopy, AnOverflowingValueIsNamedAndAMisdatedRowNoted) {
+  storeRaw("3", 2, "Weight", "1e308");
+  openMainWindow();
+  ASSERT_EQ(services_.messages.texts().size(), 1u);
+  const std::string message = services_.messages.texts()[0].toStdString();
+  EXPECT_NE(message.find("Row 3 of table \"3\""), std::string::npos) << message;
+  EXPECT_TRUE(zuv::test::Names(message, "Weight")) << message;
+  EXPECT_EQ(message.find("Overflow"), std::string::npos) << message;
+  EXPECT_FALSE(program_.host().isLoaded("frmStatsWEandWA"));
+  EXPECT_FALSE(services_.end.ended());
+  program_.host().unload("frmStatsMain");
+  settle();
+
+  storeRaw("3", 2, "Weight", "70.3");
+  storeRaw("3", 2, "Date", "'2030-01-05'");
+  services_.messages = {};
+  openMainWindow();
+  EXPECT_TRUE(services_.messages.texts().empty());
+  ASSERT_TRUE(program_.host().isLoaded("frmStatsWEandWA"));
+  ui::Screen* chart = program_.host().screen("frmStatsWEandWA");
+  EXPECT_EQ(chart->control<ui::Chart>("MSChart1")->rowLabel(2), "5/2");
+  EXPECT_EQ(chart->control<ui::Chart>("MSChart1")->rowLabel(3), "");
+  const std::string note = chart->control<QLabel>("lblNote")->text().toStdString();
+  EXPECT_EQ(note.rfind("Row 3 of table \"3\" is dated 2030/01/05", 0), 0u) << note;
+  EXPECT_NE(note.find("3 rows from it on are left out"), std::string::npos) << note;
+  EXPECT_NE(note.find("temp.mdb"), std::string::npos) << note;
 }
 
 // Anything but a file of its own where the working copy belongs (a folder,

@@ -1,9 +1,11 @@
 // Every chart of the statistics program over a history of 400 days in which
 // one value at a time is damaged, about a hundred times over: a text, a
 // number too large for a chart, nothing, or a date set years wrong in one
-// row of one table. Each chart either draws, every row of its table with
-// every value within its axes and no day outside its month, or refuses with a sentence that names the damaged table and field;
-// a wrong date is found in the row that holds it. Nothing else escapes.
+// row of one table. Each chart either draws, every drawn value within its
+// axes, a walk cut short only with a note and no month over 31 rows, or
+// refuses with a sentence that names the damaged table and field. A date
+// no date stands for is refused in the row that holds it; a date that is
+// merely wrong is drawn, with a note naming the row that cut the chart.
 #include "charts/chart_data.h"
 #include "platform/system/clock.h"
 #include "tests/charts/charts_fixture.h"
@@ -19,38 +21,6 @@ namespace {
 
 constexpr int kDays = 400;
 
-void exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string what = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error(what + ": " + sql);
-  }
-}
-
-// Daily condition, directions and pain, weekly body size, feedback on four
-// days of five, training on one day of three; dates from 2025-01-01.
-void writeHistory(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  const std::string days =
-      "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < " + std::to_string(kDays - 1) + ") ";
-  const std::string date = "date('2025-01-01', '+' || i || ' days')";
-  exec(db, "BEGIN");
-  exec(db, days + "INSERT INTO \"3\" (\"Date\", \"Weight\", \"Waist\") SELECT " + date +
-               ", 70 + (i % 40) * 0.1, 80 - (i % 30) * 0.1 FROM d");
-  exec(db, days + "INSERT INTO \"33\" (\"Date\", \"Chest\", \"Biceps\", \"Thigh\", \"FatRatio\") SELECT " + date +
-               ", 100 + i % 5, 30, 50, 15 + i % 6 FROM d WHERE i % 7 = 0");
-  exec(db, days + "INSERT INTO \"18\" (\"Date\", \"Tcal\") SELECT " + date + ", 2000 + i % 300 FROM d");
-  exec(db, days + "INSERT INTO \"19\" (\"Date\", \"Tcal\", \"Pratio\", \"Cratio\", \"Fratio\") SELECT " + date +
-               ", 1900 + i % 250, 0.3, 0.5, 0.2 FROM d WHERE i % 5 <> 3");
-  exec(db,
-       days + "INSERT INTO \"25\" (\"Date\", \"Pecs\", \"Quads\") SELECT " + date + ", 2, 1 FROM d WHERE i % 3 = 0");
-  exec(db, days + "INSERT INTO \"26\" (\"Date\", \"Pecs\") SELECT " + date + ", i % 3 FROM d");
-  exec(db, "COMMIT");
-  sqlite3_close(db);
-}
-
 struct Damage {
   const char* table;
   const char* field;
@@ -63,8 +33,8 @@ std::vector<std::pair<const char*, std::function<void(db::Database&)>>> everyCha
     return [read](db::Database& d) {
       const std::optional<DateChartData> chart = read(d);
       if (!chart) return;
-      if (chart->rows.size() != std::size_t(chart->rowCount)) {
-        throw std::logic_error("the walk ended after " + std::to_string(chart->rows.size()) + " rows");
+      if (chart->rows.size() != std::size_t(chart->rowCount) && chart->note.empty()) {
+        throw std::logic_error("the walk ended after " + std::to_string(chart->rows.size()) + " rows without a note");
       }
       for (const DateChartRow& r : chart->rows) {
         if (r.first && (*r.first < chart->y.minimum || *r.first > chart->y.maximum)) {
@@ -100,7 +70,7 @@ std::vector<std::pair<const char*, std::function<void(db::Database&)>>> everyCha
 class DamagedHistory : public ChartsFixture {
  protected:
   DamagedHistory() : pristine_(std::filesystem::path(temp_.path().toStdString()) / "pristine.mdb") {
-    writeHistory(folder_.file("123.mdb"));
+    writeHistory(kDays);
     std::filesystem::copy_file(folder_.file("123.mdb"), pristine_);
   }
   void restore() {
@@ -168,14 +138,11 @@ struct ChartReads {
   std::function<void(db::Database&)> draw;
 };
 
-// One date set wrong: its SQL value, given the table and the row; the
-// first row from which the table's dates show it, as a row dated before
-// the row before it, -1 for never (a repeated date is drawn, and counted
-// once); and what the message quotes, nothing for a date.
+// One date set wrong: its SQL value, given the table and the row, and for
+// a value no date stands for, what the refusal quotes.
 struct DateDamage {
   const char* name;
   std::function<std::string(const std::string& table, int at)> literal;
-  int showsFrom;
   const char* quoted;
 };
 
@@ -207,34 +174,57 @@ std::string rowName(int at, int rows) {
   return "Row " + std::to_string(at + 1);
 }
 
-// Each table's date damaged in one row at a time, each way a wrong clock,
-// a database tool or a damaged file could leave it. Every chart that reads
-// the table either draws its own rows (a monthly chart its month, ending on
-// a day that has come, each day counted once) or names the row that was
-// changed, quoting what it holds.
-TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
+// Each table's date changed in one row at a time, each way a wrong clock, a
+// database tool or a damaged file could leave it. A date that is merely
+// wrong never stops a chart: a date chart draws its rows up to the first
+// dated later than the table's last row, and a note names that row with
+// the rows it leaves out; a monthly chart counts the month ending on the
+// last row's date, no more rows than the month holds, and notes a month
+// that ends after today. A value no date stands for is refused in its row.
+TEST_F(DamagedHistory, AChangedDateIsDrawnAndNotedAndNoDateIsNamed) {
   const sys::FixedToday today(basic::DateSerial(2026, 2, 10));  // six days after the last
   const DateDamage damages[] = {
-      {"a date to come", [](const std::string&, int) { return std::string("'2030-01-01'"); }, 0, "\"2030/01/01\""},
+      {"a date to come", [](const std::string&, int) { return std::string("'2030-01-01'"); }, nullptr},
       {"the date of the row before", [](const std::string& t, int at) { return dateOfRow(t, at == 0 ? 1 : at - 1); },
-       -1, nullptr},
-      {"a day before the row before", [](const std::string& t, int at) { return dateOfRow(t, at - 1, "-1 day"); }, 1,
        nullptr},
-      {"the date of the row two before", [](const std::string& t, int at) { return dateOfRow(t, at - 2); }, 2, nullptr},
-      {"a number no date stands for", [](const std::string&, int) { return std::string("1e308"); }, 0, "\"1E+308\""},
-      {"a text", [](const std::string&, int) { return std::string("'soon'"); }, 0, "\"soon\""},
-      {"nothing", [](const std::string&, int) { return std::string("NULL"); }, 0, "nothing"},
+      {"a day before the row before", [](const std::string& t, int at) { return dateOfRow(t, at - 1, "-1 day"); },
+       nullptr},
+      {"the date of the row two before", [](const std::string& t, int at) { return dateOfRow(t, at - 2); }, nullptr},
+      {"a number no date stands for", [](const std::string&, int) { return std::string("1e308"); }, "\"1E+308\""},
+      {"a text", [](const std::string&, int) { return std::string("'soon'"); }, "\"soon\""},
+      {"nothing", [](const std::string&, int) { return std::string("NULL"); }, "nothing"},
   };
   const std::filesystem::path file = folder_.file("123.mdb");
-  auto dateChart = [](std::function<std::optional<DateChartData>(db::Database&)> read) {
-    return [read](db::Database& d) {
+  // The rows a date chart over `table` draws: up to the first dated later
+  // than its last row.
+  auto walked = [&file](const std::string& table) {
+    const std::string t = "\"" + table + "\"";
+    return std::stoi(queryText(file, "SELECT count(*) FROM " + t + " WHERE rowid < coalesce((SELECT min(rowid) FROM " +
+                                         t + " WHERE \"Date\" > (SELECT \"Date\" FROM " + t +
+                                         " ORDER BY rowid DESC LIMIT 1)), 1e18)"));
+  };
+  auto expectWalk = [&](const std::string& table, std::size_t drawn, int rowCount, const std::string& note) {
+    const int expected = walked(table);
+    EXPECT_EQ(drawn, std::size_t(expected));
+    if (expected == rowCount) {
+      EXPECT_EQ(note, "");
+    } else {
+      EXPECT_EQ(note.rfind(rowName(expected, rowCount) + " of table \"" + table + "\" is dated ", 0), 0u) << note;
+      EXPECT_NE(note.find(std::to_string(rowCount - expected) + (rowCount - expected == 1 ? " row" : " rows")),
+                std::string::npos)
+          << note;
+    }
+  };
+  auto dateChart = [&](std::string table, std::function<std::optional<DateChartData>(db::Database&)> read) {
+    return [=](db::Database& d) {
       const std::optional<DateChartData> chart = read(d);
       ASSERT_TRUE(chart);
-      EXPECT_EQ(chart->rows.size(), std::size_t(chart->rowCount));
+      expectWalk(table, chart->rows.size(), chart->rowCount, chart->note);
     };
   };
-  // The month ends on the table's last date, one that has come, and no
-  // group counts more days than the month holds days with its value above 0.
+  // The month ends on the table's last date, and no group counts more rows
+  // than the month holds with its value above 0; a month ending after today
+  // says so.
   auto monthly = [&file](MonthlyCount count, std::string table) {
     return [=](db::Database& d) {
       const std::optional<MonthlyMuscleDays> month = monthlyMuscleDays(d, count);
@@ -242,28 +232,38 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
       const std::string last = queryText(file, "SELECT \"Date\" FROM \"" + table + "\" ORDER BY rowid DESC LIMIT 1");
       const std::optional<basic::Date> end = basic::ParseDateText(last);
       ASSERT_TRUE(end) << last;
-      EXPECT_LE(*end, sys::today()) << "a month to come";
       EXPECT_EQ(month->month, dateLabel(*end - 30) + " - " + dateLabel(*end));
+      if (*end > sys::today()) {
+        EXPECT_EQ(month->note.rfind("The last row of table \"" + table + "\"", 0), 0u);
+      }
       for (std::size_t i = 0; i < kMuscleColumns.size(); ++i) {
         const std::string field(kMuscleColumns[i].field);
-        const int days = std::stoi(queryText(file, "SELECT count(DISTINCT \"Date\") FROM \"" + table + "\" WHERE \"" +
-                                                       field + "\" > 0 AND \"Date\" BETWEEN date('" + last +
+        const int rows = std::stoi(queryText(file, "SELECT count(*) FROM \"" + table + "\" WHERE \"" + field +
+                                                       "\" > 0 AND \"Date\" BETWEEN date('" + last +
                                                        "', '-30 days') AND '" + last + "'"));
-        EXPECT_LE(month->days[i], days) << field << " counts a day twice";
+        EXPECT_LE(month->days[i], rows) << field;
       }
     };
   };
   const ChartReads charts[] = {
-      {"weight and waist", {"3"}, dateChart(weightAndWaistChartData)},
-      {"weight and chest", {"33"}, dateChart([](db::Database& d) {
-         return pairChartData(d, "33", "Weight", "Chest");
-       })},
-      {"weight and calories", {"33", "19"}, dateChart([](db::Database& d) {
-         return caloriePairChartData(d, "Weight");
-       })},
-      {"waist and calories", {"33", "19"}, dateChart([](db::Database& d) { return caloriePairChartData(d, "Waist"); })},
-      {"directed and eaten", {"18", "19"}, dateChart(calorieComparisonData)},
-      {"shares", {"19"}, [](db::Database& d) { ASSERT_TRUE(nutrientShareData(d)); }},
+      {"weight and waist", {"3"}, dateChart("3", weightAndWaistChartData)},
+      {"weight and chest",
+       {"33"},
+       dateChart("33", [](db::Database& d) { return pairChartData(d, "33", "Weight", "Chest"); })},
+      {"weight and calories",
+       {"33", "19"},
+       dateChart("33", [](db::Database& d) { return caloriePairChartData(d, "Weight"); })},
+      {"waist and calories",
+       {"33", "19"},
+       dateChart("33", [](db::Database& d) { return caloriePairChartData(d, "Waist"); })},
+      {"directed and eaten", {"18", "19"}, dateChart("18", calorieComparisonData)},
+      {"shares",
+       {"19"},
+       [&](db::Database& d) {
+         const std::optional<NutrientShareData> shares = nutrientShareData(d);
+         ASSERT_TRUE(shares);
+         expectWalk("19", shares->rows.size(), shares->rowCount, shares->note);
+       }},
       {"training days", {"25"}, monthly(MonthlyCount::TrainingDays, "25")},
       {"pain days", {"26"}, monthly(MonthlyCount::PainDays, "26")},
   };
@@ -277,26 +277,25 @@ TEST_F(DamagedHistory, EveryChartNamesTheRowWhoseDateWasChanged) {
         storeRaw(table, at, "Date", damage.literal(table, at));
         const std::string stored = queryText(
             file, "SELECT \"Date\" FROM \"" + table + "\" ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(at));
-        const std::string quoted =
-            damage.quoted ? damage.quoted : "\"" + basic::ShortDateText(*basic::ParseDateText(stored)) + "\"";
-        const bool shows = damage.showsFrom >= 0 && at >= damage.showsFrom;
         SCOPED_TRACE("table \"" + table + "\", " + rowName(at, rows) + " of " + std::to_string(rows) + ": " +
                      damage.name + " (" + stored + ")");
         db::Database database = this->database();
         for (const ChartReads& chart : charts) {
           if (std::find(chart.tables.begin(), chart.tables.end(), table) == chart.tables.end()) continue;
-          // A monthly chart reads its month and the two rows before it.
-          const bool read = !std::string_view(chart.name).ends_with("days") || at >= rows - 3;
+          SCOPED_TRACE(chart.name);
+          // A monthly chart reads its month and the row before it.
+          const bool read = !std::string_view(chart.name).ends_with("days") || at >= rows - 32;
           try {
             chart.draw(database);
-            EXPECT_FALSE(shows && read) << chart.name << " drawn over the misdated row";
+            EXPECT_FALSE(damage.quoted && read) << "drawn over a row without a date";
           } catch (const db::DbError& e) {
             const std::string message = e.what();
-            EXPECT_EQ(
-                message.rfind(
-                    rowName(at, rows) + " of table \"" + table + "\" holds " + quoted + " in its field \"Date\"", 0),
-                0u)
-                << chart.name << ": " << message;
+            ASSERT_TRUE(damage.quoted) << message;
+            EXPECT_EQ(message.rfind(rowName(at, rows) + " of table \"" + table + "\" holds " + damage.quoted +
+                                        " in its field \"Date\"",
+                                    0),
+                      0u)
+                << message;
           }
         }
       }

@@ -248,28 +248,30 @@ TEST_F(Converter, ADatabaseBeyondTheBoundIsRefusedUnread)
     EXPECT_EQ(files(), (std::vector<std::string>{"huge.pdb"}));
 }
 
-// A run writes its output as ".NAME.XXXXXX" beside it. One killed by a
-// signal cannot remove that file, so the next run for the same output
+// A run writes its output as ".NAME.dbtext-XXXXXX" beside it. One killed
+// by a signal cannot remove that file, so the next run for the same output
 // removes files of exactly that pattern which no live run holds, and
-// nothing else.
+// nothing else: not the ".NAME.XXXXXX" that rsync and other tools write
+// their own files as.
 TEST_F(Converter, ALeftoverOfAKilledRunIsRemovedByTheNextRunAndNothingElse)
 {
     put("train.pdb", fixturePdb());
-    const std::vector<std::string> kept = {".out.txt.Ab12C",  ".out.txt.Ab12Cd~",  ".out.txt.Ab-2Cd",
-                                           ".out.txtXAb12Cd", ".other.txt.Ab12Cd", "out.txt.Ab12Cd"};
+    const std::vector<std::string> kept = {
+        ".out.txt.Ab12Cd",        ".out.txt.dbtext-Ab12C",  ".out.txt.dbtext-Ab12Cd~",  ".out.txt.dbtext-Ab-2Cd",
+        ".out.txt.dbtextXAb12Cd", ".out.txtXdbtext-Ab12Cd", ".other.txt.dbtext-Ab12Cd", "out.txt.dbtext-Ab12Cd"};
     for (const std::string& name : kept)
         put(name, "");
-    put(".out.txt.Ab12Cd", "");                      // a leftover: removed
-    put(".out.txt.Zz99Yy", "");                      // held by a run going on: kept
-    fs::create_directories(path(".out.txt.Qq11Ww")); // no file: kept
-    const int held = ::open(path(".out.txt.Zz99Yy").c_str(), O_RDONLY | O_CLOEXEC);
+    put(".out.txt.dbtext-Ab12Cd", "");                      // a leftover: removed
+    put(".out.txt.dbtext-Zz99Yy", "");                      // held by a run going on: kept
+    fs::create_directories(path(".out.txt.dbtext-Qq11Ww")); // no file: kept
+    const int held = ::open(path(".out.txt.dbtext-Zz99Yy").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     EXPECT_EQ(dbtext({"-r", path("train.pdb"), path("out.txt")}).exitCode, 0);
     ::close(held);
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {".out.txt.Qq11Ww", ".out.txt.Zz99Yy", "out.txt", "train.pdb"});
+    expected.insert(expected.end(), {".out.txt.dbtext-Qq11Ww", ".out.txt.dbtext-Zz99Yy", "out.txt", "train.pdb"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(get("out.txt"), kFixtureText);

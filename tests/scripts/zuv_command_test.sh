@@ -1,13 +1,14 @@
-#!/usr/bin/env bash
-# scripts/zuv on a machine it may not change: cmake, ctest and the package
-# tools are stand-ins that note how they were called (and keep a build
-# folder's settings as cmake does), root and sudo are there or not as a
-# case needs, and the scripts run from a copy in a throw-away folder. One
-# case per run:
-#   tests/scripts/zuv_command_test.sh CASE
+#!/ usr / bin / env bash
+#scripts / zuv on a machine it may not change : cmake, ctest and the package
+#tools are stand - ins that note how they were called(and keep a build
+#folder's settings as cmake does), root and sudo are there or not as a
+#case needs, and the scripts run from a copy in a throw -away folder.One
+#case per run:
+#tests / scripts / zuv_command_test.sh CASE
 set -euo pipefail
 
-source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source_tree=$(cd "$(dirname "${
+    BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 calls="$work/calls"
@@ -20,7 +21,7 @@ fail() {
   exit 1
 }
 
-# The checkout: the scripts, the font passes, one formatted source file.
+#The checkout : the scripts, the font passes, one formatted source file.
 repo="$work/repo"
 mkdir -p "$repo/scripts" "$repo/tests/support/fonts"
 cp "$source_tree/scripts/zuv" "$source_tree/scripts/format" "$source_tree/scripts/packages" "$repo/scripts/"
@@ -31,10 +32,14 @@ printf 'int a = 1;\n' >"$repo/formatted.cpp"
 git -C "$repo" init -q
 git -C "$repo" add .
 
-# The commands of the machine, except sudo, which a case adds when it wants.
+#The commands of the machine, except sudo, which a case adds when it wants.
 mkdir -p "$work/machine" "$work/stubs"
-for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin; do  # the first on a PATH last
-  if compgen -G "$dir/*" >/dev/null; then ln -sf -t "$work/machine" "$dir"/*; fi
+for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin;
+do
+#the first on a PATH last if compgen - G "$dir/*"> / dev / null;
+then ln - sf -
+    t "$work/machine"
+      "$dir"/*; fi
 done
 rm -f "$work/machine/sudo"
 export PATH="$work/stubs:$work/machine"
@@ -195,16 +200,25 @@ TESTS
     mkdir -p "$ZUV_BUILD_DIR/charts"
     if [ "$("$work/machine/id" -u)" -eq 0 ]; then blocked=$ZUV_BUILD_DIR; else blocked=$ZUV_BUILD_DIR/charts; fi
     chmod 555 "$blocked"
+    me=$(if [ "$("$work/machine/id" -u)" -eq 0 ]; then echo nobody; else "$work/machine/id" -un; fi)
+    # Without sudo (a minimal Debian) the ways on are root's own commands.
     for command in start test setup; do
       zuv_as_a_user "$command" && fail "$command went on: $(cat "$work/out")"
       grep -qF "ZUV cannot build in $ZUV_BUILD_DIR: $blocked belongs to $(stat -c %U "$blocked")" "$work/out" ||
         fail "$command does not name the folder and its owner: $(cat "$work/out")"
-      grep -qF "sudo chown -R" "$work/out" || fail "no chown: $(cat "$work/out")"
-      grep -qF "sudo rm -rf '$ZUV_BUILD_DIR'" "$work/out" || fail "no removal: $(cat "$work/out")"
+      grep -qF "su -c 'chown -R $me: $ZUV_BUILD_DIR'" "$work/out" || fail "no chown as root: $(cat "$work/out")"
+      grep -qF "su -c 'rm -rf $ZUV_BUILD_DIR'" "$work/out" || fail "no removal as root: $(cat "$work/out")"
+      ! grep -q sudo "$work/out" || fail "sudo offered where there is none: $(cat "$work/out")"
       grep -qF "ZUV_BUILD_DIR=<a folder of yours> bash scripts/zuv $command" "$work/out" ||
         fail "no other folder: $(cat "$work/out")"
       ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' "$calls" || fail "$command went on to a tool"
     done
+    stub sudo 'echo "sudo $*" >>"$CALLS"; "$@"'
+    zuv_as_a_user start && fail "start went on: $(cat "$work/out")"
+    grep -qF "sudo chown -R $me: $ZUV_BUILD_DIR" "$work/out" || fail "no chown through sudo: $(cat "$work/out")"
+    grep -qF "sudo rm -rf $ZUV_BUILD_DIR" "$work/out" || fail "no removal through sudo: $(cat "$work/out")"
+    ! grep -q 'su -c' "$work/out" || fail "su offered beside sudo: $(cat "$work/out")"
+    rm "$work/stubs/sudo"
     # A build folder yet to be made, in a folder the user cannot write.
     ZUV_BUILD_DIR="$blocked/new/build" zuv_as_a_user start && fail "start went on: $(cat "$work/out")"
     grep -qF "ZUV cannot make its build folder $blocked/new/build: $blocked belongs to" "$work/out" ||
@@ -225,6 +239,20 @@ TESTS
     chown nobody "$work/owners-home"
     ZUV_HOME="$work/owners-home" zuv_as_a_user start || fail "the owner's start failed: $(cat "$work/out")"
     grep -q '^launcher started' "$calls" || fail "the launcher did not start"
+
+    # What lies inside the checkout is told by the real path: a relative
+    # folder in it goes back too, while one whose path starts with the
+    # checkout's but leads out of it (by ".." or by a link) stays root's.
+    (cd "$repo" && ZUV_BUILD_DIR=relative-build zuv test) || fail "test failed: $(cat "$work/out")"
+    [ "$(stat -c %U "$repo/relative-build")" = nobody ] || fail "a relative build folder was not given back"
+    mkdir -p "$work/roots/by-dots" "$work/roots/by-link"
+    ln -s "$work/roots/by-link" "$repo/link-out"
+    for outside in "$repo/../roots/by-dots/build" "$repo/link-out/build"; do
+      ZUV_BUILD_DIR="$outside" zuv test || fail "test failed: $(cat "$work/out")"
+      [ -d "$outside/test-logs" ] || fail "the stand-ins made no build folder in $outside"
+      left=$(find "$work/roots" -user nobody)
+      [ -z "$left" ] || fail "root gave away a folder outside the checkout ($outside): $left"
+    done
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"

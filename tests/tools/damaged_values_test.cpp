@@ -1,7 +1,8 @@
 // A settings tool over a value another program damaged in what it shows:
 // the tool says which row, table and field hold it and what to do, shows
 // nothing taken for the user's own entry, and writes nothing back, whether
-// the user ends it with "END", the close box or goes on with Forward. A
+// the user ends it with "END", the close box or goes on with Forward, or
+// the tool ends at its box because its next window reads the same rows. A
 // meal count the nutrition screen can mend itself ticks none of its
 // choices and stays as it is until the user ticks one.
 #include "tests/support/damaged_file.h"
@@ -25,8 +26,8 @@ namespace {
 // What a message about damage it cannot mend says to do.
 const char kCorrectIt[] = "Please correct it";
 
-// How the user leaves the tool's first window.
-enum class Leave { CloseBox, End, Forward };
+// How the user leaves the tool's first window; Itself: the tool closes it.
+enum class Leave { CloseBox, End, Forward, Itself };
 
 struct DamagedToolValue {
     const char* name;
@@ -86,6 +87,15 @@ TEST_P(DamagedToolValues, AreNamedAndNothingIsWrittenBack)
     EXPECT_TRUE(zuv::test::Names(message, c.table)) << message;
     EXPECT_TRUE(zuv::test::Names(message, c.field)) << message;
     EXPECT_NE(message.find(c.advice), std::string::npos) << message;
+    if (c.leave == Leave::Itself) {
+        // No window is left to offer a way on from what could not be read.
+        settle();
+        EXPECT_TRUE(tool_->host().loadedScreens().isEmpty());
+        EXPECT_TRUE(ended());
+        EXPECT_NE(message.find("changes nothing"), std::string::npos) << message;
+        EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+        return;
+    }
     // No choice shows as the stored setting.
     for (const QRadioButton* option : current()->findChildren<QRadioButton*>())
         EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
@@ -110,6 +120,8 @@ TEST_P(DamagedToolValues, AreNamedAndNothingIsWrittenBack)
         settle();
         EXPECT_EQ(damagedTable(), tableBefore);
         return;
+    case Leave::Itself:
+        break;
     }
     settle();
     EXPECT_TRUE(ended());
@@ -120,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedToolValues,
     ::testing::Values(
         DamagedToolValue{"TargetPickerHitAWord", &kTargetPicker, "31", "Hit", "name = 'Obliques'", "'yes'",
-                         Leave::CloseBox},
+                         Leave::Itself},
         DamagedToolValue{"TargetPickerHitAnotherWord", &kTargetPicker, "31", "Hit", "name = 'Pecs'", "'no'",
-                         Leave::CloseBox},
+                         Leave::Itself},
         DamagedToolValue{"MoveListMaximumAWord", &kMoveList, "15", "MaxW", "ID = 2", "'heavy'", Leave::CloseBox},
         DamagedToolValue{"MoveListMaximumMissing", &kMoveList, "15", "MaxW", "ID = 1", "NULL", Leave::End},
         DamagedToolValue{"MoveListWeightStepAWord", &kMoveList, "15", "MiniWmeasure", "ID = 3", "'fine'",
@@ -177,18 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
                          Leave::CloseBox},
         DamagedToolValue{"MoveListSetFlagFive", &kMoveList, "15", "PySet", "ID = 2", "5", Leave::End},
         DamagedToolValue{"MoveListSetFlagMissing", &kMoveList, "15", "DropSet", "ID = 1", "NULL", Leave::CloseBox},
+        // The closing pass picks a Floorly exercise's method from its flags
+        // too: a damaged one is named as the catalogue opens, not at close.
+        DamagedToolValue{"MoveListFloorlySetFlagFive", &kMoveList, "15", "PySet", "ID = 90", "5", Leave::End},
         // A load or rest beyond every item of its list is none a person can
         // have (-5 seconds).
         DamagedToolValue{"LiftStylesStraightRestBelowNothing", &kLiftStyles, "md", "StRest", "1", "'-5'", Leave::End},
         DamagedToolValue{"LiftStylesPyramidRestBeyondAny", &kLiftStyles, "md", "PyRest1", "1", "'1e308'",
                          Leave::CloseBox},
         DamagedToolValue{"LiftStylesDropLoadAboveTheList", &kLiftStyles, "md", "DropWt1", "1", "'150'", Leave::End},
-        // An unticked box would go back as 0.
-        DamagedToolValue{"TargetPickerHitFive", &kTargetPicker, "31", "Hit", "name = 'Neck'", "5", Leave::CloseBox},
+        // An unticked box would go back as 0; left out of the priority list
+        // after Forward, the group lost its place when the list was stored.
+        DamagedToolValue{"TargetPickerHitFive", &kTargetPicker, "31", "Hit", "name = 'Neck'", "5", Leave::Itself},
         DamagedToolValue{"TargetPickerHitBeyondAny", &kTargetPicker, "31", "Hit", "name = 'Lat'", "1e308",
-                         Leave::CloseBox},
-        DamagedToolValue{"TargetPickerHitMissing", &kTargetPicker, "31", "Hit", "name = 'Abs'", "NULL",
-                         Leave::CloseBox}),
+                         Leave::Itself},
+        DamagedToolValue{"TargetPickerHitMissing", &kTargetPicker, "31", "Hit", "name = 'Abs'", "NULL", Leave::Itself},
+        DamagedToolValue{"TargetPickerHitFiveOnQuads", &kTargetPicker, "31", "Hit", "name = 'Quads'", "5",
+                         Leave::Itself},
+        // A load or rest left empty was read as 0 kg and 0 s by the trainer.
+        DamagedToolValue{"LiftStylesStraightLoadMissing", &kLiftStyles, "md", "StWt", "1", "NULL", Leave::End},
+        DamagedToolValue{"LiftStylesStraightRestMissing", &kLiftStyles, "md", "StRest", "1", "NULL", Leave::CloseBox}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 // mealplanner from a fresh installation: the limits changed behind both
 // locks and stored by Forward, the schedule stored as it is picked with
-// "END" only once it is complete; closing the limits stores nothing.
+// "END" only once it is complete; closing the limits stores nothing; a
+// stored meal count none of the choices offer is wanted by the check as by
+// Forward.
 #include "platform/db/recordset.h"
 #include "tests/support/database_content.h"
 #include "tests/tools/tool_fixture.h"
@@ -93,6 +95,35 @@ TEST_F(MealPlanner, ClosingTheLimitsStoresNothing)
     closeWindow();
     EXPECT_TRUE(ended());
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+}
+
+// With a stored meal count the screen does not offer, the check and Forward
+// agree: the check wants a count ticked as Forward does, so a change made
+// meanwhile stays in its box until it can be stored with the count.
+TEST_F(MealPlanner, AMealCountNoneOfTheChoicesIsWantedByTheCheckAsByForward)
+{
+    temp().execute(R"(UPDATE "27" SET "MFreq" = 9)");
+    ASSERT_TRUE(open(kMealPlanner));
+    ASSERT_EQ(messages().size(), 1u); // the count is named
+    control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+    control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+    control<QLineEdit>(QStringLiteral("Text4"), 66)->setText(QStringLiteral("1500"));
+    click("Command1");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages()[1].startsWith(QStringLiteral("No meal count is ticked."))) << messages()[1].toStdString();
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Check1"), 0)->isChecked()); // still open for the count
+
+    control<QRadioButton>(QStringLiteral("Option2"), 4)->click();
+    click("Command1");
+    EXPECT_EQ(messages().back(), QStringLiteral("There is no inconsistency. Please click [Forward]."));
+    click("cmdNext");
+    ASSERT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    db::Database db = temp();
+    EXPECT_EQ(db.openRecordset("bound").field("MiniC").toDouble(), 1500);
+    db::Recordset settings = db.openRecordset("27");
+    settings.moveLast();
+    EXPECT_EQ(settings.field("MFreq").toDouble(), 4);
 }
 
 } // namespace

@@ -291,12 +291,7 @@ void analysis::presetChoices()
         settings.moveLast();
         const auto tmode = settings.field("Tmode").optionalNumber();
         const auto change = settings.field("Change").optionalNumber();
-        // A stored place its rule refuses presets neither place and stores
-        // nothing: the user chooses one, or Forward names the field.
-        std::optional<int> place;
-        try {
-            place = db::requiredBy(settings, trainer::stored::kTrainingPlace) == 0 ? 0 : 1;
-        } catch (const db::RefusedValue&) {}
+        const auto qx = settings.field("QX").optionalNumber();
         const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
             choose(group, index);
             if (index)
@@ -304,7 +299,7 @@ void analysis::presetChoices()
         };
         chooseAndStore(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
         chooseAndStore(oCMode_, change == 2.0 ? 0 : change == 3.0 ? 1 : 2);
-        chooseAndStore(oOMode_, place);
+        chooseAndStore(oOMode_, qx == 0.0 ? 0 : 1);
     }
 
     db::Recordset direction = database_->openRecordset("18");
@@ -346,7 +341,6 @@ DayChoices analysis::dayChoices() const
 {
     DayChoices choices;
     choices.trainAtGym = oOMode_->checkedId() == 0;
-    choices.placeChosen = oOMode_->checkedId() >= 0;
     choices.optimizedHit = oBMode_->checkedId() == 1;
     if (oDMode_->checkedId() >= 0)
         choices.dietGoal = oDMode_->checkedId();

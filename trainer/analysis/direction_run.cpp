@@ -80,17 +80,6 @@ void markNoExerciseChosen(db::Database& working)
     handheld.update();
 }
 
-// Names the stored training place of the last settings row when its rule
-// refuses it.
-void refuseDamagedTrainingPlace(db::Database& working)
-{
-    db::Recordset settings = working.openRecordset("27");
-    if (settings.recordCount() == 0)
-        return;
-    settings.moveLast();
-    db::requiredBy(settings, trainer::stored::kTrainingPlace);
-}
-
 bool hasRows(db::Database& working, std::string_view table)
 {
     return working.openRecordset(table).recordCount() > 0;
@@ -211,10 +200,6 @@ struct DirectionRunValues {
 RunExit runDirection(db::Database& working, db::Database& pictures, trainer::RunState& run, const DayChoices& choices,
                      basic::Date today, direction::AnalysisLog& log, RunView& view)
 {
-    // No place was preset because the stored one is damaged, and the user
-    // chose none: the day is not directed for a place guessed from it.
-    if (!choices.placeChosen)
-        refuseDamagedTrainingPlace(working);
     run.gExerciseCount = 0;
     run.gMaxExercises = trainer::kDayExerciseCap;
     run.gFloorlyMode = choices.trainAtGym ? 0 : 1;

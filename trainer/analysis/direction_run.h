@@ -29,7 +29,6 @@ namespace zuv::analysis {
 // The choices on the analysis screen when Forward is clicked.
 struct DayChoices {
     bool trainAtGym = true;        // oOMode(0)
-    bool placeChosen = true;       // either oOMode; none while the stored place is damaged
     bool optimizedHit = false;     // oBMode(1)
     std::optional<int> dietGoal;   // the chosen oDMode index; none counts as 0
     bool noTrainingTicked = false; // chkTOff

@@ -127,7 +127,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_ || relaying_)
+        if (watched != box_)
             return false;
         switch (event->type()) {
         case QEvent::FocusOut:
@@ -270,69 +270,60 @@ private:
     // only at the drop: text the box refuses is not accepted at all, so the
     // pointer shows it will not be dropped and its source is never told it
     // was moved (a text editor deletes what it is told it moved); the note
-    // says why as the text comes in. Text the box takes comes as a copy.
+    // says why as the text comes in. The verdict rests on the dragged text
+    // alone, as the box's whole text is replaced: a text taken once is taken
+    // again when X11 lets it enter once more after its drop, and any text
+    // refused is refused aloud, whatever came before it.
     bool dragOver(QDragMoveEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const QString text = event.mimeData()->text();
-        // X11 may let the text just dropped enter once more: no note then,
-        // which would say that nothing was dropped.
-        const bool echoOfDrop = event.type() == QEvent::DragEnter && std::exchange(justDropped_, {}) == text;
-        const TextOutcome outcome = outcomeOf(text, keptAtDrop(event), TextArrival::Dropped);
+        const TextOutcome outcome = outcomeOf(event.mimeData()->text(), QString(), TextArrival::Dropped);
         if (!outcome.hint.empty()) {
-            if (event.type() == QEvent::DragEnter && !echoOfDrop)
+            if (event.type() == QEvent::DragEnter)
                 showHint(outcome.hint);
             event.ignore();
             return true;
         }
-        if (event.source() == box_)
-            return false; // the box's own text moved within it
-        relay(event);     // the box shows where the text would go
+        if (outcome.text.empty()) {
+            event.ignore(); // only blanks: no number, as a paste of them puts none in
+            return true;
+        }
+        acceptAsCopy(event);
         return true;
     }
 
-    // The text the filter leaves is dropped as the box drops any text: at
-    // the pointer, joining the whole text.
+    // A dropped text is a number of its own: what the filter leaves of it
+    // replaces the box's whole text, wherever the pointer is, as a paste
+    // over the whole text does. Put in at the pointer it would join the
+    // digits there into a third number (72,5 dropped before 96 reading
+    // 72.596); so would the box's own digits moved about within it, which
+    // are dropped as any text is.
     bool drop(QDropEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const QString text = event.mimeData()->text();
-        const auto taken = filtered(text, keptAtDrop(event), TextArrival::Dropped);
-        if (!taken) {
+        const auto taken = filtered(event.mimeData()->text(), QString(), TextArrival::Dropped);
+        if (!taken || taken->isEmpty()) {
             event.ignore();
             return true;
         }
-        if (event.source() == box_ && *taken == text)
-            return false;
-        QMimeData takenText;
-        takenText.setText(*taken);
-        QDropEvent instead(event.position(), event.possibleActions(), &takenText, event.buttons(), event.modifiers());
-        relay(instead);
-        justDropped_ = text;
-        event.setAccepted(instead.isAccepted());
-        event.setDropAction(instead.dropAction());
+        box_->selectAll();
+        box_->insert(*taken); // an edit, so the screen weighs the new number
+        acceptAsCopy(event);
         return true;
     }
 
-    // What a dropped text joins: the whole text, or, when the box's own
-    // selection is moved within it, the text without the selection.
-    QString keptAtDrop(const QDropEvent& event) const
+    // A dropped text is taken as a copy wherever its source allows one, so
+    // the source keeps it.
+    static void acceptAsCopy(QDropEvent& event)
     {
-        return event.source() == box_ && event.dropAction() == Qt::MoveAction ? textKept() : box_->text();
-    }
-
-    // The box handles a drag event as any line edit does, past this filter;
-    // what it accepts from elsewhere it takes as a copy wherever the source
-    // allows one.
-    void relay(QDropEvent& event)
-    {
-        relaying_ = true;
-        QCoreApplication::sendEvent(box_, &event);
-        relaying_ = false;
-        if (event.isAccepted() && event.possibleActions().testFlag(Qt::CopyAction))
+        if (event.possibleActions().testFlag(Qt::CopyAction)) {
             event.setDropAction(Qt::CopyAction);
+            event.accept();
+        } else {
+            event.acceptProposedAction();
+        }
     }
 
     // The box's own menu, its Paste through the filter.
@@ -361,9 +352,7 @@ private:
     BoxTyping typing_;
     QPointer<QWidget> next_;
     int typingLimit_;
-    QPointer<QLabel> note_;              // the last note this box showed
-    bool relaying_ = false;              // a drag event handed to the box itself
-    std::optional<QString> justDropped_; // the text the last drop took, till a drag enters
+    QPointer<QLabel> note_; // the last note this box showed
 };
 
 // Which boxes select their text on focus.

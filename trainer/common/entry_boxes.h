@@ -11,8 +11,9 @@
 // that types several characters such as an emoji, an input method's commit,
 // a paste by shortcut, menu or middle button, a drop) passes its filter
 // whole or is refused whole with the note, so nothing the filter would not
-// take reaches the box. A drag the filter refuses is refused as it enters
-// the box, and text dragged in from elsewhere is taken as a copy, so its
+// take reaches the box. A dropped text replaces the box's whole text, never
+// joining the digits there into another number; one the filter refuses is
+// refused as it enters the box, and a text taken comes as a copy, so its
 // source never deletes it.
 #pragma once
 

@@ -277,6 +277,8 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
         before += outcome.key;
         taken += outcome.key;
     }
+    // The length only after every character: a refused character is what
+    // the user can mend, and would stay refused in a shorter text.
     if (int(taken.size()) > room) {
         if (arrival == TextArrival::Typed)
             return {{}, std::string(kTooLongHint)};

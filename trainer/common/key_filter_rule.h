@@ -63,7 +63,9 @@ enum class TextArrival { Typed, Pasted, Dropped };
 // through the filter as if typed in turn, and the text is taken whole or
 // refused whole with the note of its first refused character, so a number
 // never reaches a box with a character dropped. A text longer than the room
-// is refused whole as well: the box would cut it off, another number.
+// is refused whole as well: the box would cut it off, another number. A
+// text refused for both is told by its character, which the user can mend
+// in what he put in ("72,5" has a comma), not by its length.
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
                                int room, TextArrival arrival);
 

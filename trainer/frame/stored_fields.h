@@ -11,6 +11,14 @@ namespace zuv::trainer::stored {
 // "27".MFreq: the meals a day the meal schedule offers.
 inline constexpr db::NumberRule kMealsADay{"MFreq", 3, 8, true};
 
+// "3".Weight: what the five-character weight box takes, stored as it is
+// typed (Forward waits for 20 to 400 kg or 44 to 888 lb); 0 is a day
+// stored without its weight.
+inline constexpr db::NumberRule kDayWeight{"Weight", 0, 99999};
+// "3".Waist: what the five-character waist box takes; 0 is a day stored
+// without its waist.
+inline constexpr db::NumberRule kDayWaist{"Waist", 0, 99999};
+
 // "md": the set methods' loads (% of the one-repetition maximum) and rests
 // (seconds), each within the items its drop-down list offers; the settings
 // write list items only, whole numbers kept as text.
@@ -37,10 +45,16 @@ inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 // characters reaches.
 inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
 
-// "27".QX: where the user trains, 0 at the gym and 1 at home.
-inline constexpr db::NumberRule kTrainingPlace{"QX", 0, 1, true};
-
 // The first row of "21".FCalf: the meal before which the user trains.
 inline constexpr db::NumberRule kTrainingMeal{"FCalf", 1, 8, true};
+
+// "31".sports: the sport last chosen on the muscle selection, 0 to 19, or
+// 20 for the groups ticked by hand.
+inline constexpr db::NumberRule kSport{"sports", 0, 20, true};
+
+// "15".Wtimes: an exercise's ten-repetition maximum as a share of the bench
+// press's or the squat's; none is ten times theirs. An empty factor gives
+// the exercise no start weight.
+inline constexpr db::NumberRule kStartFactor{"Wtimes", 0, 10, false, true};
 
 } // namespace zuv::trainer::stored

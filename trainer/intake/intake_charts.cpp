@@ -3,6 +3,7 @@
 
 #include "platform/db/recordset.h"
 #include "trainer/common/condition_fields.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 
 #include <algorithm>
@@ -192,8 +193,8 @@ std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition)
 std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition)
 {
     return readDays<WeightWaistDay>(condition, [](db::Recordset& t) {
-        return WeightWaistDay{dateOf(t), t.field("Weight").optionalNumber().value_or(0),
-                              t.field("Waist").optionalNumber().value_or(0)};
+        return WeightWaistDay{dateOf(t), db::requiredBy(t, trainer::stored::kDayWeight),
+                              db::requiredBy(t, trainer::stored::kDayWaist)};
     });
 }
 

@@ -42,7 +42,8 @@ struct BodySizeDay {
 common::MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days);
 
 // The rows of the tables, first to last; the recordset is left after its
-// last row.
+// last row. A weight or waist that its box could not have taken, or none,
+// is refused with a DbError naming its row, table and field.
 std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition);
 std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition);
 std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field);

@@ -36,17 +36,6 @@ bool IsPlainNumber(std::string_view text)
     return std::regex_match(text.begin(), text.end(), number);
 }
 
-// ExerciseAvailability: 0 off, 1 a candidate, 3 possible but not chosen.
-// Any other value would show as one of them and be stored back as it.
-int16_t StoredAvailability(const db::Recordset& row)
-{
-    const basic::Variant can = row.field("Can");
-    const std::optional<double> n = can.optionalNumber();
-    if (!n || !(*n == 0 || *n == 1 || *n == 3))
-        db::refuseValue(row, "Can", can, "0, 1 or 3");
-    return int16_t(*n);
-}
-
 // Tmethod := the first allowed method, on every exercise that allows one.
 void ResetSetMethods(db::Recordset& rows)
 {
@@ -55,7 +44,7 @@ void ResetSetMethods(db::Recordset& rows)
             continue;
         std::array<bool, kAllowedSetCount> sets{};
         for (int i = 0; i < kAllowedSetCount; ++i)
-            sets[std::size_t(i)] = rows.field(kSetFields[i]).numberOrZero() == 1;
+            sets[std::size_t(i)] = StoredTick(rows, kSetFields[i]);
         const std::optional<std::string_view> method = FirstAllowedSetMethod(sets);
         if (!method || trainer::FieldText(rows.field("Tmethod")) == *method)
             continue;
@@ -104,9 +93,12 @@ std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
             if (CheckExerciseEntries(e.inPounds(), StepText(e.inPounds(), e.step), maximum) != EntryProblem::None)
                 db::refuseValue(rows, "MiniWmeasure", rows.field("MiniWmeasure"),
                                 "a weight step above 0 that its box can show");
-            for (int i = 0; i < kAllowedSetCount; ++i)
-                e.sets[std::size_t(i)] = StoredTick(rows, kSetFields[i]);
         }
+        // The closing pass picks every exercise's set method from its
+        // flags, a Floorly one's too: a damaged flag is named here, before
+        // anything is changed, not at the close.
+        for (int i = 0; i < kAllowedSetCount; ++i)
+            e.sets[std::size_t(i)] = StoredTick(rows, kSetFields[i]);
         exercises.push_back(std::move(e));
     }
     return exercises;

@@ -36,6 +36,8 @@ void SwitchOffExercisesWithMissingEquipment(db::Database& db)
     if (equipment.recordCount() == 0 || exercises.recordCount() == 0)
         return;
     for (equipment.moveFirst(); !equipment.eof(); equipment.moveNext()) {
+        // Only a NO switches anything off; any other value, nothing
+        // included, is an item not answered yet.
         const basic::Variant answer = equipment.field("Can");
         if (answer.isNullOrEmpty() || answer.toDouble() != kEquipmentNo)
             continue;

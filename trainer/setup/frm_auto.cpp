@@ -108,8 +108,10 @@ void frmAUTO::showRow()
     counter_->setVisible(!end);
     total_->setVisible(!end);
     const basic::Variant can = row.field("Can");
+    // Any value but YES and NO, nothing included, is an item not answered
+    // yet: it shows neither and holds the navigator until it is answered,
+    // and switches nothing off.
     const double answer = can.optionalNumber().value_or(0);
-    // An unanswered item holds the navigator until it is answered.
     auto* group = oYes_->group();
     group->setExclusive(false);
     oYes_->setChecked(answer == kEquipmentYes);

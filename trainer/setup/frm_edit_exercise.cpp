@@ -196,9 +196,8 @@ void frmEditExercise::onLoad()
         common::WriteInstruction(*this, QStringLiteral("Please switch off the exercises you cannot do and correct "
                                                        "their weight step or 1RM if necessary."));
     if (!readProblem_.isEmpty())
-        services().messages.inform(QStringLiteral("The exercise catalogue could not be read, so this screen "
-                                                  "changes nothing.\n\n") +
-                                       readProblem_,
+        services().messages.inform(UnreadableMessage(QStringLiteral("The exercise catalogue"), seat_.database(),
+                                                     QStringLiteral("this screen changes nothing"), readProblem_),
                                    {}, ui::BoxIcon::Critical);
     filling_ = true;
     dbGrid1_->setRowCount(int(exercises_.size()));

@@ -1,7 +1,6 @@
 // The meal schedule screen.
 #include "trainer/setup/frm_laun_wizard2.h"
 
-#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
@@ -140,19 +139,17 @@ int frmLaunWizard2::readMealsPerDay()
         if (settings.recordCount() == 0)
             return 3;
         settings.moveLast();
-        const basic::Variant stored = settings.field("MFreq");
-        if (const std::optional<int> meals = StoredMealCount(stored))
+        if (const std::optional<int> meals = StoredMealCount(settings, problem))
             return *meals;
-        problem = db::damagedValueSentence(settings, "MFreq", stored, kMealCountExpected) +
-                  " Please set the meals a day on the \"Set Nutrition\" screen first.";
+        problem += " Please set the meals a day on the \"Set Nutrition\" screen first.";
     } catch (const std::exception& e) {
         problem = e.what();
     }
     // Laid out for another count, the schedule would store hours for meals
     // the user does not have.
-    services().messages.inform(QStringLiteral("The meals a day could not be read, so this screen changes nothing."
-                                              "\n\n") +
-                                   QString::fromStdString(problem),
+    services().messages.inform(UnreadableMessage(QStringLiteral("The meals a day"), databasePath(),
+                                                 QStringLiteral("this screen changes nothing"),
+                                                 QString::fromStdString(problem)),
                                {}, ui::BoxIcon::Critical);
     return 0;
 }

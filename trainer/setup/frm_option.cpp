@@ -91,9 +91,9 @@ void frmOption::onLoad()
         showItems(ListedMuscles(db));
         loaded_ = true;
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The muscle priority could not be read, so this screen changes "
-                                                  "nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The muscle priority"), seat_.database(),
+                                                     QStringLiteral("this screen changes nothing"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
     }
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace zuv::setup {
 
@@ -86,10 +87,16 @@ void FrmSSports::onLoad()
         AppendOptionRows(db);
         loaded_ = true;
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The muscle selection could not be read, so this screen changes "
-                                                  "nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The muscle selection"), seat_.database(),
+                                                     seat_.alone()
+                                                         ? QStringLiteral("this window changes nothing and closes")
+                                                         : QStringLiteral("this screen changes nothing"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
+        // Alone, the window leads only to the priority list, which is read
+        // from the same selection: the tool stops here instead.
+        if (seat_.alone())
+            QTimer::singleShot(0, this, [this] { host().unload(this); });
     }
 }
 

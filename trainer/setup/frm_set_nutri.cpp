@@ -29,6 +29,9 @@ namespace {
 const QString kTickTheMeals = QStringLiteral("Please unlock both locks, tick the meals a day and click [Check "
                                              "consistency]; the meal schedule after [Forward] is laid out for them.");
 
+const QString kNoMealsTicked = QStringLiteral("No meal count is ticked. Please tick the meals a day (3 to 8), then "
+                                              "click [Check consistency] again.");
+
 double BoxValue(const QLineEdit* box)
 {
     return basic::Val(box->text().toStdString());
@@ -151,9 +154,9 @@ void frmSetNutri::onLoad()
                                            QStringLiteral("\n\nNo meal count is ticked for it. ") + kTickTheMeals,
                                        {}, ui::BoxIcon::Exclamation);
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The nutrition limits could not be read, so this screen changes "
-                                                  "nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The nutrition limits"), seat_.database(),
+                                                     QStringLiteral("this screen changes nothing"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
     }
     if (cmdBack_ != nullptr)
@@ -190,6 +193,13 @@ void frmSetNutri::checkConsistency()
         focus = protein_;
         break;
     case LimitsProblem::None:
+        // Forward stores only with a meal count ticked; the check that
+        // opens the way to it wants one too, so the two never disagree and
+        // the user's changes stay in the boxes until they can be stored.
+        if (!tickedMeals()) {
+            services().messages.inform(kNoMealsTicked);
+            return;
+        }
         services().messages.inform(QStringLiteral("There is no inconsistency. Please click [Forward]."));
         cmdNext_->setEnabled(true);
         checkNote_->hide();
@@ -210,11 +220,7 @@ void frmSetNutri::forward()
         common::GoToScreen(*this, kMealScheduleScreen);
         return;
     }
-    std::optional<int> meals;
-    for (int n = 3; n <= 8; ++n) {
-        if (option2_[std::size_t(n)]->isChecked())
-            meals = n;
-    }
+    const std::optional<int> meals = tickedMeals();
     // None is ticked only where the stored count was none of them: the meal
     // schedule could not be laid out, and this is the screen that sets it.
     if (!meals) {
@@ -233,6 +239,15 @@ void frmSetNutri::forward()
         return;
     }
     common::GoToScreen(*this, kMealScheduleScreen);
+}
+
+std::optional<int> frmSetNutri::tickedMeals() const
+{
+    for (int n = 3; n <= 8; ++n) {
+        if (option2_[std::size_t(n)]->isChecked())
+            return n;
+    }
+    return std::nullopt;
 }
 
 } // namespace zuv::setup

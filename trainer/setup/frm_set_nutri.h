@@ -9,6 +9,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -36,6 +37,8 @@ protected:
 private:
     void applyLocks();
     void checkConsistency();
+    // The meal count ticked, none where the stored one was no count offered.
+    std::optional<int> tickedMeals() const;
     void forward();
 
     ScreenSeat seat_;

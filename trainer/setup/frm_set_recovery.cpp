@@ -128,9 +128,9 @@ void frmSetRecovery::onLoad()
             txtMname_[std::size_t(i)]->setText(QString::fromStdString(stored[std::size_t(i)]));
         loaded_ = true;
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The recovery days could not be read, so this screen changes "
-                                                  "nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The recovery days"), seat_.database(),
+                                                     QStringLiteral("this screen changes nothing"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
     }
 }

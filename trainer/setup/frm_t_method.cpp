@@ -245,9 +245,9 @@ void frmTMethod::onLoad()
         // No list shows an item as if it were stored.
         for (QComboBox* list : boxes_)
             list->setCurrentIndex(-1);
-        services().messages.inform(QStringLiteral("The set methods could not be read, so this screen changes "
-                                                  "nothing.\n\n") +
-                                       QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The set methods"), seat_.database(),
+                                                     QStringLiteral("this screen changes nothing"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
     }
 }

@@ -1,12 +1,13 @@
 // The meal schedule rules and its rows.
 #include "trainer/setup/meal_schedule.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace zuv::setup {
@@ -40,12 +41,16 @@ void EditRow(db::Database& db, std::string_view table, bool last, std::string_vi
 
 } // namespace
 
-std::optional<int> StoredMealCount(const basic::Variant& mFreq)
+std::optional<int> StoredMealCount(const db::Recordset& settings, std::string& problem)
 {
-    const std::optional<double> n = mFreq.optionalNumber();
-    if (!n || !(*n >= 3 && *n <= kMaxMeals) || *n != std::floor(*n))
+    const db::NumberRule& rule = trainer::stored::kMealsADay;
+    const basic::Variant stored = settings.field(rule.field);
+    try {
+        return int(db::requiredBy(settings, rule));
+    } catch (const db::DbError&) {
+        problem = db::damagedValueSentence(settings, rule.field, stored, db::expectedBy(rule));
         return std::nullopt;
-    return int(*n);
+    }
 }
 
 int MealHourGap(int mealsPerDay)

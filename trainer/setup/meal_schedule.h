@@ -8,24 +8,27 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zuv::db {
 class Database;
-}
+class Recordset;
+} // namespace zuv::db
 
 namespace zuv::setup {
 
 inline constexpr int kMaxMeals = 8;
 inline constexpr int kLatestMealHour = 23;
 
-// The stored meals a day ("27".MFreq) when it is a count the screens offer;
-// none for any other value (never written by the system), which no screen
-// shows as another count or stores back unchosen.
-std::optional<int> StoredMealCount(const basic::Variant& mFreq);
-// What belongs in MFreq, as a sentence on a damaged value says it.
-inline constexpr std::string_view kMealCountExpected = "a whole number from 3 to 8";
+// The stored meals a day ("27".MFreq on the current row) when it holds a
+// count the screens offer; none for any other value (never written by the
+// system), which no screen shows as another count or stores back unchosen.
+// Then `problem` names the row, table and field and what belongs there, in
+// the words of every other reader of the field. A value no count field can
+// hold at all is refused (DbError) as it is read.
+std::optional<int> StoredMealCount(const db::Recordset& settings, std::string& problem);
 
 // 4 hours for three meals, 3 for four or five, 2 for six to eight.
 int MealHourGap(int mealsPerDay);

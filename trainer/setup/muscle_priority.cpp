@@ -5,7 +5,10 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/setup/shown_settings.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace zuv::setup {
@@ -41,16 +44,34 @@ std::string RowNameOfListText(std::string_view listText)
 
 std::vector<std::string> ListedMuscles(db::Database& db)
 {
+    // "q84" gives the groups in their priority order; whether each is
+    // selected is read where it is stored, so a damaged Hit is named by its
+    // row of "31", where it can be corrected.
+    std::vector<std::string> ordered;
+    db::Recordset priority = db.openRecordset("q84");
+    if (priority.recordCount() > 0) {
+        for (priority.moveFirst(); !priority.eof(); priority.moveNext())
+            ordered.push_back(trainer::FieldText(priority.field("name")));
+    }
+    std::set<std::string> selected;
+    db::Recordset rows = db.openRecordset("31");
+    if (rows.recordCount() > 0) {
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            const std::string name = trainer::FieldText(rows.field("name"));
+            // The rear deltoids' row is never listed, whatever it holds (the
+            // selection stores it as 0). Any other Hit but 0 or 1 is refused:
+            // left out, the group would lose its place when the list is
+            // stored.
+            if (name == kRearDeltoidRowName || std::find(ordered.begin(), ordered.end(), name) == ordered.end())
+                continue;
+            if (StoredTick(rows, "Hit"))
+                selected.insert(name);
+        }
+    }
     std::vector<std::string> listed;
-    db::Recordset rows = db.openRecordset("q84");
-    if (rows.recordCount() == 0)
-        return listed;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const std::string name = trainer::FieldText(rows.field("name"));
-        const basic::Variant hit = rows.field("Hit");
-        if (name == kRearDeltoidRowName || hit.numberOrZero() != 1)
-            continue;
-        listed.push_back(PriorityListText(name));
+    for (const std::string& name : ordered) {
+        if (selected.contains(name))
+            listed.push_back(PriorityListText(name));
     }
     return listed;
 }

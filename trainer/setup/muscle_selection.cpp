@@ -5,7 +5,9 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/setup/shown_settings.h"
 
 #include <stdexcept>
@@ -85,6 +87,14 @@ const std::array<std::vector<int>, kSportCount>& SportPresets()
     return presets;
 }
 
+// A group's priority for a sport in "2", the column named by the group: 1
+// first, 19 last, one for each group. Stored as the group's Order, where
+// the daily selection takes it as it is.
+db::NumberRule SportPriorityRule(std::string_view group)
+{
+    return {group, 1, kMuscleRowCount, true};
+}
+
 db::Recordset MuscleRows(db::Database& db)
 {
     db::Recordset rows = db.openRecordset("31");
@@ -151,11 +161,7 @@ MuscleBoxes SportPreset(int sport)
 int StoredSport(db::Database& db)
 {
     db::Recordset rows = MuscleRows(db);
-    const basic::Variant sport = rows.field("sports");
-    const double n = sport.numberOrZero();
-    if (sport.isNullOrEmpty() || n < 0 || n > kModifiedSport)
-        return kModifiedSport;
-    return int(n);
+    return int(db::requiredBy(rows, trainer::stored::kSport));
 }
 
 MuscleBoxes StoredMuscleBoxes(db::Database& db)
@@ -195,6 +201,8 @@ void StoreSportOrder(db::Database& db, int sport)
     }
     if (presets.recordCount() == 0 || presets.noMatch())
         throw std::runtime_error("Table \"2\" has no priority for the sport " + digits + ".");
+    // A priority refused half-way leaves every row as it was.
+    db::Transaction whole(db);
     db::Recordset rows = MuscleRows(db);
     for (; !rows.eof(); rows.moveNext()) {
         const std::string name = trainer::FieldText(rows.field("name"));
@@ -203,13 +211,16 @@ void StoreSportOrder(db::Database& db, int sport)
         if (name == kOptionRowName)
             rows.setField("Order", int16_t(kOptionOrder));
         else
-            rows.setField("Order", presets.field(name));
+            rows.setField("Order", int16_t(db::requiredBy(presets, SportPriorityRule(name))));
         rows.update();
     }
+    whole.commit();
 }
 
 void UpdateExerciseCandidates(db::Database& db, const MuscleBoxes& boxes)
 {
+    // A catalogue value refused half-way leaves the selection as it was.
+    db::Transaction whole(db);
     db::Recordset rows = MuscleRows(db);
     for (int box = 0; box < kMuscleBoxCount && !rows.eof(); ++box) {
         rows.edit();
@@ -231,30 +242,32 @@ void UpdateExerciseCandidates(db::Database& db, const MuscleBoxes& boxes)
                                  MuscleBoxTable()[std::size_t(box)].parts.end());
     }
     db::Recordset exercises = db.openRecordset("15");
-    if (exercises.recordCount() == 0)
+    if (exercises.recordCount() == 0) {
+        whole.commit();
         return;
+    }
     for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {
         if (trainer::FieldText(exercises.field("Tname")) == direction::kSentinelName)
             continue;
-        const basic::Variant can = exercises.field("Can");
-        if (can.numberOrZero() == 0)
+        const int16_t can = StoredAvailability(exercises);
+        if (can == int16_t(direction::ExerciseAvailability::NotPossible))
             continue;
         bool candidate = false;
         for (int part : selectedParts) {
-            if (exercises.field("m" + std::to_string(part)).numberOrZero() ==
-                double(direction::PartInvolvement::PrimeMover)) {
+            if (StoredInvolvement(exercises, part) == int16_t(direction::PartInvolvement::PrimeMover)) {
                 candidate = true;
                 break;
             }
         }
         const int16_t mark = int16_t(candidate ? direction::ExerciseAvailability::Candidate
                                                : direction::ExerciseAvailability::PossibleNotChosen);
-        if (can.numberOrZero() == mark)
+        if (can == mark)
             continue;
         exercises.edit();
         exercises.setField("Can", mark);
         exercises.update();
     }
+    whole.commit();
 }
 
 } // namespace zuv::setup

@@ -34,7 +34,8 @@ std::string_view SportCaption(int sport);
 // The boxes a sport ticks (every box is set: the others unticked).
 MuscleBoxes SportPreset(int sport);
 
-// sports of the first row of "31"; "modified" when it holds no sport.
+// sports of the first row of "31"; a value that is no sport (nothing
+// stored included) is refused (DbError naming it).
 int StoredSport(db::Database& db);
 // The boxes as "31" holds them: row 1 to 3 and 5 to 19, the fourth row
 // (the rear deltoids) passed over. A Hit other than 0 or 1 is refused
@@ -44,10 +45,13 @@ MuscleBoxes StoredMuscleBoxes(db::Database& db);
 // Order 20, 22, 23, 24).
 void AppendOptionRows(db::Database& db);
 // Every row of "31" takes the sport, and its Order from the sport's row of
-// "2" (the "Option" rows 99).
+// "2" (the "Option" rows 99); a priority no group can have is refused
+// (DbError naming it) and nothing is stored.
 void StoreSportOrder(db::Database& db, int sport);
 // Hit of each muscle row from the boxes (the rear deltoids 0), then Can of
-// every exercise that can be done: 1 or 3 as above; 0 stays 0.
+// every exercise that can be done: 1 or 3 as above; 0 stays 0. All or
+// nothing: an availability or part value no exercise can hold is refused
+// (DbError naming it) and nothing is stored.
 void UpdateExerciseCandidates(db::Database& db, const MuscleBoxes& boxes);
 
 } // namespace zuv::setup

@@ -1,7 +1,6 @@
 // The nutrition limits rows and their check.
 #include "trainer/setup/nutrition_limits.h"
 
-#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/setup/meal_schedule.h"
@@ -45,10 +44,7 @@ StoredNutritionLimits ReadNutritionLimits(db::Database& db)
     limits.protein = StoredBoxText(bound, "MaxP", kProteinBoxLength);
     limits.mealTime = StoredBoxText(bound, "MealTime", kMealTimeBoxLength);
     db::Recordset settings = FirstOrLast(db, "27", true);
-    const basic::Variant mealCount = settings.field("MFreq");
-    limits.mealsPerDay = StoredMealCount(mealCount);
-    if (!limits.mealsPerDay)
-        limits.mealCountProblem = db::damagedValueSentence(settings, "MFreq", mealCount, kMealCountExpected);
+    limits.mealsPerDay = StoredMealCount(settings, limits.mealCountProblem);
     return limits;
 }
 

@@ -5,11 +5,9 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace zuv::setup {
 
@@ -38,27 +36,34 @@ bool InOrder(SetMethodPage page, const std::array<double, 3>& loads)
 const std::array<SetMethodBox, kSetMethodBoxCount>& SetMethodBoxes()
 {
     using P = SetMethodPage;
+    namespace stored = trainer::stored;
     static const std::vector<std::string_view> rests = {"60", "90", "120", "150", "180", "210", "240", "270", "300"};
     static const std::vector<std::string_view> pyramidLoads = {"60", "65", "70", "75", "80", "85", "90"};
     static const std::array<SetMethodBox, kSetMethodBoxCount> boxes = {{
-        {P::Straight, "txtSt", 1, "StWt", {"60", "65", "70", "75", "80"}, "70", "% RM"},
-        {P::Straight, "txtSt", 0, "StRest", rests, "180", "seconds"},
-        {P::Pyramid, "txtPy", 1, "PyWt1", pyramidLoads, "60", "RM"},
-        {P::Pyramid, "txtPy", 2, "PyWt2", pyramidLoads, "70", "RM"},
-        {P::Pyramid, "txtPy", 3, "PyWt3", pyramidLoads, "80", "RM"},
-        {P::Pyramid, "txtPy", 0, "PyRest1", rests, "180", "seconds"},
-        {P::RestAndPose, "txtRP", 1, "RPWt", {"70", "75", "80", "85", "90"}, "80", "% RM"},
-        {P::RestAndPose, "txtRP", 0, "RPRest", {"10", "15", "20", "25", "30"}, "20", "seconds"},
-        {P::Drop, "txtDrop", 1, "DropWt1", {"90", "85", "80", "75", "70", "65", "60"}, "80", "% RM"},
-        {P::Drop, "txtDrop", 2, "DropWt2", {"80", "75", "70", "65", "60", "55", "50", "45", "40"}, "60", "% RM"},
+        {P::Straight, "txtSt", 1, stored::kStraightLoad, {"60", "65", "70", "75", "80"}, "70", "% RM"},
+        {P::Straight, "txtSt", 0, stored::kStraightRest, rests, "180", "seconds"},
+        {P::Pyramid, "txtPy", 1, stored::kPyramidLoad1, pyramidLoads, "60", "RM"},
+        {P::Pyramid, "txtPy", 2, stored::kPyramidLoad2, pyramidLoads, "70", "RM"},
+        {P::Pyramid, "txtPy", 3, stored::kPyramidLoad3, pyramidLoads, "80", "RM"},
+        {P::Pyramid, "txtPy", 0, stored::kPyramidRest, rests, "180", "seconds"},
+        {P::RestAndPose, "txtRP", 1, stored::kRestPauseLoad, {"70", "75", "80", "85", "90"}, "80", "% RM"},
+        {P::RestAndPose, "txtRP", 0, stored::kRestPauseRest, {"10", "15", "20", "25", "30"}, "20", "seconds"},
+        {P::Drop, "txtDrop", 1, stored::kDropLoad1, {"90", "85", "80", "75", "70", "65", "60"}, "80", "% RM"},
+        {P::Drop,
+         "txtDrop",
+         2,
+         stored::kDropLoad2,
+         {"80", "75", "70", "65", "60", "55", "50", "45", "40"},
+         "60",
+         "% RM"},
         {P::Drop,
          "txtDrop",
          3,
-         "DropWt3",
+         stored::kDropLoad3,
          {"70", "65", "60", "55", "50", "45", "40", "35", "30", "25", "20"},
          "40",
          "% RM"},
-        {P::Drop, "txtDrop", 0, "DropRest", {"1", "5", "10"}, "5", "seconds"},
+        {P::Drop, "txtDrop", 0, stored::kDropRest, {"1", "5", "10"}, "5", "seconds"},
     }};
     return boxes;
 }
@@ -75,15 +80,6 @@ std::array<double, 3> Loads(const SetMethodTexts& texts, SetMethodPage page)
             loads[std::size_t(box.index - 1)] = basic::Val(texts[std::size_t(i)]);
     }
     return loads;
-}
-
-// The lowest and highest number its list offers.
-std::pair<double, double> ItemSpan(const SetMethodBox& box)
-{
-    const auto [lowest, highest] =
-        std::minmax_element(box.items.begin(), box.items.end(),
-                            [](std::string_view a, std::string_view b) { return basic::Val(a) < basic::Val(b); });
-    return {basic::Val(*lowest), basic::Val(*highest)};
 }
 
 } // namespace
@@ -109,20 +105,10 @@ SetMethodTexts ReadSetMethods(db::Database& db)
     for (int i = 0; i < kSetMethodBoxCount; ++i) {
         const SetMethodBox& box = SetMethodBoxes()[std::size_t(i)];
         // Kept as text, the loads and rests are read as numbers by the
-        // prescription: a text that is none is refused here as it is there,
-        // never shown as if it were a setting. A number beyond every item of
-        // its list is no load or rest a person can have (-5 seconds).
-        const std::optional<double> number = db::numberIn(row, box.field);
-        if (!number) {
-            texts[std::size_t(i)] = std::string();
-            continue;
-        }
-        const auto [lowest, highest] = ItemSpan(box);
-        if (!(*number >= lowest && *number <= highest))
-            db::refuseValue(row, box.field, row.field(box.field),
-                            "a number from " + basic::ShortestNumberText(lowest) + " to " +
-                                basic::ShortestNumberText(highest));
-        texts[std::size_t(i)] = trainer::FieldText(row.field(box.field));
+        // prescription, by the same rule: a value outside its box's list is
+        // no load or rest a person can have (-5 seconds, nothing at all),
+        // never shown as if it were a setting.
+        texts[std::size_t(i)] = basic::ShortestNumberText(db::requiredBy(row, box.rule));
     }
     return texts;
 }
@@ -144,7 +130,7 @@ KeptSetMethodLoads StoreSetMethods(db::Database& db, const SetMethodTexts& texts
         const SetMethodBox& box = SetMethodBoxes()[std::size_t(i)];
         const bool keptLoad = box.index > 0 && ((box.page == SetMethodPage::Pyramid && kept.pyramid) ||
                                                 (box.page == SetMethodPage::Drop && kept.drop));
-        row.setField(box.field, keptLoad ? stored[std::size_t(i)] : texts[std::size_t(i)]);
+        row.setField(box.rule.field, keptLoad ? stored[std::size_t(i)] : texts[std::size_t(i)]);
     }
     row.update();
     return kept;

@@ -6,6 +6,8 @@
 // the row is never stored with loads that break it.
 #pragma once
 
+#include "platform/db/checked_field.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ struct SetMethodBox {
     SetMethodPage page;
     std::string_view array; // "txtSt", "txtPy", "txtRP", "txtDrop"
     int index;              // 0 the rest, 1..3 the loads of sets 1 to 3
-    std::string_view field; // its field of "md"
+    db::NumberRule rule;    // its field of "md" and what that may hold
     std::vector<std::string_view> items;
     std::string_view defaultItem;
     std::string_view caption; // beside the box
@@ -45,9 +47,9 @@ SetMethodProblem CheckSetMethodLoads(const std::array<double, 3>& pyramid, const
 // The same test on the numbers at the start of the loads' texts.
 SetMethodProblem CheckSetMethods(const SetMethodTexts& texts);
 
-// An empty field reads ""; a text that is no number, or a number beyond
-// every item of its box's list, is refused with a DbError that names its
-// row, table and field.
+// Each field as its box's list item; nothing stored, a text that is no
+// number, or a number outside its box's list is refused with a DbError that
+// names its row, table and field.
 SetMethodTexts ReadSetMethods(db::Database& db);
 
 // The loads a store kept as they were, because the new ones broke the

@@ -7,6 +7,21 @@
 
 namespace zuv::setup {
 
+namespace {
+
+// The stored value of a field that holds one of a few whole numbers.
+int16_t StoredChoice(const db::Recordset& row, std::string_view field, std::initializer_list<int16_t> values,
+                     std::string_view expected)
+{
+    const std::optional<double> n = db::numberIn(row, field);
+    for (int16_t value : values)
+        if (n && *n == value)
+            return value;
+    db::refuseValue(row, field, row.field(field), expected);
+}
+
+} // namespace
+
 std::string StoredBoxText(const db::Recordset& row, std::string_view field, int boxLength)
 {
     const std::optional<double> number = db::numberIn(row, field);
@@ -23,11 +38,17 @@ std::string StoredBoxText(const db::Recordset& row, std::string_view field, int 
 
 bool StoredTick(const db::Recordset& row, std::string_view field)
 {
-    const basic::Variant flag = row.field(field);
-    const std::optional<double> n = flag.optionalNumber();
-    if (!n || !(*n == 0 || *n == 1))
-        db::refuseValue(row, field, flag, "0 or 1");
-    return *n == 1;
+    return StoredChoice(row, field, {0, 1}, "0 or 1") == 1;
+}
+
+int16_t StoredAvailability(const db::Recordset& row)
+{
+    return StoredChoice(row, "Can", {0, 1, 3}, "0, 1 or 3");
+}
+
+int16_t StoredInvolvement(const db::Recordset& row, int part)
+{
+    return StoredChoice(row, "m" + std::to_string(part), {0, 1, 4}, "0, 1 or 4");
 }
 
 } // namespace zuv::setup

@@ -5,6 +5,7 @@
 // row, table and field.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,13 @@ std::string StoredBoxText(const db::Recordset& row, std::string_view field, int 
 
 // A tick box's flag: 1 ticked, 0 not; anything else is refused.
 bool StoredTick(const db::Recordset& row, std::string_view field);
+
+// An exercise's availability "Can" of "15": 0 off, 1 a candidate, 3
+// possible but not chosen. Any other value would show, or count, as one of
+// them and be stored back as it: it is refused.
+int16_t StoredAvailability(const db::Recordset& row);
+// How strongly an exercise loads the muscle part m1..m61 of "15": 0, 1 or
+// 4 (a prime mover); anything else is refused.
+int16_t StoredInvolvement(const db::Recordset& row, int part);
 
 } // namespace zuv::setup

@@ -78,6 +78,13 @@ std::filesystem::path SetupDatabasePath(const trainer::RunState& run)
     return run.file(trainer::kMasterDatabase);
 }
 
+QString UnreadableMessage(const QString& what, const std::filesystem::path& database, const QString& consequence,
+                          const QString& reason)
+{
+    return QStringLiteral("%1 could not be read from %2, so %3.\n\n%4")
+        .arg(what, QString::fromStdString(database.filename().string()), consequence, reason);
+}
+
 ScreenSeat ScreenSeat::InMainWindow(trainer::RunState& run)
 {
     return {SetupDatabasePath(run), &run};

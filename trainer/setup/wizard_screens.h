@@ -33,6 +33,13 @@ inline const QString kMealScheduleScreen = QStringLiteral("frmLaunWizard2");
 // The persistent database every setup screen opens.
 std::filesystem::path SetupDatabasePath(const trainer::RunState& run);
 
+// What a settings screen says when it cannot read what it shows: what could
+// not be read, from which file (where a damaged value named in the reason is
+// to be corrected), what follows from it ("this screen changes nothing"),
+// then the reason.
+QString UnreadableMessage(const QString& what, const std::filesystem::path& database, const QString& consequence,
+                          const QString& reason);
+
 // A picture of the installation folder at its own size, its top left corner
 // at (leftTwips, topTwips); the label stays empty when the file is missing.
 QLabel* MakeSetupPicture(QWidget* parent, const QString& name, const std::filesystem::path& file, int leftTwips,

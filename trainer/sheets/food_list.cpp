@@ -4,8 +4,12 @@
 #include "platform/db/criteria.h"
 #include "platform/db/failure_cause.h"
 
+#include <cerrno>
 #include <exception>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zuv::sheets {
 
@@ -51,6 +55,42 @@ std::string notAFileMessage(const fs::path& folder, const std::string& what)
            getItBackAfterMovingAside();
 }
 
+// Why this user cannot open the file for reading at all, in words that
+// follow "because"; empty when it can. Such a list may well be whole.
+std::string whyUnreadable(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    const int error = errno;
+    if (error == ENOENT)
+        return {}; // gone meanwhile: the failure's own words tell
+    if (error == EACCES || error == EPERM)
+        return "your user account may not read it";
+    return "the system says: " + std::generic_category().message(error);
+}
+
+std::string unreadableMessage(const fs::path& folder, const std::string& why)
+{
+    return "The food list " + inFolder(folder) + " cannot be read, because " + why + "." + withoutTheList() +
+           "\n\nThe file itself may be whole: once it can be read again (its owner can let every user read it "
+           "with chmod a+r), the list is back at the next start.";
+}
+
+// A failure is damage when SQLite found the file damaged, or when it opened
+// and read but holds no food list as the sheet reads it (its list is
+// missing, a value is not what its field holds): the layer tells those
+// without a cause. A failure with another cause (the disk, the file's
+// permissions) says nothing about the list.
+bool isDamage(const std::exception& failure)
+{
+    const db::FailureCause cause = db::causeOf(failure);
+    return cause == db::FailureCause::Damaged ||
+           (cause == db::FailureCause::Other && dynamic_cast<const db::CausedDbError*>(&failure) == nullptr);
+}
+
 } // namespace
 
 std::optional<std::string> FoodListCriteria(basic::Date today, int option)
@@ -75,6 +115,13 @@ std::string FoodListFailureMessage(const fs::path& folder, const std::exception&
                " Until then the list of foods taken recently cannot be printed; the rest of today's session goes "
                "on as usual.\n\n" +
                failure.what();
+    if (const std::string why = whyUnreadable(folder / kFoodListFile); !why.empty())
+        return unreadableMessage(folder, why);
+    if (!isDamage(failure)) {
+        const std::string cause = db::causeSentence(db::causeOf(failure), "The food list " + inFolder(folder));
+        return (cause.empty() ? "The food list " + inFolder(folder) + " cannot be read." : cause) + withoutTheList() +
+               "\n\n" + failure.what();
+    }
     return "The food list " + inFolder(folder) + " is damaged." + withoutTheList() + getItBackAfterMovingAside() +
            "\n\n" + failure.what();
 }

@@ -26,8 +26,8 @@ inline constexpr std::array<const char*, 5> kFoodListColumns = {"Name", "Unit", 
 std::optional<std::string> FoodListCriteria(basic::Date today, int option);
 
 // The food list as the sheet found it: open, with its list readable, or
-// what the user is told instead. A food list that is missing, empty or
-// damaged keeps only the list off the sheet; the day goes on.
+// what the user is told instead. A food list that is missing, empty,
+// unreadable or damaged keeps only the list off the sheet; the day goes on.
 struct FoodList {
     std::optional<db::Database> database;
     std::string problem; // names the food list and how to get it back; empty when it opened
@@ -41,8 +41,10 @@ FoodList OpenFoodList(const std::filesystem::path& folder);
 bool FoodListIsHeld(const std::exception& failure);
 
 // What the user is told when the food list of the folder cannot be read:
-// that another program holds it, or that it is damaged and how to get it
-// back; the failure's own words follow.
+// that another program holds it, that this user may not read it, that it
+// is damaged and how to get it back, or another cause; only damage is
+// called damage, and only damage is told to move the file aside. The
+// failure's own words follow (of damage, its first finding).
 std::string FoodListFailureMessage(const std::filesystem::path& folder, const std::exception& failure);
 
 } // namespace zuv::sheets

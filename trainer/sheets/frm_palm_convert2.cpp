@@ -46,7 +46,7 @@ ui::Screen* frmPalmConvert2::openScreen(const QString& name) const
     return host_.screen(name);
 }
 
-void frmPalmConvert2::load()
+bool frmPalmConvert2::load()
 {
     ui::MessageBoxes& messages = host_.services().messages;
     try {
@@ -56,15 +56,16 @@ void frmPalmConvert2::load()
     } catch (const std::exception& e) {
         messages.inform(QStringLiteral("The handheld's results cannot be read:\n") + QString::fromUtf8(e.what()));
         sheetKind_.clear();
-        return;
+        return false;
     }
     if (sheetKind_ == QStringLiteral("TR"))
-        loadTraining();
-    else if (sheetKind_ == QStringLiteral("NU"))
-        loadNutrition();
+        return loadTraining();
+    if (sheetKind_ == QStringLiteral("NU"))
+        return loadNutrition();
+    return true;
 }
 
-void frmPalmConvert2::loadTraining()
+bool frmPalmConvert2::loadTraining()
 {
     ui::MessageBoxes& messages = host_.services().messages;
     const bool gym = run_.gFloorlyMode == 0;
@@ -74,7 +75,7 @@ void frmPalmConvert2::loadTraining()
         // here, since leaving it books the day.
         messages.inform(QStringLiteral("The handheld's results are read on the training feedback screen."));
         sheetKind_.clear();
-        return;
+        return false;
     }
     QPushButton* nutrition = gym ? feedback->findChild<QPushButton*>(QStringLiteral("cmdEnd")) : nullptr;
     if (nutrition != nullptr)
@@ -86,34 +87,35 @@ void frmPalmConvert2::loadTraining()
             nutrition->hide();
         // An earlier copy is of an earlier HotSync: it must not be read now.
         RemoveHandheldWorkCopy(HandheldFile::Training, workFolder_);
-        return;
+        return true;
     }
-    copyBackup(HandheldFile::Training);
+    return copyBackup(HandheldFile::Training);
 }
 
-void frmPalmConvert2::copyBackup(HandheldFile file)
+bool frmPalmConvert2::copyBackup(HandheldFile file)
 {
     const FileStep copy = CopyHandheldBackup(run_.gPalmBackupFolder, file, workFolder_);
     if (copy) {
         copied_ = file;
-        return;
+        return true;
     }
     notCopied_ = text(copy.message);
     host_.services().messages.inform(notCopied_ +
                                      QStringLiteral("\r\nPlease do HotSync first, or check the backup folder."));
+    return false;
 }
 
-void frmPalmConvert2::loadNutrition()
+bool frmPalmConvert2::loadNutrition()
 {
     ui::MessageBoxes& messages = host_.services().messages;
     ui::Screen* feedback = openScreen(kNutritionFeedbackScreen);
     if (feedback == nullptr) {
         messages.inform(QStringLiteral("The handheld's results are read on the nutrition feedback screen."));
         sheetKind_.clear();
-        return;
+        return false;
     }
     feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->show();
-    copyBackup(HandheldFile::Nutrition);
+    return copyBackup(HandheldFile::Nutrition);
 }
 
 bool frmPalmConvert2::readIntoPalmTemp(HandheldFile file)

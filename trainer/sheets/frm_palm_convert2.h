@@ -35,15 +35,18 @@ public:
     frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind, QWidget* parent = nullptr);
 
     // The load steps: the old "PalmTemp" goes, and the page's backup is
-    // copied into the work folder.
-    void load();
+    // copied into the work folder. False when a message has already said
+    // why nothing can be taken (no backup to copy, no screen to take the
+    // results): the dialog is then not shown, as its Convert could only
+    // say so again.
+    bool load();
 
 private:
-    void loadTraining();
-    void loadNutrition();
-    // Copies the page's HotSync backup into the work folder; says so when
-    // it cannot.
-    void copyBackup(HandheldFile file);
+    bool loadTraining();
+    bool loadNutrition();
+    // Copies the page's HotSync backup into the work folder; says so and
+    // gives false when it cannot.
+    bool copyBackup(HandheldFile file);
     void convert();
     bool readIntoPalmTemp(HandheldFile file);
     void importNutrition();

@@ -115,6 +115,19 @@ int heldFields(db::Recordset& imported)
     return held;
 }
 
+// The first field of the current record that holds no value, in the
+// file's order, as a message names it ("its Date", "its field Sin1");
+// empty when every field holds one.
+std::string firstLackedField(db::Recordset& imported)
+{
+    const std::vector<std::string> names = imported.fieldNames();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (imported.fieldAt(static_cast<int>(k)).isNull())
+            return names[k] == "Date" ? "its Date" : "its field " + names[k];
+    }
+    return {};
+}
+
 // Why the training file does not hold what the import reads, or nothing
 // when it has every field the import reads and each of its first `paired`
 // records holds every field of the file; records after those are not
@@ -132,7 +145,7 @@ std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired)
         const int held = heldFields(imported);
         if (held < fields)
             return "Record " + std::to_string(record) + " of the handheld's file holds " + std::to_string(held) +
-                   " of its " + std::to_string(fields) + " fields.";
+                   " of its " + std::to_string(fields) + " fields and lacks " + firstLackedField(imported) + ".";
     }
     return std::nullopt;
 }
@@ -368,11 +381,8 @@ std::optional<std::string> cutNutritionRecord(db::Recordset& imported, const std
         if (imported.field(g->name).isNull())
             lacking = g->text() + " (" + g->name + ")";
     }
-    const std::vector<std::string> names = imported.fieldNames();
-    for (std::size_t k = 0; lacking.empty() && k < names.size(); ++k) {
-        if (imported.fieldAt(static_cast<int>(k)).isNull())
-            lacking = "its field " + names[k];
-    }
+    if (lacking.empty())
+        lacking = firstLackedField(imported);
     return "The handheld's file is cut short: its record holds " + std::to_string(held) + " of its " +
            std::to_string(fields) + " fields and lacks " + lacking + ".";
 }

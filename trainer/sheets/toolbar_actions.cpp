@@ -167,8 +167,8 @@ void transfer(trainer::frmParent& frame, trainer::RunState& run, bool toHandheld
             dialog.exec();
     } else {
         frmPalmConvert2 dialog(run, frame.host(), frame.sheetKind(), &frame);
-        dialog.load();
-        dialog.exec();
+        if (dialog.load())
+            dialog.exec();
     }
     frame.arrange();
 }

@@ -139,11 +139,10 @@ TEST(ImportedTable, TakesNamesFromTheFirstMarkedRecordAndOneRowPerLaterOne)
         "\xb5\0"s, // bytes kept as they are
         "4\0"
         "4\0"
-        "70"s, // the last value without its marker
+        "70"s, // cut before the marker that ends 70: no value, the field is lacking
     }));
     EXPECT_EQ(table.fieldNames, (std::vector<std::string>{"ID", "Sin1", "Rin 1 \"x\""}));
-    EXPECT_EQ(table.rows,
-              (std::vector<std::vector<std::string>>{{"1", " ", "12"}, {"2"}, {"3", "60", "\xb5"}, {"4", "70"}}));
+    EXPECT_EQ(table.rows, (std::vector<std::vector<std::string>>{{"1", " ", "12"}, {"2"}, {"3", "60", "\xb5"}, {"4"}}));
 
     const auto namesOnly = importedTable(palmWithRecords({"1\0ID\0Date\0"s}));
     EXPECT_EQ(namesOnly.fieldNames.size(), 2u);

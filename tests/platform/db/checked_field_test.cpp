@@ -187,6 +187,21 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
              numberBy(rs, NumberRule{"T", 60, 300, true});
          },
          "holds \"abc\" in its field \"T\", where a whole number from 60 to 300 belongs."},
+        {"a number beyond its field's kind is told by the rule", R"("I" = 1e308)",
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"I", 1, 30, true});
+         },
+         "holds \"1E+308\" in its field \"I\", where a whole number from 1 to 30 belongs."},
+        {"a text in a number field is told by the rule", R"("I" = 'heavy')",
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"I", 1, 30, true});
+         },
+         "holds \"heavy\" in its field \"I\", where a whole number from 1 to 30 belongs."},
+        {"a number kept as text by the rule", R"("T" = ' 12 ')",
+         [](const Recordset& rs) {
+             EXPECT_EQ(numberBy(rs, NumberRule{"T", 1, 30, true}), 12);
+         },
+         ""},
     };
     for (const auto& c : cases) {
         scratch.run(std::string("UPDATE \"t\" SET ") + c.update);

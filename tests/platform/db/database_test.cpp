@@ -156,6 +156,7 @@ TEST(Database, ReadingTheWholeFileFindsDamageAQueryReadsPast)
         } catch (const DbError& e) {
             EXPECT_EQ(causeOf(e), FailureCause::Damaged) << e.what();
             EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "more than the first finding";
         }
     }
 

@@ -16,6 +16,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -64,17 +65,29 @@ QRect areaOf(const QImage& image, QColor colour) {
   return area;
 }
 
-// A column's line, and the series of its points' dots, in column order.
-std::vector<QLineSeries*> seriesOf(const Chart& chart, bool dots) {
-  std::vector<QLineSeries*> found;
-  for (QAbstractSeries* s : chart.qtChart()->series()) {
-    auto* line = qobject_cast<QLineSeries*>(s);
-    if (line != nullptr && (line->pen().style() == Qt::NoPen) == dots) found.push_back(line);
+// Each column's line, in column order.
+std::vector<ChartLine*> linesOf(const Chart& chart) {
+  std::vector<ChartLine*> found;
+  for (QGraphicsItem* item : chart.qtChart()->childItems()) {
+    if (auto* line = qgraphicsitem_cast<ChartLine*>(item)) found.push_back(line);
   }
   return found;
 }
-std::vector<QLineSeries*> linesOf(const Chart& chart) { return seriesOf(chart, false); }
-std::vector<QLineSeries*> dotsOf(const Chart& chart) { return seriesOf(chart, true); }
+// The points a line is drawn through, in all of its runs.
+qsizetype pointsOf(const ChartLine& line) {
+  qsizetype points = 0;
+  for (const QList<QPointF>& run : line.runs()) points += run.size();
+  return points;
+}
+// The series of each column's dots, in column order.
+std::vector<QLineSeries*> dotsOf(const Chart& chart) {
+  std::vector<QLineSeries*> found;
+  for (QAbstractSeries* s : chart.qtChart()->series()) {
+    auto* dots = qobject_cast<QLineSeries*>(s);
+    if (dots != nullptr && !dots->lightMarker().isNull()) found.push_back(dots);
+  }
+  return found;
+}
 
 // The axis labels Qt laid out and shows.
 QStringList shownAxisLabels(const Chart& chart) {
@@ -134,7 +147,7 @@ TEST(Chart, TwoSeriesOnTwoAxesWithLabelsEverySecondRow) {
   // The series are drawn in their colours, each on its own axis.
   ASSERT_EQ(linesOf(chart).size(), 2);
   ASSERT_EQ(dotsOf(chart).size(), 2);
-  EXPECT_TRUE(linesOf(chart)[1]->attachedAxes().contains(right));
+  EXPECT_EQ(linesOf(chart)[1]->valueAxis(), right);
   EXPECT_TRUE(dotsOf(chart)[1]->attachedAxes().contains(right));
   EXPECT_GT(pixelsNear(image, QColor(128, 128, 255)), 100);
   EXPECT_GT(pixelsNear(image, QColor(255, 128, 0)), 100);
@@ -485,7 +498,7 @@ TEST(Chart, AChartItsScreenHidIsBuiltOnlyOnceShown) {
   chart->show();
   QCoreApplication::processEvents();
   ASSERT_EQ(linesOf(*chart).size(), 1);
-  EXPECT_EQ(linesOf(*chart)[0]->count(), 3);
+  EXPECT_EQ(pointsOf(*linesOf(*chart)[0]), 3);
 }
 
 TEST(DrawnPoints, AColumnKeepsItsLowestAndHighestInRowOrderAndTheEndColumnsKeepAll) {
@@ -550,17 +563,17 @@ TEST(Chart, ALineOfMoreDaysThanPixelsIsThinnedForTheWidthItIsShownAtAndEveryDotS
   chart.show();
   QCoreApplication::processEvents();
   ASSERT_EQ(linesOf(chart).size(), 1);
-  QLineSeries* line = linesOf(chart)[0];
+  const ChartLine* line = linesOf(chart)[0];
   const double narrow = chart.qtChart()->plotArea().width();
-  EXPECT_LE(line->count(), 2 * narrow + 2 * 4);  // the end columns keep their three or four days
-  EXPECT_GE(line->count(), narrow);
+  EXPECT_LE(pointsOf(*line), 2 * narrow + 2 * 4);  // the end columns keep their three or four days
+  EXPECT_GE(pointsOf(*line), narrow);
   EXPECT_EQ(dotsOf(chart)[0]->count(), 1000) << "every day keeps its dot";
 
   // Wide enough for a pixel a day, every day is drawn again.
   chart.resize(1200, 200);
   for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
   ASSERT_GE(chart.qtChart()->plotArea().width(), 1000);
-  EXPECT_EQ(line->count(), 1000);
+  EXPECT_EQ(pointsOf(*line), 1000);
 }
 
 TEST(Chart, TheLegendNamesEachLineOnce) {
@@ -643,4 +656,149 @@ TEST(Chart, ALineBreaksAtARowWithoutAValue) {
     EXPECT_EQ(marker->brush().color(), Chart::defaultSeriesColour(int(names.size()))) << marker->label().toStdString();
   }
   EXPECT_EQ(names, (QStringList{"Weight", "Calorie"}));
+}
+
+TEST(Chart, ALineIsDrawnWithThePixelsOfQtsOwnLineSeries) {
+  // A column drawn in place of Qt's line series draws the same pixels: the
+  // same points on the plot, the same pen, the same clipping at its edge.
+  Chart chart;
+  chart.resize(420, 300);
+  chart.setChartType(ChartType::Line);
+  chart.setRowCount(60);
+  chart.setMinimum(ChartAxis::Y, 70);
+  chart.setMaximum(ChartAxis::Y, 76);
+  for (int row = 1; row <= 60; ++row) {
+    chart.setRow(row);
+    // Above the axis' maximum now and then, to be cut at the plot's top.
+    chart.setData(72 + 4.5 * std::sin(row * 0.7));
+  }
+  chart.image();
+  const ChartLine* line = linesOf(chart).at(0);
+  ASSERT_EQ(line->runs().size(), 1u);
+  auto rendered = [&] {
+    QImage picture(chart.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    chart.render(&painter);
+    return picture;
+  };
+  dotsOf(chart).at(0)->hide();
+  const QImage drawn = rendered();
+
+  auto* qts = new QLineSeries;
+  qts->setPen(QPen(Chart::defaultSeriesColour(1), 2));
+  qts->append(line->runs()[0]);
+  chart.qtChart()->addSeries(qts);
+  for (QAbstractAxis* axis : chart.qtChart()->axes()) qts->attachAxis(axis);
+  linesOf(chart).at(0)->hide();
+  const QImage byQt = rendered();
+  EXPECT_GT(pixelsNear(byQt, Chart::defaultSeriesColour(1)), 300);
+  EXPECT_EQ(drawn, byQt);
+}
+
+TEST(Chart, EveryRunOfALineIsJoinedAndEveryRowWithoutAValueLeftOpen) {
+  // Rows with a value (x) and without (-): gaps at the start and the end,
+  // two in a row, lone values between gaps, and no gap at all.
+  const char* const patterns[] = {"-xxx--x-xx-", "x-x-x", "xxxx", "-x-", "--xx--"};
+  const QColor blue = Chart::defaultSeriesColour(1);
+  for (const std::string pattern : patterns) {
+    SCOPED_TRACE(pattern);
+    const int rows = int(pattern.size());
+    Chart chart;
+    chart.resize(440, 260);
+    chart.setChartType(ChartType::Line);
+    chart.setRowCount(rows);
+    chart.setMinimum(ChartAxis::Y, 0);
+    chart.setMaximum(ChartAxis::Y, 30);
+    auto valueOf = [](int row) { return 10.0 + 5 * (row % 3); };
+    for (int row = 0; row < rows; ++row) {
+      chart.setRow(row + 1);
+      if (pattern[std::size_t(row)] == 'x') chart.setData(valueOf(row));
+    }
+    const QImage image = chart.image();
+    QAbstractSeries* dots = dotsOf(chart).at(0);
+    QGraphicsView* view = chart.qtChart()->scene()->views().value(0);
+    ASSERT_NE(view, nullptr);
+    auto xOf = [&](int row) { return view->mapFromScene(chart.qtChart()->mapToPosition(QPointF(row, 0), dots)).x(); };
+    const QRectF plot = chart.qtChart()->plotArea();
+    // The line's pixels down the plot between two rows, clear of their dots.
+    auto inkBetween = [&](int from, int to) {
+      int ink = 0;
+      for (int x = xOf(from) + kMarkerClearance; x <= xOf(to) - kMarkerClearance; ++x) {
+        for (int y = int(plot.top()); y <= int(plot.bottom()); ++y) ink += isNear(image.pixelColor(x, y), blue);
+      }
+      return ink;
+    };
+    for (int row = 0; row + 1 < rows; ++row) {
+      const bool joined = pattern[std::size_t(row)] == 'x' && pattern[std::size_t(row) + 1] == 'x';
+      if (joined) {
+        EXPECT_GT(inkBetween(row, row + 1), 10) << "rows " << row << " and " << row + 1 << " are joined";
+      } else {
+        EXPECT_EQ(inkBetween(row, row + 1), 0) << "a line between rows " << row << " and " << row + 1;
+      }
+    }
+    // Before the first row and after the last, nothing.
+    EXPECT_EQ(inkBetween(-1, 0), 0);
+    EXPECT_EQ(inkBetween(rows - 1, rows), 0);
+    // Every value keeps its dot, a lone one too.
+    for (int row = 0; row < rows; ++row) {
+      if (pattern[std::size_t(row)] != 'x') continue;
+      const QPoint at = view->mapFromScene(chart.qtChart()->mapToPosition(QPointF(row, valueOf(row)), dots));
+      EXPECT_TRUE(isNear(image.pixelColor(at), blue)) << "the dot of row " << row;
+    }
+  }
+}
+
+TEST(Chart, EveryValueLabelIsTheRoundNumberItStandsFor) {
+  // Each label reads the value of its tick, never a sum's rounding noise
+  // ("-2e-08" for the 0 of -20 to 80).
+  struct Case {
+    const char* what;
+    double minimum, maximum;
+    int divisions;  // 0: an automatic scale around the minimum and maximum as values
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"shares of 0 to 60, an automatic scale", 0, 60, 0, {"-20", "0", "20", "40", "60", "80"}},
+      {"-20 to 80 by 20", -20, 80, 5, {"-20", "0", "20", "40", "60", "80"}},
+      {"tenths through zero", -0.3, 0.3, 6, {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+      {"tenths from zero", 0, 1, 10, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
+      {"tenths up to zero",
+       -1.2,
+       0,
+       12,
+       {"-1.2", "-1.1", "-1", "-0.9", "-0.8", "-0.7", "-0.6", "-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0"}},
+      {"sevenths of 4.9 through zero", -2.1, 2.8, 7, {"-2.1", "-1.4", "-0.7", "0", "0.7", "1.4", "2.1", "2.8"}},
+      {"halves, none on zero",
+       -5.5,
+       3.5,
+       9,
+       {"-5.5", "-4.5", "-3.5", "-2.5", "-1.5", "-0.5", "0.5", "1.5", "2.5", "3.5"}},
+      {"thousandths", -0.003, 0.002, 5, {"-0.003", "-0.002", "-0.001", "0", "0.001", "0.002"}},
+      {"eaten calories", 1106, 2348, 5, {"1106", "1354.4", "1602.8", "1851.2", "2099.6", "2348"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Chart chart;
+    chart.resize(400, 700);
+    chart.setRowCount(2);
+    if (c.divisions > 0) {
+      chart.setMinimum(ChartAxis::Y, c.minimum);
+      chart.setMaximum(ChartAxis::Y, c.maximum);
+      chart.setMajorDivision(ChartAxis::Y, c.divisions);
+    }
+    chart.setRow(1);
+    chart.setData(c.minimum);
+    chart.setRow(2);
+    chart.setData(c.maximum);
+    chart.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(chart.grab().isNull());
+    QStringList texts;
+    for (const AxisLabel& l : zuv::test::ValueAxisLabels(chart)) {
+      texts << l.text;
+      EXPECT_TRUE(l.shown) << l.text.toStdString();
+    }
+    EXPECT_EQ(texts.join(' ').toStdString(), c.labels.join(' ').toStdString());
+  }
 }

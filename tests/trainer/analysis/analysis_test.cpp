@@ -543,9 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound", "maxc"},
         DamagedRunValue{"AMuscleHitDayAfterToday",
                         R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))", "25",
-                        "Date"},
-        // No place is preset from it, so none is guessed.
-        DamagedRunValue{"ATrainingPlaceNoOptionIs", R"(UPDATE "27" SET "QX" = 5)", "27", "QX"}),
+                        "Date"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {

@@ -1,7 +1,9 @@
 // The key filters as typed into real line edits: a table of (variant, text,
 // selection, key) with the text and focus that result; tables of key
 // sequences per kind of box (whole number, decimal, each length) with the
-// text and the note that result; the editing shortcuts; the focus rule.
+// text and the note that result; the editing shortcuts; a table of texts
+// dragged from an editor onto a box (its text, the place of the drop) with
+// the text, the note and what the editor is told; the focus rule.
 #include "trainer/common/entry_boxes.h"
 
 #include "tests/support/typed_keys.h"
@@ -552,8 +554,8 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
 template <class Event>
 class DragFromEditor : public Event {
 public:
-    DragFromEditor(QPoint at, const QMimeData* data)
-        : Event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier)
+    DragFromEditor(QPointF at, const QMimeData* data)
+        : Event(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier)
     {
         this->m_defaultAction = this->m_dropAction = Qt::MoveAction;
     }
@@ -562,55 +564,161 @@ public:
     Qt::DropAction seenBySource() const { return this->isAccepted() ? this->dropAction() : Qt::IgnoreAction; }
 };
 
-// A drag is decided as it enters the box and while it moves over it: text
-// the box refuses is not accepted at all, so no step of the drag tells its
-// source the text was moved; text it takes is taken as a copy.
-TEST_F(EntryBoxes, ADraggedTextIsRefusedAsItEntersOrTakenAsACopy)
-{
-    struct DragCase {
-        V variant;
-        const char* text;     // the box's text
-        const char* dragged;  // what is dragged onto it
-        const char* expected; // the box's text after the drop
-        const char* note;     // shown as the text enters; empty: taken
-    };
-    const DragCase cases[] = {
-        {V::Digits, "", "72,5", "", "Whole numbers only: nothing was dropped, \"72,5\" has a comma."},
-        {V::Digits, "", "abc", "", "Only digits are taken here: nothing was dropped, \"abc\" has a letter."},
-        {V::DecimalEnterToNext, "72.5", "1.5", "72.5",
-         "The number has its point already: nothing was dropped, \"1.5\" has a point."},
-        {V::Digits, "", "72", "72", ""},
-        {V::DecimalEnterToNext, "", "72,5", "72.5", ""},
-    };
-    for (const DragCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", dragged \""
-                                        << c.dragged << "\"");
-        freshBox(c.variant);
-        box_->setText(QString::fromUtf8(c.text));
-        QMimeData data;
-        data.setText(QString::fromUtf8(c.dragged));
-        const QPoint at(box_->width() - 2, 2);
-        const Qt::DropAction taken = *c.note == '\0' ? Qt::CopyAction : Qt::IgnoreAction;
+class DraggedText : public EntryBoxes {
+protected:
+    // Where a text is dropped: on the caret place `at` of the box's text
+    // (0 before the first character), -1 after the last.
+    QPointF placeOf(int at) const
+    {
+        const int saved = box_->cursorPosition();
+        box_->setCursorPosition(at < 0 ? int(box_->text().size()) : at);
+        const QPointF place = box_->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
+        box_->setCursorPosition(saved);
+        return place;
+    }
 
-        DragFromEditor<QDragEnterEvent> entered(at, &data);
+    // A text dragged from an editor onto the box, entering, moving over it
+    // and dropped at `at`: what the editor was told at each step, the same
+    // for all three, or IgnoreAction as soon as one refuses it.
+    Qt::DropAction dragAndDrop(const QString& text, int at)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPointF place = placeOf(at);
+        DragFromEditor<QDragEnterEvent> entered(place, &data);
         QApplication::sendEvent(box_, &entered);
-        EXPECT_EQ(entered.seenBySource(), taken);
-        QLabel* note = shownNote();
-        EXPECT_EQ(note == nullptr ? std::string() : note->text().toStdString(), c.note);
-        DragFromEditor<QDragMoveEvent> moved(at, &data);
+        DragFromEditor<QDragMoveEvent> moved(place, &data);
         QApplication::sendEvent(box_, &moved);
-        EXPECT_EQ(moved.seenBySource(), taken);
-        DragFromEditor<QDropEvent> dropped(at, &data);
+        DragFromEditor<QDropEvent> dropped(place, &data);
         QApplication::sendEvent(box_, &dropped);
-        EXPECT_EQ(dropped.seenBySource(), taken);
+        EXPECT_EQ(moved.seenBySource(), entered.seenBySource());
+        EXPECT_EQ(dropped.seenBySource(), entered.seenBySource());
+        return entered.seenBySource();
+    }
+
+    // A text that enters the box and leaves it without a drop, as X11 may
+    // let a text just dropped enter once more.
+    Qt::DropAction enterAndLeave(const QString& text)
+    {
+        QMimeData data;
+        data.setText(text);
+        DragFromEditor<QDragEnterEvent> entered(placeOf(-1), &data);
+        QApplication::sendEvent(box_, &entered);
+        QDragLeaveEvent left;
+        QApplication::sendEvent(box_, &left);
+        return entered.seenBySource();
+    }
+
+    std::string noteText() const
+    {
+        QLabel* note = shownNote();
+        return note == nullptr ? std::string() : note->text().toStdString();
+    }
+};
+
+// A dropped text replaces the box's whole text wherever it lands, or is
+// refused as it enters with the note a paste gets: the box then holds the
+// dropped number or its old one, never the two joined. Taken text comes as
+// a copy, so its source keeps it, and the screen hears of the edit.
+TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
+{
+    struct DropCase {
+        V variant;
+        int maxLength;
+        int typingLimit; // 0: the box's length
+        const char* text;
+        const char* dropped;
+        int at; // the caret place it is dropped on; -1 the end
+        const char* expected;
+        const char* note; // shown as the text enters; empty: none
+    };
+    const char* tooLong = "The number is too long for this box: nothing was dropped.";
+    const DropCase cases[] = {
+        // The 1RM holding 96, "72,5" dragged from an editor onto any place.
+        {V::Decimal, 7, 0, "96", "72,5", 0, "72.5", ""},
+        {V::Decimal, 7, 0, "96", "72,5", 1, "72.5", ""},
+        {V::Decimal, 7, 0, "96", "72,5", -1, "72.5", ""},
+        {V::Decimal, 7, 0, "96.5", "1.5", 2, "1.5", ""},
+        {V::Decimal, 7, 0, "96", " 72.5\r\n", -1, "72.5", ""},
+        {V::Decimal, 7, 0, "96", "abc", 1, "96",
+         "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
+        {V::Decimal, 7, 0, "96", ",5", 0, "96",
+         "Please type a digit before the point (0.5, not .5): nothing was dropped, \",5\" has a comma."},
+        {V::Decimal, 7, 0, "96", "7.2.5", 0, "96",
+         "The number has its point already: nothing was dropped, \"7.2.5\" has a point."},
+        // The first set's weight holding 0.
+        {V::DecimalEnterToNext, 5, 0, "0", "72,5", 0, "72.5", ""},
+        {V::DecimalEnterToNext, 5, 0, "0", "123456", 0, "0", tooLong},
+        // The step box, showing a longer step than the five typed.
+        {V::Decimal, 32767, 5, "2.22222222222222", "2,5", 3, "2.5", ""},
+        // The pulse: digits, three long; its old number makes no room.
+        {V::Digits, 3, 0, "60", "72", 1, "72", ""},
+        {V::Digits, 3, 0, "60", "1234", 0, "60", tooLong},
+        {V::Digits, 3, 0, "60", "72,5", 1, "60", "Whole numbers only: nothing was dropped, \"72,5\" has a comma."},
+        // Refused for a character and for its length: the character is
+        // named, as the user can mend it.
+        {V::Digits, 3, 0, "", "1234,5", 0, "", "Whole numbers only: nothing was dropped, \"1234,5\" has a comma."},
+        {V::DigitsOneToNineAndPoint, 32767, 1, "2", "10", 0, "2",
+         "Only the digits 1 to 9 and a point are taken here: nothing was dropped, \"10\" has a 0."},
+        {V::DigitsOneToNineAndPoint, 32767, 1, "2", "3", 0, "3", ""},
+        {V::Digits, 3, 0, "60", " \n", 0, "60", ""}, // no number
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", dropped \""
+                                        << c.dropped << "\" at " << c.at);
+        freshBox(c.variant, c.typingLimit);
+        box_->setMaxLength(c.maxLength);
+        box_->setText(QString::fromUtf8(c.text));
+        QStringList edits; // what the screen hears, as it stores the number
+        QObject::connect(box_, &QLineEdit::textEdited, box_, [&edits](const QString& text) { edits << text; });
+
+        const Qt::DropAction seen = dragAndDrop(QString::fromUtf8(c.dropped), c.at);
         EXPECT_EQ(box_->text().toStdString(), c.expected);
-        if (taken == Qt::CopyAction) {
+        EXPECT_EQ(noteText(), c.note);
+        // Blanks bring no number, as a paste of them puts none in.
+        const bool taken = *c.note == '\0' && !QString::fromUtf8(c.dropped).trimmed().isEmpty();
+        EXPECT_EQ(seen, taken ? Qt::CopyAction : Qt::IgnoreAction);
+        EXPECT_EQ(edits, taken ? QStringList{box_->text()} : QStringList{});
+        if (taken) {
             // X11 may let the dropped text enter once more right after the
-            // drop: no note says nothing was dropped.
-            DragFromEditor<QDragEnterEvent> again(at, &data);
-            QApplication::sendEvent(box_, &again);
-            EXPECT_EQ(shownNote(), nullptr);
+            // drop: it is taken again, and no note says nothing was dropped.
+            EXPECT_EQ(enterAndLeave(QString::fromUtf8(c.dropped)), Qt::CopyAction);
+            EXPECT_EQ(noteText(), "");
         }
+    }
+}
+
+// Whatever was dropped before, a drag onto the box is taken or told: no
+// refusal goes without its note, and a text once taken is taken again.
+TEST_F(DraggedText, EveryRefusedDragIsToldWhateverWasTakenBefore)
+{
+    struct Step {
+        const char* dragged;
+        bool dropped; // false: it enters and leaves, as X11 lets a dropped text
+        const char* expected;
+        const char* note; // empty: taken without one
+    };
+    const Step steps[] = {
+        {"7.5", true, "7.5", ""},
+        {"7.5", false, "7.5", ""},
+        {"7.5", true, "7.5", ""},
+        {"7.5.5", true, "7.5", "The number has its point already: nothing was dropped, \"7.5.5\" has a point."},
+        {"75", true, "75", ""},
+        {"75", false, "75", ""},
+        {"abc", true, "75", "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
+        {"abc", true, "75", "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
+    };
+    freshBox(V::DecimalEnterToNext);
+    box_->setMaxLength(5);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "dragged \"" << s.dragged << "\", dropped " << s.dropped);
+        if (QLabel* note = shownNote())
+            note->hide(); // as its timer does
+        const QString dragged = QString::fromUtf8(s.dragged);
+        const Qt::DropAction seen = s.dropped ? dragAndDrop(dragged, -1) : enterAndLeave(dragged);
+        EXPECT_EQ(box_->text().toStdString(), s.expected);
+        EXPECT_EQ(noteText(), s.note);
+        EXPECT_EQ(seen, *s.note == '\0' ? Qt::CopyAction : Qt::IgnoreAction);
     }
 }
 

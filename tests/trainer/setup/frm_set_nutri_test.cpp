@@ -130,10 +130,11 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
     master().execute(R"(UPDATE "bound" SET "maxc" = 'abc', "MiniC" = 1500)");
     load("frmSetNutri");
     ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_EQ(messages_.texts[0], QStringLiteral("The nutrition limits could not be read, so this screen changes "
-                                                 "nothing.\n\nThe only row of table \"bound\" holds \"abc\" in its "
-                                                 "field \"maxc\", where a number belongs. Please correct it with a "
-                                                 "database tool, then try again."));
+    EXPECT_EQ(messages_.texts[0],
+              QStringLiteral("The nutrition limits could not be read from temp.mdb, so this screen changes "
+                             "nothing.\n\nThe only row of table \"bound\" holds \"abc\" in its "
+                             "field \"maxc\", where a number belongs. Please correct it with a "
+                             "database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
     db::Database db = master();

@@ -119,10 +119,11 @@ TEST_F(RecoveryScreen, DaysThatCouldNotBeReadAreNeverWrittenBack)
     setRecoveryRow("\"Neck\" = 'abc', \"Traps\" = 5");
     load("frmSetRecovery");
     ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_EQ(messages_.texts[0], QStringLiteral("The recovery days could not be read, so this screen changes "
-                                                 "nothing.\n\nThe row before the last of table \"21\" holds "
-                                                 "\"abc\" in its field \"Neck\", where a number belongs. Please "
-                                                 "correct it with a database tool, then try again."));
+    EXPECT_EQ(messages_.texts[0],
+              QStringLiteral("The recovery days could not be read from temp.mdb, so this screen changes "
+                             "nothing.\n\nThe row before the last of table \"21\" holds "
+                             "\"abc\" in its field \"Neck\", where a number belongs. Please "
+                             "correct it with a database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
     db::Database db = master();

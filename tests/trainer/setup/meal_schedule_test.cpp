@@ -1,5 +1,6 @@
 // The meal schedule rules: gaps by meal count, the hours a later meal is
-// offered, completeness, where the choices are stored, and the setup marker.
+// offered, completeness, where the choices are stored, the setup marker, and
+// a stored count none of the choices offer, named by the field's rule.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
@@ -7,6 +8,10 @@
 #include "trainer/setup/meal_schedule.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace zuv::setup {
 namespace {
@@ -48,15 +53,39 @@ TEST(MealSchedule, CompleteNeedsEveryOfferedMealAndTheTrainingMeal)
 }
 
 // Only a count the screens offer is one; any other stored value is none of
-// them, never the nearest.
+// them, never the nearest, and is named as every reader of the field names
+// it: its row, table and field and what belongs there.
 TEST(MealSchedule, AStoredCountIsOneOfThreeToEight)
 {
-    EXPECT_EQ(StoredMealCount(basic::Variant(int16_t(3))), 3);
-    EXPECT_EQ(StoredMealCount(basic::Variant(8.0)), 8);
-    for (const basic::Variant& damaged :
-         {basic::Variant(int16_t(12)), basic::Variant(int16_t(2)), basic::Variant(1e308), basic::Variant(-5.0),
-          basic::Variant(4.5), basic::Variant::null()})
-        EXPECT_EQ(StoredMealCount(damaged), std::nullopt) << damaged.toString();
+    zuv::test::InstallationFolder folder;
+    db::Database db = db::Database::open(folder.file("temp.mdb"));
+    const std::pair<const char*, std::optional<int>> cases[] = {{"3", 3},
+                                                                {"8", 8},
+                                                                {"12", std::nullopt},
+                                                                {"2", std::nullopt},
+                                                                {"-5", std::nullopt},
+                                                                {"4.5", std::nullopt},
+                                                                {"NULL", std::nullopt}};
+    for (const auto& [stored, expected] : cases) {
+        db.execute(std::string(R"(UPDATE "27" SET "MFreq" = )") + stored);
+        db::Recordset settings = db.openRecordset("27");
+        settings.moveLast();
+        std::string problem;
+        EXPECT_EQ(StoredMealCount(settings, problem), expected) << stored;
+        if (expected) {
+            EXPECT_EQ(problem, "") << stored;
+            continue;
+        }
+        EXPECT_NE(problem.find(R"(table "27")"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(R"(field "MFreq", where a whole number from 3 to 8 belongs)"), std::string::npos)
+            << problem;
+    }
+    // A number no count field holds is refused as it is read.
+    db.execute(R"(UPDATE "27" SET "MFreq" = 1e308)");
+    db::Recordset settings = db.openRecordset("27");
+    settings.moveLast();
+    std::string problem;
+    EXPECT_THROW(StoredMealCount(settings, problem), db::DbError);
 }
 
 TEST(MealSchedule, StoresIntoTheRowsTheirReadersUse)

@@ -1,14 +1,20 @@
 // The muscle selection rules: the sport presets, the "Option" rows, the
 // sport's stored priority, and the candidates the ticked groups make (the
 // deltoid box counts the rear deltoids' parts, the pectoral box not m28,
-// and only a prime mover counts).
+// and only a prime mover counts); a stored value no row can hold is named
+// and nothing is stored from it.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/damaged_file.h"
+#include "tests/support/database_content.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/setup/muscle_priority.h"
 #include "trainer/setup/muscle_selection.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace zuv::setup {
 namespace {
@@ -67,6 +73,16 @@ protected:
         return rows.field("Can").toDouble();
     }
 
+    // The parts a test catalogue leaves out are not loaded (0), as in the
+    // shipped one; the "End" row holds none.
+    void NoPartsButTheGivenOnes()
+    {
+        for (int part = 1; part <= 61; ++part) {
+            const std::string m = "\"m" + std::to_string(part) + "\"";
+            db_.execute("UPDATE \"15\" SET " + m + " = 0 WHERE " + m + " IS NULL AND \"Tname\" <> 'End'");
+        }
+    }
+
     zuv::test::InstallationFolder folder_;
     db::Database db_ = db::Database::open(folder_.file("temp.mdb"));
 };
@@ -110,6 +126,7 @@ TEST_F(SelectionTables, CandidatesFromPrimeMoversOfTickedGroups)
           (4, 'Quads along', 1, 0, 0, 0, 1),
           (5, 'Switched off', 0, 0, 0, 4, 0),
           (160, 'End', NULL, NULL, NULL, NULL, NULL);)");
+    NoPartsButTheGivenOnes();
     MuscleBoxes boxes{};
     boxes[std::size_t(BoxOf("Delts"))] = true;
     boxes[std::size_t(BoxOf("Pecs"))] = true;
@@ -183,6 +200,91 @@ TEST_F(SelectionTables, PriorityListsTheSelectedGroupsWithoutTheRearDeltoids)
     EXPECT_EQ(muscleRow("Quads").field("Order").toDouble(), 1);
     EXPECT_EQ(muscleRow("DeltR").field("Order").toDouble(), 8); // not listed: kept
 }
+
+// What the selection screens read of "31" and "15": a value no row can hold
+// is named by its row, table and field, and nothing is stored from it.
+void ReadSport(db::Database& db)
+{
+    StoredSport(db);
+}
+void ReadBoxes(db::Database& db)
+{
+    StoredMuscleBoxes(db);
+}
+void ReadPriorityList(db::Database& db)
+{
+    ListedMuscles(db);
+}
+void StoreSport(db::Database& db)
+{
+    StoreSportOrder(db, 3);
+}
+// Ticks the quads, so a squat's parts are read.
+void StoreQuads(db::Database& db)
+{
+    MuscleBoxes boxes{};
+    boxes[std::size_t(BoxOf("Quads"))] = true;
+    UpdateExerciseCandidates(db, boxes);
+}
+
+struct DamagedSelectionValue {
+    const char* name;
+    void (*reader)(db::Database&);
+    const char* change; // SQL
+    const char* table;
+    const char* field;
+};
+
+void PrintTo(const DamagedSelectionValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedSelectionValues : public SelectionTables, public ::testing::WithParamInterface<DamagedSelectionValue> {};
+
+TEST_P(DamagedSelectionValues, AreNamedAndNothingIsStored)
+{
+    const DamagedSelectionValue& c = GetParam();
+    db_.execute(c.change);
+    const std::string before = zuv::test::DatabaseContent(folder_.file("temp.mdb"));
+    try {
+        c.reader(db_);
+        ADD_FAILURE() << "read";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(zuv::test::Names(e.what(), c.table)) << e.what();
+        EXPECT_TRUE(zuv::test::Names(e.what(), c.field)) << e.what();
+    }
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+}
+
+// The squat ("ID" 66) is read for the quads' first part, m39.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSelectionValues,
+    ::testing::Values(
+        DamagedSelectionValue{"SportMissing", ReadSport, R"(UPDATE "31" SET "sports" = NULL)", "31", "sports"},
+        DamagedSelectionValue{"SportBelowAny", ReadSport, R"(UPDATE "31" SET "sports" = -5)", "31", "sports"},
+        DamagedSelectionValue{"SportBeyondAny", ReadSport, R"(UPDATE "31" SET "sports" = 21)", "31", "sports"},
+        DamagedSelectionValue{"BoxOfHitFive", ReadBoxes, R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "31",
+                              "Hit"},
+        // Left out of the list, the group lost its place when the list was
+        // stored (the quads and the lats both first).
+        DamagedSelectionValue{"ListedHitFive", ReadPriorityList, R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')",
+                              "31", "Hit"},
+        DamagedSelectionValue{"ListedHitMissing", ReadPriorityList,
+                              R"(UPDATE "31" SET "Hit" = NULL WHERE "name" = 'Neck')", "31", "Hit"},
+        DamagedSelectionValue{"SportPriorityBelowAny", StoreSport, R"(UPDATE "2" SET "Lat" = -5 WHERE "Sports" = '3')",
+                              "2", "Lat"},
+        DamagedSelectionValue{"SportPriorityMissing", StoreSport,
+                              R"(UPDATE "2" SET "Glut" = NULL WHERE "Sports" = '3')", "2", "Glut"},
+        DamagedSelectionValue{"AvailabilityFive", StoreQuads, R"(UPDATE "15" SET "Can" = 5 WHERE "ID" = 66)", "15",
+                              "Can"},
+        DamagedSelectionValue{"AvailabilityMissing", StoreQuads, R"(UPDATE "15" SET "Can" = NULL WHERE "ID" = 66)",
+                              "15", "Can"},
+        DamagedSelectionValue{"QuadsPartBelowNothing", StoreQuads, R"(UPDATE "15" SET "m39" = -5 WHERE "ID" = 66)",
+                              "15", "m39"},
+        DamagedSelectionValue{"QuadsPartMissing", StoreQuads, R"(UPDATE "15" SET "m39" = NULL WHERE "ID" = 66)", "15",
+                              "m39"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup

@@ -1,6 +1,9 @@
 // The set-method rules: the consistency of the pyramid and drop-set loads,
 // the list items and defaults, and the row of "md" read and stored as text,
-// never with loads that break the rule.
+// never with loads that break the rule; a stored value outside its box's
+// list is refused by the rule every program reads the field by.
+#include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/installation_folder.h"
@@ -9,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace zuv::setup {
 namespace {
@@ -34,7 +40,22 @@ TEST(SetMethods, LoadsMustRiseOnThePyramidAndFallOnTheDropSet)
 TEST(SetMethods, EveryDefaultIsAnItemOfItsList)
 {
     for (const SetMethodBox& box : SetMethodBoxes())
-        EXPECT_NE(std::find(box.items.begin(), box.items.end(), box.defaultItem), box.items.end()) << box.field;
+        EXPECT_NE(std::find(box.items.begin(), box.items.end(), box.defaultItem), box.items.end()) << box.rule.field;
+}
+
+// The rule every program reads a field by allows exactly the span of the
+// box's list: what the screen can store, the prescription can read.
+TEST(SetMethods, EveryFieldsRuleSpansItsList)
+{
+    for (const SetMethodBox& box : SetMethodBoxes()) {
+        std::vector<double> items;
+        for (std::string_view item : box.items)
+            items.push_back(basic::Val(item));
+        EXPECT_EQ(box.rule.lowest, *std::min_element(items.begin(), items.end())) << box.rule.field;
+        EXPECT_EQ(box.rule.highest, *std::max_element(items.begin(), items.end())) << box.rule.field;
+        EXPECT_TRUE(box.rule.whole) << box.rule.field;
+        EXPECT_FALSE(box.rule.nothingAllowed) << box.rule.field;
+    }
 }
 
 TEST(SetMethods, RowReadAndStoredAsTexts)
@@ -97,6 +118,40 @@ TEST(SetMethods, AnInconsistentRowLeftAsItWasIsNotReportedAsKept)
     const SetMethodTexts texts = ReadSetMethods(db);
     EXPECT_EQ(CheckSetMethods(texts), SetMethodProblem::PyramidNotRising);
     EXPECT_FALSE(StoreSetMethods(db, texts).any());
+}
+
+// A value no box of the screen offers is refused in the words every
+// program uses for its field: its row, table and field and the span of its
+// box's list, whether it is a word, nothing, or a number beyond the list.
+TEST(SetMethods, AValueOutsideItsListIsNamedByItsRule)
+{
+    // A word is refused as no number at all, in every reader's words too.
+    const char* const kNoNumber = "a number";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"StRest", "'abc'", kNoNumber}, {"StRest", "NULL", nullptr},   {"StRest", "'1e308'", nullptr},
+        {"StRest", "'-5'", nullptr},    {"StRest", "'59'", nullptr},   {"StWt", "NULL", nullptr},
+        {"StWt", "'70.5'", nullptr},    {"PyRest1", "'301'", nullptr}, {"RPRest", "''", nullptr},
+        {"DropRest", "'0'", nullptr},   {"DropWt3", "'75'", nullptr},  {"DropWt2", "' '", nullptr},
+        {"PyWt1", "'-5'", nullptr},     {"RPWt", "'1e308'", nullptr},  {"DropWt1", "'95'", nullptr}};
+    for (const auto& [field, stored, expected] : cases) {
+        zuv::test::InstallationFolder folder;
+        db::Database db = db::Database::open(folder.file("temp.mdb"));
+        db.execute(std::string(R"(UPDATE "md" SET ")") + field + "\" = " + stored);
+        const auto box = std::find_if(SetMethodBoxes().begin(), SetMethodBoxes().end(),
+                                      [&](const SetMethodBox& b) { return b.rule.field == field; });
+        ASSERT_NE(box, SetMethodBoxes().end()) << field;
+        try {
+            ReadSetMethods(db);
+            ADD_FAILURE() << field << " " << stored << " was read";
+        } catch (const db::DbError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(R"(table "md")"), std::string::npos) << message;
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\", where " +
+                                   (expected != nullptr ? std::string(expected) : db::expectedBy(box->rule))),
+                      std::string::npos)
+                << message;
+        }
+    }
 }
 
 } // namespace

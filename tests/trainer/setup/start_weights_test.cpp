@@ -1,15 +1,18 @@
 // The start weights: the estimate from a 10RM in either unit (single
 // precision base, cut to two decimals, at least the weight step), Floorly
 // exercises, and the catalogue rows written on a shipped database, with a
-// repetition table that has no usable 10RM ratio refused before anything
-// changes.
+// repetition table that has no usable 10RM ratio, or a count, share or
+// factor no row can hold, refused before anything changes.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/setup/start_weights.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 
 namespace zuv::setup {
@@ -35,16 +38,15 @@ TEST(StartWeights, EstimateFromTenRepetitionMaximum)
     };
     for (const EstimateCase& c : cases) {
         const double step = c.pounds ? 0.45 : 1.0;
-        const basic::Variant w = StartMaxWeight(StartBase(c.box, c.pounds), c.wtimes, 75, step, false);
+        const basic::Variant w = StartMaxWeight(StartBase(c.box, c.pounds), c.wtimes, 75, step);
         EXPECT_DOUBLE_EQ(w.toDouble(), c.expected) << c.box;
     }
     EXPECT_FLOAT_EQ(StartBase("999", true), 449.54998779296875f);
 }
 
-TEST(StartWeights, FloorlyGetsTenAndMissingFactorGetsNoValue)
+TEST(StartWeights, MissingFactorGetsNoValue)
 {
-    EXPECT_EQ(StartMaxWeight(100, 1.0, 75, 1, true).toDouble(), 10);
-    EXPECT_TRUE(StartMaxWeight(100, basic::Variant::null(), 75, 1, false).isNull());
+    EXPECT_TRUE(StartMaxWeight(100, std::nullopt, 75, 1).isNull());
 }
 
 class StartWeightsOnCatalogue : public ::testing::Test {
@@ -91,16 +93,56 @@ TEST_F(StartWeightsOnCatalogue, EveryRowGetsUnitStepAndWeight)
     }
 }
 
-TEST_F(StartWeightsOnCatalogue, NoUsableTenRepetitionRatioWritesNothing)
+struct UnusableStartValue {
+    const char* name;
+    const char* change; // SQL on the test catalogue and repetition table
+    const char* table;  // the table and field a damaged value's message names; "" for none
+    const char* field;
+};
+
+void PrintTo(const UnusableStartValue& c, std::ostream* os)
 {
-    for (const char* rows : {R"(DELETE FROM "14"; INSERT INTO "14" VALUES (12, 70), (8, 80);)",
-                             R"(DELETE FROM "14"; INSERT INTO "14" VALUES (10, 0);)"}) {
-        db_.execute(rows);
-        EXPECT_THROW(WriteStartWeights(db_, "60", "80", false), std::runtime_error);
-        EXPECT_DOUBLE_EQ(field(0, "MaxW").toDouble(), 10);
-        EXPECT_EQ(field(3, "WMeasure").toString(), "kg(kilogram)");
-    }
+    *os << c.name;
 }
+
+class UnusableStartValues : public StartWeightsOnCatalogue, public ::testing::WithParamInterface<UnusableStartValue> {};
+
+// Nothing is written, and a damaged value is named by its table and field
+// in the same words as every other reader of the field uses.
+TEST_P(UnusableStartValues, WriteNothingAndNameTheField)
+{
+    const UnusableStartValue& c = GetParam();
+    db_.execute(c.change);
+    try {
+        WriteStartWeights(db_, "60", "80", false);
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& e) {
+        if (*c.field != '\0') {
+            EXPECT_TRUE(zuv::test::Names(e.what(), c.table)) << e.what();
+            EXPECT_TRUE(zuv::test::Names(e.what(), c.field)) << e.what();
+        }
+    }
+    EXPECT_DOUBLE_EQ(field(0, "MaxW").toDouble(), 10);
+    EXPECT_EQ(field(3, "WMeasure").toString(), "kg(kilogram)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableStartValues,
+    ::testing::Values(
+        UnusableStartValue{"NoTenRepetitionRow", R"(DELETE FROM "14"; INSERT INTO "14" VALUES (12, 70), (8, 80);)", "",
+                           ""},
+        UnusableStartValue{"TenRepetitionShareZero", R"(DELETE FROM "14"; INSERT INTO "14" VALUES (10, 0);)", "14",
+                           "WRatio"},
+        UnusableStartValue{"TenRepetitionShareMissing", R"(UPDATE "14" SET "WRatio" = NULL WHERE "R" = 10)", "14",
+                           "WRatio"},
+        UnusableStartValue{"TenRepetitionShareBelowNothing", R"(UPDATE "14" SET "WRatio" = -5 WHERE "R" = 10)", "14",
+                           "WRatio"},
+        UnusableStartValue{"RepetitionsBelowOne", R"(UPDATE "14" SET "R" = -5 WHERE "R" = 8)", "14", "R"},
+        UnusableStartValue{"RepetitionsMissing", R"(UPDATE "14" SET "R" = NULL WHERE "R" = 8)", "14", "R"},
+        UnusableStartValue{"RepetitionsAFraction", R"(UPDATE "14" SET "R" = 9.5 WHERE "R" = 8)", "14", "R"},
+        UnusableStartValue{"FactorBelowNothing", R"(UPDATE "15" SET "Wtimes" = -5 WHERE "ID" = 2)", "15", "Wtimes"},
+        UnusableStartValue{"FactorBeyondAny", R"(UPDATE "15" SET "Wtimes" = 1e308 WHERE "ID" = 2)", "15", "Wtimes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup

@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -66,6 +67,28 @@ std::string record(const std::vector<std::string>& values)
         data += v + '\0';
     return data;
 }
+
+// Notes whether the import dialog comes up while it lives, and closes it
+// through Convert if it does, so a test never waits on it.
+class DialogWatch {
+public:
+    DialogWatch()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->objectName() == QStringLiteral("frmPalmConvert2")) {
+                opened_ = true;
+                test::ClickIn(modal, "cmdOK");
+            }
+        });
+        poll_.start(5);
+    }
+    bool opened() const { return opened_; }
+
+private:
+    QTimer poll_;
+    bool opened_ = false;
+};
 
 class HandheldTransferTest : public ::testing::Test {
 protected:
@@ -796,7 +819,7 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
           " (No. 1)."}},
         {"a short record",
          {trainingRecord(0), shortRecord},
-         {"Record 2 of the handheld's file holds 8 of its 20 fields."}},
+         {"Record 2 of the handheld's file holds 8 of its 20 fields and lacks its field R2."}},
         {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, oneRecord),
@@ -909,20 +932,52 @@ TEST_F(HandheldTransferTest, AnUnreadableOrMissingBackupIsNamedWithItsCause)
     EXPECT_EQ(said.find((work() / "train.pdb").string()), std::string::npos) << said;
     EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
 
-    // A folder in the backup's place.
+    // A folder in the backup's place: said once, and no window follows
+    // whose Convert could only say it again.
     fs::remove(backup);
     fs::create_directories(backup);
     const std::size_t before = messages().size();
-    importOnce();
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+    const DialogWatch watch;
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
     const std::vector<QString> all = messages();
     const std::vector<QString> boxes(all.begin() + std::ptrdiff_t(before), all.end());
-    const std::string folderSaid = backup.string() + " is a folder, not a HotSync backup.";
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].toStdString(), "Have you done HotSync already?");
-    EXPECT_EQ(boxes[1].toStdString(), folderSaid + "\r\nPlease do HotSync first, or check the backup folder.");
-    EXPECT_EQ(boxes[2].toStdString(), "Nothing was taken from the handheld: " + folderSaid +
-                                          "\r\nPlease do HotSync, then click [Palm to ZUV] again.");
+    EXPECT_EQ(boxes[1].toStdString(), backup.string() + " is a folder, not a HotSync backup."
+                                                        "\r\nPlease do HotSync first, or check the backup folder.");
+    EXPECT_FALSE(watch.opened());
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// Without a HotSync backup to copy, on a training page as on a nutrition
+// page, the user is told so, and the dialog does not open: its Convert
+// would only say that nothing was taken.
+TEST_F(HandheldTransferTest, NoBackupIsToldOnceAndOpensNoWindow)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    for (const char* page : {"frmPrint4", "frmPrint2"}) {
+        SCOPED_TRACE(page);
+        load(QString::fromLatin1(page));
+        const bool training = mainWindow()->sheetKind() == QStringLiteral("TR");
+        if (training)
+            scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t before = messages().size();
+        const DialogWatch watch;
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        const std::vector<QString> all = messages();
+        ASSERT_EQ(all.size(), before + (training ? 2u : 1u));
+        const fs::path backup = backup_ / (training ? "train_pdb.PDB" : "nutri_pdb.PDB");
+        EXPECT_EQ(all.back().toStdString(), "There is no HotSync backup " + backup.string() +
+                                                ".\r\nPlease do HotSync first, or check the backup folder.");
+        EXPECT_FALSE(watch.opened());
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        if (!training) // leaving the training feedback would book the day
+            host_->unload(QString::fromLatin1(page));
+    }
 }
 
 // An entry that is no number refuses the whole nutrition file: no box is
@@ -969,9 +1024,9 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         std::uintmax_t cut; // bytes cut off the end of the backup
         std::string said;
     } cases[] = {
-        {"20", 70,
-         "The handheld's file is cut short: its record holds 3 of its 26 fields and lacks the carbohydrate of "
-         "meal 1 (C1in)."},
+        {"20", 70, // the protein of meal 1 left without its end: no value
+         "The handheld's file is cut short: its record holds 2 of its 26 fields and lacks the protein of "
+         "meal 1 (P1in)."},
         {"20", 19 * 3, // F2in to F8in, "20" and its end each
          "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
         {"-5", 0, "Meal 2 holds \"-5\" as its carbohydrate (C2in), which ZUV cannot read as grams."},
@@ -1002,6 +1057,94 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
         EXPECT_EQ(gramBoxTexts(feedback), before);
         EXPECT_TRUE(working().tableExists(kHandheldImportTable));
+    }
+}
+
+// A backup that lost its last bytes ends inside its last record, which
+// has no length of its own: what is left after the last element marker is
+// the start of a value whose end is lost, never a value. Cut 1 to 12 bytes
+// short, either file is refused naming the field its last record lacks,
+// and nothing is booked or filled.
+TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField)
+{
+    setWorkList(2);
+    setFolders();
+    const struct {
+        std::uintmax_t cut; // bytes cut off the end of the backup
+        std::string nutrition;
+        std::string training;
+    } cases[] = {
+        {1, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."}, // the end marker only
+        {2, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."}, // "35" left as "3", the date as "2026/03/0"
+        {3, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {4, "holds 24 of its 26 fields and lacks the carbohydrate of meal 8 (C8in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {11, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
+         "holds 19 of its 20 fields and lacks its Date."},
+        {12, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
+         "holds 18 of its 20 fields and lacks its field MeasureW."},
+        {13, "holds 21 of its 26 fields and lacks the carbohydrate of meal 7 (C7in).",
+         "holds 18 of its 20 fields and lacks its field MeasureW."},
+    };
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+    const QStringList before = gramBoxTexts(feedback);
+    std::vector<std::string> fields{"1", "ID", "Date"};
+    std::vector<std::string> values{"1", "1", kDirectionText};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            fields.push_back(n + std::to_string(m) + "in");
+            values.push_back("35");
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const fs::path backup = backup_ / "nutri_pdb.PDB";
+        peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
+        fs::resize_file(backup, fs::file_size(backup) - c.cut);
+        const std::size_t told = messages().size();
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        if (messages().size() <= told) {
+            ADD_FAILURE() << "taken without a word";
+            continue;
+        }
+        const std::string said = messages().back().toStdString();
+        EXPECT_EQ(said.rfind("The handheld's file is cut short: its record " + c.nutrition, 0), 0u) << said;
+        EXPECT_EQ(gramBoxTexts(feedback), before);
+    }
+
+    host_->unload(QStringLiteral("frmPrint4"));
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const fs::path backup = backup_ / "train_pdb.PDB";
+        peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+        fs::resize_file(backup, fs::file_size(backup) - c.cut);
+        const std::size_t told = messages().size() + 1; // and the HotSync question
+        scripted_.messages.answerYes();                 // "Have you done HotSync already?"
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        if (messages().size() <= told) {
+            ADD_FAILURE() << "booked without a word";
+            continue;
+        }
+        const std::string said = messages().back().toStdString();
+        EXPECT_EQ(said.rfind("Record 2 of the handheld's file " + c.training, 0), 0u) << said;
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+            EXPECT_EQ(list.field("MaxWResult").toDouble(), 0);
+        }
     }
 }
 

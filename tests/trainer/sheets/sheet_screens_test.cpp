@@ -34,6 +34,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zuv::sheets {
 namespace {
@@ -509,6 +510,46 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "in"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged food list is told by the first thing found wrong with it, not
+// by every one: a list cut inside its last page has dozens of the same.
+TEST_F(SheetDay, AFoodListsDamageIsQuotedByItsFirstFinding)
+{
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    std::filesystem::resize_file(folder_.file("ml.mdb"), 5000);
+    load(kNutrition);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_NE(message.find(" is damaged."), std::string::npos) << message;
+    const std::size_t finding = message.find("out of order");
+    ASSERT_NE(finding, std::string::npos) << message;
+    EXPECT_EQ(message.find("out of order", finding + 1), std::string::npos) << message;
+    EXPECT_FALSE(message.ends_with("\n")) << message;
+}
+
+// A food list this user may not read is not damaged: the cause is named,
+// and nothing is said of moving it aside, which would throw a whole list
+// away.
+TEST_F(SheetDay, AFoodListThisUserMayNotReadIsToldSoNotAsDamaged)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    setWorkList(0);
+    addNutritionDirection(100, 250, 40);
+    const std::filesystem::path file = folder_.file("ml.mdb");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    load(kNutrition);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_TRUE(message.starts_with("The food list ml.mdb in " + folder_.path().string() +
+                                    " cannot be read, because your user account may not read it."))
+        << message;
+    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(message.find("move ml.mdb"), std::string::npos) << message;
+    EXPECT_FALSE(control<QGroupBox>(kNutrition, "Frame1")->isEnabled());
+}
 
 TEST_F(SheetDay, AFoodListDamagedWhileTheSheetIsUpTakesTheListOff)
 {
