@@ -76,6 +76,7 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten) {
 
   startLauncher(host_);
   settle();
+  EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
 
   // The launcher never opens the working copy: its journal is no concern of it.
   const bool named = std::string_view(c.place) != "123.mdb-journal";
@@ -99,7 +100,6 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten) {
   }
   EXPECT_TRUE(startedPrograms().empty());
   EXPECT_TRUE(std::filesystem::is_symlink(folder_.file(c.place)));
-  EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkInTheInstallation, ::testing::ValuesIn(zuv::test::kLinkCases),

@@ -554,6 +554,7 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten)
     startProgram();
     if (!ended())
         pressStart();
+    EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
 
     ASSERT_EQ(messages().size(), 1u);
     const std::string message = messages()[0].toStdString();
@@ -569,7 +570,6 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten)
     EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file(c.place)));
-    EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkInTheInstallation, ::testing::ValuesIn(kLinkCases),
