@@ -3,12 +3,17 @@
 
 #include "platform/db/failure_cause.h"
 #include "platform/ui/measures.h"
+#include "trainer/frame/working_copy.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace zuv::launcher {
 
@@ -45,7 +50,16 @@ QLabel* pictureLabel(QWidget* parent, const QString& file, int left, int top, in
   return label;
 }
 
-db::Database openPersistentDatabase() { return db::Database::open("temp.mdb"); }
+db::Database openPersistentDatabase() {
+  // Every window of the launcher writes temp.mdb: as in every program of the
+  // suite, only the file itself, never through a link, nor with its journal
+  // written through one.
+  if (const std::string inTheWay = trainer::NotAFileCause(std::filesystem::current_path(), trainer::kMasterDatabase);
+      !inTheWay.empty()) {
+    throw std::runtime_error(inTheWay + "\n\nThe launcher cannot go on with the records in temp.mdb.");
+  }
+  return db::Database::open(std::string(trainer::kMasterDatabase));
+}
 
 void runGuarded(ui::Services& services, const std::function<void()>& handler) {
   try {

@@ -29,7 +29,9 @@ void centreOnScreen(QWidget* window);
 // rectangle (twips); empty when the file is missing.
 QLabel* pictureLabel(QWidget* parent, const QString& file, int left, int top, int width, int height);
 
-// The persistent database of the installation folder.
+// The persistent database of the installation folder. Anything but the file
+// itself in its place or in its journal's is refused (std::runtime_error
+// naming it, with what to do) before the file is opened.
 db::Database openPersistentDatabase();
 
 // Runs the handler; a failure is shown to the user and ends the launcher.

@@ -118,7 +118,7 @@ bool holdsDatabase(const fs::path& file)
 void removeWithJournal(const fs::path& file)
 {
     ::unlink(file.c_str());
-    ::unlink((file.string() + "-journal").c_str());
+    ::unlink(journalOf(file).c_str());
 }
 
 void syncFolder(const fs::path& folder)
@@ -146,7 +146,7 @@ void replaceWithNewFile(sqlite3* source, const fs::path& to)
                                     causeOfSqliteCode(rc));
         }
         // A journal beside the old file belongs to it, never to the copy.
-        if (::unlink((to.string() + "-journal").c_str()) != 0 && errno != ENOENT)
+        if (::unlink(journalOf(to).c_str()) != 0 && errno != ENOENT)
             cannotReplace(to);
         if (::rename(fresh.c_str(), to.c_str()) != 0)
             cannotReplace(to);
@@ -186,6 +186,11 @@ bool copyInPlace(sqlite3* source, const fs::path& to, bool targetExisted)
 
 } // namespace
 
+fs::path journalOf(const fs::path& database)
+{
+    return database.string() + "-journal";
+}
+
 void copyDatabaseFile(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
@@ -195,6 +200,13 @@ void copyDatabaseFile(const fs::path& from, const fs::path& to)
     // a link to wherever it leads.
     if (const std::string what = whatStandsInsteadOfAFile(to); !what.empty())
         throw DbError("Cannot replace '" + to.string() + "': it is " + what + ", not a file.");
+    // SQLite opens a journal by its name, following a link there: the
+    // target's journal is written, and the source's, read as a journal left
+    // by a writer that died, would be played back into the source.
+    for (const fs::path& journal : {journalOf(to), journalOf(from)})
+        if (const std::string what = whatStandsInsteadOfAFile(journal); !what.empty())
+            throw DbError("Cannot copy '" + from.string() + "' to '" + to.string() + "': '" + journal.string() +
+                          "' is " + what + ", not a file.");
 
     CheckedSource source(from);
     const bool targetExisted = fs::exists(to, error);

@@ -10,11 +10,16 @@
 
 namespace zuv::db {
 
+// The journal SQLite keeps beside a database while it writes it:
+// "temp.mdb-journal" beside "temp.mdb".
+std::filesystem::path journalOf(const std::filesystem::path& database);
+
 // Checks the source (quick_check) and copies it over the target, whatever
 // state the target is in: a damaged target is written over like any other.
-// The target is a file of its own: a folder, a link of any kind or anything
-// else in its place is refused and left as it is (see
-// whatStandsInsteadOfAFile), so nothing outside its folder is written.
+// The target and the journals of both files are files of their own, or
+// missing: a folder, a link of any kind or anything else in their place is
+// refused and left as it is (see whatStandsInsteadOfAFile), so nothing
+// outside their folders is written.
 // Throws DbError, with its cause, when the source is damaged or the copy
 // cannot be made; the target then keeps its old content.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -72,6 +72,25 @@ RouteDecision DecideRoute(const RouteFacts& facts, basic::Date today, int16_t fl
     return newDirection;
 }
 
+std::string ClockBehindTheLogsQuestion(const RouteFacts& facts, basic::Date today)
+{
+    if (facts.directionLogEmpty)
+        return {};
+    std::string ahead;
+    if (facts.lastNutritionDirection && *facts.lastNutritionDirection > today)
+        ahead = "the last nutrition direction is dated " + basic::ShortDateText(*facts.lastNutritionDirection);
+    if (facts.lastNutritionFeedback > today)
+        ahead += (ahead.empty() ? "the last nutrition feedback is dated " : " and the last nutrition feedback ") +
+                 basic::ShortDateText(facts.lastNutritionFeedback);
+    if (ahead.empty())
+        return {};
+    return "The computer's date is " + basic::ShortDateText(today) + ", but " + ahead +
+           ". The computer's clock may be wrong now, or it was wrong on that day.\n\nPlease check the "
+           "computer's date before you go on: today's records are stored under it.\n\nGo on with today's "
+           "session all the same? Yes takes the day's route as on any other day. No ends ZUV and changes "
+           "nothing.";
+}
+
 RouteDecision DecideDayRoute(db::Database& working, basic::Date today, int16_t gFloorlyMode)
 {
     return DecideRoute(ReadRouteFacts(working), today, gFloorlyMode);

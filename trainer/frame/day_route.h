@@ -50,6 +50,13 @@ RouteFacts ReadRouteFacts(db::Database& working);
 // The route for the facts on the given day with the run's training place.
 RouteDecision DecideRoute(const RouteFacts& facts, basic::Date today, int16_t floorlyMode);
 
+// When the computer's date lies before the last nutrition direction's or
+// the last nutrition feedback's date, the question START asks before it
+// writes anything: the dates, that the clock may be wrong, and what each
+// answer does (Yes goes on with the day's route). Empty when no stored date
+// lies ahead of today.
+std::string ClockBehindTheLogsQuestion(const RouteFacts& facts, basic::Date today);
+
 // Reads the working copy and decides.
 RouteDecision DecideDayRoute(db::Database& working, basic::Date today, int16_t gFloorlyMode);
 

@@ -180,6 +180,8 @@ void AboutHalvek::start()
         return;
     leaving_ = true;
     cmdStart_->setEnabled(false);
+    if (!clockAccepted())
+        return;
     closeDatabase();
 
     if (const CopyResult copy = MakeWorkingCopy(run_); !copy) {
@@ -200,15 +202,38 @@ void AboutHalvek::start()
         db::Database working = db::Database::open(run_.databasePath());
         decision = DecideDayRoute(working, sys::today(), run_.gFloorlyMode);
     } catch (const std::exception& e) {
-        // 123.mdb was copied from temp.mdb a moment ago: what cannot be read
-        // is in temp.mdb, where a correction lasts.
-        failAndEnd(QStringLiteral("The day's records copied from temp.mdb could not be read, so today's route "
-                                  "cannot be decided. Nothing has been changed. What is named below lies in "
-                                  "temp.mdb.\n\n") +
-                   QString::fromUtf8(e.what()));
+        // 123.mdb was copied from temp.mdb a moment ago.
+        failOnDayRecords(e);
         return;
     }
     takeRoute(decision);
+}
+
+bool AboutHalvek::clockAccepted()
+{
+    RouteFacts facts;
+    try {
+        facts = ReadRouteFacts(*database_);
+    } catch (const std::exception& e) {
+        failOnDayRecords(e);
+        return false;
+    }
+    const std::string question = ClockBehindTheLogsQuestion(facts, sys::today());
+    if (question.empty() || services().messages.askYesNo(qtext(question)))
+        return true;
+    // Stopped before the working copy: nothing of the day was written.
+    closeDatabase();
+    services().end.end();
+    return false;
+}
+
+void AboutHalvek::failOnDayRecords(const std::exception& failure)
+{
+    // What cannot be read is in temp.mdb, where a correction lasts: the
+    // working copy is made anew from it at every START.
+    failAndEnd(QStringLiteral("The day's records in temp.mdb could not be read, so today's route cannot be "
+                              "decided. Nothing has been changed.\n\n") +
+               QString::fromUtf8(failure.what()));
 }
 
 bool AboutHalvek::isSettingsToolOpen()

@@ -3,7 +3,8 @@
 // handheld tables once a backup folder is chosen, refuses a second copy and
 // follows the launcher's route word into the training-only run. START makes
 // the day's working copy and takes the day's route, unless a settings tool
-// is open; EXIT starts the launcher and ends.
+// is open or the user stops at a computer's date that lies before the last
+// day's records; EXIT starts the launcher and ends.
 #pragma once
 
 #include "platform/db/database.h"
@@ -12,6 +13,7 @@
 
 #include <QPushButton>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -39,6 +41,11 @@ private:
     bool isSettingsToolOpen();
     void exit();
     void takeTrainingRun();
+    // Before anything of the day is written: a computer's date before the
+    // last direction's or feedback's is asked about; false when the user
+    // stops there (the program ends) or the dates cannot be read.
+    bool clockAccepted();
+    void failOnDayRecords(const std::exception& failure);
     void takeRoute(const RouteDecision& decision);
     void loadNext(const QString& name);
     void closeDatabase();

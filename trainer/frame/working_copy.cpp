@@ -20,16 +20,18 @@ void setDayNames(RunState& run)
 
 // The copy names the file a cause concerns: a damaged file is the one read,
 // a full disk, a file that may not be written or one held by another
-// program is the one written; something in the written file's place that is
-// no file of its own is named with what to do.
+// program is the one written; something that is no file of its own in the
+// place of the written file, or of either file's journal, is named with
+// what to do.
 CopyResult safeCopy(const RunState& run, std::string_view from, std::string_view to)
 {
     try {
         db::copyDatabaseFile(run.file(from), run.file(to));
         return {};
     } catch (const db::DbError& e) {
-        if (std::string inTheWay = NotAFileCause(run.installationFolder, to); !inTheWay.empty())
-            return {false, std::move(inTheWay), e.what()};
+        for (const std::string_view file : {to, from})
+            if (std::string inTheWay = NotAFileCause(run.installationFolder, file); !inTheWay.empty())
+                return {false, std::move(inTheWay), e.what()};
         const db::FailureCause cause = db::causeOf(e);
         return {false, db::causeSentence(cause, cause == db::FailureCause::Damaged ? from : to), e.what()};
     } catch (const std::exception& e) {
@@ -48,13 +50,27 @@ void makeWorkingCopyWritable(const RunState& run)
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, error);
 }
 
+// The journal SQLite keeps beside a database while it writes it: written
+// through a link, it would change a file elsewhere, and read through one it
+// could undo the database's pages with another file's.
+std::string journalNotAFileCause(const fs::path& folder, std::string_view name)
+{
+    const std::string journal = db::journalOf(fs::path(name)).string();
+    const std::string what = db::whatStandsInsteadOfAFile(folder / journal);
+    if (what.empty())
+        return {};
+    return "\"" + journal + "\" in " + folder.string() + " is " + what + ", not a file. ZUV keeps a journal of " +
+           std::string(name) + " under that name, as a file of its own, only while it writes " + std::string(name) +
+           ": please move what stands there out of that folder or remove it. None of your records is kept in it.";
+}
+
 } // namespace
 
 std::string NotAFileCause(const fs::path& folder, std::string_view name)
 {
     const std::string what = db::whatStandsInsteadOfAFile(folder / name);
     if (what.empty())
-        return {};
+        return journalNotAFileCause(folder, name);
     const std::string stands = "\"" + std::string(name) + "\" in " + folder.string() + " is " + what + ", not a file.";
     if (name == kWorkingDatabase)
         return stands + " Please move it out of that folder or remove it: START makes the day's working copy anew "

@@ -23,9 +23,10 @@ struct CopyResult {
 };
 
 // What stands in place of the database `name` (123.mdb or temp.mdb) of the
-// installation folder when it is no file of its own (a folder, a link of
-// any kind, a pipe ...), said with what to do; empty when a file, or
-// nothing, is there. Every program that uses the two files tells it so.
+// installation folder, or in place of its journal ("temp.mdb-journal"),
+// when it is no file of its own (a folder, a link of any kind, a pipe ...),
+// said with what to do; empty when a file, or nothing, is there. Every
+// program that writes the two files asks here first and tells it so.
 std::string NotAFileCause(const std::filesystem::path& folder, std::string_view name);
 
 // Sets gDatabaseName to "123.mdb" and gMasterDatabaseName to "temp.mdb" and

@@ -55,11 +55,6 @@ void putBytes(const fs::path& file, const std::optional<std::string>& bytes)
         std::ofstream(file, std::ios::binary) << *bytes;
 }
 
-fs::path journalOf(const fs::path& file)
-{
-    return file.string() + "-journal";
-}
-
 struct ProbeRun {
     bool killed = false;
     int exitCode = 0;

@@ -94,9 +94,10 @@ TEST(FileCopy, FailuresAreReportedAndLeaveTheTargetAsItWas)
     EXPECT_EQ(filesIn(scratch.folder()), 4u); // test.mdb, temp.mdb, junk.mdb, dir.mdb: no temporary files
 }
 
-// Anything but a file of its own in the target's place is refused and left
-// as it is, and nothing a link leads to changes: a copy never writes through
-// a link, whatever it leads to.
+// Anything but a file of its own in the target's place, or in the place of
+// either file's journal, is refused and left as it is, and nothing a link
+// leads to changes: a copy never writes through a link, whatever it leads
+// to.
 struct NotAFileTarget {
     const char* name;
     // Makes it, given the source, the target and a folder outside.
@@ -161,6 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFileTarget{"ALinkToNothing",
                                      [](const auto&, const auto& target, const auto& outside) {
                                          std::filesystem::create_symlink(outside / "gone.mdb", target);
+                                     }},
+                      NotAFileTarget{"ALinkToADatabaseForTheTargetsJournal",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "test.mdb", journalOf(target));
+                                     }},
+                      NotAFileTarget{"ALinkToNothingForTheTargetsJournal",
+                                     [](const auto&, const auto& target, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "gone.mdb", journalOf(target));
+                                     }},
+                      NotAFileTarget{"ALinkToADatabaseForTheSourcesJournal",
+                                     [](const auto& source, const auto&, const auto& outside) {
+                                         std::filesystem::create_symlink(outside / "test.mdb", journalOf(source));
                                      }},
                       NotAFileTarget{"AFolder", [](const auto&, const auto& target,
                                                    const auto&) { std::filesystem::create_directory(target); }},

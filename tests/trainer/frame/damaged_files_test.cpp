@@ -114,7 +114,8 @@ TEST_F(FullDisk, AtStartItIsSaidFirst)
 
 // START over day rows another program damaged: the route is not decided on
 // a value the program cannot read (yesterday's feedback would be skipped),
-// the message says where the value lies, and nothing is written.
+// the message says where the value lies, and nothing is written, not even
+// the working copy.
 class DamagedDayRows : public TrainerFixture, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedDayRows, StartSaysWhereTakesNoRouteAndChangesNothing)
@@ -131,7 +132,7 @@ TEST_P(DamagedDayRows, StartSaysWhereTakesNoRouteAndChangesNothing)
 
     ASSERT_EQ(messages().size(), 1u);
     const std::string message = messages()[0].toStdString();
-    EXPECT_EQ(message.rfind("The day's records copied from temp.mdb could not be read", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("The day's records in temp.mdb could not be read", 0), 0u) << message;
     EXPECT_TRUE(Names(message, c.table)) << message;
     EXPECT_TRUE(Names(message, c.field)) << message;
     EXPECT_NE(message.find(std::string("row of table \"") + c.table + "\""), std::string::npos) << message;
@@ -139,6 +140,7 @@ TEST_P(DamagedDayRows, StartSaysWhereTakesNoRouteAndChangesNothing)
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == before);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb"))) << "found before the working copy is made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedDayRows,

@@ -1,8 +1,11 @@
 // The start screen driven through its buttons: the day's route for every
 // state of the logs, the route word, the unit flags, the handheld tables,
-// the second copy, EXIT, START pressed twice and a START copy that fails.
+// the second copy, EXIT, START pressed twice, a START copy that fails, links
+// in place of the databases or their journals, and a computer's date before
+// the last day's records.
 #include "platform/system/single_instance.h"
 #include "tests/support/database_content.h"
+#include "tests/support/links_outside.h"
 #include "tests/support/program_lock.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/handheld_tables.h"
@@ -532,5 +535,137 @@ TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
     pressStart();
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
 }
+
+// A link where temp.mdb or the journal of either database belongs: the
+// program names it, with what to do, before it writes anything, takes no
+// route, and leaves every file where the links lead as it was.
+class LinkInTheInstallation : public StartScreenTest, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    LinksOutside outside{folder.file("temp.mdb")};
+};
+
+TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten)
+{
+    const LinkCase& c = GetParam();
+    setFirstRow("sokutei", "Thigh", "AlreadyDone");
+    outside.place(c, folder.path());
+    const auto before = outside.checksums();
+
+    startProgram();
+    if (!ended())
+        pressStart();
+    EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
+
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string message = messages()[0].toStdString();
+    EXPECT_EQ(message.rfind(std::string("\"") + c.place + "\" in " + folder.path().string() + " is " + outside.what(c) +
+                                ", not a file. ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("move"), std::string::npos) << "says what to do: " << message;
+    EXPECT_EQ(message.find("close any other program"), std::string::npos) << message;
+    EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(mainWindow(), nullptr) << "no route was taken";
+    EXPECT_TRUE(started().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file(c.place)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkInTheInstallation, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The computer's date before the last direction's or feedback's: START says
+// so, with the dates, before anything is written. No stops there and
+// changes nothing; Yes takes the day's route as on any other day.
+struct ClockCase {
+    const char* name;
+    basic::Date d18;
+    basic::Date d19;
+    std::vector<std::string> datesNamed;
+    bool goOn;
+    QString route; // the route's message after Yes
+    QString next;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClockBehindTheLogs : public StartScreenTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockBehindTheLogs, StartAsksBeforeItWritesAnything)
+{
+    const ClockCase& c = GetParam();
+    addDirectionDay(c.d18, c.d19, 1, false);
+    // Yesterday's working copy, with an entry of its own.
+    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
+    {
+        db::Database stale = db::Database::open(folder.file("123.mdb"));
+        db::Recordset rs = stale.openRecordset("33");
+        rs.addNew();
+        rs.setField("Date", kToday);
+        rs.update();
+    }
+    const std::string temp = bytesOf(folder.file("temp.mdb"));
+    const std::string working = bytesOf(folder.file("123.mdb"));
+    startProgram();
+    if (c.goOn)
+        scripted.messages.answerYes();
+    else
+        scripted.messages.answerNo();
+    pressStart();
+
+    ASSERT_FALSE(scripted.messages.shown().empty());
+    const auto& question = scripted.messages.shown()[0];
+    EXPECT_EQ(question.kind, ui::ScriptedMessageBoxes::Shown::Kind::YesNo);
+    const std::string text = question.text.toStdString();
+    for (const std::string& date : c.datesNamed)
+        EXPECT_NE(text.find(date), std::string::npos) << date << " in: " << text;
+    EXPECT_NE(text.find("clock may be wrong"), std::string::npos) << text;
+    EXPECT_EQ(scripted.messages.unansweredLeft(), 0u);
+    EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == temp);
+    if (!c.goOn) {
+        EXPECT_EQ(messages().size(), 1u);
+        EXPECT_TRUE(ended());
+        EXPECT_EQ(scripted.end.exitCode(), 0);
+        EXPECT_EQ(mainWindow(), nullptr);
+        EXPECT_TRUE(started().empty());
+        EXPECT_TRUE(bytesOf(folder.file("123.mdb")) == working);
+        return;
+    }
+    EXPECT_EQ(messages(), (std::vector<QString>{question.text, c.route}));
+    EXPECT_EQ(loaded(), QStringList({"frmParent", c.next}));
+    EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockBehindTheLogs,
+    ::testing::Values(
+        ClockCase{"FeedbackOfTheYear2999Stop",
+                  kToday - 1,
+                  basic::DateSerial(2999, 1, 1),
+                  {"2026/03/10", "2999/01/01"},
+                  false,
+                  {},
+                  {}},
+        ClockCase{"FeedbackOfTheYear2999GoOn",
+                  kToday - 1,
+                  basic::DateSerial(2999, 1, 1),
+                  {"2026/03/10", "2999/01/01"},
+                  true,
+                  kFeedbackEarlier,
+                  "frmPrint2"},
+        ClockCase{
+            "DirectionAndFeedbackOfTomorrowStop", kToday + 1, kToday + 1, {"2026/03/10", "2026/03/11"}, false, {}, {}},
+        ClockCase{"DirectionAndFeedbackOfTomorrowGoOn",
+                  kToday + 1,
+                  kToday + 1,
+                  {"2026/03/10", "2026/03/11"},
+                  true,
+                  kNewDirection,
+                  "GetMedicalData"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
