@@ -1,14 +1,13 @@
-#!/ usr / bin / env bash
-#scripts / zuv on a machine it may not change : cmake, ctest and the package
-#tools are stand - ins that note how they were called(and keep a build
-#folder's settings as cmake does), root and sudo are there or not as a
-#case needs, and the scripts run from a copy in a throw -away folder.One
-#case per run:
-#tests / scripts / zuv_command_test.sh CASE
+#!/usr/bin/env bash
+# scripts/zuv on a machine it may not change: cmake, ctest and the package
+# tools are stand-ins that note how they were called (and keep a build
+# folder's settings as cmake does), root and sudo are there or not as a
+# case needs, and the scripts run from a copy in a throw-away folder. One
+# case per run:
+#   tests/scripts/zuv_command_test.sh CASE
 set -euo pipefail
 
-source_tree=$(cd "$(dirname "${
-    BASH_SOURCE[0]}")/../.." && pwd)
+source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 calls="$work/calls"
@@ -21,7 +20,7 @@ fail() {
   exit 1
 }
 
-#The checkout : the scripts, the font passes, one formatted source file.
+# The checkout: the scripts, the font passes, one formatted source file.
 repo="$work/repo"
 mkdir -p "$repo/scripts" "$repo/tests/support/fonts"
 cp "$source_tree/scripts/zuv" "$source_tree/scripts/format" "$source_tree/scripts/packages" "$repo/scripts/"
@@ -32,14 +31,10 @@ printf 'int a = 1;\n' >"$repo/formatted.cpp"
 git -C "$repo" init -q
 git -C "$repo" add .
 
-#The commands of the machine, except sudo, which a case adds when it wants.
+# The commands of the machine, except sudo, which a case adds when it wants.
 mkdir -p "$work/machine" "$work/stubs"
-for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin;
-do
-#the first on a PATH last if compgen - G "$dir/*"> / dev / null;
-then ln - sf -
-    t "$work/machine"
-      "$dir"/*; fi
+for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin; do  # the first on a PATH last
+  if compgen -G "$dir/*" >/dev/null; then ln -sf -t "$work/machine" "$dir"/*; fi
 done
 rm -f "$work/machine/sudo"
 export PATH="$work/stubs:$work/machine"
