@@ -121,10 +121,10 @@ std::optional<double> numberBy(const Recordset& rs, const NumberRule& rule)
     if (!number) {
         if (rule.nothingAllowed)
             return std::nullopt;
-        refuse();
+        refuseValue(rs, rule.field, basic::Variant::null(), expectedBy(rule));
     }
     if (!(*number >= rule.lowest && *number <= rule.highest) || (rule.whole && std::trunc(*number) != *number))
-        refuse();
+        refuseValue(rs, rule.field, rs.field(rule.field), expectedBy(rule));
     return number;
 }
 
