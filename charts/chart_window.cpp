@@ -6,6 +6,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
+#include "trainer/frame/working_copy.h"
 
 #include <QChart>
 #include <QLabel>
@@ -52,14 +53,13 @@ double charted(const std::optional<double>& value) {
 
 QString cannotDrawMessage(const std::exception& e) {
   // The working copy is made anew from temp.mdb at every START: a damaged
-  // one costs nothing that START does not bring back. A folder or a link in
-  // its place is not START's to remove, so the user moves it aside first.
+  // one costs nothing that START does not bring back. Anything but a file of
+  // its own in its place or in place of its journal is not START's to
+  // remove, so it is named as START names it, with what to do.
   QString what;
-  if (const std::string other = db::whatStandsInsteadOfAFile(kWorkingCopy); !other.empty()) {
-    what = QStringLiteral(
-               "123.mdb in this folder is %1, not a file, so the chart cannot be drawn. Please move it "
-               "out of the folder or remove it: the next START makes it again from temp.mdb.\n\n")
-               .arg(QString::fromStdString(other));
+  if (const std::string inTheWay = trainer::NotAFileCause(std::filesystem::current_path(), trainer::kWorkingDatabase);
+      !inTheWay.empty()) {
+    what = QStringLiteral("The chart cannot be drawn: %1\n\n").arg(QString::fromStdString(inTheWay));
   } else if (db::causeOf(e) == db::FailureCause::Damaged) {
     what = QStringLiteral(
         "123.mdb is damaged, so the chart cannot be drawn. The next START makes it again from temp.mdb.\n\n");
@@ -99,11 +99,14 @@ ChartWindow::ChartWindow(const QString& caption, int widthTwips, int heightTwips
 
 std::optional<db::Database> ChartWindow::openWorkingCopy() {
   // Before the first day there is no working copy. START writes it whole,
-  // as a file of its own: anything else in its place (a folder, a link,
-  // even one to nothing) is refused as damaged, as is a file without a
-  // table, which the first table read refuses.
-  if (const std::string other = db::whatStandsInsteadOfAFile(kWorkingCopy); !other.empty()) {
-    throw db::CausedDbError("'123.mdb' is " + other + ", not a file.", db::FailureCause::Damaged);
+  // as a file of its own, and the charts write a body-size row into it:
+  // anything else in its place or in place of its journal (a folder, a
+  // link, even one to nothing) is refused before the file is opened, so
+  // nothing is read or written through it. A file without a table is
+  // refused by the first table read.
+  if (!trainer::NotAFileCause(std::filesystem::current_path(), trainer::kWorkingDatabase).empty()) {
+    throw db::CausedDbError("Not opened: '123.mdb' or '123.mdb-journal' is no file of its own.",
+                            db::FailureCause::Damaged);
   }
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(kWorkingCopy, error))) return std::nullopt;

@@ -54,8 +54,9 @@ class ChartWindow : public ui::Screen {
 
  protected:
   // The working copy; none before the first day, when nothing stands under
-  // its name. A file of nothing, or anything but a file of its own in its
-  // place (a folder, a link of any kind), is refused as damaged.
+  // its name. A file of nothing is refused as damaged; anything but a file of
+  // its own in its place or in place of its journal (a folder, a link of any
+  // kind) is refused before the file is opened (trainer::NotAFileCause).
   std::optional<db::Database> openWorkingCopy();
   // The empty-data message and the window's rule after it.
   void noData(const QString& message, EmptyRule rule);

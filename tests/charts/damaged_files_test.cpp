@@ -3,12 +3,14 @@
 // the file is damaged and that the next START makes it again, or says there
 // is no data yet; the file is left exactly as it was. Damage closes the
 // first chart only: the program stays, and a chart over other tables can
-// still be opened.
+// still be opened. Anything but a file where the working copy or its journal
+// belongs is named with what to do, and nothing is written through it.
 #include "charts/chart_window.h"
 #include "charts/charts_program.h"
 #include "platform/ui/chart.h"
 #include "tests/charts/charts_fixture.h"
 #include "tests/support/damaged_file.h"
+#include "tests/support/links_outside.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -184,9 +187,10 @@ TEST_P(InPlaceOfTheWorkingCopy, IsNamedWithWhatToDo) {
     what.replace(at, 9, std::filesystem::canonical(outside).string());
   }
   EXPECT_TRUE(services_.messages.texts()[0].startsWith(QString::fromStdString(
-      "123.mdb in this folder is " + what +
-      ", not a file, so the chart cannot be drawn. Please move it out of the folder or remove it: the next START "
-      "makes it again from temp.mdb.")))
+      "The chart cannot be drawn: \"123.mdb\" in " + std::filesystem::canonical(folder_.path()).string() + " is " +
+      what +
+      ", not a file. Please move it out of that folder or remove it: START makes the day's working copy anew from "
+      "temp.mdb.")))
       << services_.messages.texts()[0].toStdString();
   expectTheProgramStays(false);
   EXPECT_TRUE(bytesOf(outside / "kept.mdb") == before);
@@ -211,6 +215,45 @@ INSTANTIATE_TEST_SUITE_P(
                       InTheWayCase{"ANamedPipe", [](const auto& file, const auto&) { ::mkfifo(file.c_str(), 0600); },
                                    "a named pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A link where a database of the installation folder or its journal belongs:
+// the charts write a body-size row into the working copy, so a link in place
+// of its journal is named as START names it, with what to do, and neither the
+// working copy nor anything where the link leads is written. Links at
+// temp.mdb are no concern of the charts, which never open it.
+class LinkInTheInstallation : public WorkingCopyCharts, public ::testing::WithParamInterface<zuv::test::LinkCase> {};
+
+TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten) {
+  const zuv::test::LinkCase& c = GetParam();
+  const zuv::test::LinksOutside outside(folder_.file("123.mdb"));
+  outside.place(c, folder_.path());
+  const auto before = outside.checksums();
+  const std::string workingCopy = bytesOf(folder_.file("123.mdb"));
+
+  openMainWindow();
+  EXPECT_TRUE(outside.checksums() == before) << "nothing outside the installation folder changes";
+
+  if (std::string_view(c.place) == "123.mdb-journal") {
+    ASSERT_EQ(services_.messages.texts().size(), 1u);
+    const std::string message = services_.messages.texts()[0].toStdString();
+    EXPECT_EQ(message.rfind("The chart cannot be drawn: \"123.mdb-journal\" in " +
+                                std::filesystem::canonical(folder_.path()).string() + " is " + outside.what(c) +
+                                ", not a file. ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("please move what stands there out of that folder"), std::string::npos) << message;
+    expectTheProgramStays(false);
+    EXPECT_TRUE(bytesOf(folder_.file("123.mdb")) == workingCopy);
+  } else {
+    EXPECT_TRUE(services_.messages.texts().empty()) << services_.messages.texts()[0].toStdString();
+    EXPECT_TRUE(program_.host().isLoaded("frmStatsWEandWA"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.file(c.place)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkInTheInstallation, ::testing::ValuesIn(zuv::test::kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A page of a long history written over: however the reading stops on it
 // (a row that seems deleted, a page that will not open), it is told as
