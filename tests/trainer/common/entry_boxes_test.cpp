@@ -2,6 +2,7 @@
 // selection, key) with the text and focus that result; tables of key
 // sequences per kind of box (whole number, decimal, each length) with the
 // text and the note that result; the editing shortcuts; the focus rule.
+#include "tests/support/event_wait.h"
 #include "trainer/common/entry_boxes.h"
 
 #include "tests/support/typed_keys.h"
@@ -48,7 +49,7 @@ protected:
         layout->addWidget(next_);
         window_.show();
         window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, zuv::test::kEventBoundMs));
     }
 
     void type(const KeyCase& c)
