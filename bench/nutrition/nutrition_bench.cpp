@@ -36,13 +36,35 @@ public:
 // the file system to flush the database's journal.
 enum class Storage { Memory = 0, Disk = 1 };
 
+std::string scratchName(Storage storage, int years)
+{
+    return "zuv-nutrition-bench-" + std::to_string(::getpid()) + (storage == Storage::Memory ? "-memory-" : "-disk-") +
+           std::to_string(years);
+}
+
+// The folder in memory, /dev/shm, where this run can make a folder in it;
+// else the temp folder, where a system has no /dev/shm or keeps it from
+// this user or read-only. Asked once, by making a folder there.
+const std::filesystem::path& memoryFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path probe = memory / (scratchName(Storage::Memory, 0) + "-probe");
+        std::error_code error;
+        if (std::filesystem::create_directory(probe, error)) {
+            std::filesystem::remove(probe, error);
+            return memory;
+        }
+        return std::filesystem::temp_directory_path();
+    }();
+    return folder;
+}
+
 std::filesystem::path scratchFolder(Storage storage, int years)
 {
-    const std::filesystem::path memory = "/dev/shm";
-    const std::filesystem::path base = storage == Storage::Memory && std::filesystem::is_directory(memory)
-                                           ? memory
-                                           : std::filesystem::temp_directory_path();
-    return base / ("zuv-nutrition-bench-" + std::to_string(::getpid()) + "-" + std::to_string(years));
+    const std::filesystem::path base =
+        storage == Storage::Memory ? memoryFolder() : std::filesystem::temp_directory_path();
+    return base / scratchName(storage, years);
 }
 
 // A folder of this run, made empty and removed with all it holds when it

@@ -10,6 +10,7 @@
 #include "platform/ui/frame_screen.h"
 #include "tests/charts/charts_fixture.h"
 #include "tests/support/chart_axes.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/readable_texts.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ class ChartsProgramTest : public ChartsFixture {
   void startProgram() {
     program_.start();
     ASSERT_TRUE(host().isLoaded("frmStatsAbout"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return host().isLoaded("frmStatsMain"); }, 5000));
+    ASSERT_TRUE(zuv::test::WaitUntil([this] { return host().isLoaded("frmStatsMain"); }));
     settle();
   }
   // Opens the main window straight away, as the splash does.
@@ -88,10 +89,10 @@ TEST_F(ChartsProgramTest, EveryTextOfEveryWindowCanBeRead) {
   for (int day = 1; day <= 21; ++day) addEaten(may(day), 2000 + day * 10);
   // The splash hands over to the main window on its own timer, which a
   // loaded machine's event loop may reach before the splash is read (here it
-  // waits as long): stopped, the splash stays to be read.
+  // waits past it): stopped, the splash stays to be read.
   QPointer<ui::Screen> about = host().load("frmStatsAbout");
   about->control<ui::ScreenTimer>("Timer1")->setEnabled(false);
-  QTest::qWait(frmStatsAbout::kShowMs + 100);
+  ASSERT_TRUE(zuv::test::WaitPastTimersDueWithin(frmStatsAbout::kShowMs * 2));
   ASSERT_TRUE(about) << "the splash closed itself";
   EXPECT_EQ(zuv::test::UnreadableTexts(*about, "frmStatsAbout"), "");
   host().unload(about);
@@ -465,7 +466,7 @@ TEST_F(ChartsProgramTest, AFailureAtStartIsAlwaysSeen) {
     if (name == "frmStatsMain") splashGoneFirst = splash.isNull();
   });
   program.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty() || !boxes.lost.empty(); }, 5000));
+  ASSERT_TRUE(zuv::test::WaitUntil([&] { return !boxes.seen.empty() || !boxes.lost.empty(); }));
   EXPECT_EQ(splashGoneFirst, std::optional<bool>(true));
   EXPECT_EQ(boxes.lost, std::vector<QString>{});
   ASSERT_EQ(boxes.seen.size(), 1u);

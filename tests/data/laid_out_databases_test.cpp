@@ -3,6 +3,7 @@
 // week and month lists are not empty, and a user's own food list survives a
 // reinstall untouched.
 #include "general_data_support.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void installOn(const std::filesystem::path& folder, const char* epoch)
     install.setProcessEnvironment(environment);
     install.start(QStringLiteral(ZUV_CMAKE), {QStringLiteral("--install"), QStringLiteral(ZUV_BINARY_DIR),
                                               QStringLiteral("--prefix"), QString::fromStdString(folder.string())});
-    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_TRUE(install.waitForFinished(zuv::test::kEventBoundMs));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 }
 
@@ -86,7 +87,7 @@ TEST(LaidOutFoodList, InstallsIntoFoldersAtOnceKeepEachItsOwnDay)
                         QString::fromStdString((root / install.epoch).string())});
     }
     for (auto& process : running) {
-        ASSERT_TRUE(process->waitForFinished(120000));
+        ASSERT_TRUE(process->waitForFinished(zuv::test::kEventBoundMs));
         ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
     }
     for (const Install& install : installs) {

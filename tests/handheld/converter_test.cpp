@@ -2,6 +2,7 @@
 // files, exit codes and the exact bytes on its output streams.
 #include "pdb_fixture.h"
 #include "program_run.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(Converter, InputsThatAreNoRegularFileAreRefusedAtOnce)
         SCOPED_TRACE(c.firstLine);
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), ZUV_DBTEXT);
-        const ProgramResult run = runProgram(args, {}, {c.stdinFile, std::chrono::seconds(20)});
+        const ProgramResult run = runProgram(args, {}, {c.stdinFile, zuv::test::kEventBound});
         ASSERT_FALSE(run.timedOut);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, usageText(c.firstLine));
@@ -222,7 +223,7 @@ TEST_F(Converter, OutputsThatAreNoRegularFileAreRefusedAtOnce)
         SCOPED_TRACE(c.firstLine);
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), ZUV_DBTEXT);
-        const ProgramResult run = runProgram(args, {}, {"", std::chrono::seconds(20)});
+        const ProgramResult run = runProgram(args, {}, {"", zuv::test::kEventBound});
         ASSERT_FALSE(run.timedOut);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, usageText(c.firstLine));
@@ -241,7 +242,7 @@ TEST_F(Converter, ADatabaseBeyondTheBoundIsRefusedUnread)
     put("huge.pdb", fixturePdb());
     fs::resize_file(path("huge.pdb"), (std::uintmax_t{64} << 20) + 1);
     const ProgramResult run =
-        runProgram({ZUV_DBTEXT, "-r", path("huge.pdb"), path("out.txt")}, {}, {"", std::chrono::seconds(10)});
+        runProgram({ZUV_DBTEXT, "-r", path("huge.pdb"), path("out.txt")}, {}, {"", zuv::test::kEventBound});
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, usageText("Database too large, more than 64 MiB: " + path("huge.pdb")));
@@ -285,13 +286,11 @@ TEST_F(Converter, RunsAtOnceKeepTheirFilesAndTheNextRunClearsAKilledOnes)
     // The temporary files beside out.pdb, once a run has made its own.
     const auto temporaries = [this] {
         std::vector<std::string> names;
-        for (int tries = 0; tries < 500; ++tries) {
+        zuv::test::PollUntil([&] {
             names = files();
             names.erase(std::remove(names.begin(), names.end(), "out.pdb"), names.end());
-            if (!names.empty())
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+            return !names.empty();
+        });
         return names;
     };
     {

@@ -14,6 +14,7 @@
 #include "platform/ui/services.h"
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
@@ -234,7 +235,7 @@ protected:
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QTest::qWait(5);
+            zuv::test::WaitPastTimersDueWithin(5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }

@@ -2,6 +2,7 @@
 // day, the program starts, the refusal of a route word beside a running
 // day, the second-copy refusal and the gauges.
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/event_wait.h"
 
 #include "launcher/day_state.h"
 #include "launcher/strength_gauge.h"
@@ -270,7 +271,7 @@ TEST_F(Menu, WhileADayRunsNoRouteWordIsStoredAndOnlyTheTrainingRouteIsRefused) {
   EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
 
   trainer.kill();
-  ASSERT_TRUE(trainer.waitForFinished(10000));
+  ASSERT_TRUE(trainer.waitForFinished(zuv::test::kEventBoundMs));
   services_.starter = {};
   services_.end = {};
   button("AboutHalvek", "cmdJump", 2)->click();
@@ -291,7 +292,7 @@ TEST_F(Menu, TheGaugesSweepAndThenShowTheLatestResults) {
   addRow("17", {{"Bench Press(standard)", "60/Straight"}, {"Squat", "90/Straight"}});
   openMenu();
   EXPECT_EQ(label("lblNowWeight2"), "0");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblNowWeight") != "0"; }, 5000));
+  ASSERT_TRUE(zuv::test::WaitUntil([&] { return label("lblNowWeight") != "0"; }));
   EXPECT_EQ(label("lblNowWeight2"), "60");
   EXPECT_EQ(label("lblMeasure", 0), "KG");
   EXPECT_EQ(gauge("LineMeter2")->tick(), 10);
@@ -303,7 +304,7 @@ TEST_F(Menu, GaugesInPounds) {
   addRow("17", {{"Bench Press(standard)", "90/Straight"}, {"Squat", "0"}});
   setFirstRow("15", "WMeasure", "lb(pound)");
   openMenu();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return label("lblNowWeight2") != "0"; }, 5000));
+  ASSERT_TRUE(zuv::test::WaitUntil([&] { return label("lblNowWeight2") != "0"; }));
   EXPECT_EQ(label("lblNowWeight2"), "200");
   EXPECT_EQ(label("lblMeasure", 1), "LB");
   EXPECT_EQ(gauge("LineMeter2")->tick(), 35);
@@ -326,7 +327,7 @@ TEST_P(DamagedGaugeValues, AreNamedAndNotShown) {
   addRow("17", {{"Bench Press(standard)", c.bench}, {"Squat", "90/Straight"}});
   if (c.pounds) setFirstRow("15", "WMeasure", "lb(pound)");
   openMenu();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !services_.messages.texts().empty(); }, 5000));
+  ASSERT_TRUE(zuv::test::WaitUntil([&] { return !services_.messages.texts().empty(); }));
   const std::string message = services_.messages.texts()[0].toStdString();
   EXPECT_EQ(services_.messages.shown()[0].icon, ui::BoxIcon::Exclamation);
   EXPECT_NE(message.find("The last row of table \"17\" holds \"" + std::string(c.bench) +

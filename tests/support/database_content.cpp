@@ -1,6 +1,7 @@
 // The content of a database file as text, read through a connection of its
 // own that only reads.
 #include "database_content.h"
+#include "tests/support/event_bound.h"
 
 #include <sqlite3.h>
 
@@ -48,7 +49,7 @@ std::string DatabaseContent(const std::filesystem::path& file)
     // rolled back, as every program of the suite would.
     sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-    sqlite3_busy_timeout(raw, 5000);
+    sqlite3_busy_timeout(raw, kEventBoundMs);
 
     Statement check = prepare(raw, "PRAGMA integrity_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW)

@@ -1,5 +1,6 @@
 // Answering modal windows in widget tests; see modal_window.h.
 #include "tests/support/modal_window.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ void WhenModal(const QString& name, std::function<void(QWidget*)> act)
             timer->stop();
             timer->deleteLater();
             act(modal);
-        } else if (std::chrono::steady_clock::now() - started > std::chrono::seconds(10)) {
+        } else if (std::chrono::steady_clock::now() - started > kEventBound) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << name.toStdString() << " never came up";

@@ -1,5 +1,6 @@
 // Waiting for another program's lock.
 #include "tests/support/program_lock.h"
+#include "tests/support/event_bound.h"
 
 #include "platform/system/single_instance.h"
 
@@ -7,7 +8,8 @@ namespace zuv::test {
 
 bool WaitUntilLockHeldBy(QProcess& process, const std::filesystem::path& lockFile)
 {
-    for (int i = 0; i < 400 && process.state() != QProcess::NotRunning; ++i) {
+    const auto bound = std::chrono::steady_clock::now() + kEventBound;
+    while (process.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < bound) {
         if (sys::isLockHeldElsewhere(lockFile.stem().string(), lockFile.parent_path()))
             return true;
         if (process.waitForFinished(25))

@@ -9,7 +9,8 @@
 namespace zuv::test {
 
 // True once the lock is held while the process runs (the test itself holds
-// none); false after ten seconds, or when the process ends first.
+// none); false after the tests' bound for an event, or when the process
+// ends first.
 bool WaitUntilLockHeldBy(QProcess& process, const std::filesystem::path& lockFile);
 
 } // namespace zuv::test

@@ -4,6 +4,7 @@
 // tool and every settings tool that is built have one, named as the suite
 // names them.
 #include "platform/system/settings_tools.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         QProcess install;
         install.start(QStringLiteral(ZUV_CMAKE), {QStringLiteral("--install"), QStringLiteral(ZUV_BINARY_DIR),
                                                   QStringLiteral("--prefix"), QString::fromStdString(folder_)});
-        ASSERT_TRUE(install.waitForFinished(120000));
+        ASSERT_TRUE(install.waitForFinished(zuv::test::kEventBoundMs));
         ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     }
     std::string entryName(std::string_view program) const

@@ -4,6 +4,7 @@
 // a tool says why, ends and writes nothing.
 #include "platform/ui/program_look.h"
 #include "tests/support/database_content.h"
+#include "tests/support/event_bound.h"
 #include "tests/support/program_lock.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/liftstyles/liftstyles.h"
@@ -95,7 +96,7 @@ TEST_F(ToolRun, NoToolOpensWhileTheMainProgramRunsAndOneDoesOnceItHasGone)
     EXPECT_EQ(sys::openSettingsTool(folder_.path()), nullptr);
 
     trainer.kill();
-    ASSERT_TRUE(trainer.waitForFinished(10000));
+    ASSERT_TRUE(trainer.waitForFinished(zuv::test::kEventBoundMs));
     scripted_.messages = {};
     EXPECT_TRUE(open(kMealPlanner));
     EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));

@@ -1,6 +1,8 @@
 // The libraries each settings tool loads at its start. Every shared library
 // a program names costs start-up time before its first window; no window of
 // a settings tool plays a sound, so none of them loads the audio libraries.
+#include "tests/support/event_bound.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -14,7 +16,7 @@ QStringList NeededLibraries(const QString& program)
 {
     QProcess readelf;
     readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), program});
-    EXPECT_TRUE(readelf.waitForFinished(30000)) << program.toStdString();
+    EXPECT_TRUE(readelf.waitForFinished(zuv::test::kEventBoundMs)) << program.toStdString();
     EXPECT_EQ(readelf.exitCode(), 0) << readelf.readAllStandardError().toStdString();
     QStringList needed;
     for (const QString& line : QString::fromUtf8(readelf.readAllStandardOutput()).split(QChar('\n'))) {

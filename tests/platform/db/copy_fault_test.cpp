@@ -8,6 +8,7 @@
 #include "platform/db/file_copy.h"
 #include "scratch_database.h"
 #include "tests/support/database_content.h"
+#include "tests/support/event_bound.h"
 #include "tests/support/faulty_vfs.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ ProbeRun runProbe(const QStringList& arguments)
 {
     QProcess probe;
     probe.start(ZUV_COPY_PROBE, arguments);
-    probe.waitForFinished(60000);
+    probe.waitForFinished(test::kEventBoundMs);
     return {probe.exitStatus() == QProcess::CrashExit, probe.exitCode(),
             probe.readAllStandardOutput().trimmed().toStdString()};
 }
@@ -284,13 +285,13 @@ TEST_F(CopyUnderFaults, AnotherProgramWithTheTargetOpenReadsTheNewContent)
     makeTarget(false);
     QProcess reader;
     reader.start(ZUV_COPY_PROBE, {"hold-open", arg(target_), "27", "Name"});
-    ASSERT_TRUE(reader.waitForReadyRead(20000));
+    ASSERT_TRUE(reader.waitForReadyRead(test::kEventBoundMs));
     EXPECT_EQ(reader.readLine().trimmed().toStdString(), "old");
 
     copyDatabaseFile(source_.file(), target_);
     reader.write("again\n");
-    ASSERT_TRUE(reader.waitForReadyRead(20000));
+    ASSERT_TRUE(reader.waitForReadyRead(test::kEventBoundMs));
     EXPECT_EQ(reader.readLine().trimmed().toStdString(), "new");
     reader.closeWriteChannel();
-    EXPECT_TRUE(reader.waitForFinished(20000));
+    EXPECT_TRUE(reader.waitForFinished(test::kEventBoundMs));
 }

@@ -2,6 +2,7 @@
 // comes back, the caller's events keep running while it waits, and a
 // program that cannot start or never ends is reported, not waited for.
 #include "platform/system/program_runner.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(ProgramRunner, KeepsTheCallersEventsRunningWhileItWaits) {
   const fs::path ready = folder_ / "ready", stop = folder_ / "stop";
   QTimer::singleShot(50, [&] { std::ofstream(stop) << "stop"; });
   const auto outcome = runProgramAndWait(ZUV_SYSTEM_PROBE, {"hold-lock", "runner-test", ready.string(), stop.string()},
-                                         std::chrono::seconds(10));
+                                         zuv::test::kEventBound);
   ASSERT_TRUE(outcome) << outcome.message;
   EXPECT_TRUE(fs::exists(ready));
 }
@@ -87,5 +88,6 @@ TEST_F(ProgramRunner, StopsAProgramThatRunsPastItsLimit) {
                                          std::chrono::milliseconds(300));
   EXPECT_EQ(outcome.status, RunOutcome::Status::TimedOut);
   EXPECT_FALSE(outcome);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  // Well before the probe would end on its own, at the tests' bound.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, zuv::test::kEventBound / 2);
 }

@@ -1,16 +1,15 @@
 // Program starts: the scripted starter records what a screen started, the
 // real one starts the named program detached with its arguments untouched.
 #include "platform/system/program_starter.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 using zuv::sys::DetachedProgramStarter;
@@ -19,9 +18,7 @@ using zuv::sys::ScriptedProgramStarter;
 namespace {
 
 std::string readWhenThere(const fs::path& file) {
-  for (int i = 0; i < 200 && !fs::exists(file); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  zuv::test::PollUntil([&file] { return fs::exists(file); });
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();

@@ -2,6 +2,7 @@
 // leaves its file, which the next run of the prefix removes with the files
 // beside it, while the file of a run still going stays.
 #include "platform/system/run_file.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -35,15 +34,15 @@ class RunFiles : public ::testing::Test {
     const fs::path readyFile = folder() / ready;
     run.start(ZUV_SYSTEM_PROBE, {"hold-run-file", "lastsheets-", QString::fromStdString(work().string()),
                                  QString::fromStdString(readyFile.string())});
-    if (!run.waitForStarted()) return {};
-    for (int i = 0; i < 400 && !fs::exists(readyFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    if (!run.waitForStarted(zuv::test::kEventBoundMs)) return {};
+    zuv::test::PollUntil([&readyFile] { return fs::exists(readyFile); });
     std::string path;
     std::getline(std::ifstream(readyFile), path);
     return path;
   }
   static void killRun(QProcess& run) {
     ::kill(pid_t(run.processId()), SIGKILL);
-    run.waitForFinished(10000);
+    run.waitForFinished(zuv::test::kEventBoundMs);
   }
 
   QTemporaryDir dir_;

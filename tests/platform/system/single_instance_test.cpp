@@ -1,5 +1,6 @@
 // The second-copy lock, across real processes.
 #include "platform/system/single_instance.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,7 @@ class SecondCopy : public ::testing::Test {
   }
 
   std::string waitFor(const fs::path& file) {
-    for (int i = 0; i < 400 && !fs::exists(file); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    zuv::test::PollUntil([&file] { return fs::exists(file); });
     std::ifstream in(file);
     std::string word;
     in >> word;
@@ -53,7 +52,7 @@ class SecondCopy : public ::testing::Test {
     holder.start(ZUV_SYSTEM_PROBE,
                  {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
                   QString::fromStdString(file("stop").string()), QString::fromStdString(folder.string())});
-    return holder.waitForStarted() ? waitFor(file("ready")) : "not started";
+    return holder.waitForStarted(zuv::test::kEventBoundMs) ? waitFor(file("ready")) : "not started";
   }
 
   QTemporaryDir dir_;
@@ -66,7 +65,7 @@ TEST_F(SecondCopy, ASecondCopyLearnsItIsSecondUntilTheFirstEnds) {
   QProcess first;
   first.start(ZUV_SYSTEM_PROBE, {"hold-lock", "launcher", QString::fromStdString(file("ready").string()),
                                  QString::fromStdString(file("stop").string())});
-  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(first.waitForStarted(zuv::test::kEventBoundMs));
   ASSERT_EQ(waitFor(file("ready")), "first");
 
   SingleInstance launcher("launcher");
@@ -75,14 +74,14 @@ TEST_F(SecondCopy, ASecondCopyLearnsItIsSecondUntilTheFirstEnds) {
   EXPECT_FALSE(charts.isSecondCopy());
 
   std::ofstream(file("stop")) << "";
-  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(first.waitForFinished(zuv::test::kEventBoundMs));
   EXPECT_FALSE(launcher.isSecondCopy());  // asked again after the first copy ended
 }
 
 TEST_F(SecondCopy, ALockLeftByADeadCopyIsTakenOver) {
   QProcess crashed;
   crashed.start(ZUV_SYSTEM_PROBE, {"abandon-lock", "trainer", QString::fromStdString(file("ready").string())});
-  ASSERT_TRUE(crashed.waitForFinished(10000));
+  ASSERT_TRUE(crashed.waitForFinished(zuv::test::kEventBoundMs));
   ASSERT_EQ(waitFor(file("ready")), "first");
   ASSERT_TRUE(fs::exists(work_ / "trainer.lock"));
   EXPECT_FALSE(zuv::sys::isLockHeldElsewhere("trainer", work_));
@@ -114,7 +113,7 @@ TEST_P(LeftoverLockFile, IsTakenOverByTheNextCopy) {
   SingleInstance after("trainer", installation);
   EXPECT_TRUE(after.isSecondCopy());  // and it holds the lock it took over
   std::ofstream(file("stop")) << "";
-  ASSERT_TRUE(next.waitForFinished(10000));
+  ASSERT_TRUE(next.waitForFinished(zuv::test::kEventBoundMs));
 }
 
 std::string thisHostName() {
@@ -155,7 +154,7 @@ TEST_F(SecondCopy, AKilledCopyLetsGoAndAStoppedOneHoldsOn) {
     EXPECT_TRUE(trainer.isSecondCopy());
   }
   ::kill(pid_t(first.processId()), SIGKILL);
-  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(first.waitForFinished(zuv::test::kEventBoundMs));
   ASSERT_TRUE(fs::exists(installation / "trainer.lock"));
   SingleInstance trainer("trainer", installation);
   EXPECT_FALSE(trainer.isSecondCopy());
@@ -210,7 +209,7 @@ TEST_F(SecondCopy, AFullDiskIsNamed) {
   fs::create_directories(installation);
   QProcess copy;
   copy.start(ZUV_SYSTEM_PROBE, {"lock-on-full-disk", "trainer", QString::fromStdString(installation.string())});
-  ASSERT_TRUE(copy.waitForFinished(10000));
+  ASSERT_TRUE(copy.waitForFinished(zuv::test::kEventBoundMs));
   if (copy.exitCode() == 3) GTEST_SKIP() << "this system lets no program filter its own system calls";
   EXPECT_EQ(copy.readAllStandardOutput().toStdString(),
             "The lock file " + (installation / "trainer.lock").string() +
@@ -226,7 +225,7 @@ TEST_F(SecondCopy, ADiskThatTakesNoNewFileThoughItHasRoomIsNamed) {
   fs::create_directories(installation);
   QProcess copy;
   copy.start(ZUV_SYSTEM_PROBE, {"lock-without-file-entries", "trainer", QString::fromStdString(installation.string())});
-  ASSERT_TRUE(copy.waitForFinished(10000));
+  ASSERT_TRUE(copy.waitForFinished(zuv::test::kEventBoundMs));
   if (copy.exitCode() == 3) GTEST_SKIP() << "this system lets no program mount a small disk of its own";
   EXPECT_EQ(copy.readAllStandardOutput().toStdString(),
             "The lock file " + (installation / "trainer.lock").string() +
@@ -255,7 +254,7 @@ TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
   first.start(ZUV_SYSTEM_PROBE,
               {"hold-lock", "trainer", QString::fromStdString(file("ready").string()),
                QString::fromStdString(file("stop").string()), QString::fromStdString(installation.string())});
-  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(first.waitForStarted(zuv::test::kEventBoundMs));
   ASSERT_EQ(waitFor(file("ready")), "first");
 
   // This copy's work folder cannot even be used: the lock does not need it.
@@ -265,7 +264,7 @@ TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
   EXPECT_TRUE(trainer.isSecondCopy());
 
   std::ofstream(file("stop")) << "";
-  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(first.waitForFinished(zuv::test::kEventBoundMs));
   EXPECT_FALSE(trainer.isSecondCopy());
 }
 
@@ -311,17 +310,21 @@ TEST_P(AskingAboutALock, NeverMakesTheHolderASecondCopy) {
   QProcess asking;
   asking.start(ZUV_SYSTEM_PROBE,
                {"watch-lock", GetParam().asked, QString::fromStdString(installation.string()),
-                QString::fromStdString(file("stop").string()), QString::fromStdString(file("counts").string())});
-  ASSERT_TRUE(asking.waitForStarted());
+                QString::fromStdString(file("stop").string()), QString::fromStdString(file("counts").string()),
+                QString::fromStdString(file("seen").string())});
+  ASSERT_TRUE(asking.waitForStarted(zuv::test::kEventBoundMs));
 
+  // At least 500 turns, and on until the question has seen the lock both
+  // held and free: a busy machine may start the asking program late.
   int refused = 0;
-  for (int i = 0; i < 500; ++i) {
+  const auto bound = std::chrono::steady_clock::now() + zuv::test::kEventBound;
+  for (int i = 0; i < 500 || (!fs::exists(file("seen")) && std::chrono::steady_clock::now() < bound); ++i) {
     SingleInstance own(GetParam().lock, installation);
     if (own.isSecondCopy()) ++refused;
     std::this_thread::sleep_for(std::chrono::microseconds(200));  // long enough to be seen held
   }
   std::ofstream(file("stop")) << "";
-  ASSERT_TRUE(asking.waitForFinished(10000));
+  ASSERT_TRUE(asking.waitForFinished(zuv::test::kEventBoundMs));
   std::ifstream counts(file("counts"));
   int seenHeld = 0;
   int seenFree = 0;

@@ -12,18 +12,21 @@
 //   hold-run-file <prefix> <folder> <ready>
 //                                    make the run's own file in <folder> and a journal
 //                                    beside it, write the file's path into <ready>,
-//                                    then wait (up to 20 s) to be ended by a signal
+//                                    then wait (up to the tests' bound for an event) to be
+//                                    ended by a signal
 //   lock-without-file-entries <name> <folder>
 //                                    take the lock in <folder> once it is a disk of its own
 //                                    with room left but every file entry taken; print
 //                                    "first", "second" or the error on stdout
-//   watch-lock <name|tools> <folder> <stop> <counts>
+//   watch-lock <name|tools> <folder> <stop> <counts> <seen>
 //                                    ask again and again whether the lock (or any settings
 //                                    tool's) is held in <folder> until <stop> exists, then
-//                                    write how often it was seen held and free into <counts>
+//                                    write how often it was seen held and free into <counts>;
+//                                    <seen> is written once it was seen both held and free
 #include "platform/system/run_file.h"
 #include "platform/system/settings_tools.h"
 #include "platform/system/single_instance.h"
+#include "tests/support/event_bound.h"
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -106,9 +109,8 @@ int main(int argc, char** argv) {
     const bool second = instance.isSecondCopy();
     writeFile(argv[3], second ? "second" : "first");
     if (mode == "abandon-lock") std::_Exit(0);
-    for (int i = 0; i < 400 && !std::filesystem::exists(argv[4]); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const std::filesystem::path stop = argv[4];
+    zuv::test::PollUntil([&stop] { return std::filesystem::exists(stop); });
     return 0;
   }
   if (mode == "lock-on-full-disk" && argc == 4) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     const zuv::sys::RunFile file(argv[2], argv[3]);
     std::ofstream(file.path().string() + "-journal") << "journal";
     writeFile(argv[4], file.path().string());
-    std::this_thread::sleep_for(std::chrono::seconds(20));
+    std::this_thread::sleep_for(zuv::test::kEventBound);
     return 0;
   }
   if (mode == "lock-without-file-entries" && argc == 4) {
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (mode == "watch-lock" && argc == 6) {
+  if (mode == "watch-lock" && argc == 7) {
     const std::string name = argv[2];
     const std::filesystem::path folder = argv[3];
     int held = 0;
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
       const bool seen =
           name == "tools" ? zuv::sys::openSettingsTool(folder) != nullptr : zuv::sys::isLockHeldElsewhere(name, folder);
       ++(seen ? held : free);
+      if ((held == 1 && free > 0) || (free == 1 && held > 0)) writeFile(argv[6], "seen");
     }
     writeFile(argv[5], std::to_string(held) + " " + std::to_string(free));
     return 0;

@@ -6,10 +6,10 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
+#include "tests/support/event_wait.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -83,11 +83,7 @@ class FailingHandlers : public ::testing::Test {
     host.define<BrokenScreen>("Broken", Placement::OwnWindow);
     screen = static_cast<FailingScreen*>(host.load("Failing"));
   }
-  static void settle(int ms = 20) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
+  static void settle(int ms = 20) { zuv::test::WaitPastTimersDueWithin(ms); }
   void click(const char* name) { QTest::mouseClick(screen->control<QPushButton>(name), Qt::LeftButton); }
 
   ScriptedServices scripted;
@@ -116,9 +112,7 @@ class EveryWay : public FailingHandlers, public ::testing::WithParamInterface<Wa
         // run the timer late.
         const auto told = boxes.texts.size();
         screen->control<ScreenTimer>("Timer1")->setEnabled(true);
-        QElapsedTimer clock;
-        clock.start();
-        while (boxes.texts.size() == told && clock.elapsed() < 5000) settle();
+        zuv::test::WaitUntil([&] { return boxes.texts.size() != told; });
         break;
       }
     }
@@ -154,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryWay, ::testing::Values(Way::Click, Way::Key,
 
 TEST_F(FailingHandlers, AFailingTimerStopsAfterItsFirstBox) {
   screen->control<ScreenTimer>("Timer1")->setEnabled(true);
-  QElapsedTimer clock;
-  clock.start();
-  while (screen->failures == 0 && clock.elapsed() < 5000) settle();
+  zuv::test::WaitUntil([&] { return screen->failures != 0; });
   // Time for the ticks that would follow, had it not stopped.
   settle(60);
   EXPECT_EQ(screen->failures, 1);

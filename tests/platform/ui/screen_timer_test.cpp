@@ -1,11 +1,11 @@
 // Timers keep ticking behind a modal box without re-entering their handler.
 #include "platform/ui/screen_timer.h"
+#include "tests/support/event_wait.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 
 using zuv::ui::ScreenTimer;
 
@@ -38,9 +38,7 @@ TEST(ScreenTimer, KeepsTickingBehindAModalBoxWithoutReentry) {
   line.setEnabled(true);
   asking.setEnabled(true);
 
-  QElapsedTimer clock;
-  clock.start();
-  while (asked < 3 && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  zuv::test::WaitUntil([&] { return asked >= 3; });
 
   EXPECT_EQ(scrolledWhileModal, 5);
   EXPECT_EQ(deepest, 1);
@@ -50,7 +48,6 @@ TEST(ScreenTimer, KeepsTickingBehindAModalBoxWithoutReentry) {
   const int stopped = scrolled;
   line.setEnabled(true);
   line.setInterval(0);  // an interval of 0 never ticks
-  clock.restart();
-  while (clock.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  zuv::test::WaitPastTimersDueWithin(50);
   EXPECT_EQ(scrolled, stopped);
 }

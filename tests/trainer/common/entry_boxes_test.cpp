@@ -4,6 +4,7 @@
 // text and the note that result; the editing shortcuts; a table of texts
 // dragged from an editor onto a box (its text, the place of the drop) with
 // the text, the note and what the editor is told; the focus rule.
+#include "tests/support/event_wait.h"
 #include "trainer/common/entry_boxes.h"
 
 #include "tests/support/typed_keys.h"
@@ -50,7 +51,7 @@ protected:
         layout->addWidget(next_);
         window_.show();
         window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, zuv::test::kEventBoundMs));
     }
 
     void type(const KeyCase& c)

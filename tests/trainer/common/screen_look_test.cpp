@@ -2,6 +2,7 @@
 // placed in a window as the main window places its screens: a caption with
 // no colour of its own in the screen's ink and font, a caption with its own
 // colours keeping them, and a frame's captions in the screen's ink.
+#include "tests/support/event_wait.h"
 #include "trainer/common/screen_look.h"
 
 #include "platform/ui/screen.h"
@@ -55,7 +56,7 @@ TEST(ScreenLook, CaptionsTakeTheScreensInkAndFontUnlessTheyHaveTheirOwn)
     inFrame->setGeometry(10, 30, 200, 30);
     window.addSubWindow(screen)->show();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, zuv::test::kEventBoundMs));
 
     EXPECT_TRUE(Near(InkOf(*screen, plain).ink, Qt::white)) << InkOf(*screen, plain).ink.name().toStdString();
     EXPECT_TRUE(Near(InkOf(*screen, inFrame).ink, Qt::white)) << InkOf(*screen, inFrame).ink.name().toStdString();

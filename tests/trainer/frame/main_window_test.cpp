@@ -4,6 +4,7 @@
 // loaded; and closing the main window, which asks first, then lets the open
 // screen save and ends the program without the commit.
 #include "tests/support/database_content.h"
+#include "tests/support/event_wait.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
     EXPECT_TRUE(screen->line()->timer().isEnabled());
     const QString sentence = "Enter today's body temperature.          ";
 
-    QTest::qWait(500);
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return mainWindow()->instruction() != sentence; }));
     const QString moved = mainWindow()->instruction();
     EXPECT_EQ(moved.size(), sentence.size());
     EXPECT_NE(moved, sentence);
@@ -242,7 +243,7 @@ TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
     program->host().load(QStringLiteral("frmPrint"));
     EXPECT_EQ(mainWindow()->instruction(), "") << "a step without a sentence shows none of the last one";
     mainWindow()->setInstruction(QStringLiteral("The sheet stands still."));
-    QTest::qWait(400);
+    ASSERT_TRUE(zuv::test::WaitPastTimersDueWithin(2 * 150)); // past two ticks of a timer left behind
     EXPECT_EQ(mainWindow()->instruction(), "The sheet stands still.");
 }
 

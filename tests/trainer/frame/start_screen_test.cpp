@@ -5,6 +5,7 @@
 // the last day's records.
 #include "platform/system/single_instance.h"
 #include "tests/support/database_content.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/links_outside.h"
 #include "tests/support/program_lock.h"
 #include "tests/trainer/frame/trainer_fixture.h"
@@ -271,10 +272,8 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
     first.start(ZUV_SYSTEM_PROBE,
                 {"hold-lock", "trainer", QString::fromStdString(ready.string()), QString::fromStdString(stop.string()),
                  QString::fromStdString(folder.path().string())});
-    ASSERT_TRUE(first.waitForStarted());
-    for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
-        QTest::qWait(25);
-    ASSERT_TRUE(std::filesystem::exists(ready));
+    ASSERT_TRUE(first.waitForStarted(zuv::test::kEventBoundMs));
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return std::filesystem::exists(ready); }));
     std::filesystem::create_directories(folder.file("real-work"));
     std::filesystem::create_directory_symlink(folder.file("real-work"), folder.file("linked-work"));
     qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(folder.file("linked-work").string()));
@@ -284,7 +283,7 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
     EXPECT_EQ(messages()[0], "ZUV is already open.");
     EXPECT_TRUE(ended());
     std::ofstream(stop) << "";
-    EXPECT_TRUE(first.waitForFinished(10000));
+    EXPECT_TRUE(first.waitForFinished(zuv::test::kEventBoundMs));
 }
 
 TEST_F(StartScreenTest, ALockFileNoCopyHoldsIsTakenOver)
@@ -344,7 +343,7 @@ TEST_F(StartScreenTest, NoDayStartsWhileASettingsToolIsOpen)
     EXPECT_EQ(DatabaseContent(folder.file("temp.mdb")), before);
 
     tool.kill();
-    EXPECT_TRUE(tool.waitForFinished(10000));
+    EXPECT_TRUE(tool.waitForFinished(zuv::test::kEventBoundMs));
 }
 
 TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)

@@ -1,5 +1,6 @@
 // The basic-condition screen driven through its controls.
 #include "intake_fixture.h"
+#include "tests/support/event_wait.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/chart.h"
@@ -166,7 +167,7 @@ TEST_F(GetMedicalDataTest, PulseClockStopsBeforeItsBoxAndKeepsTheBarInRange)
     int barWhileOpen = -1;
     messages_.whileOpen = [&] {
         const int before = bar->value();
-        QTest::qWait(40);
+        zuv::test::WaitPastTimersDueWithin(40); // past many of the clock's ticks
         countingWhileOpen = timer->isEnabled() || bar->value() != before;
         barWhileOpen = bar->value();
     };
@@ -177,7 +178,7 @@ TEST_F(GetMedicalDataTest, PulseClockStopsBeforeItsBoxAndKeepsTheBarInRange)
     EXPECT_TRUE(control<ui::Chart>("MSChart1")->isHidden());
     EXPECT_FALSE(control<QLabel>("Image2")->isHidden());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.empty(); }, 5000));
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return !messages_.texts.empty(); }));
     EXPECT_EQ(messages_.texts, std::vector<QString>{QStringLiteral("Time up. Please enter your pulse now.")});
     EXPECT_FALSE(countingWhileOpen);
     EXPECT_EQ(barWhileOpen, 59);
@@ -196,7 +197,7 @@ TEST_F(GetMedicalDataTest, MissingSoundFileLeavesTheClockRunning)
     load("GetMedicalData");
     current()->findChild<ui::ScreenTimer*>(QStringLiteral("Timer1"))->setInterval(2);
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.empty(); }, 5000));
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return !messages_.texts.empty(); }));
     EXPECT_EQ(messages_.texts.front(), QStringLiteral("Time up. Please enter your pulse now."));
 }
 

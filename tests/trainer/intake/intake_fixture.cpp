@@ -1,5 +1,6 @@
 // The intake test day.
 #include "intake_fixture.h"
+#include "tests/support/event_wait.h"
 
 #include "platform/db/recordset.h"
 #include "trainer/frame/screen_registry.h"
@@ -90,7 +91,7 @@ ui::Screen* IntakeDay::load(const QString& name)
     ui::Screen* screen = host().load(name);
     QWidget* window = host_->frame();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, zuv::test::kEventBoundMs));
     return screen;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/services.h"
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_check.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
@@ -173,7 +174,7 @@ protected:
     {
         // Page fills and imports run from one-shot timers of a millisecond.
         for (int i = 0; i < 3; ++i) {
-            QTest::qWait(2);
+            zuv::test::WaitPastTimersDueWithin(2);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }

@@ -1,5 +1,6 @@
 // The setup test run.
 #include "setup_fixture.h"
+#include "tests/support/event_wait.h"
 
 #include "platform/db/recordset.h"
 #include "trainer/frame/screen_registry.h"
@@ -69,7 +70,7 @@ ui::Screen* SetupRun::load(const QString& name)
     ui::Screen* screen = host().load(name);
     QWidget* window = host_->frame();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, zuv::test::kEventBoundMs));
     return screen;
 }
 
@@ -84,7 +85,7 @@ ui::Screen* SetupRun::loadAlone(const QString& name)
     }
     ui::Screen* screen = aloneHost_->load(name);
     screen->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(screen, zuv::test::kEventBoundMs));
     return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 #include "program_run.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -288,7 +289,7 @@ protected:
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QTest::qWait(5);
+            zuv::test::WaitPastTimersDueWithin(5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -642,8 +643,7 @@ TEST_F(HandheldTransferTest, FolderNamesReachTheConverterAndInstallCommandUnchan
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
     EXPECT_TRUE(shown(QStringLiteral("The train.pdb file was written successfully.")));
 
-    for (int i = 0; i < 500 && !fs::exists(out); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(zuv::test::WaitUntil([&] { return fs::exists(out); }));
     std::ifstream in(out);
     std::vector<std::string> arguments;
     for (std::string line; std::getline(in, line);)

@@ -6,6 +6,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 #include "tests/support/damaged_file.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
 #include "tests/support/typed_keys.h"
@@ -143,7 +144,7 @@ protected:
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QTest::qWait(5);
+            zuv::test::WaitPastTimersDueWithin(5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }

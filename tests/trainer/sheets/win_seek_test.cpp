@@ -4,13 +4,16 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/message_boxes.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/sheets/win_seek.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileSystemModel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -52,19 +55,34 @@ protected:
     // view with every folder above it open.
     static void expectOpenOn(FolderChooser& chooser, const fs::path& folder)
     {
-        chooser.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
         auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("dirList"));
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         const QString path = QString::fromStdString(folder.string());
+        // The folders are read on a thread of the model's own, which tells
+        // each one read through the event loop.
+        QSignalSpy read(model, &QFileSystemModel::directoryLoaded);
+        const auto everyFolderRead = [&] {
+            QStringList done;
+            for (const QList<QVariant>& signal : read)
+                done << signal.at(0).toString();
+            for (QDir above(path);;) {
+                if (!done.contains(above.absolutePath()))
+                    return false;
+                if (!above.cdUp())
+                    return true;
+            }
+        };
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, zuv::test::kEventBoundMs));
         const auto inView = [&] {
             const QModelIndex current = tree->currentIndex();
             return model->filePath(current) == path && tree->viewport()->rect().contains(tree->visualRect(current));
         };
         // Reading and sorting the folders settles within moments, and what
         // they add or move must not push the folder out of view.
-        EXPECT_TRUE(QTest::qWaitFor(inView, 3000)) << model->filePath(tree->currentIndex()).toStdString();
-        QTest::qWait(500);
+        EXPECT_TRUE(zuv::test::WaitUntil(inView)) << model->filePath(tree->currentIndex()).toStdString();
+        EXPECT_TRUE(zuv::test::WaitUntil(everyFolderRead));
+        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted and the list scrolled after the last read
         EXPECT_TRUE(inView()) << "still in view once the folders are read";
         const QModelIndex current = tree->currentIndex();
         EXPECT_TRUE(tree->selectionModel()->isSelected(current));
@@ -123,7 +141,7 @@ TEST_F(FolderChooserStart, TheChooserHasAFixedBorder)
 {
     WinSeek2Solo alone(folder_.file("temp.mdb"), stored_, messages_);
     alone.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone, zuv::test::kEventBoundMs));
     EXPECT_EQ(alone.minimumSize(), alone.maximumSize());
     EXPECT_EQ(alone.size(), alone.maximumSize());
     EXPECT_FALSE(alone.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

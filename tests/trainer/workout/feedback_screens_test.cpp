@@ -12,6 +12,7 @@
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
 #include "platform/ui/services.h"
+#include "tests/support/event_wait.h"
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
@@ -190,7 +191,7 @@ protected:
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QTest::qWait(5);
+            zuv::test::WaitPastTimersDueWithin(5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -351,7 +352,7 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
         load(kGym);
         if (handheld) {
             screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !working().tableExists("PalmTemp"); }));
+            ASSERT_TRUE(zuv::test::WaitUntil([&] { return !working().tableExists("PalmTemp"); }));
             settle(); // the page filled again after the import
         }
         const std::vector<QString> all = messages();
@@ -452,7 +453,7 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
     }
     load(kFloorly);
     screen(kFloorly)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !working().tableExists("PalmTemp"); }));
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return !working().tableExists("PalmTemp"); }));
     settle(); // the page filled again after the import
 
     EXPECT_EQ(messages().back(), QStringLiteral("Data transferred."));
@@ -656,7 +657,7 @@ TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
     load(kGym);
     QWidget* window = screen(kGym)->window();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, zuv::test::kEventBoundMs));
 
     const struct {
         const char* from;
@@ -714,7 +715,7 @@ TEST_F(FeedbackDay, TypingIntoTheFirstSetsWeightReplacesItsZero)
     load(kGym);
     QWidget* window = screen(kGym)->window();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, zuv::test::kEventBoundMs));
 
     const struct {
         const char* box;
