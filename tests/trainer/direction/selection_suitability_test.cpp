@@ -126,10 +126,10 @@ TEST_F(SelectionSuitabilityTest, DamagedPartValuesAreNamed)
     static const Case cases[] = {
         {"15", "-5", R"(table "15" holds "-5" in its field "m32")"},
         {"15", "5", R"(table "15" holds "5" in its field "m32")"},
-        {"15", "1e308", R"(table "15" holds "1E+308" in its field "m32")"},
+        {"15", "2.5", R"(table "15" holds "2.5" in its field "m32")"},
         {"15", "NULL", ""},
         {"28", "-5", R"(table "28" holds "-5" in its field "m32")"},
-        {"28", "1e308", R"(table "28" holds "1E+308" in its field "m32")"},
+        {"28", "2.5", R"(table "28" holds "2.5" in its field "m32")"},
         {"28", "NULL", R"(table "28" holds nothing in its field "m32")"},
     };
     for (const Case& c : cases) {

@@ -119,31 +119,32 @@ TEST_P(DamagedHistoryAhead, IsToldOnceAtEachPress)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedHistoryAhead,
-    ::testing::Values(
-        DamagedHistory{"BodySize", R"(UPDATE "33" SET "Chest" = 'plenty')", "GetObjectiveData", "cmdNext",
-                       R"(table "33" holds "plenty" in its field "Chest")"},
-        DamagedHistory{"WeightAndWaist",
-                       R"(UPDATE "3" SET "Waist" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
-                       "GetMedicalData", "cmdNext", R"(table "3" holds "plenty" in its field "Waist")"},
-        DamagedHistory{"HugeOldWeight", R"(UPDATE "3" SET "Weight" = 1e308 WHERE rowid = (SELECT min(rowid) FROM "3"))",
-                       "GetMedicalData", "cmdNext", R"(table "3" holds "1E+308" in its field "Weight")"},
-        DamagedHistory{"TemperatureAndPulse",
-                       R"(UPDATE "3" SET "Temp" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
-                       "GetObjectiveData", "Command1", R"(table "3" holds "plenty" in its field "Temp")"},
-        DamagedHistory{"SymptomNeitherTickedNorNot",
-                       R"(UPDATE "3" SET "s3" = 7 WHERE rowid = (SELECT max(rowid) FROM "3"))", "GetObjectiveData",
-                       "Command1", R"(table "3" holds "7" in its field "s3")"},
-        DamagedHistory{"JointPainBelowNone",
-                       R"(UPDATE "3" SET "KneeJ" = -5 WHERE rowid = (SELECT max(rowid) FROM "3"))", "GetObjectiveData",
-                       "cmdNext", R"(table "3" holds "-5" in its field "KneeJ")", 3},
-        DamagedHistory{"PainDegreeBeyondTheLast",
-                       R"(INSERT INTO "26" ("Date", "Neck") SELECT "Date", 1e308 FROM "3")"
-                       R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
-                       "GetObjectiveData", "cmdNext", R"(table "26" holds "1E+308" in its field "Neck")", 3},
-        DamagedHistory{"PainDegreeEmpty",
-                       R"(INSERT INTO "26" ("Date", "Hams") SELECT "Date", NULL FROM "3")"
-                       R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
-                       "GetObjectiveData", "cmdNext", R"(table "26" holds nothing in its field "Hams")", 3}),
+    ::testing::Values(DamagedHistory{"BodySize", R"(UPDATE "33" SET "Chest" = 'plenty')", "GetObjectiveData", "cmdNext",
+                                     R"(table "33" holds "plenty" in its field "Chest")"},
+                      DamagedHistory{"WeightAndWaist",
+                                     R"(UPDATE "3" SET "Waist" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
+                                     "GetMedicalData", "cmdNext", R"(table "3" holds "plenty" in its field "Waist")"},
+                      DamagedHistory{"HugeOldWeight",
+                                     R"(UPDATE "3" SET "Weight" = 1e308 WHERE rowid = (SELECT min(rowid) FROM "3"))",
+                                     "GetMedicalData", "cmdNext", R"(table "3" holds "1E+308" in its field "Weight")"},
+                      DamagedHistory{"TemperatureAndPulse",
+                                     R"(UPDATE "3" SET "Temp" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
+                                     "GetObjectiveData", "Command1", R"(table "3" holds "plenty" in its field "Temp")"},
+                      DamagedHistory{"SymptomNeitherTickedNorNot",
+                                     R"(UPDATE "3" SET "s3" = 7 WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "Command1", R"(table "3" holds "7" in its field "s3")"},
+                      DamagedHistory{"JointPainBelowNone",
+                                     R"(UPDATE "3" SET "KneeJ" = -5 WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "3" holds "-5" in its field "KneeJ")", 3},
+                      DamagedHistory{"PainDegreeBeyondTheWorst",
+                                     R"(INSERT INTO "26" ("Date", "Neck") SELECT "Date", 9 FROM "3")"
+                                     R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "26" holds "9" in its field "Neck")", 3},
+                      DamagedHistory{"PainDegreeEmpty",
+                                     R"(INSERT INTO "26" ("Date", "Hams") SELECT "Date", NULL FROM "3")"
+                                     R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "26" holds nothing in its field "Hams")",
+                                     3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
