@@ -8,6 +8,8 @@
 #include "recovery_tables.h"
 
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <string>
 
@@ -25,9 +27,15 @@ bool countsInLoads(int part)
     return part != kPectoralListOnlyPart;
 }
 
-int storedWhole(const basic::Variant& value)
+// An exercise's involvement of a part; an empty part counts as not loaded.
+int involvement(const db::Recordset& catalogue, const std::string& column)
 {
-    return value.optionalWhole().value_or(0);
+    return static_cast<int>(db::numberBy(catalogue, trainer::stored::partInvolvement(column)).value_or(0));
+}
+
+int storedPartLoad(const db::Recordset& partLoads, const std::string& column)
+{
+    return static_cast<int>(db::requiredBy(partLoads, trainer::stored::partLoad(column)));
 }
 
 // Moves the catalogue to the first row named exactly `name`; false (and the
@@ -71,15 +79,15 @@ void addPartLoads(db::Recordset& catalogue, db::Recordset& partLoads, std::strin
         if (!countsInLoads(part))
             continue;
         const std::string column = partColumn(part);
-        partLoads.setField(column, basic::CInt(static_cast<double>(storedWhole(partLoads.field(column)) +
-                                                                   storedWhole(catalogue.field(column)))));
+        partLoads.setField(column, basic::CInt(static_cast<double>(storedPartLoad(partLoads, column) +
+                                                                   involvement(catalogue, column))));
     }
     partLoads.update();
 }
 
 int partLoad(const db::Recordset& partLoads, int part)
 {
-    return storedWhole(partLoads.field(partColumn(part)));
+    return storedPartLoad(partLoads, partColumn(part));
 }
 
 bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view groupWord, AnalysisLog& log)
@@ -90,7 +98,7 @@ bool loadsRecoveringGroup(const db::Recordset& catalogue, std::string_view group
     for (int part = 1; part <= kMusclePartCount; ++part) {
         if (!countsInLoads(part) || groupOfPart(part) != group)
             continue;
-        if (storedWhole(catalogue.field(partColumn(part))) >= 1) {
+        if (involvement(catalogue, partColumn(part)) >= 1) {
             log.log(groupWord, std::string("NotSuit"));
             return true;
         }

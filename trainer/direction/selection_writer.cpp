@@ -14,6 +14,7 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "trainer/frame/direction_tables.h"
+#include "trainer/frame/stored_fields.h"
 
 namespace zuv::direction {
 
@@ -85,8 +86,8 @@ Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
         return Progress::Raise;
     if (code > 0) {
         // Days without progress that were never counted are none.
-        const double notice = partQuery.field("Notice").optionalNumber().value_or(0);
-        const bool holdsWeight = partQuery.field("Prime").optionalNumber().value_or(0) == 1;
+        const double notice = db::numberBy(partQuery, trainer::stored::kShortfalls).value_or(0);
+        const bool holdsWeight = db::numberBy(partQuery, trainer::stored::kHoldsLoad) == 1.0;
         return notice < changeSpeed || holdsWeight ? Progress::Repeat : Progress::Rotate;
     }
     if (code == growth_code::kPartListRestarted)

@@ -6,6 +6,8 @@
 
 #include "platform/db/checked_field.h"
 
+#include <string_view>
+
 namespace zuv::trainer::stored {
 
 // "27".MFreq: the meals a day the meal schedule offers.
@@ -56,5 +58,38 @@ inline constexpr db::NumberRule kSport{"sports", 0, 20, true};
 // press's or the squat's; none is ten times theirs. An empty factor gives
 // the exercise no start weight.
 inline constexpr db::NumberRule kStartFactor{"Wtimes", 0, 10, false, true};
+
+// "15".Notice: the bookings that fell short since the count was last reset;
+// an exercise whose shortfalls were never counted has none.
+inline constexpr db::NumberRule kShortfalls{"Notice", 0, 32767, true, true};
+// "15".Prime: 1 keeps the exercise's load after a shortfall, any other whole
+// number (or none) leaves it to the count of shortfalls.
+inline constexpr db::NumberRule kHoldsLoad{"Prime", -32768, 32767, true, true};
+
+// "15".m1 to m61: how strongly the exercise loads the part, 0, 1 or 4; an
+// empty part counts as not loaded.
+constexpr db::NumberRule partInvolvement(std::string_view column)
+{
+    return {column, 0, 4, true, true};
+}
+// "28".m1 to m61: the sum of the involvements of the exercises chosen so
+// far; the selection sets every part to 0 before it adds any.
+constexpr db::NumberRule partLoad(std::string_view column)
+{
+    return {column, 0, 32767, true};
+}
+
+// "26": a muscle group's pain degree on the day, one of the six the pain
+// screen offers; the day's row is added with every degree 0.
+constexpr db::NumberRule painDegree(std::string_view field)
+{
+    return {field, 0, 5, true};
+}
+// "3".s1 to s18 (symptoms) and ShoulderJ, ArmJ, GJ, KneeJ (joint pain): a
+// box ticked (1) or not (0); the day's row is added with every one 0.
+constexpr db::NumberRule tick(std::string_view field)
+{
+    return {field, 0, 1, true};
+}
 
 } // namespace zuv::trainer::stored

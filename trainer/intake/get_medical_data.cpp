@@ -14,6 +14,7 @@
 #include "trainer/common/wave_sound.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
 #include "trainer/intake/pictograms.h"
@@ -166,7 +167,7 @@ void GetMedicalData::onLoad()
         txtPulse_->setText(QString::fromStdString(condition_->field("Pulse").toString()));
         for (int i = 0; i < 18; ++i) {
             const std::string field = "s" + std::to_string(i + 1);
-            symptoms_[std::size_t(i)]->setChecked(condition_->field(field).optionalNumber().value_or(0) != 0);
+            symptoms_[std::size_t(i)]->setChecked(db::requiredBy(*condition_, trainer::stored::tick(field)) == 1.0);
         }
     }
 

@@ -1,11 +1,13 @@
 // The muscular-pain screen.
 #include "trainer/intake/get_subjective_data.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/muscle_groups.h"
 #include "trainer/intake/pain_records.h"
@@ -177,7 +179,7 @@ void GetSubjectiveData::onLoad()
         condition_->moveLast();
         const char* fields[4] = {"ShoulderJ", "ArmJ", "GJ", "KneeJ"};
         for (std::size_t i = 0; i < 4; ++i)
-            joints_[i]->setChecked(condition_->field(fields[i]).optionalNumber().value_or(0) != 0);
+            joints_[i]->setChecked(db::requiredBy(*condition_, trainer::stored::tick(fields[i])) == 1.0);
     }
     // Back from the analysis or over to the weight screen and here again:
     // the day's pain stays as it was chosen, label by label. The labels take

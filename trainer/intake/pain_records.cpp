@@ -1,7 +1,9 @@
 // The day's pain record.
 #include "trainer/intake/pain_records.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/recordset.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/muscle_groups.h"
 
@@ -35,7 +37,7 @@ std::array<int, 19> DayPainDegrees(db::Recordset& pain, db::Recordset& condition
     if (!day || !LastRowIsDated(pain, *day))
         return degrees;
     for (std::size_t i = 0; i < degrees.size(); ++i)
-        degrees[i] = int(pain.field(MuscleGroups()[i].fieldWord).optionalWhole().value_or(0));
+        degrees[i] = int(db::requiredBy(pain, trainer::stored::painDegree(MuscleGroups()[i].fieldWord)));
     return degrees;
 }
 

@@ -3,6 +3,10 @@
 
 #include "selection_suitability.h"
 
+#include "platform/db/checked_field.h"
+
+#include <functional>
+
 namespace zuv::direction {
 namespace {
 
@@ -107,6 +111,52 @@ TEST_F(SelectionSuitabilityTest, PartLoadsAddUpFromZeroAndLeaveTheListOnlyPartAl
 
     addPartLoads(tables().catalogue, tables().partLoads, "No Such Exercise");
     EXPECT_EQ(load(31), 8);
+}
+
+// A part value another program damaged keeps no exercise in or out and adds
+// nothing: it is named by table and field. An exercise's empty part loads
+// nothing, as on the shipped catalogue's sentinel.
+TEST_F(SelectionSuitabilityTest, DamagedPartValuesAreNamed)
+{
+    struct Case {
+        const char* table;
+        const char* value; // as SQL writes it past the layer's checks
+        const char* named; // empty: read as no load
+    };
+    static const Case cases[] = {
+        {"15", "-5", R"(table "15" holds "-5" in its field "m32")"},
+        {"15", "5", R"(table "15" holds "5" in its field "m32")"},
+        {"15", "2.5", R"(table "15" holds "2.5" in its field "m32")"},
+        {"15", "NULL", ""},
+        {"28", "-5", R"(table "28" holds "-5" in its field "m32")"},
+        {"28", "2.5", R"(table "28" holds "2.5" in its field "m32")"},
+        {"28", "NULL", R"(table "28" holds nothing in its field "m32")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.value);
+        resetPartLoads(tables().partLoads);
+        setExercise("Deadlift", {{"m31", int16_t{0}}, {"m32", int16_t{1}}});
+        const std::string where = std::string_view(c.table) == "15" ? " WHERE \"Tname\" = 'Deadlift'" : "";
+        working.execute(std::string("UPDATE \"") + c.table + "\" SET \"m32\" = " + c.value + where);
+        setRecovery("Abs", int16_t{3});
+        std::string refusals;
+        for (const auto& read :
+             {std::function<void()>([&] { addPartLoads(tables().catalogue, tables().partLoads, "Deadlift"); }),
+              std::function<void()>([&] { suitable("Deadlift"); })}) {
+            try {
+                read();
+            } catch (const db::RefusedValue& e) {
+                refusals += std::string(e.what()) + "\n";
+            }
+        }
+        if (*c.named == '\0') {
+            EXPECT_EQ(refusals, "");
+            EXPECT_EQ(load(32), 0);
+            EXPECT_TRUE(suitable("Deadlift")) << "an empty part does not load the recovering group";
+        } else {
+            EXPECT_NE(refusals.find(c.named), std::string::npos) << refusals;
+        }
+    }
 }
 
 } // namespace

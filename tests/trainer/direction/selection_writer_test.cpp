@@ -4,6 +4,7 @@
 // part query.
 #include "selection_test_fixture.h"
 
+#include "platform/db/checked_field.h"
 #include "trainer/frame/direction_tables.h"
 
 #include <cmath>
@@ -111,6 +112,42 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         } else {
             EXPECT_TRUE(lastDirectionCell(kBench).isNull());
         }
+    }
+}
+
+// A count of shortfalls or a hold flag another program damaged decides
+// nothing: it is named, and the exercise is neither written nor rotated.
+TEST_F(SelectionWriterTest, DamagedProgressCountsAreNamedAndDecideNothing)
+{
+    struct Case {
+        const char* field;
+        const char* value; // as SQL writes it past the layer's checks
+        const char* named;
+    };
+    static const Case cases[] = {
+        {"Notice", "-5", R"(holds "-5" in its field "Notice")"},
+        {"Notice", "1e308", R"(holds "1E+308" in its field "Notice")"},
+        {"Notice", "2.5", R"(holds "2.5" in its field "Notice")"},
+        {"Prime", "1e308", R"(holds "1E+308" in its field "Prime")"},
+        {"Prime", "1.5", R"(holds "1.5" in its field "Prime")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        setExercise(
+            kBench,
+            {{"MaxW", 50.0}, {"Tmethod", "Straight"}, {"Growth", 95.0}, {"Notice", int16_t{0}}, {"Prime", int16_t{0}}});
+        working.execute(std::string("UPDATE \"15\" SET \"") + c.field + "\" = " + c.value +
+                        " WHERE \"Tname\" = 'Bench Press(standard)'");
+        std::string refusal;
+        try {
+            write("q49", kBench);
+        } catch (const db::RefusedValue& e) {
+            refusal = e.what();
+        }
+        EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+        EXPECT_EQ(run.gExerciseCount, 0);
+        EXPECT_TRUE(column("11", "Tname").empty());
+        EXPECT_EQ(exerciseField(kBench, "Tmethod").toString(), "Straight");
     }
 }
 

@@ -86,7 +86,8 @@ struct DamagedHistory {
     const char* damage; // SQL on the working copy
     const char* from;
     const char* button;
-    const char* named; // the table's and the field's names as the box gives them
+    const char* named;   // the table's and the field's names as the box gives them
+    int bodySizeAge = 8; // days since the last body sizes: 8 makes them due, 3 not
 };
 
 void PrintTo(const DamagedHistory& c, std::ostream* os)
@@ -99,7 +100,7 @@ class DamagedHistoryAhead : public IntakeDay, public ::testing::WithParamInterfa
 TEST_P(DamagedHistoryAhead, IsToldOnceAtEachPress)
 {
     const DamagedHistory& c = GetParam();
-    addBodySizeRow(kToday - 8, 98);
+    addBodySizeRow(kToday - c.bodySizeAge, 98);
     addConditionRow(kToday - 1, 36.5, 60, 72, 80);
     addConditionRow(kToday, 36.5, 60, 72, 80);
     working().execute(c.damage);
@@ -128,8 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      "GetMedicalData", "cmdNext", R"(table "3" holds "1E+308" in its field "Weight")"},
                       DamagedHistory{"TemperatureAndPulse",
                                      R"(UPDATE "3" SET "Temp" = 'plenty' WHERE rowid = (SELECT min(rowid) FROM "3"))",
-                                     "GetObjectiveData", "Command1",
-                                     R"(table "3" holds "plenty" in its field "Temp")"}),
+                                     "GetObjectiveData", "Command1", R"(table "3" holds "plenty" in its field "Temp")"},
+                      DamagedHistory{"SymptomNeitherTickedNorNot",
+                                     R"(UPDATE "3" SET "s3" = 7 WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "Command1", R"(table "3" holds "7" in its field "s3")"},
+                      DamagedHistory{"JointPainBelowNone",
+                                     R"(UPDATE "3" SET "KneeJ" = -5 WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "3" holds "-5" in its field "KneeJ")", 3},
+                      DamagedHistory{"PainDegreeBeyondTheWorst",
+                                     R"(INSERT INTO "26" ("Date", "Neck") SELECT "Date", 9 FROM "3")"
+                                     R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "26" holds "9" in its field "Neck")", 3},
+                      DamagedHistory{"PainDegreeEmpty",
+                                     R"(INSERT INTO "26" ("Date", "Hams") SELECT "Date", NULL FROM "3")"
+                                     R"( WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                                     "GetObjectiveData", "cmdNext", R"(table "26" holds nothing in its field "Hams")",
+                                     3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
