@@ -125,15 +125,11 @@ TEST(SetMethods, AnInconsistentRowLeftAsItWasIsNotReportedAsKept)
 // box's list, whether it is a word, nothing, or a number beyond the list.
 TEST(SetMethods, AValueOutsideItsListIsNamedByItsRule)
 {
-    // A word is refused as no number at all, in every reader's words too.
-    const char* const kNoNumber = "a number";
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"StRest", "'abc'", kNoNumber}, {"StRest", "NULL", nullptr},   {"StRest", "'1e308'", nullptr},
-        {"StRest", "'-5'", nullptr},    {"StRest", "'59'", nullptr},   {"StWt", "NULL", nullptr},
-        {"StWt", "'70.5'", nullptr},    {"PyRest1", "'301'", nullptr}, {"RPRest", "''", nullptr},
-        {"DropRest", "'0'", nullptr},   {"DropWt3", "'75'", nullptr},  {"DropWt2", "' '", nullptr},
-        {"PyWt1", "'-5'", nullptr},     {"RPWt", "'1e308'", nullptr},  {"DropWt1", "'95'", nullptr}};
-    for (const auto& [field, stored, expected] : cases) {
+    const std::tuple<const char*, const char*> cases[] = {
+        {"StRest", "'abc'"}, {"StRest", "NULL"}, {"StRest", "'1e308'"}, {"StRest", "'-5'"},  {"StRest", "'59'"},
+        {"StWt", "NULL"},    {"StWt", "'70.5'"}, {"PyRest1", "'301'"},  {"RPRest", "''"},    {"DropRest", "'0'"},
+        {"DropWt3", "'75'"}, {"DropWt2", "' '"}, {"PyWt1", "'-5'"},     {"RPWt", "'1e308'"}, {"DropWt1", "'95'"}};
+    for (const auto& [field, stored] : cases) {
         zuv::test::InstallationFolder folder;
         db::Database db = db::Database::open(folder.file("temp.mdb"));
         db.execute(std::string(R"(UPDATE "md" SET ")") + field + "\" = " + stored);
@@ -146,8 +142,7 @@ TEST(SetMethods, AValueOutsideItsListIsNamedByItsRule)
         } catch (const db::DbError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find(R"(table "md")"), std::string::npos) << message;
-            EXPECT_NE(message.find("field \"" + std::string(field) + "\", where " +
-                                   (expected != nullptr ? std::string(expected) : db::expectedBy(box->rule))),
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\", where " + db::expectedBy(box->rule)),
                       std::string::npos)
                 << message;
         }
