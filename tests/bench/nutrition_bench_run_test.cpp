@@ -19,14 +19,17 @@
 
 namespace {
 
-// The nutrition bench's folders in memory that are there now.
-std::set<std::string> benchFoldersInMemory()
+// The folders in memory of the nutrition bench's run with that process
+// number that are there now; the runs of other tests beside it have their
+// own.
+std::set<std::string> benchFoldersInMemory(int pid)
 {
+    const std::string prefix = "zuv-nutrition-bench-" + std::to_string(pid) + "-";
     std::set<std::string> names;
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", unreadable)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("zuv-nutrition-bench-", 0) == 0)
+        if (name.rfind(prefix, 0) == 0)
             names.insert(name);
     }
     return names;
@@ -36,6 +39,7 @@ std::set<std::string> benchFoldersInMemory()
 constexpr int kNoReadOnlyMemory = 125;
 
 struct BenchRun {
+    int pid = -1;
     int exitCode = -1;  // -1 when a signal ended it
     std::string output; // standard output and standard error, as they came
 };
@@ -64,7 +68,7 @@ BenchRun runBench(std::vector<std::string> arguments, bool memoryReadOnly)
     const std::string gidMap = "0 " + std::to_string(::getgid()) + " 1";
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
-        return {-1, "no pipe for the benchmark's output"};
+        return {-1, -1, "no pipe for the benchmark's output"};
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (memoryReadOnly &&
@@ -80,6 +84,7 @@ BenchRun runBench(std::vector<std::string> arguments, bool memoryReadOnly)
     }
     ::close(out[1]);
     BenchRun run;
+    run.pid = pid;
     char buffer[4096];
     ssize_t n = 0;
     while (pid > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0)
@@ -96,15 +101,13 @@ void expectRunsWhole(const std::vector<std::string>& arguments, bool memoryReadO
 {
     std::vector<std::string> brief = arguments;
     brief.push_back("--benchmark_min_time=0.001");
-    const std::set<std::string> before = benchFoldersInMemory();
     const BenchRun run = runBench(brief, memoryReadOnly);
-    const std::set<std::string> after = benchFoldersInMemory();
-    EXPECT_EQ(after, before) << "left in /dev/shm";
+    const std::set<std::string> left = benchFoldersInMemory(run.pid);
+    EXPECT_EQ(left, std::set<std::string>{}) << "left in /dev/shm";
     // What a failed run left goes, so that it does not pile up.
-    for (const std::string& name : after) {
+    for (const std::string& name : left) {
         std::error_code ignored;
-        if (before.count(name) == 0)
-            std::filesystem::remove_all(std::filesystem::path("/dev/shm") / name, ignored);
+        std::filesystem::remove_all(std::filesystem::path("/dev/shm") / name, ignored);
     }
     if (memoryReadOnly && run.exitCode == kNoReadOnlyMemory)
         GTEST_SKIP() << "this system lets no program have a /dev/shm of its own";
