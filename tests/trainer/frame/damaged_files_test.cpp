@@ -64,14 +64,7 @@ TEST_P(DamagedWorkingCopy, StartMakesItAnewFromTemp)
 {
     setFirstRow("sokutei", "Thigh", "AlreadyDone");
     // Yesterday's copy with a day's entry in it, then damaged.
-    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
-    {
-        db::Database stale = db::Database::open(folder.file("123.mdb"));
-        db::Recordset rs = stale.openRecordset("33");
-        rs.addNew();
-        rs.setField("Date", kToday);
-        rs.update();
-    }
+    addStaleWorkingCopy();
     DamageFile(folder.file("123.mdb"), GetParam());
 
     startProgram();

@@ -522,14 +522,7 @@ TEST_F(StartScreenTest, ALinkInPlaceOfTempMdbIsNamedBeforeTheDay)
 
 TEST_F(StartScreenTest, StartReplacesWhatOthersWroteIntoTheWorkingCopy)
 {
-    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
-    {
-        db::Database stale = db::Database::open(folder.file("123.mdb"));
-        db::Recordset rs = stale.openRecordset("33");
-        rs.addNew();
-        rs.setField("Date", kToday);
-        rs.update();
-    }
+    addStaleWorkingCopy();
     startProgram();
     pressStart();
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
@@ -599,14 +592,7 @@ TEST_P(ClockBehindTheLogs, StartAsksBeforeItWritesAnything)
     const ClockCase& c = GetParam();
     addDirectionDay(c.d18, c.d19, 1, false);
     // Yesterday's working copy, with an entry of its own.
-    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
-    {
-        db::Database stale = db::Database::open(folder.file("123.mdb"));
-        db::Recordset rs = stale.openRecordset("33");
-        rs.addNew();
-        rs.setField("Date", kToday);
-        rs.update();
-    }
+    addStaleWorkingCopy();
     const std::string temp = bytesOf(folder.file("temp.mdb"));
     const std::string working = bytesOf(folder.file("123.mdb"));
     startProgram();

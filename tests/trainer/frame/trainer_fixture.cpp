@@ -63,6 +63,18 @@ void TrainerFixture::addDirectionDay(basic::Date d18, std::optional<basic::Date>
     list.update();
 }
 
+void TrainerFixture::addStaleWorkingCopy()
+{
+    std::filesystem::copy_file(folder.file("temp.mdb"), folder.file("123.mdb"));
+    {
+        db::Database stale = db::Database::open(folder.file("123.mdb"));
+        db::Recordset rs = stale.openRecordset("33");
+        rs.addNew();
+        rs.setField("Date", kToday);
+        rs.update();
+    }
+}
+
 void TrainerFixture::startProgram()
 {
     program =

@@ -38,6 +38,9 @@ protected:
     // A direction day: a "16" row, an "18" row dated d18, optionally a "19"
     // row, and the work list's last row (a training day unless noTraining).
     void addDirectionDay(basic::Date d18, std::optional<basic::Date> d19, int npercent, bool noTraining);
+    // Yesterday's working copy: 123.mdb copied from temp.mdb, with a
+    // body-size entry of today that temp.mdb does not hold.
+    void addStaleWorkingCopy();
 
     // Makes the program and loads its start screen.
     void startProgram();
