@@ -236,11 +236,10 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten) {
   if (std::string_view(c.place) == "123.mdb-journal") {
     ASSERT_EQ(services_.messages.texts().size(), 1u);
     const std::string message = services_.messages.texts()[0].toStdString();
-    EXPECT_EQ(message.rfind("The chart cannot be drawn: \"123.mdb-journal\" in " +
-                                std::filesystem::canonical(folder_.path()).string() + " is " + outside.what(c) +
-                                ", not a file. ",
-                            0),
-              0u)
+    EXPECT_EQ(
+        message.rfind(
+            "The chart cannot be drawn: " + outside.named(c, std::filesystem::canonical(folder_.path()).string()), 0),
+        0u)
         << message;
     EXPECT_NE(message.find("please move what stands there out of that folder"), std::string::npos) << message;
     expectTheProgramStays(false);

@@ -84,12 +84,7 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten) {
   if (named) {
     ASSERT_EQ(messages.size(), 1u);
     const std::string message = messages[0].toStdString();
-    EXPECT_EQ(
-        message.rfind(std::string("\"") + c.place + "\" in " + std::filesystem::canonical(folder_.path()).string() +
-                          " is " + outside.what(c) + ", not a file. ",
-                      0),
-        0u)
-        << message;
+    EXPECT_EQ(message.rfind(outside.named(c, std::filesystem::canonical(folder_.path()).string()), 0), 0u) << message;
     EXPECT_NE(message.find("move"), std::string::npos) << "says what to do: " << message;
     EXPECT_NE(message.find("The launcher cannot go on with the records in temp.mdb."), std::string::npos) << message;
     EXPECT_EQ(services_.messages.shown()[0].icon, ui::BoxIcon::Critical);

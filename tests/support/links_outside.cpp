@@ -61,6 +61,11 @@ std::string LinksOutside::what(const LinkCase& c) const
     return {};
 }
 
+std::string LinksOutside::named(const LinkCase& c, const std::string& installation) const
+{
+    return std::string("\"") + c.place + "\" in " + installation + " is " + what(c) + ", not a file. ";
+}
+
 std::map<fs::path, std::string> LinksOutside::checksums() const
 {
     std::map<fs::path, std::string> sums;

@@ -52,6 +52,9 @@ public:
     // What the link stands for, as the programs say it: a link to
     // "<where it leads>", a link to nothing, a link to a folder.
     std::string what(const LinkCase& c) const;
+    // How a program's message opens where it names the link in the folder
+    // `installation` (written as the program writes it).
+    std::string named(const LinkCase& c, const std::string& installation) const;
     // Every file under the outside folder, by the SHA-256 of its bytes.
     std::map<std::filesystem::path, std::string> checksums() const;
 

@@ -550,11 +550,7 @@ TEST_P(LinkInTheInstallation, IsNamedAndNothingWhereItLeadsIsWritten)
 
     ASSERT_EQ(messages().size(), 1u);
     const std::string message = messages()[0].toStdString();
-    EXPECT_EQ(message.rfind(std::string("\"") + c.place + "\" in " + folder.path().string() + " is " + outside.what(c) +
-                                ", not a file. ",
-                            0),
-              0u)
-        << message;
+    EXPECT_EQ(message.rfind(outside.named(c, folder.path().string()), 0), 0u) << message;
     EXPECT_NE(message.find("move"), std::string::npos) << "says what to do: " << message;
     EXPECT_EQ(message.find("close any other program"), std::string::npos) << message;
     EXPECT_EQ(scripted.messages.shown()[0].icon, ui::BoxIcon::Critical);
