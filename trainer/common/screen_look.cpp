@@ -2,7 +2,6 @@
 #include "trainer/common/screen_look.h"
 
 #include "platform/basic/conversions.h"
-#include "platform/basic/variant.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen.h"
@@ -239,9 +238,9 @@ QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QStri
     return button;
 }
 
-QString StoredNumberText(const basic::Variant& value)
+QString StoredNumberText(double number)
 {
-    return QString::fromStdString(basic::Str(value.optionalNumber().value_or(0))).trimmed();
+    return QString::fromStdString(basic::Str(number)).trimmed();
 }
 
 void WriteInstruction(const ui::Screen& screen, const QString& sentence)

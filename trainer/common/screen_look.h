@@ -19,9 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace zuv::basic {
-class Variant;
-}
 namespace zuv::ui {
 class Screen;
 }
@@ -75,8 +72,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QString& caption);
 
 // A stored number as the boxes show it: a point for the decimals, no
-// leading blank (0.5 is ".5").
-QString StoredNumberText(const basic::Variant& value);
+// leading blank (0.5 is ".5"). The number is read by its field's rule, so a
+// damaged one is named, never shown as 0.
+QString StoredNumberText(double number);
 
 // The main window's instruction line.
 void WriteInstruction(const ui::Screen& screen, const QString& sentence);

@@ -58,13 +58,16 @@ std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback)
         return std::nullopt;
     }
     feedback.moveLast();
-    const auto single = [&](std::string_view field) { return basic::CSng(db::requiredNumber(feedback, field)); };
-    return IntakeFeedback{single("Tcal"), {single("Pratio"), single("Cratio"), single("Fratio")}};
+    const auto single = [&](const db::NumberRule& rule) { return basic::CSng(db::requiredBy(feedback, rule)); };
+    return IntakeFeedback{single(trainer::stored::kEatenCalories),
+                          {single(trainer::stored::eatenShare("Pratio")), single(trainer::stored::eatenShare("Cratio")),
+                           single(trainer::stored::eatenShare("Fratio"))}};
 }
 
 BodyMeasure readBody(const db::Recordset& condition)
 {
-    return {basic::CSng(db::requiredNumber(condition, "Weight")), basic::CSng(db::requiredNumber(condition, "Waist"))};
+    return {basic::CSng(db::requiredBy(condition, trainer::stored::kDayWeight)),
+            basic::CSng(db::requiredBy(condition, trainer::stored::kDayWaist))};
 }
 
 Profile readProfile(db::Recordset& settings, basic::Date today)

@@ -21,6 +21,15 @@ inline constexpr db::NumberRule kDayWeight{"Weight", 0, 99999};
 // without its waist.
 inline constexpr db::NumberRule kDayWaist{"Waist", 0, 99999};
 
+// "33": the girths and the fat ratio as their boxes take them (five
+// characters for chest and arm, four for thigh and fat ratio), stored as
+// typed: leaving the screen by Back saves them unchecked. The screen saves
+// all four or none, so a day's row always holds each.
+inline constexpr db::NumberRule kChestGirth{"Chest", 0, 99999};
+inline constexpr db::NumberRule kArmGirth{"Biceps", 0, 99999};
+inline constexpr db::NumberRule kThighGirth{"Thigh", 0, 9999};
+inline constexpr db::NumberRule kFatRatio{"FatRatio", 0, 9999};
+
 // "md": the set methods' loads (% of the one-repetition maximum) and rests
 // (seconds), each within the items its drop-down list offers; the settings
 // write list items only, whole numbers kept as text.
@@ -46,6 +55,18 @@ inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 // maximum, or a Floorly repetition count), as far as the 1RM box of seven
 // characters reaches.
 inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
+
+// "18".Tcal: the energy of the direction's meals, which the handheld's
+// copy keeps in a 16-bit field; a direction whose meals hold no values has
+// none.
+inline constexpr db::NumberRule kDirectionCalories{"Tcal", 0, 32767, false, true};
+// "19": what was eaten, its calories in the 16-bit field the feedback
+// writes, and each nutrient's share of them.
+inline constexpr db::NumberRule kEatenCalories{"Tcal", 0, 32767, true};
+constexpr db::NumberRule eatenShare(std::string_view field)
+{
+    return {field, 0, 1};
+}
 
 // The first row of "21".FCalf: the meal before which the user trains.
 inline constexpr db::NumberRule kTrainingMeal{"FCalf", 1, 8, true};

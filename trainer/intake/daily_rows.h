@@ -9,17 +9,13 @@
 
 #include "platform/basic/dates.h"
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace zuv::db {
-class Recordset;
-class RefusedValue;
-} // namespace zuv::db
 
 namespace zuv::intake {
 
@@ -47,5 +43,17 @@ void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void
 // the working copy holds is refused as it was.
 [[noreturn]] void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
                                                const std::filesystem::path& persistent);
+
+// What `read` reads of `rows`; a value it refuses is told as above.
+template <class Read>
+auto ReadAsInPersistentDatabase(const db::Recordset& rows, const std::filesystem::path& persistent, Read read)
+    -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const db::RefusedValue& refused) {
+        RefuseAsInPersistentDatabase(refused, rows, persistent);
+    }
+}
 
 } // namespace zuv::intake

@@ -213,12 +213,8 @@ void GetMedicalData::drawChart(const char* field)
     if (!condition_)
         return;
     const ConditionField which = std::string_view(field) == "Temp" ? ConditionField::Temp : ConditionField::Pulse;
-    std::vector<ConditionDay> days;
-    try {
-        days = ReadConditionDays(*condition_);
-    } catch (const db::RefusedValue& refused) {
-        RefuseAsInPersistentDatabase(refused, *condition_, run_.file(trainer::kMasterDatabase));
-    }
+    const std::vector<ConditionDay> days = ReadAsInPersistentDatabase(
+        *condition_, run_.file(trainer::kMasterDatabase), [this] { return ReadConditionDays(*condition_); });
     common::DrawMeasurementChart(*msChart1_, ConditionHistoryChart(days, which));
 }
 

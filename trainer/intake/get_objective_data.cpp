@@ -10,6 +10,7 @@
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
 #include "trainer/intake/intake_rules.h"
@@ -104,8 +105,12 @@ void GetObjectiveData::onLoad()
     lblMeasure1_->setText(run_.gLengthInInches != 0 ? QStringLiteral("inches") : QStringLiteral("cm"));
 
     if (LastRowIsDated(*condition_, sys::today())) {
-        txtWeight_->setText(common::StoredNumberText(condition_->field("Weight")));
-        txtFat_->setText(common::StoredNumberText(condition_->field("Waist")));
+        const auto stored = [this](const db::NumberRule& rule) {
+            return common::StoredNumberText(ReadAsInPersistentDatabase(
+                *condition_, run_.file(trainer::kMasterDatabase), [&] { return db::requiredBy(*condition_, rule); }));
+        };
+        txtWeight_->setText(stored(trainer::stored::kDayWeight));
+        txtFat_->setText(stored(trainer::stored::kDayWaist));
     }
     focusBox(txtWeight_);
 }
@@ -171,12 +176,8 @@ void GetObjectiveData::DrawMeasurementChart()
     txtM2_->hide();
     if (!condition_)
         return;
-    std::vector<WeightWaistDay> days;
-    try {
-        days = ReadWeightWaistDays(*condition_);
-    } catch (const db::RefusedValue& refused) {
-        RefuseAsInPersistentDatabase(refused, *condition_, run_.file(trainer::kMasterDatabase));
-    }
+    const std::vector<WeightWaistDay> days = ReadAsInPersistentDatabase(
+        *condition_, run_.file(trainer::kMasterDatabase), [this] { return ReadWeightWaistDays(*condition_); });
     if (!days.empty()) {
         txtM1_->show();
         txtM2_->show();

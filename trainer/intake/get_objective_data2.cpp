@@ -11,6 +11,7 @@
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/intake_charts.h"
 
@@ -37,6 +38,14 @@ const UnitCaptions kCaptions[3][2] = {
     {{"Arm(cm)", "e.g. 28.4"}, {"Arm(inch)", "e.g. 18.5"}},
     {{"Thigh(cm)", "e.g. 58.6"}, {"Thigh(inch)", "e.g. 24.2"}},
 };
+
+// A read of "33" or "3"; a value it refuses is named as its row stands in
+// temp.mdb, where the correction belongs.
+template <class Read>
+auto readStored(const trainer::RunState& run, const db::Recordset& rows, Read read)
+{
+    return ReadAsInPersistentDatabase(rows, run.file(trainer::kMasterDatabase), read);
+}
 
 } // namespace
 
@@ -70,10 +79,10 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
             common::PlaceTwips(picture, 1245, 345, 660, 780);
         }
     }
-    sizes_ = {{{boxes[0], "Chest", "Chest", 0},
-               {boxes[1], "Biceps", "Biceps", 2},
-               {boxes[2], "Thigh", "Thigh", 1},
-               {boxes[3], "Fat Ratio", "FatRatio", -1}}};
+    sizes_ = {{{boxes[0], "Chest", &trainer::stored::kChestGirth, 0},
+               {boxes[1], "Biceps", &trainer::stored::kArmGirth, 2},
+               {boxes[2], "Thigh", &trainer::stored::kThighGirth, 1},
+               {boxes[3], "Fat Ratio", &trainer::stored::kFatRatio, -1}}};
 
     txtM1_ = ui::named(new QLineEdit(this), "txtM1");
     txtM1_->setReadOnly(true);
@@ -134,9 +143,10 @@ void GetObjectiveData2::onLoad()
     }
 
     if (LastRowIsDated(*bodySize_, sys::today())) {
-        const char* fields[4] = {"Chest", "Biceps", "Thigh", "FatRatio"};
-        for (std::size_t i = 0; i < 4; ++i)
-            sizes_[i].box->setText(common::StoredNumberText(bodySize_->field(fields[i])));
+        for (const SizeBox& size : sizes_) {
+            const double stored = readStored(run_, *bodySize_, [&] { return db::requiredBy(*bodySize_, *size.field); });
+            size.box->setText(common::StoredNumberText(stored));
+        }
     }
     focusBox(sizes_[0]);
 }
@@ -168,16 +178,19 @@ void GetObjectiveData2::save()
             return;
     }
     auto number = [](const SizeBox& size) { return BoxNumber(size.box->text().toStdString()); };
-    const basic::Variant weight =
-        condition_->recordCount() > 0
-            ? (condition_->moveLast(), basic::Variant(condition_->field("Weight").optionalNumber().value_or(0)))
-            : basic::Variant(0.0);
+    // The day's weight as the weight-and-waist screen saved it just before.
+    double weight = 0;
+    if (condition_->recordCount() > 0) {
+        condition_->moveLast();
+        weight =
+            readStored(run_, *condition_, [this] { return db::requiredBy(*condition_, trainer::stored::kDayWeight); });
+    }
     WriteDayRow(*bodySize_, sys::today(), [&](db::Recordset& row) {
         row.setField("Chest", number(sizes_[0]));
         row.setField("Biceps", number(sizes_[1]));
         row.setField("Thigh", number(sizes_[2]));
         row.setField("FatRatio", StoredFatRatio(number(sizes_[3])));
-        row.setField("Weight", weight);
+        row.setField("Weight", basic::Variant(weight));
     });
 }
 
@@ -215,7 +228,8 @@ void GetObjectiveData2::DrawMeasurementChart(const SizeBox& size)
     txtM1_->show();
     if (!bodySize_)
         return;
-    const std::vector<BodySizeDay> days = ReadBodySizeDays(*bodySize_, size.field);
+    const std::vector<BodySizeDay> days =
+        readStored(run_, *bodySize_, [&] { return ReadBodySizeDays(*bodySize_, *size.field); });
     if (days.empty()) {
         for (std::size_t i = 0; i < pictures_.size(); ++i)
             pictures_[i]->setVisible(int(i) == size.picture);

@@ -16,6 +16,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace zuv::db {
+struct NumberRule;
+}
 namespace zuv::ui {
 class Chart;
 class PictureView;
@@ -41,8 +44,8 @@ private:
     struct SizeBox {
         QLineEdit* box;
         const char* chartTitle;
-        const char* field;
-        int picture; // the large picture standing in for an empty chart; -1 none
+        const db::NumberRule* field; // the measure's field of "33"
+        int picture;                 // the large picture standing in for an empty chart; -1 none
     };
 
     void RefreshBodySizeForward();

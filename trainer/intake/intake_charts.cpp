@@ -198,10 +198,10 @@ std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition)
     });
 }
 
-std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field)
+std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, const db::NumberRule& measure)
 {
-    return readDays<BodySizeDay>(bodySize, [field](db::Recordset& t) {
-        return BodySizeDay{dateOf(t), t.field(field).optionalNumber().value_or(0)};
+    return readDays<BodySizeDay>(bodySize, [&measure](db::Recordset& t) {
+        return BodySizeDay{dateOf(t), db::requiredBy(t, measure)};
     });
 }
 

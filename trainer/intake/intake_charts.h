@@ -11,12 +11,12 @@
 
 #include "platform/basic/dates.h"
 
-#include <string_view>
 #include <vector>
 
 namespace zuv::db {
 class Recordset;
-}
+struct NumberRule;
+} // namespace zuv::db
 
 namespace zuv::intake {
 
@@ -42,10 +42,10 @@ struct BodySizeDay {
 common::MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days);
 
 // The rows of the tables, first to last; the recordset is left after its
-// last row. A weight or waist that its box could not have taken, or none,
-// is refused with a DbError naming its row, table and field.
+// last row. A measure that its box could not have taken, or none, is
+// refused with a DbError naming its row, table and field.
 std::vector<ConditionDay> ReadConditionDays(db::Recordset& condition);
 std::vector<WeightWaistDay> ReadWeightWaistDays(db::Recordset& condition);
-std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, std::string_view field);
+std::vector<BodySizeDay> ReadBodySizeDays(db::Recordset& bodySize, const db::NumberRule& measure);
 
 } // namespace zuv::intake

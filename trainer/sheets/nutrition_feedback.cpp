@@ -1,9 +1,11 @@
 // The nutrition feedback row; see nutrition_feedback.h.
 #include "trainer/sheets/nutrition_feedback.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/direction_tables.h"
+#include "trainer/frame/stored_fields.h"
 
 namespace zuv::sheets {
 
@@ -14,7 +16,9 @@ FeedbackOutcome StoreNutritionFeedback(db::Database& db, const DayMeals& entered
     const std::optional<basic::Date> day = trainer::LastRowDate(direction);
     if (!day)
         return FeedbackOutcome::NoDirection;
-    const double directionTcal = direction.field("Tcal").numberOrZero();
+    // A direction whose meals hold no values has no calories, and so no
+    // 30 % rule; damaged calories are named before anything is stored.
+    const double directionTcal = db::numberBy(direction, trainer::stored::kDirectionCalories).value_or(0);
 
     // The entries are whole grams as the boxes give them; the stored total
     // must fit "19".Tcal, or the stored shares would not match the grams.

@@ -315,6 +315,51 @@ TEST_F(NutritionDirectionTest, StartsFromTheLastFeedbackAndFollowsTheTrend)
               (std::vector<double>{108, 108, 54, 27, 27, 36, 13, 13, 13, 1791}));
 }
 
+// What the day starts from, damaged: each value is named by its row, table
+// and field, by the rule every reader of it keeps, and no day is split from
+// it.
+TEST_F(NutritionDirectionTest, DamagedFeedbackAndBodyValuesAreNamedAndNothingIsSplit)
+{
+    struct Case {
+        const char* table;
+        const char* field;
+        const char* stored; // as SQL writes it
+        const char* row;    // which row of the table holds it
+        const char* told;
+    };
+    const Case cases[] = {
+        {"19", "Tcal", "-5", "The only row", "\"-5\""},      {"19", "Pratio", "7", "The only row", "\"7\""},
+        {"19", "Fratio", "NULL", "The only row", "nothing"}, {"3", "Weight", "1e308", "The first row", "\"1E+308\""},
+        {"3", "Waist", "-5", "The last row", "\"-5\""},
+    };
+    setFields("3", {{"Date", kToday - 1}, {"Weight", 79.0}, {"Waist", 84.0}});
+    addIntakeDay(kToday, 80, 85);
+    addRow("18", {{"Date", kToday - 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field + " " + c.stored);
+        database.execute("DELETE FROM \"19\"");
+        addRow("19",
+               {{"Date", kToday - 1}, {"Tcal", int16_t{2000}}, {"Pratio", 0.2}, {"Cratio", 0.6}, {"Fratio", 0.2}});
+        setFields("3", {{"Weight", 79.0}, {"Waist", 84.0}}, First);
+        setFields("3", {{"Weight", 80.0}, {"Waist", 85.0}});
+        const std::string row = std::string(c.row) == "The first row" ? "min" : "max";
+        database.execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = " + c.stored +
+                         " WHERE rowid = (SELECT " + row + "(rowid) FROM \"" + c.table + "\")");
+        std::string told;
+        try {
+            run(true, DietGoal::GainWeight);
+        } catch (const db::DbError& e) {
+            told = e.what();
+        }
+        EXPECT_NE(told.find(std::string(c.row) + " of table \"" + c.table + "\" holds " + c.told + " in its field \"" +
+                            c.field + "\""),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(rowCount("18"), 1);
+        EXPECT_EQ(rowCount("181"), 0);
+    }
+}
+
 TEST_F(NutritionDirectionTest, MealRowsFollowTheStoredMealCount)
 {
     {

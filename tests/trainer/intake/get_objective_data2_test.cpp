@@ -4,6 +4,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/picture_view.h"
+#include "tests/support/database_content.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -138,6 +139,66 @@ TEST_F(GetObjectiveData2Test, BackWithAnEmptyBoxSavesNothing)
     db::Database db = working();
     EXPECT_EQ(db.openRecordset("33").recordCount(), 0);
 }
+
+// A damaged value the screen reads is named, as its row stands in temp.mdb,
+// and nothing is stored from it: not the day's weight the save copies from
+// "3", nor a girth of the history the chart draws or of the day's row the
+// boxes show again.
+struct BodySizeDamage {
+    const char* name;
+    const char* table;
+    const char* field;
+    const char* stored; // an SQL value
+    const char* told;   // how the refusal quotes it
+    bool todaysSizes;   // "33" holds today's row, which the boxes show
+};
+
+void PrintTo(const BodySizeDamage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedBodySizeValue : public GetObjectiveData2Test, public ::testing::WithParamInterface<BodySizeDamage> {};
+
+TEST_P(DamagedBodySizeValue, IsNamedAndNothingIsStoredFromIt)
+{
+    const BodySizeDamage& c = GetParam();
+    addBodySizeRow(kToday - 7, 98);
+    if (c.todaysSizes)
+        addBodySizeRow(kToday, 99);
+    working().execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = " + c.stored +
+                      " WHERE rowid = (SELECT max(rowid) FROM \"" + c.table + "\")");
+    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string before = zuv::test::DatabaseContent(folder_.file("123.mdb"));
+
+    std::string told;
+    try {
+        load("GetObjectiveData2");
+        enter("98.6", "30", "55", "18");
+        click("cmdNext");
+    } catch (const std::exception& e) {
+        told = e.what();
+    }
+    for (const QString& text : messages_.texts)
+        told += text.toStdString();
+
+    EXPECT_NE(told.find(std::string("table \"") + c.table + "\" holds " + c.told + " in its field \"" + c.field + "\""),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("correct it in temp.mdb"), std::string::npos) << told;
+    EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBodySizeValue,
+    ::testing::Values(BodySizeDamage{"DaysWeightBelowAnyWeight", "3", "Weight", "-5", "\"-5\"", false},
+                      BodySizeDamage{"DaysWeightMissing", "3", "Weight", "NULL", "nothing", false},
+                      BodySizeDamage{"ChartedChestMissing", "33", "Chest", "NULL", "nothing", false},
+                      BodySizeDamage{"ChartedChestBeyondItsBox", "33", "Chest", "1e308", "\"1E+308\"", false},
+                      BodySizeDamage{"ShownArmMissing", "33", "Biceps", "NULL", "nothing", true},
+                      BodySizeDamage{"ShownFatRatioBelowAnyRatio", "33", "FatRatio", "-5", "\"-5\"", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::intake::test

@@ -197,6 +197,18 @@ TEST_F(WorkingCopy, FarFromTheDirectionAskedNoStoresTheDirection)
     EXPECT_EQ(lastFeedback("Fratio").toDouble(), 0.2);
 }
 
+// A direction whose meals hold no values has no calories to be 30 % from.
+TEST_F(WorkingCopy, FeedbackOnADirectionWithoutCaloriesIsStoredUnasked)
+{
+    addDirection(DateSerial(2026, 3, 9), mealsOf(100, 250, 40));
+    db().execute("UPDATE \"18\" SET \"Tcal\" = NULL");
+    db::Database d = db();
+    int asked = 0;
+    EXPECT_EQ(StoreNutritionFeedback(d, mealsOf(10, 20, 5), [&] { return ++asked, true; }), FeedbackOutcome::Stored);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(lastFeedback("Tcal").toDouble(), 165);
+}
+
 TEST_F(WorkingCopy, FeedbackRefusedWithoutDirectionOrBeyondTheStoredRange)
 {
     db::Database d = db();
@@ -342,6 +354,11 @@ void readDirectionMeals(db::Database& d)
     LastDirectionMeals(d);
 }
 
+void storeEatenMeals(db::Database& d)
+{
+    StoreNutritionFeedback(d, mealsOf(120, 300, 60), [] { return true; });
+}
+
 class DamagedSheetValues : public WorkingCopy, public ::testing::WithParamInterface<DamagedSheetValue> {};
 
 TEST_P(DamagedSheetValues, AreRefusedNamingRowTableAndFieldAndNothingIsWritten)
@@ -376,7 +393,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedSheetValue{"DropRestAWord", "md", "DropRest", "long", prescribeGymSheet},
                       DamagedSheetValue{"ProteinAWord", "18", "P1", "lots", readDirectionMeals},
                       DamagedSheetValue{"CarbohydrateAWord", "18", "c3", "some", readDirectionMeals},
-                      DamagedSheetValue{"FatOfALateMealAWord", "18", "F6", "none", readDirectionMeals}),
+                      DamagedSheetValue{"FatOfALateMealAWord", "18", "F6", "none", readDirectionMeals},
+                      DamagedSheetValue{"DirectedCaloriesBelowAnyDay", "18", "Tcal", "-5", storeEatenMeals},
+                      DamagedSheetValue{"DirectedCaloriesBeyondTheHandheldsField", "18", "Tcal", "40000",
+                                        storeEatenMeals}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
