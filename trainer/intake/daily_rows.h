@@ -11,11 +11,14 @@
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+namespace zuv::trainer {
+struct RunState;
+}
 
 namespace zuv::intake {
 
@@ -37,22 +40,21 @@ void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void
                  const std::vector<std::string_view>& leftEmpty = {});
 
 // A value of the day's working copy, refused while `rows` stood on its row,
-// told as the row stands in the persistent database `persistent`: the
+// told as the row stands in the persistent database temp.mdb: the
 // correction belongs there, as each START makes the working copy from it,
 // and the working copy's own count takes in today's row as well. A row only
-// the working copy holds is refused as it was.
+// the working copy holds is today's, made anew by the next START.
 [[noreturn]] void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
-                                               const std::filesystem::path& persistent);
+                                               const trainer::RunState& run);
 
 // What `read` reads of `rows`; a value it refuses is told as above.
 template <class Read>
-auto ReadAsInPersistentDatabase(const db::Recordset& rows, const std::filesystem::path& persistent, Read read)
-    -> decltype(read())
+auto ReadAsInPersistentDatabase(const db::Recordset& rows, const trainer::RunState& run, Read read) -> decltype(read())
 {
     try {
         return read();
     } catch (const db::RefusedValue& refused) {
-        RefuseAsInPersistentDatabase(refused, rows, persistent);
+        RefuseAsInPersistentDatabase(refused, rows, run);
     }
 }
 

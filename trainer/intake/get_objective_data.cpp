@@ -106,8 +106,8 @@ void GetObjectiveData::onLoad()
 
     if (LastRowIsDated(*condition_, sys::today())) {
         const auto stored = [this](const db::NumberRule& rule) {
-            return common::StoredNumberText(ReadAsInPersistentDatabase(
-                *condition_, run_.file(trainer::kMasterDatabase), [&] { return db::requiredBy(*condition_, rule); }));
+            return common::StoredNumberText(
+                ReadAsInPersistentDatabase(*condition_, run_, [&] { return db::requiredBy(*condition_, rule); }));
         };
         txtWeight_->setText(stored(trainer::stored::kDayWeight));
         txtFat_->setText(stored(trainer::stored::kDayWaist));
@@ -176,8 +176,8 @@ void GetObjectiveData::DrawMeasurementChart()
     txtM2_->hide();
     if (!condition_)
         return;
-    const std::vector<WeightWaistDay> days = ReadAsInPersistentDatabase(
-        *condition_, run_.file(trainer::kMasterDatabase), [this] { return ReadWeightWaistDays(*condition_); });
+    const std::vector<WeightWaistDay> days =
+        ReadAsInPersistentDatabase(*condition_, run_, [this] { return ReadWeightWaistDays(*condition_); });
     if (!days.empty()) {
         txtM1_->show();
         txtM2_->show();

@@ -39,14 +39,6 @@ const UnitCaptions kCaptions[3][2] = {
     {{"Thigh(cm)", "e.g. 58.6"}, {"Thigh(inch)", "e.g. 24.2"}},
 };
 
-// A read of "33" or "3"; a value it refuses is named as its row stands in
-// temp.mdb, where the correction belongs.
-template <class Read>
-auto readStored(const trainer::RunState& run, const db::Recordset& rows, Read read)
-{
-    return ReadAsInPersistentDatabase(rows, run.file(trainer::kMasterDatabase), read);
-}
-
 } // namespace
 
 GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
@@ -144,7 +136,8 @@ void GetObjectiveData2::onLoad()
 
     if (LastRowIsDated(*bodySize_, sys::today())) {
         for (const SizeBox& size : sizes_) {
-            const double stored = readStored(run_, *bodySize_, [&] { return db::requiredBy(*bodySize_, *size.field); });
+            const double stored =
+                ReadAsInPersistentDatabase(*bodySize_, run_, [&] { return db::requiredBy(*bodySize_, *size.field); });
             size.box->setText(common::StoredNumberText(stored));
         }
     }
@@ -182,8 +175,8 @@ void GetObjectiveData2::save()
     double weight = 0;
     if (condition_->recordCount() > 0) {
         condition_->moveLast();
-        weight =
-            readStored(run_, *condition_, [this] { return db::requiredBy(*condition_, trainer::stored::kDayWeight); });
+        weight = ReadAsInPersistentDatabase(
+            *condition_, run_, [this] { return db::requiredBy(*condition_, trainer::stored::kDayWeight); });
     }
     WriteDayRow(*bodySize_, sys::today(), [&](db::Recordset& row) {
         row.setField("Chest", number(sizes_[0]));
@@ -229,7 +222,7 @@ void GetObjectiveData2::DrawMeasurementChart(const SizeBox& size)
     if (!bodySize_)
         return;
     const std::vector<BodySizeDay> days =
-        readStored(run_, *bodySize_, [&] { return ReadBodySizeDays(*bodySize_, *size.field); });
+        ReadAsInPersistentDatabase(*bodySize_, run_, [&] { return ReadBodySizeDays(*bodySize_, *size.field); });
     if (days.empty()) {
         for (std::size_t i = 0; i < pictures_.size(); ++i)
             pictures_[i]->setVisible(int(i) == size.picture);

@@ -141,9 +141,10 @@ TEST_F(GetObjectiveData2Test, BackWithAnEmptyBoxSavesNothing)
 }
 
 // A damaged value the screen reads is named, as its row stands in temp.mdb,
-// and nothing is stored from it: not the day's weight the save copies from
-// "3", nor a girth of the history the chart draws or of the day's row the
-// boxes show again.
+// where the correction belongs, or as today's row that only the working
+// copy holds, and nothing is stored from it: not the day's weight the save
+// copies from "3", nor a girth of the history the chart draws or of the
+// day's row the boxes show again.
 struct BodySizeDamage {
     const char* name;
     const char* table;
@@ -151,6 +152,7 @@ struct BodySizeDamage {
     const char* stored; // an SQL value
     const char* told;   // how the refusal quotes it
     bool todaysSizes;   // "33" holds today's row, which the boxes show
+    bool madeThisRun;   // the damaged row is not in temp.mdb
 };
 
 void PrintTo(const BodySizeDamage& c, std::ostream* os)
@@ -168,8 +170,9 @@ TEST_P(DamagedBodySizeValue, IsNamedAndNothingIsStoredFromIt)
         addBodySizeRow(kToday, 99);
     working().execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = " + c.stored +
                       " WHERE rowid = (SELECT max(rowid) FROM \"" + c.table + "\")");
-    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
-                               std::filesystem::copy_options::overwrite_existing);
+    if (!c.madeThisRun)
+        std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                                   std::filesystem::copy_options::overwrite_existing);
     const std::string before = zuv::test::DatabaseContent(folder_.file("123.mdb"));
 
     std::string told;
@@ -186,18 +189,21 @@ TEST_P(DamagedBodySizeValue, IsNamedAndNothingIsStoredFromIt)
     EXPECT_NE(told.find(std::string("table \"") + c.table + "\" holds " + c.told + " in its field \"" + c.field + "\""),
               std::string::npos)
         << told;
-    EXPECT_NE(told.find("correct it in temp.mdb"), std::string::npos) << told;
+    EXPECT_NE(told.find(c.madeThisRun ? "only the day's working copy 123.mdb holds. Please close ZUV and start it again"
+                                      : "correct it in temp.mdb"),
+              std::string::npos)
+        << told;
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBodySizeValue,
-    ::testing::Values(BodySizeDamage{"DaysWeightBelowAnyWeight", "3", "Weight", "-5", "\"-5\"", false},
-                      BodySizeDamage{"DaysWeightMissing", "3", "Weight", "NULL", "nothing", false},
-                      BodySizeDamage{"ChartedChestMissing", "33", "Chest", "NULL", "nothing", false},
-                      BodySizeDamage{"ChartedChestBeyondItsBox", "33", "Chest", "1e308", "\"1E+308\"", false},
-                      BodySizeDamage{"ShownArmMissing", "33", "Biceps", "NULL", "nothing", true},
-                      BodySizeDamage{"ShownFatRatioBelowAnyRatio", "33", "FatRatio", "-5", "\"-5\"", true}),
+    ::testing::Values(BodySizeDamage{"DaysWeightBelowAnyWeight", "3", "Weight", "-5", "\"-5\"", false, true},
+                      BodySizeDamage{"DaysWeightMissing", "3", "Weight", "NULL", "nothing", false, true},
+                      BodySizeDamage{"ChartedChestMissing", "33", "Chest", "NULL", "nothing", false, false},
+                      BodySizeDamage{"ChartedChestBeyondItsBox", "33", "Chest", "1e308", "\"1E+308\"", false, false},
+                      BodySizeDamage{"ShownArmMissing", "33", "Biceps", "NULL", "nothing", true, true},
+                      BodySizeDamage{"ShownFatRatioBelowAnyRatio", "33", "FatRatio", "-5", "\"-5\"", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
