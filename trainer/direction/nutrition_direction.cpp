@@ -35,11 +35,6 @@ constexpr std::array<const char*, kMostMeals> kFat{"f1", "f2", "f3", "f4", "F5",
 constexpr std::array<const char*, kMostMeals> kHandheldCarbohydrate{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
 constexpr std::array<const char*, kMostMeals> kHandheldFat{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"};
 
-float storedSingle(const Variant& value)
-{
-    return value.isNull() ? 0.0F : basic::CSng(value);
-}
-
 bool sameValue(const Variant& a, const Variant& b)
 {
     const std::optional<int> order = basic::Compare(a, b);
@@ -74,13 +69,12 @@ Profile readProfile(db::Recordset& settings, basic::Date today)
 {
     settings.moveLast();
     Profile profile;
-    profile.fatRatio = storedSingle(settings.field("FatRatio"));
+    profile.fatRatio = basic::CSng(db::requiredBy(settings, trainer::stored::kProfileFatRatio));
     profile.sex = settings.field("Sex").toString();
     profile.weightUnit = settings.field("WMeasure").toString();
     profile.age = ageInYears(db::requiredDate(settings, "BDate").serial, today.serial);
     profile.activityLevel = db::requiredWhole(settings, "LifeIntensity");
-    const Variant stated = settings.field("BasicCal");
-    profile.statedCalories = stated.isNull() ? 0 : stated.toDouble();
+    profile.statedCalories = db::numberBy(settings, trainer::stored::kStatedCalories).value_or(0);
     return profile;
 }
 

@@ -28,7 +28,14 @@ inline constexpr db::NumberRule kDayWaist{"Waist", 0, 99999};
 inline constexpr db::NumberRule kChestGirth{"Chest", 0, 99999};
 inline constexpr db::NumberRule kArmGirth{"Biceps", 0, 99999};
 inline constexpr db::NumberRule kThighGirth{"Thigh", 0, 9999};
-inline constexpr db::NumberRule kFatRatio{"FatRatio", 0, 9999};
+inline constexpr db::NumberRule kMeasuredFatRatio{"FatRatio", 0, 9999};
+
+// "27": the profile's body-fat ratio in whole percent, 0 when the user does
+// not know it; the profile takes nothing from 80 on.
+inline constexpr db::NumberRule kProfileFatRatio{"FatRatio", 0, 79, true};
+// "27".BasicCal: the usual intake of the four-digit profile box; the
+// profile stores only one above 999, and the shipped row holds 0.
+inline constexpr db::NumberRule kStatedCalories{"BasicCal", 0, 9999, false, true};
 
 // "md": the set methods' loads (% of the one-repetition maximum) and rests
 // (seconds), each within the items its drop-down list offers; the settings

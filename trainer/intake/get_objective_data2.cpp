@@ -74,7 +74,7 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
     sizes_ = {{{boxes[0], "Chest", &trainer::stored::kChestGirth, 0},
                {boxes[1], "Biceps", &trainer::stored::kArmGirth, 2},
                {boxes[2], "Thigh", &trainer::stored::kThighGirth, 1},
-               {boxes[3], "Fat Ratio", &trainer::stored::kFatRatio, -1}}};
+               {boxes[3], "Fat Ratio", &trainer::stored::kMeasuredFatRatio, -1}}};
 
     txtM1_ = ui::named(new QLineEdit(this), "txtM1");
     txtM1_->setReadOnly(true);

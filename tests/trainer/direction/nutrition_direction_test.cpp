@@ -318,7 +318,7 @@ TEST_F(NutritionDirectionTest, StartsFromTheLastFeedbackAndFollowsTheTrend)
 // What the day starts from, damaged: each value is named by its row, table
 // and field, by the rule every reader of it keeps, and no day is split from
 // it.
-TEST_F(NutritionDirectionTest, DamagedFeedbackAndBodyValuesAreNamedAndNothingIsSplit)
+TEST_F(NutritionDirectionTest, DamagedValuesTheDayStartsFromAreNamedAndNothingIsSplit)
 {
     struct Case {
         const char* table;
@@ -328,9 +328,14 @@ TEST_F(NutritionDirectionTest, DamagedFeedbackAndBodyValuesAreNamedAndNothingIsS
         const char* told;
     };
     const Case cases[] = {
-        {"19", "Tcal", "-5", "The only row", "\"-5\""},      {"19", "Pratio", "7", "The only row", "\"7\""},
-        {"19", "Fratio", "NULL", "The only row", "nothing"}, {"3", "Weight", "1e308", "The first row", "\"1E+308\""},
+        {"19", "Tcal", "-5", "The only row", "\"-5\""},
+        {"19", "Pratio", "7", "The only row", "\"7\""},
+        {"19", "Fratio", "NULL", "The only row", "nothing"},
+        {"3", "Weight", "1e308", "The first row", "\"1E+308\""},
         {"3", "Waist", "-5", "The last row", "\"-5\""},
+        {"27", "FatRatio", "80", "The only row", "\"80\""},
+        {"27", "FatRatio", "NULL", "The only row", "nothing"},
+        {"27", "BasicCal", "1e308", "The only row", "\"1E+308\""},
     };
     setFields("3", {{"Date", kToday - 1}, {"Weight", 79.0}, {"Waist", 84.0}});
     addIntakeDay(kToday, 80, 85);
@@ -342,6 +347,7 @@ TEST_F(NutritionDirectionTest, DamagedFeedbackAndBodyValuesAreNamedAndNothingIsS
                {{"Date", kToday - 1}, {"Tcal", int16_t{2000}}, {"Pratio", 0.2}, {"Cratio", 0.6}, {"Fratio", 0.2}});
         setFields("3", {{"Weight", 79.0}, {"Waist", 84.0}}, First);
         setFields("3", {{"Weight", 80.0}, {"Waist", 85.0}});
+        setFields("27", {{"FatRatio", 0.0}, {"BasicCal", 2000.0}});
         const std::string row = std::string(c.row) == "The first row" ? "min" : "max";
         database.execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = " + c.stored +
                          " WHERE rowid = (SELECT " + row + "(rowid) FROM \"" + c.table + "\")");
