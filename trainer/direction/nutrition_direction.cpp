@@ -44,7 +44,9 @@ bool sameValue(const Variant& a, const Variant& b)
 NutritionLimits readLimits(db::Recordset& bounds)
 {
     bounds.moveLast();
-    return {db::requiredWhole(bounds, "MiniC"), db::requiredWhole(bounds, "maxc"), db::requiredWhole(bounds, "MaxP")};
+    const auto whole = [&](const db::NumberRule& rule) { return static_cast<int16_t>(db::requiredBy(bounds, rule)); };
+    return {whole(trainer::stored::kLowestCalories), whole(trainer::stored::kHighestCalories),
+            whole(trainer::stored::kMealProtein)};
 }
 
 std::optional<IntakeFeedback> readLastFeedback(db::Recordset& feedback)

@@ -37,6 +37,13 @@ inline constexpr db::NumberRule kProfileFatRatio{"FatRatio", 0, 79, true};
 // profile stores only one above 999, and the shipped row holds 0.
 inline constexpr db::NumberRule kStatedCalories{"BasicCal", 0, 9999, false, true};
 
+// "bound": the day's lowest and highest calories and the most protein a
+// meal, in whole numbers as the nutrition settings take them (four and two
+// characters) and store them only within these.
+inline constexpr db::NumberRule kLowestCalories{"MiniC", 800, 6000, true};
+inline constexpr db::NumberRule kHighestCalories{"maxc", 800, 6000, true};
+inline constexpr db::NumberRule kMealProtein{"MaxP", 6, 99, true};
+
 // "md": the set methods' loads (% of the one-repetition maximum) and rests
 // (seconds), each within the items its drop-down list offers; the settings
 // write list items only, whole numbers kept as text.

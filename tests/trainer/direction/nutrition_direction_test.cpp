@@ -336,6 +336,8 @@ TEST_F(NutritionDirectionTest, DamagedValuesTheDayStartsFromAreNamedAndNothingIs
         {"27", "FatRatio", "80", "The only row", "\"80\""},
         {"27", "FatRatio", "NULL", "The only row", "nothing"},
         {"27", "BasicCal", "1e308", "The only row", "\"1E+308\""},
+        {"bound", "MiniC", "50000", "The only row", "\"50000\""},
+        {"bound", "MaxP", "0", "The only row", "\"0\""},
     };
     setFields("3", {{"Date", kToday - 1}, {"Weight", 79.0}, {"Waist", 84.0}});
     addIntakeDay(kToday, 80, 85);
@@ -348,6 +350,7 @@ TEST_F(NutritionDirectionTest, DamagedValuesTheDayStartsFromAreNamedAndNothingIs
         setFields("3", {{"Weight", 79.0}, {"Waist", 84.0}}, First);
         setFields("3", {{"Weight", 80.0}, {"Waist", 85.0}});
         setFields("27", {{"FatRatio", 0.0}, {"BasicCal", 2000.0}});
+        setFields("bound", {{"MiniC", 1200.0}, {"MaxP", 35.0}});
         const std::string row = std::string(c.row) == "The first row" ? "min" : "max";
         database.execute(std::string("UPDATE \"") + c.table + "\" SET \"" + c.field + "\" = " + c.stored +
                          " WHERE rowid = (SELECT " + row + "(rowid) FROM \"" + c.table + "\")");
