@@ -150,7 +150,7 @@ void splitIntoDayRow(db::Recordset& direction, const NutrientGrams& grams, const
     while (!isValidTrainingMeal(settings.trainingMeal, mealCount)) {
         storeMealCountOnly(direction, mealCount);
         const std::optional<double> lastProtein =
-            direction.field(kProtein[static_cast<size_t>(mealCount - 1)]).optionalNumber();
+            db::numberBy(direction, trainer::stored::mealProtein(kProtein[static_cast<size_t>(mealCount - 1)]));
         if (mealCount == kMostMeals || !moreMealsPossible || !lastProtein || *lastProtein <= highestProteinPerMeal ||
             !offerOneMealMore(static_cast<int16_t>(mealCount + 1))) {
             return;
@@ -291,7 +291,9 @@ void fillMealRows(NutritionTables& tables)
 {
     db::Recordset& direction = tables.direction;
     direction.moveLast();
-    const auto filled = static_cast<size_t>(filledMealRows(direction.field("Mtime").optionalWhole()));
+    const std::optional<double> mealCount = db::numberBy(direction, trainer::stored::kDirectedMeals);
+    const auto filled =
+        static_cast<size_t>(filledMealRows(mealCount ? std::optional(static_cast<int16_t>(*mealCount)) : std::nullopt));
 
     // Each row is written once: the day's meals with their calories, the
     // rows above them with no grams and their calories as they were.
