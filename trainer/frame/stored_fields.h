@@ -103,9 +103,10 @@ inline constexpr db::NumberRule kRecoveryCode{"RecoveryRate", 1, 6, true, true};
 // "18".Mtime: the meals the day was split into, 3 to 8, or 0 on a day's row
 // that was never split; a row without a count fills the first three meals.
 inline constexpr db::NumberRule kDirectedMeals{"Mtime", 0, 8, true, true};
-// "18".P1 to P8: a meal's protein in grams, within the 16-bit field of the
-// handheld's copy; a meal without a value holds no protein to weigh.
-constexpr db::NumberRule mealProtein(std::string_view field)
+// "18".c1 to c8, P1 to P8, f1 to F8: a meal's carbohydrate, protein and fat
+// in grams, within the 16-bit fields of the handheld's copy; a meal without
+// a value holds nothing to weigh or count.
+constexpr db::NumberRule mealGrams(std::string_view field)
 {
     return {field, 0, 32767, false, true};
 }
