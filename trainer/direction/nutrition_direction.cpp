@@ -116,6 +116,14 @@ void storeDayRow(db::Recordset& direction, const MealPlan& plan)
     direction.update();
 }
 
+// A meal value of the day's row as it is stored, once its rule has let it
+// through: a damaged value is named, never summed into the day's calories.
+Variant checkedMealValue(const db::Recordset& direction, const char* field)
+{
+    db::numberBy(direction, trainer::stored::mealGrams(field));
+    return direction.field(field);
+}
+
 // A pass whose training meal lies outside the day's meals: the row takes
 // the meal count, and its calories are those of the meals it already holds
 // (none when one of them holds no value).
@@ -127,9 +135,9 @@ void storeMealCountOnly(db::Recordset& direction, int16_t mealCount)
     Variant carbohydrateAndProtein(int16_t{0});
     Variant fat(int16_t{0});
     for (size_t meal = 0; meal < static_cast<size_t>(mealCount); ++meal) {
-        carbohydrateAndProtein =
-            carbohydrateAndProtein + direction.field(kCarbohydrate[meal]) + direction.field(kProtein[meal]);
-        fat = fat + direction.field(kFat[meal]);
+        carbohydrateAndProtein = carbohydrateAndProtein + checkedMealValue(direction, kCarbohydrate[meal]) +
+                                 checkedMealValue(direction, kProtein[meal]);
+        fat = fat + checkedMealValue(direction, kFat[meal]);
     }
     direction.setField("Tcal", Variant(int16_t{4}) * carbohydrateAndProtein + Variant(int16_t{9}) * fat);
     direction.update();
@@ -146,7 +154,7 @@ void splitIntoDayRow(db::Recordset& direction, const NutrientGrams& grams, const
     while (!isValidTrainingMeal(settings.trainingMeal, mealCount)) {
         storeMealCountOnly(direction, mealCount);
         const std::optional<double> lastProtein =
-            direction.field(kProtein[static_cast<size_t>(mealCount - 1)]).optionalNumber();
+            db::numberBy(direction, trainer::stored::mealGrams(kProtein[static_cast<size_t>(mealCount - 1)]));
         if (mealCount == kMostMeals || !moreMealsPossible || !lastProtein || *lastProtein <= highestProteinPerMeal ||
             !offerOneMealMore(static_cast<int16_t>(mealCount + 1))) {
             return;
@@ -287,7 +295,9 @@ void fillMealRows(NutritionTables& tables)
 {
     db::Recordset& direction = tables.direction;
     direction.moveLast();
-    const auto filled = static_cast<size_t>(filledMealRows(direction.field("Mtime").optionalWhole()));
+    const std::optional<double> mealCount = db::numberBy(direction, trainer::stored::kDirectedMeals);
+    const auto filled =
+        static_cast<size_t>(filledMealRows(mealCount ? std::optional(static_cast<int16_t>(*mealCount)) : std::nullopt));
 
     // Each row is written once: the day's meals with their calories, the
     // rows above them with no grams and their calories as they were.

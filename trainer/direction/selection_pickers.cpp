@@ -7,10 +7,11 @@
 #include "selection_suitability.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace zuv::direction {
@@ -82,18 +83,16 @@ public:
         order.findFirst("Name = " + db::quoteCriteriaText(partColumn(m_picker.places.front().part)));
         if (order.noMatch())
             return;
-        const std::optional<std::int16_t> groupNumber = order.field("Order1st").optionalWhole();
-        if (!groupNumber)
-            return;
-        order.findFirst("Order1st = " + std::to_string(*groupNumber));
+        const double groupNumber = db::requiredBy(order, trainer::stored::kPartGroup);
+        order.findFirst("Order1st = " + std::to_string(static_cast<int>(groupNumber)));
 
         while (!order.eof()) {
-            const std::optional<std::int16_t> place = order.field("Order2nd").optionalWhole();
-            if (place && *place >= 1 && *place <= static_cast<int>(m_picker.places.size()) && servesPart(order))
-                if (!servePlace(*place))
+            const double place = db::requiredBy(order, trainer::stored::kPartPlace);
+            if (place >= 1 && place <= static_cast<double>(m_picker.places.size()) && servesPart(order))
+                if (!servePlace(static_cast<int>(place)))
                     return;
             order.moveNext();
-            if (!order.eof() && order.field("Order1st").optionalWhole() != groupNumber)
+            if (!order.eof() && db::requiredBy(order, trainer::stored::kPartGroup) != groupNumber)
                 return;
         }
     }
@@ -101,8 +100,7 @@ public:
 private:
     static bool servesPart(const db::Recordset& order)
     {
-        const std::optional<std::int16_t> valid = order.field("Valid").optionalWhole();
-        return !valid || *valid != 0;
+        return db::requiredBy(order, trainer::stored::kPartSwitch) != 0;
     }
 
     // Serves the part at `place`, or, while part queries are empty and the
@@ -130,8 +128,8 @@ private:
 
         partQuery.moveFirst();
         while (!partQuery.eof() && partLoad(m_context.tables.partLoads, part) < kPartFilled && mayTakeMore()) {
-            const std::optional<std::int16_t> value = partQuery.field(column).optionalWhole();
-            const bool primeMover = value == static_cast<std::int16_t>(PartInvolvement::PrimeMover);
+            const bool primeMover = db::numberBy(partQuery, trainer::stored::partInvolvement(column)) ==
+                                    static_cast<double>(PartInvolvement::PrimeMover);
             // A set-method change leaves the query on the row to offer next,
             // so no row is passed over and a new cycle's first row is tested
             // like any other.

@@ -9,7 +9,9 @@
 #include "selection_writer.h"
 
 #include "platform/basic/variant.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <array>
 
@@ -54,15 +56,27 @@ void clearFlags(MuscleFlags& flags, const std::array<MuscleGroup, N>& groups)
         flags[groupIndex(group)] = '0';
 }
 
+// A joint pain ticked on the day's intake row; an empty tick is no pain.
+bool painReported(const db::Recordset& condition, std::string_view field)
+{
+    db::NumberRule rule = trainer::stored::tick(field);
+    rule.nothingAllowed = true;
+    return db::numberBy(condition, rule) == 1.0;
+}
+
 // Asks the joint-pain questions of the day's intake row and clears the
-// flags of the half of the body the user agrees to spare.
+// flags of the half of the body the user agrees to spare. All four ticks
+// are read before a question is asked, so a damaged one is named before
+// the user answers anything.
 void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
 {
     condition.moveLast();
-    const bool upperPain =
-        (condition.field("ShoulderJ").optionalNumber() == 1) || (condition.field("ArmJ").optionalNumber() == 1);
-    const bool lowerPain =
-        (condition.field("GJ").optionalNumber() == 1) || (condition.field("KneeJ").optionalNumber() == 1);
+    const bool shoulder = painReported(condition, "ShoulderJ");
+    const bool arm = painReported(condition, "ArmJ");
+    const bool pelvis = painReported(condition, "GJ");
+    const bool knee = painReported(condition, "KneeJ");
+    const bool upperPain = shoulder || arm;
+    const bool lowerPain = pelvis || knee;
     if (upperPain && prompts.askYesNo(kUpperBodyQuestion, kUpperBodyTitle))
         clearFlags(flags, kUpperBody);
     if (lowerPain && prompts.askYesNo(kLowerBodyQuestion, kLowerBodyTitle))
@@ -107,7 +121,7 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
         if (!findWord(muscleOrder, "Mname", word))
             continue;
         if (!findWord(tables.selectedMuscles, "name", word) ||
-            !(tables.selectedMuscles.field("Hit").optionalNumber() == 1))
+            db::requiredBy(tables.selectedMuscles, trainer::stored::kMuscleSelected) != 1.0)
             continue;
         if (hasRows(tables.database, kAvailabilityQueries[groupIndex(group)]))
             flags[groupIndex(group)] = '1';

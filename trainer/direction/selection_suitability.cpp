@@ -117,9 +117,8 @@ bool isSuitableToday(db::Recordset& catalogue, db::Recordset& recoverySummary, s
     if (recoverySummary.recordCount() == 0)
         return true;
     for (recoverySummary.moveFirst(); !recoverySummary.eof(); recoverySummary.moveNext()) {
-        const basic::Variant code = recoverySummary.field("RecoveryRate");
-        const bool recovering = code.optionalNumber() > 2;
-        if (!recovering)
+        const std::optional<double> code = db::numberBy(recoverySummary, trainer::stored::kRecoveryCode);
+        if (isRecovered(code ? std::optional(static_cast<RecoveryCode>(*code)) : std::nullopt))
             continue;
         const basic::Variant word = recoverySummary.field("Mname");
         if (word.isText() && loadsRecoveringGroup(catalogue, *word.stringIf(), log))

@@ -24,7 +24,7 @@ using basic::Variant;
 
 bool switchedOn(const db::Recordset& catalogue, std::string_view field)
 {
-    return catalogue.field(field).optionalNumber() == 1;
+    return db::numberBy(catalogue, trainer::stored::setMethodSwitch(field)) == 1.0;
 }
 
 // The methods the exercise's catalogue row allows; none without a row.

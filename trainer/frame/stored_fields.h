@@ -89,6 +89,45 @@ inline constexpr db::NumberRule kTrainingMeal{"FCalf", 1, 8, true};
 // 20 for the groups ticked by hand.
 inline constexpr db::NumberRule kSport{"sports", 0, 20, true};
 
+// "31".Hit: a muscle group ticked for training (1) or not (0) on the muscle
+// selection, which stores one of the two on every row.
+inline constexpr db::NumberRule kMuscleSelected{"Hit", 0, 1, true};
+
+// "qOrder": a part's group number and its place in the group's list of
+// parts, whole numbers that fit the 16-bit fields the shipped part order
+// keeps them in, and the part's switch: 0 passes the part over, any other
+// whole number serves it. Every row of the part order carries all three.
+inline constexpr db::NumberRule kPartGroup{"Order1st", -32768, 32767, true};
+inline constexpr db::NumberRule kPartPlace{"Order2nd", -32768, 32767, true};
+inline constexpr db::NumberRule kPartSwitch{"Valid", -32768, 32767, true};
+
+// "15".StSet, PySet, RPSet, DropSet: a set method the exercise allows (1) or
+// not (0), as the exercise editor's boxes store it; an empty switch allows
+// nothing.
+constexpr db::NumberRule setMethodSwitch(std::string_view field)
+{
+    return {field, 0, 1, true, true};
+}
+
+// "22".RecoveryRate: a muscle group's recovery code, 1 to 6 as the recovery
+// step decides it; none where no code was decided, which counts as
+// recovered.
+inline constexpr db::NumberRule kRecoveryCode{"RecoveryRate", 1, 6, true, true};
+
+// "18".Mtime: the meals the day was split into, 3 to 8, or 0 on a day's row
+// that was never split; a row without a count fills the first three meals.
+inline constexpr db::NumberRule kDirectedMeals{"Mtime", 0, 8, true, true};
+// "18".c1 to c8, P1 to P8, f1 to F8: a meal's carbohydrate, protein and fat
+// in grams, within the 16-bit fields of the handheld's copy; a meal without
+// a value holds nothing to weigh or count.
+constexpr db::NumberRule mealGrams(std::string_view field)
+{
+    return {field, 0, 32767, false, true};
+}
+
+// "StrTable".ID: a stretch's number, one of the eighteen positions.
+inline constexpr db::NumberRule kStretchNumber{"ID", 1, 18, true};
+
 // "15".Wtimes: an exercise's ten-repetition maximum as a share of the bench
 // press's or the squat's; none is ten times theirs. An empty factor gives
 // the exercise no start weight.

@@ -1,14 +1,17 @@
 // The stretch screens' shared parts.
 #include "trainer/workout/stretch_screen.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/picture_view.h"
+#include "platform/ui/services.h"
 #include "trainer/common/screen_look.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/workout/training_run.h"
 
 #include <QFontMetrics>
@@ -26,6 +29,10 @@ using common::PlaceTwips;
 using common::SetTextColour;
 
 namespace {
+
+// The navigator chooses the option of the number it reads, so the numbers
+// the stored rule lets through are exactly the options.
+static_assert(trainer::stored::kStretchNumber.lowest == 1 && trainer::stored::kStretchNumber.highest == kStretchCount);
 
 constexpr std::array<const char*, kStretchCount> kStretchNames = {
     "Neck(left)",       "Neck(right)",     "Shoulder 1", "Shoulder 2",  "Abs",
@@ -160,10 +167,19 @@ void StretchScreen::chooseStretch(int n)
 
 void StretchScreen::followNavigator()
 {
-    const std::optional<double> id = data1_->recordset().field("ID").optionalNumber();
-    if (!id || *id < 1 || *id > kStretchCount || int(*id) == chosen_)
+    double id = 0;
+    try {
+        id = db::requiredBy(data1_->recordset(), trainer::stored::kStretchNumber);
+    } catch (const db::DbError& refused) {
+        // A damaged number chooses no stretch: the choice stays, and the
+        // user learns which row of which file to correct.
+        services().messages.inform(QStringLiteral("The stretch list str.mdb names no stretch here. ") +
+                                   QString::fromStdString(refused.what()));
         return;
-    ui::chooseOption(options_[std::size_t(*id) - 1]);
+    }
+    if (int(id) == chosen_)
+        return;
+    ui::chooseOption(options_[std::size_t(id) - 1]);
 }
 
 } // namespace zuv::workout

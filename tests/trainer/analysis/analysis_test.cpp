@@ -509,6 +509,7 @@ struct DamagedRunValue {
     const char* update; // SQL on the working copy
     const char* table;
     const char* field;
+    const char* told = nullptr; // the value as the message quotes it
 };
 
 class DamagedRunValues : public AnalysisDay, public ::testing::WithParamInterface<DamagedRunValue> {};
@@ -529,6 +530,9 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     EXPECT_EQ(message.rfind("Today's direction could not be made", 0), 0u) << message;
     EXPECT_TRUE(message.find(std::string("table \"") + c.table + "\"") != std::string::npos) << message;
     EXPECT_TRUE(message.find(std::string("field \"") + c.field + "\"") != std::string::npos) << message;
+    if (c.told) {
+        EXPECT_NE(message.find(std::string("holds ") + c.told + " in its field"), std::string::npos) << message;
+    }
     EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
@@ -543,7 +547,42 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound", "maxc"},
         DamagedRunValue{"AMuscleHitDayAfterToday",
                         R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))", "25",
-                        "Date"}),
+                        "Date"},
+        // What the exercise selection reads: a joint tick, a muscle ticked
+        // for training, the part order, a part value and a set-method
+        // switch of the catalogue.
+        DamagedRunValue{"AJointTickOfFive",
+                        R"(UPDATE "3" SET "ShoulderJ" = 5 WHERE rowid = (SELECT max(rowid) FROM "3"))", "3",
+                        "ShoulderJ", "\"5\""},
+        DamagedRunValue{"AMuscleTickedFive", R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "q84", "Hit",
+                        "\"5\""},
+        DamagedRunValue{"NoPartGroup", R"(UPDATE "PartOrder" SET "Order1st" = NULL WHERE "Name" = 'm40')", "qOrder",
+                        "Order1st", "nothing"},
+        DamagedRunValue{"APartPlaceBetweenTwo", R"(UPDATE "PartOrder" SET "Order2nd" = 1.5 WHERE "Name" = 'm40')",
+                        "qOrder", "Order2nd", "\"1.5\""},
+        DamagedRunValue{"NoPartSwitch", R"(UPDATE "PartOrder" SET "Valid" = NULL WHERE "Name" = 'm40')", "qOrder",
+                        "Valid", "nothing"},
+        DamagedRunValue{"APartValueOfSeven",
+                        R"(UPDATE "15" SET "m40" = 7 WHERE "Tname" = 'Squat'; DROP VIEW "q54";
+                           CREATE VIEW "q54" AS SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW",
+                           "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m40" FROM "15"
+                           WHERE "Tname" = 'Squat')",
+                        "15", "m40", "\"7\""},
+        DamagedRunValue{"ASetMethodSwitchOfFive",
+                        R"(UPDATE "15" SET "Growth" = 95, "Notice" = 9, "StSet" = 5 WHERE "Tname" = 'Squat')", "15",
+                        "StSet", "\"5\""},
+        // What the meal split reads back from the day's row: the protein of
+        // the last meal, and the meal count when the settings split nothing.
+        DamagedRunValue{"ANegativeLastMealProtein",
+                        R"(UPDATE "27" SET "MFreq" = 4; UPDATE "21" SET "FCalf" = 6;
+                           INSERT INTO "18" ("Date", "P4") SELECT "Date", -5 FROM "3"
+                           WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                        "18", "P4", "\"-5\""},
+        DamagedRunValue{"AMealCountOfTwelve",
+                        R"(UPDATE "27" SET "MFreq" = 9;
+                           INSERT INTO "18" ("Date", "Mtime") SELECT "Date", 12 FROM "3"
+                           WHERE rowid = (SELECT max(rowid) FROM "3"))",
+                        "18", "Mtime", "\"12\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FeltCase {

@@ -159,5 +159,38 @@ TEST_F(SelectionSuitabilityTest, DamagedPartValuesAreNamed)
     }
 }
 
+// A recovery code another program damaged keeps no exercise in or out: it is
+// named. A group without a code counts as recovered.
+TEST_F(SelectionSuitabilityTest, DamagedRecoveryCodesAreNamed)
+{
+    static const struct {
+        const char* value; // as SQL writes it past the layer's checks
+        const char* named; // empty: recovered
+    } cases[] = {
+        {"5.5", R"(holds "5.5" in its field "RecoveryRate")"},
+        {"-5", R"(holds "-5" in its field "RecoveryRate")"},
+        {"99", R"(holds "99" in its field "RecoveryRate")"},
+        {"NULL", ""},
+    };
+    setExercise("Deadlift", {{"m31", int16_t{0}}, {"m32", int16_t{1}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        working.execute(std::string("UPDATE \"22\" SET \"RecoveryRate\" = ") + c.value + " WHERE \"Mname\" = 'Abs'");
+        std::string refusal;
+        bool verdict = false;
+        try {
+            verdict = suitable("Deadlift");
+        } catch (const db::RefusedValue& e) {
+            refusal = e.what();
+        }
+        if (*c.named == '\0') {
+            EXPECT_EQ(refusal, "");
+            EXPECT_TRUE(verdict);
+        } else {
+            EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+        }
+    }
+}
+
 } // namespace
 } // namespace zuv::direction
