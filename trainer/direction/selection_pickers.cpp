@@ -12,6 +12,7 @@
 #include "trainer/frame/stored_fields.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zuv::direction {
@@ -100,7 +101,8 @@ public:
 private:
     static bool servesPart(const db::Recordset& order)
     {
-        return db::requiredBy(order, trainer::stored::kPartSwitch) != 0;
+        const std::optional<double> valid = db::numberBy(order, trainer::stored::kPartSwitch);
+        return !valid || *valid != 0;
     }
 
     // Serves the part at `place`, or, while part queries are empty and the

@@ -56,27 +56,17 @@ void clearFlags(MuscleFlags& flags, const std::array<MuscleGroup, N>& groups)
         flags[groupIndex(group)] = '0';
 }
 
-// A joint pain ticked on the day's intake row; an empty tick is no pain.
-bool painReported(const db::Recordset& condition, std::string_view field)
-{
-    db::NumberRule rule = trainer::stored::tick(field);
-    rule.nothingAllowed = true;
-    return db::numberBy(condition, rule) == 1.0;
-}
-
 // Asks the joint-pain questions of the day's intake row and clears the
-// flags of the half of the body the user agrees to spare. All four ticks
-// are read before a question is asked, so a damaged one is named before
-// the user answers anything.
+// flags of the half of the body the user agrees to spare. A 1 is pain
+// reported; any other value, none included, is no pain (the muscular pain
+// screen, which wrote the row just before, stores only 0 and 1).
 void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPrompts& prompts)
 {
     condition.moveLast();
-    const bool shoulder = painReported(condition, "ShoulderJ");
-    const bool arm = painReported(condition, "ArmJ");
-    const bool pelvis = painReported(condition, "GJ");
-    const bool knee = painReported(condition, "KneeJ");
-    const bool upperPain = shoulder || arm;
-    const bool lowerPain = pelvis || knee;
+    const bool upperPain =
+        (condition.field("ShoulderJ").optionalNumber() == 1) || (condition.field("ArmJ").optionalNumber() == 1);
+    const bool lowerPain =
+        (condition.field("GJ").optionalNumber() == 1) || (condition.field("KneeJ").optionalNumber() == 1);
     if (upperPain && prompts.askYesNo(kUpperBodyQuestion, kUpperBodyTitle))
         clearFlags(flags, kUpperBody);
     if (lowerPain && prompts.askYesNo(kLowerBodyQuestion, kLowerBodyTitle))

@@ -22,9 +22,11 @@ namespace {
 
 using basic::Variant;
 
+// A set method the exercise allows: 1 allows it, any other value, none
+// included, does not.
 bool switchedOn(const db::Recordset& catalogue, std::string_view field)
 {
-    return db::numberBy(catalogue, trainer::stored::setMethodSwitch(field)) == 1.0;
+    return catalogue.field(field).optionalNumber() == 1;
 }
 
 // The methods the exercise's catalogue row allows; none without a row.

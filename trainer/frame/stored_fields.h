@@ -95,19 +95,12 @@ inline constexpr db::NumberRule kMuscleSelected{"Hit", 0, 1, true};
 
 // "qOrder": a part's group number and its place in the group's list of
 // parts, whole numbers that fit the 16-bit fields the shipped part order
-// keeps them in, and the part's switch: 0 passes the part over, any other
-// whole number serves it. Every row of the part order carries all three.
+// keeps them in; every row of the part order carries both. The part's
+// switch: 0 passes the part over, any other whole number, or none, serves
+// it.
 inline constexpr db::NumberRule kPartGroup{"Order1st", -32768, 32767, true};
 inline constexpr db::NumberRule kPartPlace{"Order2nd", -32768, 32767, true};
-inline constexpr db::NumberRule kPartSwitch{"Valid", -32768, 32767, true};
-
-// "15".StSet, PySet, RPSet, DropSet: a set method the exercise allows (1) or
-// not (0), as the exercise editor's boxes store it; an empty switch allows
-// nothing.
-constexpr db::NumberRule setMethodSwitch(std::string_view field)
-{
-    return {field, 0, 1, true, true};
-}
+inline constexpr db::NumberRule kPartSwitch{"Valid", -32768, 32767, true, true};
 
 // "22".RecoveryRate: a muscle group's recovery code, 1 to 6 as the recovery
 // step decides it; none where no code was decided, which counts as

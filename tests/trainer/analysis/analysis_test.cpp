@@ -548,29 +548,22 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRunValue{"AMuscleHitDayAfterToday",
                         R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))", "25",
                         "Date"},
-        // What the exercise selection reads: a joint tick, a muscle ticked
-        // for training, the part order, a part value and a set-method
-        // switch of the catalogue.
-        DamagedRunValue{"AJointTickOfFive",
-                        R"(UPDATE "3" SET "ShoulderJ" = 5 WHERE rowid = (SELECT max(rowid) FROM "3"))", "3",
-                        "ShoulderJ", "\"5\""},
+        // What the exercise selection reads: a muscle ticked for training,
+        // the part order and a part value.
         DamagedRunValue{"AMuscleTickedFive", R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "q84", "Hit",
                         "\"5\""},
         DamagedRunValue{"NoPartGroup", R"(UPDATE "PartOrder" SET "Order1st" = NULL WHERE "Name" = 'm40')", "qOrder",
                         "Order1st", "nothing"},
         DamagedRunValue{"APartPlaceBetweenTwo", R"(UPDATE "PartOrder" SET "Order2nd" = 1.5 WHERE "Name" = 'm40')",
                         "qOrder", "Order2nd", "\"1.5\""},
-        DamagedRunValue{"NoPartSwitch", R"(UPDATE "PartOrder" SET "Valid" = NULL WHERE "Name" = 'm40')", "qOrder",
-                        "Valid", "nothing"},
+        DamagedRunValue{"APartSwitchBetweenTwo", R"(UPDATE "PartOrder" SET "Valid" = 0.5 WHERE "Name" = 'm40')",
+                        "qOrder", "Valid", "\".5\""},
         DamagedRunValue{"APartValueOfSeven",
                         R"(UPDATE "15" SET "m40" = 7 WHERE "Tname" = 'Squat'; DROP VIEW "q54";
                            CREATE VIEW "q54" AS SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW",
                            "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m40" FROM "15"
                            WHERE "Tname" = 'Squat')",
                         "15", "m40", "\"7\""},
-        DamagedRunValue{"ASetMethodSwitchOfFive",
-                        R"(UPDATE "15" SET "Growth" = 95, "Notice" = 9, "StSet" = 5 WHERE "Tname" = 'Squat')", "15",
-                        "StSet", "\"5\""},
         // What the meal split reads back from the day's row: the protein of
         // the last meal, and the meal count when the settings split nothing.
         DamagedRunValue{"ANegativeLastMealProtein",
