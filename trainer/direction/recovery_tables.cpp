@@ -6,6 +6,7 @@
 #include "platform/db/checked_field.h"
 #include "trainer/common/condition_fields.h"
 #include "trainer/common/training_words.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <string>
 
@@ -26,11 +27,12 @@ constexpr std::string_view kMuscleHits = "25";
 constexpr std::string_view kMusclePains = "26";
 constexpr std::string_view kNoTrainingDays = "32";
 
-PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row)
+// Each group's number on the current row, read by the table's rule for it.
+PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row, db::NumberRule (*ruleOf)(std::string_view))
 {
     PerGroup<std::optional<double>> numbers{};
     for (const MuscleGroup group : kMuscleGroupsInIdOrder)
-        numbers[groupIndex(group)] = row.field(fieldWord(group)).optionalNumber();
+        numbers[groupIndex(group)] = db::numberBy(row, ruleOf(fieldWord(group)));
     return numbers;
 }
 
@@ -74,11 +76,17 @@ ConditionRow conditionRow(const db::Recordset& row)
     ConditionRow condition;
     condition.temp = trainer::storedTemperature(row);
     condition.pulse = trainer::storedPulse(row);
-    for (int symptom = 1; symptom <= 18; ++symptom)
-        if (symptom != 6)
-            condition.symptoms[symptom - 1] = row.field("s" + std::to_string(symptom)).optionalNumber();
-    condition.sleepTime = row.field("SleepTime").optionalNumber();
-    condition.sleepDegree = row.field("SleepDegree").optionalNumber();
+    for (int symptom = 1; symptom <= 18; ++symptom) {
+        if (symptom == 6)
+            continue;
+        // The gate counts an empty answer as not ticked; a stored one must be a tick.
+        const std::string field = "s" + std::to_string(symptom);
+        db::NumberRule answer = trainer::stored::tick(field);
+        answer.nothingAllowed = true;
+        condition.symptoms[symptom - 1] = db::numberBy(row, answer);
+    }
+    condition.sleepTime = db::numberBy(row, trainer::stored::kSleepTime);
+    condition.sleepDegree = db::numberBy(row, trainer::stored::kSleepDegree);
     return condition;
 }
 
@@ -133,7 +141,7 @@ PerGroup<std::int32_t> computeDaysSinceTrained(db::Database& database, basic::Da
             const basic::Date trained = db::requiredDate(hits, "Date");
             if (trained.serial > today.serial)
                 db::refuseValue(hits, "Date", hits.field("Date"), "a date no later than today");
-            HitTallyRow row{trained.serial, groupNumbers(hits)};
+            HitTallyRow row{trained.serial, groupNumbers(hits, trainer::stored::muscleHits)};
             if (!walk.takeOlderRow(row))
                 break;
         }
@@ -159,17 +167,17 @@ RecoveryCodes computeRecoveryStates(db::Database& database, RecoveryLabelPainter
     {
         db::Recordset daysSinceHit = database.openRecordset(kDaysSinceHit);
         daysSinceHit.moveLast();
-        inputs.daysSinceTrained = groupNumbers(daysSinceHit);
+        inputs.daysSinceTrained = groupNumbers(daysSinceHit, trainer::stored::daysSinceTrained);
         db::Recordset pains = database.openRecordset(kMusclePains);
         pains.moveLast();
-        inputs.painDegree = groupNumbers(pains);
+        inputs.painDegree = groupNumbers(pains, trainer::stored::painDegree);
     }
 
     db::Recordset states = database.openRecordset(kRecoveryStates);
     moveToDatedLastRow(states, date);
     RecoveryCodes earlier{};
     for (const MuscleGroup group : kMuscleGroupsInIdOrder) {
-        const auto stored = states.field(fieldWord(group)).optionalNumber();
+        const auto stored = db::numberBy(states, trainer::stored::recoveryCode(fieldWord(group)));
         if (stored)
             earlier[groupIndex(group)] = static_cast<RecoveryCode>(*stored);
     }
@@ -271,15 +279,14 @@ PerGroup<std::optional<double>> readRecoveryDays(db::Database& database)
 {
     db::Recordset settings = database.openRecordset(kMuscleSettings);
     moveToRowBeforeLast(settings);
-    return groupNumbers(settings);
+    return groupNumbers(settings, trainer::stored::recoveryDays);
 }
 
 bool readMoreMealsPossible(db::Database& database)
 {
     db::Recordset settings = database.openRecordset(kMuscleSettings);
     settings.moveFirst();
-    const auto option = settings.field(fieldWord(MuscleGroup::Glut)).optionalNumber();
-    return !option || *option != 0;
+    return db::requiredBy(settings, trainer::stored::kMoreMealsPossible) != 0;
 }
 
 void storeMoreMealsPossible(db::Database& database, bool possible)
@@ -296,8 +303,12 @@ void capWorkingLoads(db::Database& database)
     db::Recordset catalogue = database.openRecordset(kCatalogue);
     if (catalogue.recordCount() == 0)
         return;
+    // Every load is read before any is capped, so a damaged one leaves the
+    // whole catalogue as it stood.
+    for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext())
+        db::numberBy(catalogue, trainer::stored::kWorkingLoad);
     for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext()) {
-        const auto load = catalogue.field("MaxW").optionalNumber();
+        const auto load = db::numberBy(catalogue, trainer::stored::kWorkingLoad);
         if (load && cappedWorkingLoad(*load) != *load) {
             catalogue.edit();
             catalogue.setField("MaxW", cappedWorkingLoad(*load));

@@ -58,12 +58,14 @@ LogValue logValueOf(const basic::Variant& value);
 basic::Date directionDate(db::Database& database);
 
 // Muscle settings of "21": the minimum recovery days (row before the last)
-// and the more-meals choice (`Glut` of the first row; anything but 0 is "possible").
+// and the more-meals choice (`Glut` of the first row; any whole number but 0
+// is "possible"). A value outside its rule is refused (DbError naming it).
 PerGroup<std::optional<double>> readRecoveryDays(db::Database& database);
 bool readMoreMealsPossible(db::Database& database);
 void storeMoreMealsPossible(db::Database& database, bool possible);
 
-// Holds every working load of the catalogue "15" at the ceiling.
+// Holds every working load of the catalogue "15" at the ceiling; a damaged
+// load is refused before any row is changed.
 void capWorkingLoads(db::Database& database);
 
 // Puts the catalogue on the row of exercise `name` (found as the stored

@@ -146,6 +146,46 @@ constexpr db::NumberRule partLoad(std::string_view column)
     return {column, 0, 32767, true};
 }
 
+// "25": a booked day's hit tally of a muscle group: each exercise done adds
+// 1 or 4 (or both) to the 16-bit field; -1 marks the seed row that ends
+// every walk back. A field without a value ends the walk as well.
+constexpr db::NumberRule muscleHits(std::string_view field)
+{
+    return {field, -1, 32767, true, true};
+}
+// "24": the days from a group's last training day to the run, -1 for never
+// trained, in the 16-bit field; the run writes all nineteen in one save.
+constexpr db::NumberRule daysSinceTrained(std::string_view field)
+{
+    return {field, -1, 32767, true};
+}
+// "23": a group's recovery code, 1 to 6; empty until a code is decided.
+constexpr db::NumberRule recoveryCode(std::string_view field)
+{
+    return {field, 1, 6, true, true};
+}
+// "21", the row before the last: a group's minimum recovery days, one
+// figure (or "." for 0) in its box, a shipped value may have a fraction;
+// an empty value lets the days decide alone.
+constexpr db::NumberRule recoveryDays(std::string_view field)
+{
+    return {field, 0, 9, false, true};
+}
+// The first row of "21".Glut: whether more than four meals a day are
+// possible. The analysis screen stores 0 ("Not Possible") or 1, and reads
+// any other whole number of its 16-bit option as possible.
+inline constexpr db::NumberRule kMoreMealsPossible{"Glut", -32768, 32767, true};
+// "3".SleepTime and SleepDegree, which no screen writes: a new row leaves
+// them empty, which adds nothing to the day's score. A stored value must be
+// one a night can have: up to 24 hours slept, a degree up to 100 (percent
+// of sound sleep); a negative one would turn the short-sleep rule round.
+inline constexpr db::NumberRule kSleepTime{"SleepTime", 0, 24, false, true};
+inline constexpr db::NumberRule kSleepDegree{"SleepDegree", 0, 100, false, true};
+// "15".MaxW: an exercise's working load (kilograms, or a Floorly
+// repetition count) as far as the catalogue's 1RM box of seven characters
+// reaches; the closing row and an exercise without a start factor have none.
+inline constexpr db::NumberRule kWorkingLoad{"MaxW", 0, 9999999, false, true};
+
 // "26": a muscle group's pain degree on the day, one of the six the pain
 // screen offers; the day's row is added with every degree 0.
 constexpr db::NumberRule painDegree(std::string_view field)

@@ -15,7 +15,9 @@ zuv_add_test(recovery_tables_test
     ${CMAKE_CURRENT_LIST_DIR}/recovery_tables_test.cpp
   LIBS zuv_recovery SQLite::SQLite3)
 
-# The same steps on the shipped database.
+# The same steps on the shipped database, also over one damaged field at a time.
 zuv_add_test(recovery_shipped_database_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/recovery_shipped_database_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/recovery_damaged_fields_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recovery_shipped_database_test.cpp
   LIBS zuv_recovery zuv_test_support)
