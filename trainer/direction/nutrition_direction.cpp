@@ -249,8 +249,7 @@ DirectionResult computeNutritionDirection(NutritionTables& tables, const Directi
                                           NutritionPrompts& prompts)
 {
     const MealSettings meals = readMealSettings(tables);
-    const Variant moreMeals = tables.muscleSettings.field("Glut");
-    flags.moreMealsPossible = moreMeals.isNull() || moreMeals.toDouble() != 0;
+    flags.moreMealsPossible = trainer::stored::moreMealsPossible(tables.muscleSettings);
 
     DayInputs in;
     in.goal = choices.goal;

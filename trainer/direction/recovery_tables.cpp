@@ -286,7 +286,7 @@ bool readMoreMealsPossible(db::Database& database)
 {
     db::Recordset settings = database.openRecordset(kMuscleSettings);
     settings.moveFirst();
-    return db::requiredBy(settings, trainer::stored::kMoreMealsPossible) != 0;
+    return trainer::stored::moreMealsPossible(settings);
 }
 
 void storeMoreMealsPossible(db::Database& database, bool possible)

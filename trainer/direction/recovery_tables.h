@@ -58,8 +58,8 @@ LogValue logValueOf(const basic::Variant& value);
 basic::Date directionDate(db::Database& database);
 
 // Muscle settings of "21": the minimum recovery days (row before the last)
-// and the more-meals choice (`Glut` of the first row; any whole number but 0
-// is "possible"). A value outside its rule is refused (DbError naming it).
+// and the more-meals choice (`Glut` of the first row; any whole number but 0,
+// or none, is "possible"). A value outside its rule is refused (DbError naming it).
 PerGroup<std::optional<double>> readRecoveryDays(db::Database& database);
 bool readMoreMealsPossible(db::Database& database);
 void storeMoreMealsPossible(db::Database& database, bool possible);

@@ -6,6 +6,7 @@
 
 #include "platform/db/checked_field.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zuv::trainer::stored {
@@ -172,9 +173,14 @@ constexpr db::NumberRule recoveryDays(std::string_view field)
     return {field, 0, 9, false, true};
 }
 // The first row of "21".Glut: whether more than four meals a day are
-// possible. The analysis screen stores 0 ("Not Possible") or 1, and reads
-// any other whole number of its 16-bit option as possible.
-inline constexpr db::NumberRule kMoreMealsPossible{"Glut", -32768, 32767, true};
+// possible. The analysis screen stores 0 ("Not Possible") or 1; any other
+// whole number of the 16-bit option, or none, reads as possible.
+inline constexpr db::NumberRule kMoreMealsPossible{"Glut", -32768, 32767, true, true};
+inline bool moreMealsPossible(const db::Recordset& mealSchedule)
+{
+    const std::optional<double> option = db::numberBy(mealSchedule, kMoreMealsPossible);
+    return !option || *option != 0;
+}
 // "3".SleepTime and SleepDegree, which no screen writes: a new row leaves
 // them empty, which adds nothing to the day's score. A stored value must be
 // one a night can have: up to 24 hours slept, a degree up to 100 (percent
