@@ -129,6 +129,40 @@ TEST_F(TrainingRunTest, TheStretchNavigatorSaysWhichStretchItShowsAndItsArrowsCh
         EXPECT_NE(shown->text(), QStringLiteral("Data1"));
 }
 
+// A stretch number str.mdb holds where no stretch is: the arrow moves on,
+// the box names the file, row and field, and the stretch shown stays.
+class DamagedStretchNumber : public TrainingRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedStretchNumber, IsNamedAndTheShownStretchStays)
+{
+    {
+        db::Database strings = db::Database::open(folder.file("str.mdb"));
+        strings.execute(std::string("UPDATE \"StrTable\" SET \"ID\" = ") + GetParam() +
+                        " WHERE rowid = (SELECT rowid FROM \"StrTable\" LIMIT 1 OFFSET 10)");
+    }
+    setWorkList(kGymDay);
+    startRun(false);
+    stretch(10)->click();
+    const std::size_t before = messages().size();
+    for (QToolButton* button : navigator(kWarmUp)->findChildren<QToolButton*>()) {
+        if (button->text() == QStringLiteral("▶"))
+            button->click();
+    }
+    ASSERT_EQ(messages().size(), before + 1);
+    const std::string told = messages().back().toStdString();
+    EXPECT_NE(told.find("str.mdb"), std::string::npos) << told;
+    EXPECT_NE(told.find("table \"StrTable\""), std::string::npos) << told;
+    EXPECT_NE(told.find("field \"ID\""), std::string::npos) << told;
+    EXPECT_TRUE(stretch(10)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStretchNumber, ::testing::Values("2.5", "40", "NULL"), [](const auto& info) {
+    const std::string stored = info.param;
+    return stored == "2.5"  ? std::string("BetweenTwo")
+           : stored == "40" ? std::string("BeyondTheLast")
+                            : std::string("Missing");
+});
+
 TEST_F(TrainingRunTest, BackFromTheFirstExerciseFindsTheWarmUpAsItWasLeft)
 {
     setWorkList(kGymDay);
