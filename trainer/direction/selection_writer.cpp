@@ -72,7 +72,7 @@ bool onRowOfPlace(const db::Recordset& partQuery, bool floorly)
 
 StoredLoad storedLoad(const db::Recordset& partQuery)
 {
-    return {db::requiredNumber(partQuery, "MaxW"), db::requiredNumber(partQuery, "MiniWmeasure")};
+    return {db::requiredBy(partQuery, trainer::stored::kWorkingLoad), db::requiredNumber(partQuery, "MiniWmeasure")};
 }
 
 // What the progress code asks for.
