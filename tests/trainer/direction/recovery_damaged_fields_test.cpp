@@ -2,6 +2,7 @@
 // shipped database whose day holds one damaged field: each refuses it by row,
 // table, field and value, and leaves the file exactly as it found it.
 #include "log_recorder.h"
+#include "quiet_recovery_views.h"
 #include "recovery_tables.h"
 
 #include "tests/support/database_content.h"
@@ -18,15 +19,8 @@ namespace {
 
 const basic::Date kToday = basic::DateSerial(2026, 4, 1);
 
-class NoPainter final : public RecoveryLabelPainter {
-public:
-    void paintRecoveryLabel(int, std::optional<PaletteColour>) override {}
-};
-
-class NoMessages final : public ConditionMessages {
-public:
-    void show(std::string_view) override {}
-};
+using test::NoMessages;
+using test::NoPainter;
 
 enum class Reader { DaysSinceTrained, RecoveryStates, BodyCondition, MoreMeals, WorkingLoads };
 

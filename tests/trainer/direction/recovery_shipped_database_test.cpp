@@ -2,6 +2,7 @@
 // gate work on its seed rows ("21", "22", the seed of "25") and the day's
 // intake rows, as a new user's first analysis does.
 #include "log_recorder.h"
+#include "quiet_recovery_views.h"
 #include "recovery_tables.h"
 
 #include "tests/support/installation_folder.h"
@@ -11,15 +12,8 @@
 namespace zuv::direction {
 namespace {
 
-class NoPainter final : public RecoveryLabelPainter {
-public:
-    void paintRecoveryLabel(int, std::optional<PaletteColour>) override {}
-};
-
-class NoMessages final : public ConditionMessages {
-public:
-    void show(std::string_view) override {}
-};
+using test::NoMessages;
+using test::NoPainter;
 
 TEST(RecoveryShippedDatabaseTest, FirstRunOfANewUser)
 {
