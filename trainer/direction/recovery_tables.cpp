@@ -8,6 +8,7 @@
 #include "trainer/common/training_words.h"
 #include "trainer/frame/stored_fields.h"
 
+#include <limits>
 #include <string>
 
 namespace zuv::direction {
@@ -26,6 +27,12 @@ constexpr std::string_view kDaysSinceHit = "24";
 constexpr std::string_view kMuscleHits = "25";
 constexpr std::string_view kMusclePains = "26";
 constexpr std::string_view kNoTrainingDays = "32";
+
+// Any number a field holds, or none; a text is refused.
+db::NumberRule anyNumber(std::string_view field)
+{
+    return {field, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), false, true};
+}
 
 // Each group's number on the current row, read by the table's rule for it.
 PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row, db::NumberRule (*ruleOf)(std::string_view))
@@ -170,7 +177,8 @@ RecoveryCodes computeRecoveryStates(db::Database& database, RecoveryLabelPainter
         inputs.daysSinceTrained = groupNumbers(daysSinceHit, trainer::stored::daysSinceTrained);
         db::Recordset pains = database.openRecordset(kMusclePains);
         pains.moveLast();
-        inputs.painDegree = groupNumbers(pains, trainer::stored::painDegree);
+        // A degree the pain screen does not offer, or none, decides no code.
+        inputs.painDegree = groupNumbers(pains, anyNumber);
     }
 
     db::Recordset states = database.openRecordset(kRecoveryStates);

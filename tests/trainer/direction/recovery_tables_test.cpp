@@ -142,17 +142,8 @@ TEST_F(RecoveryTablesTest, ASecondRunOnTheSameDateOverwritesDecidedCodesAndKeeps
 
 TEST_F(RecoveryTablesTest, AGroupWithoutCodeOnANewRowLeavesTheSummaryEmpty)
 {
-    fixture.addGroupRow("26", kDirectionDate, {});
+    fixture.addGroupRow("26", kDirectionDate, {{G::Hams, 7}}); // no such degree: no decision
     fixture.addGroupRow("24", kDirectionDate, {{G::Hams, 5}}, -1.0);
-    {
-        // No recovery days for the hamstrings, trained five days ago: no decision.
-        db::Recordset settings = fixture.database().openRecordset("21");
-        settings.moveLast();
-        settings.movePrevious();
-        settings.edit();
-        settings.setField("Hams", basic::Variant::null());
-        settings.update();
-    }
     computeRecoveryStates(fixture.database(), painter, recorder.log);
     writeRecoverySummary(fixture.database());
 
