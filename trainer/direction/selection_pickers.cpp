@@ -79,11 +79,13 @@ public:
     void run()
     {
         db::Recordset& order = m_context.tables.partOrder;
-        if (order.recordCount() == 0)
-            return;
-        order.findFirst("Name = " + db::quoteCriteriaText(partColumn(m_picker.places.front().part)));
-        if (order.noMatch())
-            return;
+        // Every group's first part has its row: without it the group's
+        // parts would go unserved without a word.
+        const std::string firstPart = partColumn(m_picker.places.front().part);
+        if (order.recordCount() > 0)
+            order.findFirst("Name = " + db::quoteCriteriaText(firstPart));
+        if (order.recordCount() == 0 || order.noMatch())
+            refuseMissingRow(order, "Name", firstPart);
         const double groupNumber = db::requiredBy(order, trainer::stored::kPartGroup);
         order.findFirst("Order1st = " + std::to_string(static_cast<int>(groupNumber)));
 

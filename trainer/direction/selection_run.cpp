@@ -13,7 +13,10 @@
 #include "platform/db/criteria.h"
 #include "trainer/frame/stored_fields.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 namespace zuv::direction {
 
@@ -73,6 +76,25 @@ void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPr
         clearFlags(flags, kLowerBody);
 }
 
+// Words compared as the finds compare them: letter case ignored.
+bool sameWord(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// A muscle order row's group is found by its word and its picker by its
+// number: a row whose word is not its number's would train a group the
+// order does not list, so it is refused.
+void requireWordOfGroup(const db::Recordset& muscleOrder, MuscleGroup group)
+{
+    const Variant word = muscleOrder.field("Mname");
+    if (!word.isText() || !sameWord(*word.stringIf(), fieldWord(group)))
+        db::refuseValue(muscleOrder, "Mname", word,
+                        "the word of muscle group " + std::to_string(static_cast<int>(group)) + " (\"" +
+                            std::string(fieldWord(group)) + "\")");
+}
+
 // Runs the marked groups' pickers in the muscle order until the day's slots
 // exceed the cap.
 void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, const MuscleFlags& flags)
@@ -87,6 +109,7 @@ void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, cons
         if (number < 1 || number > kMuscleGroupCount || number != static_cast<int>(number))
             continue;
         const auto group = static_cast<MuscleGroup>(static_cast<int>(number));
+        requireWordOfGroup(muscleOrder, group);
         if (flags[groupIndex(group)] != '1')
             continue;
         pickMuscleExercises(context, group);
@@ -110,8 +133,11 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
         const std::string_view word = fieldWord(group);
         if (!findWord(muscleOrder, "Mname", word))
             continue;
-        if (!findWord(tables.selectedMuscles, "name", word) ||
-            db::requiredBy(tables.selectedMuscles, trainer::stored::kMuscleSelected) != 1.0)
+        // The muscle selection holds a row for every group: a group missing
+        // there would go untrained without a word.
+        if (!findWord(tables.selectedMuscles, "name", word))
+            refuseMissingRow(tables.selectedMuscles, "name", word);
+        if (db::requiredBy(tables.selectedMuscles, trainer::stored::kMuscleSelected) != 1.0)
             continue;
         if (hasRows(tables.database, kAvailabilityQueries[groupIndex(group)]))
             flags[groupIndex(group)] = '1';

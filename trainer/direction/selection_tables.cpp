@@ -1,6 +1,10 @@
 // Opening the selection's tables.
 #include "selection_tables.h"
 
+#include "platform/db/db_error.h"
+
+#include <string>
+
 namespace zuv::direction {
 
 SelectionTables::SelectionTables(db::Database& working, db::Database& pictures)
@@ -11,5 +15,15 @@ SelectionTables::SelectionTables(db::Database& working, db::Database& pictures)
       selectedMuscles(working.openRecordset("q84")), partOrder(working.openRecordset("qOrder")),
       musclePictures(pictures.openRecordset("pict")), exerciseTexts(pictures.openRecordset("15"))
 {}
+
+void refuseMissingRow(const db::Recordset& rs, std::string_view field, std::string_view value)
+{
+    const std::string where = rs.baseTableName() == rs.name()
+                                  ? "The table \"" + rs.name() + "\""
+                                  : "The query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
+    throw db::DbError(where + " holds no row whose field \"" + std::string(field) + "\" is \"" + std::string(value) +
+                      "\", and the exercise selection needs one. Please correct it with a database tool, then try "
+                      "again.");
+}
 
 } // namespace zuv::direction

@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <string_view>
+
 namespace zuv::direction {
 
 struct SelectionTables {
@@ -27,5 +29,10 @@ struct SelectionTables {
     db::Recordset musclePictures;   // out.mdb "pict", one row per muscle name
     db::Recordset exerciseTexts;    // out.mdb "15", pictures of each exercise
 };
+
+// Refuses a table or query of the selection that holds no row whose `field`
+// is `value`, where the selection needs one: the message names the table,
+// the field and the value missing, and says what to do.
+[[noreturn]] void refuseMissingRow(const db::Recordset& rs, std::string_view field, std::string_view value);
 
 } // namespace zuv::direction

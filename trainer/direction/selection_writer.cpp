@@ -72,18 +72,34 @@ bool onRowOfPlace(const db::Recordset& partQuery, bool floorly)
 
 StoredLoad storedLoad(const db::Recordset& partQuery)
 {
-    return {db::requiredBy(partQuery, trainer::stored::kWorkingLoad), db::requiredNumber(partQuery, "MiniWmeasure")};
+    return {db::requiredBy(partQuery, trainer::stored::kWorkingLoad),
+            db::requiredBy(partQuery, trainer::stored::kWeightStep)};
 }
 
 // What the progress code asks for.
-enum class Progress { Raise, Repeat, Rotate, Lower, Keep, WaitForNewCycle, Unknown };
+enum class Progress { Raise, Repeat, Rotate, Lower, Keep, WaitForNewCycle };
+
+// The exercise's progress code: a percentage of the plan above 0 or one of
+// the codes the cycle and the kept load write. Any other value, none
+// included, would leave the exercise unplanned without a word, so it is
+// refused.
+double progressCode(const db::Recordset& partQuery)
+{
+    constexpr std::string_view expected = "a percentage of the plan above 0, or one of the codes -9, -99 and -999";
+    try {
+        const double code = db::requiredBy(partQuery, trainer::stored::kProgress);
+        if (code > 0 || code == growth_code::kSetMethodChanged || code == growth_code::kPartListRestarted ||
+            code == growth_code::kKeepLoad)
+            return code;
+    } catch (const db::RefusedValue& refused) {
+        db::refuseValue(partQuery, "Growth", refused.value(), expected);
+    }
+    db::refuseValue(partQuery, "Growth", partQuery.field("Growth"), expected);
+}
 
 Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
 {
-    const Variant growth = partQuery.field("Growth");
-    if (growth.isNullOrEmpty())
-        return Progress::Unknown;
-    const double code = growth.toDouble();
+    const double code = progressCode(partQuery);
     if (code >= growth_code::kRaiseLoad)
         return Progress::Raise;
     if (code > 0) {
@@ -96,9 +112,7 @@ Progress progressOf(const db::Recordset& partQuery, std::int16_t changeSpeed)
         return Progress::Lower;
     if (code == growth_code::kKeepLoad)
         return Progress::Keep;
-    if (code == growth_code::kSetMethodChanged)
-        return Progress::WaitForNewCycle;
-    return Progress::Unknown;
+    return Progress::WaitForNewCycle;
 }
 
 // Which of the exercise's rows the lookups found.
@@ -199,6 +213,11 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
     const std::string name = textOf(partQuery.field("Tname"));
     if (ofOtherPlace(name, floorly))
         return Offer::NotUsed;
+    // The day's row keeps the exercise in the column of its name: a name
+    // the table has no column for is the catalogue's damage, told there.
+    if (!tables.directionDays.hasField(name))
+        db::refuseValue(partQuery, "Tname", partQuery.field("Tname"),
+                        "the name of an exercise that table \"16\" has a column for");
 
     const Lookups found{findByText(tables.catalogue, "Tname", name), findByText(tables.exerciseTexts, "Tname", name),
                         findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
@@ -229,12 +248,9 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
         return Offer::Rotated;
     case Progress::WaitForNewCycle:
         return Offer::NotUsed;
-    case Progress::Unknown:
-        context.log.log("UnknownGrowth", name);
-        return Offer::NotUsed;
     }
 
-    const std::string setMethod = textOf(partQuery.field("Tmethod"));
+    const std::string setMethod = trainer::stored::storedSetMethod(partQuery);
     writeRows(context, partQuery, name, muscleName, weightUnit, found, load, setMethod);
     context.run.gExerciseCount = static_cast<std::int16_t>(context.run.gExerciseCount + exerciseSlots(muscleName));
     return Offer::Written;

@@ -6,7 +6,10 @@
 
 #include "platform/db/checked_field.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zuv::trainer::stored {
@@ -121,6 +124,28 @@ constexpr db::NumberRule mealGrams(std::string_view field)
 
 // "StrTable".ID: a stretch's number, one of the eighteen positions.
 inline constexpr db::NumberRule kStretchNumber{"ID", 1, 18, true};
+
+// "15".MiniWmeasure: an exercise's weight step in kilograms (1, or 0.45 for
+// one pound), above 0 and as far as the editor's five-character box
+// reaches; the day's load never falls below it.
+inline constexpr db::NumberRule kWeightStep{"MiniWmeasure", 0.0001, 99999};
+// "15".Growth: an exercise's progress, the last result as a percentage of
+// its plan (above 0, stored in single precision; 100 or more raises the
+// load), or a code of the set-method cycle (-9, -99) or of a kept load
+// (-999). The range holds them all; a value between them is no progress.
+inline constexpr db::NumberRule kProgress{"Growth", -999, 3.4028234663852886e38};
+// "15".Tmethod and "11".Tmethod: the exercise's set method, one of the gym's
+// four or a Floorly one ("30", "10"); anything else is refused.
+inline std::string storedSetMethod(const db::Recordset& rs)
+{
+    constexpr std::array<std::string_view, 6> kSetMethods = {"Straight", "Pyramid", "RestAndPose", "Drop", "30", "10"};
+    const basic::Variant method = rs.field("Tmethod");
+    const std::string text = method.isNullOrEmpty() ? std::string() : method.toString();
+    if (std::find(kSetMethods.begin(), kSetMethods.end(), text) == kSetMethods.end())
+        db::refuseValue(rs, "Tmethod", method,
+                        "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10)");
+    return text;
+}
 
 // "15".Wtimes: an exercise's ten-repetition maximum as a share of the bench
 // press's or the squat's; none is ten times theirs. An empty factor gives

@@ -47,20 +47,12 @@ struct WorkRow {
     basic::Variant wayOfLoad;
 };
 
-// The set methods a work-list row can carry, at the gym and in Floorly mode.
-constexpr std::array<std::string_view, 6> kSetMethods = {"Straight", "Pyramid", "RestAndPose", "Drop", "30", "10"};
-
 // The set method of a work-list row, which its booked cell carries after
 // the result: a row without one, or with a text no method is, is refused
 // before anything is booked.
 std::string setMethodIn(const db::Recordset& workList)
 {
-    const basic::Variant method = workList.field("Tmethod");
-    const std::string text = method.isNullOrEmpty() ? std::string() : textIn(method);
-    if (std::find(kSetMethods.begin(), kSetMethods.end(), text) == kSetMethods.end())
-        db::refuseValue(workList, "Tmethod", method,
-                        "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10)");
-    return text;
+    return trainer::stored::storedSetMethod(workList);
 }
 
 // The rows of the work list, once every row is known to name an exercise.

@@ -564,6 +564,17 @@ INSTANTIATE_TEST_SUITE_P(
                            "MiniWmeasure", "Tmethod", "Growth", "Notice", "Prime", "m40" FROM "15"
                            WHERE "Tname" = 'Squat')",
                         "15", "m40", "\"7\""},
+        // What the selection reads of each offered exercise and of the day
+        // before, and the rows it needs of the muscle selection and orders.
+        DamagedRunValue{"AnExerciseNameNoDayColumnHas", R"(UPDATE "15" SET "Tname" = '-5')", "15", "Tname", "\"-5\""},
+        DamagedRunValue{"ANegativeWeightStep", R"(UPDATE "15" SET "MiniWmeasure" = -5)", "15", "MiniWmeasure",
+                        "\"-5\""},
+        DamagedRunValue{"NoProgressCode", R"(UPDATE "15" SET "Growth" = NULL)", "15", "Growth", "nothing"},
+        DamagedRunValue{"ASetMethodOfMinusFive", R"(UPDATE "15" SET "Tmethod" = '-5')", "15", "Tmethod", "\"-5\""},
+        DamagedRunValue{"AMuscleSelectionWithoutItsGroups", R"(UPDATE "31" SET "name" = '-5')", "q84", "name"},
+        DamagedRunValue{"AMuscleOrderWithoutGroupWords", R"(UPDATE "MuscleOrder" SET "Mname" = '-5')", "q65", "Mname",
+                        "\"-5\""},
+        DamagedRunValue{"APartOrderWithoutPartNames", R"(UPDATE "PartOrder" SET "Name" = '-5')", "qOrder", "Name"},
         // What the meal split reads back from the day's row: the protein of
         // the last meal, and the meal count when the settings split nothing.
         DamagedRunValue{"ANegativeLastMealProtein",

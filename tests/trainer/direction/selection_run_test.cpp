@@ -114,8 +114,8 @@ TEST_F(SelectionRunTest, OnlyOrderedSelectedAndAvailableGroupsAreMarked)
     defineMuscleOrder("q65", {{"Lat", 0}, {"Traps", 2}, {"Abs", 25}, {"Lat", 5}, {"Pecs", 8}, {"Calf", 18}});
     setRow("31", "name = 'Neck'", {{"Hit", int16_t{1}}});
     setRow("31", "name = 'Pecs'", {{"Hit", int16_t{0}}});
-    definePartQuery("q1", 54, {});                                  // the calf's availability
-    working.execute("DELETE FROM \"31\" WHERE \"name\" = 'Traps'"); // missing from the selection
+    definePartQuery("q1", 54, {});                         // the calf's availability
+    setRow("31", "name = 'Traps'", {{"Hit", int16_t{0}}}); // not selected
 
     const SelectionOutcome outcome = select();
 
@@ -483,13 +483,43 @@ TEST_F(SelectionRunTest, ASecondRunStartsTheDaysRowClean)
     EXPECT_EQ(lastDirectionCell("Barbell Shrug").toString(), " 10/Pyramid");
 }
 
-TEST_F(SelectionRunTest, APickerWithoutItsFirstPartInThePartOrderServesNothing)
+// A row the selection needs and its tables do not hold, or a muscle order
+// row whose word is not its number's, is named; nothing is chosen from it.
+struct MissingRowCase {
+    const char* what;
+    const char* latWord; // the word of the muscle order's row of ID 5
+    const char* damage;  // SQL on the working copy
+    const char* named;
+};
+
+class MissingAndMismatchedRows : public SelectionRunTest, public ::testing::WithParamInterface<MissingRowCase> {};
+
+TEST_P(MissingAndMismatchedRows, AreNamed)
 {
-    defineMuscleOrder("q65", {{"Lat", 5}, {"Traps", 2}});
-    working.execute("DELETE FROM \"PartOrder\" WHERE \"Name\" = 'm33'");
-    select();
-    EXPECT_EQ(targetParts(), std::vector<std::string>{"Traps"});
+    const MissingRowCase& c = GetParam();
+    defineMuscleOrder("q65", {{c.latWord, 5}, {"Traps", 2}});
+    if (*c.damage)
+        working.execute(c.damage);
+    std::string refusal;
+    try {
+        select();
+    } catch (const db::DbError& e) {
+        refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingAndMismatchedRows,
+    ::testing::Values(MissingRowCase{"AGroupMissingFromTheMuscleSelection", "Lat",
+                                     R"(DELETE FROM "31" WHERE "name" = 'Lat')",
+                                     R"(holds no row whose field "name" is "Lat")"},
+                      MissingRowCase{"AFirstPartMissingFromThePartOrder", "Lat",
+                                     R"(DELETE FROM "PartOrder" WHERE "Name" = 'm33')",
+                                     R"(holds no row whose field "Name" is "m33")"},
+                      MissingRowCase{"AnOrderRowWithAnotherGroupsWord", "Neck", "",
+                                     R"(holds "Neck" in its field "Mname", where the word of muscle group 5 ("Lat"))"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace zuv::direction

@@ -81,9 +81,6 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
         {"a new cycle lowers for the day", -99.0, int16_t{0}, int16_t{0}, true, 45.0F, 50},
         {"keep", -999.0, int16_t{0}, int16_t{0}, true, 50.0F, 50},
         {"waiting for the new cycle", -9.0, int16_t{0}, int16_t{0}, false, 0, 50},
-        {"no progress code", Variant::null(), int16_t{0}, int16_t{0}, false, 0, 50},
-        {"an unknown code", 0.0, int16_t{0}, int16_t{0}, false, 0, 50},
-        {"another negative code", -5.0, int16_t{0}, int16_t{0}, false, 0, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +112,8 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
     }
 }
 
-// A count of shortfalls or a hold flag another program damaged decides
+// A progress value another program damaged (a count of shortfalls, a hold
+// flag, the progress code, the weight step, the set method) decides
 // nothing: it is named, and the exercise is neither written nor rotated.
 TEST_F(SelectionWriterTest, DamagedProgressCountsAreNamedAndDecideNothing)
 {
@@ -130,12 +128,25 @@ TEST_F(SelectionWriterTest, DamagedProgressCountsAreNamedAndDecideNothing)
         {"Notice", "2.5", R"(holds "2.5" in its field "Notice")"},
         {"Prime", "1e308", R"(holds "1E+308" in its field "Prime")"},
         {"Prime", "1.5", R"(holds "1.5" in its field "Prime")"},
+        {"Growth", "NULL", R"(holds nothing in its field "Growth", where a percentage of the plan above 0)"},
+        {"Growth", "0", R"(holds "0" in its field "Growth")"},
+        {"Growth", "-5", R"(holds "-5" in its field "Growth")"},
+        {"Growth", "1e308", R"(holds "1E+308" in its field "Growth")"},
+        {"MiniWmeasure", "-5", R"(holds "-5" in its field "MiniWmeasure")"},
+        {"MiniWmeasure", "0", R"(holds "0" in its field "MiniWmeasure")"},
+        {"MiniWmeasure", "1e308", R"(holds "1E+308" in its field "MiniWmeasure")"},
+        {"Tmethod", "NULL", R"(holds nothing in its field "Tmethod")"},
+        {"Tmethod", "-5", R"(holds "-5" in its field "Tmethod")"},
+        {"Tmethod", "'abc'", R"(holds "abc" in its field "Tmethod")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
-        setExercise(
-            kBench,
-            {{"MaxW", 50.0}, {"Tmethod", "Straight"}, {"Growth", 95.0}, {"Notice", int16_t{0}}, {"Prime", int16_t{0}}});
+        setExercise(kBench, {{"MaxW", 50.0},
+                             {"MiniWmeasure", 1.0},
+                             {"Tmethod", "Straight"},
+                             {"Growth", 95.0},
+                             {"Notice", int16_t{0}},
+                             {"Prime", int16_t{0}}});
         working.execute(std::string("UPDATE \"15\" SET \"") + c.field + "\" = " + c.value +
                         " WHERE \"Tname\" = 'Bench Press(standard)'");
         std::string refusal;
@@ -147,18 +158,9 @@ TEST_F(SelectionWriterTest, DamagedProgressCountsAreNamedAndDecideNothing)
         EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
         EXPECT_EQ(run.gExerciseCount, 0);
         EXPECT_TRUE(column("11", "Tname").empty());
-        EXPECT_EQ(exerciseField(kBench, "Tmethod").toString(), "Straight");
-    }
-}
-
-TEST_F(SelectionWriterTest, AnUnknownProgressCodeIsLoggedByName)
-{
-    for (const Variant& growth : {Variant::null(), Variant(0.0), Variant(-5.0)}) {
-        SCOPED_TRACE(growth.toString());
-        recorder.entries.clear();
-        setExercise(kBench, {{"Growth", growth}});
-        EXPECT_EQ(write("q49", kBench), Offer::NotUsed);
-        EXPECT_EQ(recorder.entries, std::vector<std::string>{"UnknownGrowth  " + kBench + ": "});
+        if (std::string_view(c.field) != "Tmethod") {
+            EXPECT_EQ(exerciseField(kBench, "Tmethod").toString(), "Straight");
+        }
     }
 }
 
