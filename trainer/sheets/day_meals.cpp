@@ -12,12 +12,13 @@ namespace zuv::sheets {
 
 namespace {
 
-// A direction's meal value by the one rule the direction itself keeps for
-// it: a negative or oversized figure is named, never shown, copied or
-// counted; a meal without a value holds nothing, so it weighs 0 g.
+// A direction's meal value within the range the direction keeps for it: a
+// negative or oversized figure is named, never shown, copied or counted.
+// The direction writes every meal field of its day's row (0 beyond the
+// day's meals), so one that holds nothing is named as well.
 double directedGrams(const db::Recordset& row, std::string_view field)
 {
-    return db::numberBy(row, trainer::stored::mealGrams(field)).value_or(0);
+    return db::requiredBy(row, trainer::stored::mealGrams(field));
 }
 
 // The feedback rows are written whole, every meal field a figure of whole

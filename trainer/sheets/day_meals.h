@@ -33,9 +33,9 @@ struct MealGrams {
 };
 using DayMeals = std::array<MealGrams, kMealCount>;
 
-// The meals of the row a recordset of "18" stands on, each value by the
-// direction's rule for a meal's grams (0 g where a meal holds nothing); any
-// other value is refused (DbError naming its row, table and field).
+// The meals of the row a recordset of "18" stands on, each value within the
+// direction's range for a meal's grams; any other value, nothing included,
+// is refused (DbError naming its row, table and field).
 DayMeals MealsOfRow(const db::Recordset& row);
 
 // The meals of the row a recordset of "19" stands on. A meal field holding
