@@ -167,7 +167,15 @@ bool GetObjectiveData::CheckWeightRange()
 
 bool GetObjectiveData::IsBodySizeDue()
 {
-    return intake::IsBodySizeDue(LastRowDate(*bodySize_), sys::today());
+    // Only an empty table is due for want of a date: the body-size screen
+    // dates every row it adds, so a last row without one is named in the
+    // file it belongs to, never taken for a first measurement.
+    std::optional<basic::Date> last;
+    if (bodySize_->recordCount() > 0) {
+        bodySize_->moveLast();
+        last = ReadAsInPersistentDatabase(*bodySize_, run_, [this] { return db::requiredDate(*bodySize_, "Date"); });
+    }
+    return intake::IsBodySizeDue(last, sys::today());
 }
 
 void GetObjectiveData::DrawMeasurementChart()

@@ -32,6 +32,17 @@ std::string textIn(const basic::Variant& value)
     return value.toString();
 }
 
+// Moves the catalogue to the first row whose Tname is exactly the name
+// (finds ignore letter case, names do not).
+bool findExercise(db::Recordset& catalogue, const std::string& name)
+{
+    const std::string criteria = "Tname = " + db::quoteCriteriaText(name);
+    for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria))
+        if (textIn(catalogue.field("Tname")) == name)
+            return true;
+    return false;
+}
+
 // A Single field's value; no value counts as 0. The database layer refuses
 // a number no single holds by its field, rather than a bare overflow here.
 float singleIn(const db::Recordset& row, std::string_view field)
@@ -56,10 +67,10 @@ std::string setMethodIn(const db::Recordset& workList)
 }
 
 // The rows of the work list, once every row is known to name an exercise.
-std::vector<WorkRow> readWorkList(db::Recordset& workList)
+std::vector<WorkRow> readWorkList(db::Recordset& workList, db::Recordset& catalogue)
 {
     std::vector<WorkRow> rows;
-    const std::vector<std::string> names = workListExercises(workList);
+    const std::vector<std::string> names = workListExercises(workList, catalogue);
     if (names.empty())
         return rows;
     workList.moveFirst();
@@ -70,26 +81,13 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList)
     return rows;
 }
 
-// Moves the catalogue to the first row whose Tname is exactly the name
-// (finds ignore letter case, names do not).
-bool findExercise(db::Recordset& catalogue, const std::string& name)
-{
-    const std::string criteria = "Tname = " + db::quoteCriteriaText(name);
-    for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria))
-        if (textIn(catalogue.field("Tname")) == name)
-            return true;
-    return false;
-}
-
 std::optional<NotBookedReason> whyNotBookable(db::Recordset& history, db::Recordset& directionDays,
-                                              db::Recordset& catalogue, const std::string& name)
+                                              const std::string& name)
 {
     if (!history.hasField(name))
         return NotBookedReason::NoHistoryColumn;
     if (!directionDays.hasField(name))
         return NotBookedReason::NoDirectionColumn;
-    if (!findExercise(catalogue, name))
-        return NotBookedReason::NotInCatalogue;
     return std::nullopt;
 }
 
@@ -200,6 +198,9 @@ ProgressBase dayBase(std::map<std::string, ProgressBase, std::less<>>& bases, db
 {
     if (const auto known = bases.find(name); known != bases.end())
         return known->second;
+    // The working load is read by its rule before it is kept: a damaged one
+    // is named, never recorded as the day's base nor written back.
+    db::numberBy(catalogue, trainer::stored::kWorkingLoad);
     ProgressBase base{catalogue.field("MaxW"), noticeIn(catalogue.field("Notice"))};
     baseTable.addNew();
     baseTable.setField("Date", basic::Variant(day));
@@ -245,13 +246,11 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
         return "The result of " + exercise.name + " was not recorded: the training history has no column for it.";
     case NotBookedReason::NoDirectionColumn:
         return "The result of " + exercise.name + " was not recorded: the direction log has no column for it.";
-    case NotBookedReason::NotInCatalogue:
-        return "The result of " + exercise.name + " was not recorded: the exercise list has no such exercise.";
     }
     return {};
 }
 
-std::vector<std::string> workListExercises(db::Recordset& workList)
+std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue)
 {
     std::vector<std::string> names;
     const int rows = workList.recordCount();
@@ -262,8 +261,12 @@ std::vector<std::string> workListExercises(db::Recordset& workList)
         const std::string text = name.isNullOrEmpty() ? std::string() : textIn(name);
         if (rows == 1 && text == trainer::kNoTrainName)
             return names;
-        if (db::isBlankText(text) || text == trainer::kNoTrainName)
-            db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name, "the name of an exercise");
+        // Nothing, blanks and the no-training mark among exercises name no
+        // exercise; a name the catalogue does not hold was never directed,
+        // and has no working load or parts to book a result by.
+        if (!findExercise(catalogue, text))
+            db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name,
+                            "the name of an exercise of the exercise list");
         // The page's sets and its "as directed" results are worked out from
         // the planned load, so a damaged one would be booked as a result.
         setMethodIn(workList);
@@ -291,8 +294,8 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     }
 
     std::vector<WorkRow> bookable;
-    for (WorkRow& row : readWorkList(workList)) {
-        if (const std::optional<NotBookedReason> reason = whyNotBookable(history, directionDays, catalogue, row.name))
+    for (WorkRow& row : readWorkList(workList, catalogue)) {
+        if (const std::optional<NotBookedReason> reason = whyNotBookable(history, directionDays, row.name))
             outcome.notBooked.push_back({row.name, *reason});
         else
             bookable.push_back(std::move(row));

@@ -53,7 +53,6 @@ Progress progressOf(float plan, float result);
 enum class NotBookedReason {
     NoHistoryColumn,   // "17" has no column of the exercise's name
     NoDirectionColumn, // "16" has no column of the exercise's name
-    NotInCatalogue,    // no row of "15" carries exactly the name
 };
 
 struct NotBookedExercise {
@@ -77,11 +76,12 @@ struct BookingOutcome {
 // last; none for a no-training day (its single row "NoTrain"). The feedback
 // sheet shows every row of the list, so a row the booking could not book
 // would lose what the user entered in it: a row without a name, the
-// no-training mark among exercises, a set method none of the day's are, or
+// no-training mark among exercises, a name no row of the catalogue "15"
+// carries exactly, a set method none of the day's are, or
 // a planned load no exercise can have (its results would be booked from
 // it), is refused with a db::DbError that names the first such row, the
 // table and the field.
-std::vector<std::string> workListExercises(db::Recordset& workList);
+std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue);
 
 // Books the work list "11" (workListExercises) for the last direction day
 // of "16". A Floorly booking also saves each exercise's way of load

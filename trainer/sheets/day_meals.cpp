@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <cmath>
 
@@ -11,27 +12,46 @@ namespace zuv::sheets {
 
 namespace {
 
-// The rows are written whole, every meal field a figure of whole grams
-// within 16 bits (a meal not eaten holds 0): nothing stored, or a figure
-// beyond them, is damage, never a meal of 0 g or of 1e308 g.
-double mealGrams(const db::Recordset& row, std::string_view field)
+// A direction's meal value within the range the direction keeps for it: a
+// negative or oversized figure is named, never shown, copied or counted.
+// The direction writes every meal field of its day's row (0 beyond the
+// day's meals), so one that holds nothing is named as well.
+double directedGrams(const db::Recordset& row, std::string_view field)
+{
+    return db::requiredBy(row, trainer::stored::mealGrams(field));
+}
+
+// The feedback rows are written whole, every meal field a figure of whole
+// grams within 16 bits (a meal not eaten holds 0): nothing stored, or a
+// figure beyond them, is damage, never a meal of 0 g or of 1e308 g.
+double eatenGrams(const db::Recordset& row, std::string_view field)
 {
     return db::requiredNumberWithin(row, field, -32768, 32767);
+}
+
+DayMeals mealsOfRow(const db::Recordset& row, double (*grams)(const db::Recordset&, std::string_view))
+{
+    DayMeals meals;
+    for (int meal = 1; meal <= kMealCount; ++meal) {
+        const MealFieldNames f = MealFields(meal);
+        MealGrams& m = meals[std::size_t(meal - 1)];
+        m.protein = grams(row, f.protein);
+        m.carbo = grams(row, f.carbo);
+        m.fat = grams(row, f.fat);
+    }
+    return meals;
 }
 
 } // namespace
 
 DayMeals MealsOfRow(const db::Recordset& row)
 {
-    DayMeals meals;
-    for (int meal = 1; meal <= kMealCount; ++meal) {
-        const MealFieldNames f = MealFields(meal);
-        MealGrams& m = meals[std::size_t(meal - 1)];
-        m.protein = mealGrams(row, f.protein);
-        m.carbo = mealGrams(row, f.carbo);
-        m.fat = mealGrams(row, f.fat);
-    }
-    return meals;
+    return mealsOfRow(row, directedGrams);
+}
+
+DayMeals EatenMealsOfRow(const db::Recordset& row)
+{
+    return mealsOfRow(row, eatenGrams);
 }
 
 MealFieldNames MealFields(int meal)

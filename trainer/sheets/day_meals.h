@@ -33,10 +33,14 @@ struct MealGrams {
 };
 using DayMeals = std::array<MealGrams, kMealCount>;
 
-// The meals of the row a recordset of "18" or "19" stands on. A meal field
-// holding nothing, a text or a figure beyond 16 bits is refused (DbError
-// naming its row, table and field).
+// The meals of the row a recordset of "18" stands on, each value within the
+// direction's range for a meal's grams; any other value, nothing included,
+// is refused (DbError naming its row, table and field).
 DayMeals MealsOfRow(const db::Recordset& row);
+
+// The meals of the row a recordset of "19" stands on. A meal field holding
+// nothing, a text or a figure beyond 16 bits is refused.
+DayMeals EatenMealsOfRow(const db::Recordset& row);
 
 // The meals of the last row of "18"; all zero when the table is empty.
 DayMeals LastDirectionMeals(db::Database& db);

@@ -62,7 +62,7 @@ std::optional<DayMeals> StoredFeedbackMeals(db::Database& db)
     const std::optional<basic::Date> stored = trainer::LastRowDate(feedback);
     if (!day || !stored || *stored != *day)
         return std::nullopt;
-    return MealsOfRow(feedback);
+    return EatenMealsOfRow(feedback);
 }
 
 bool FirstWorkRowIsNoTrain(db::Database& db)

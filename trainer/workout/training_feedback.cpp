@@ -229,8 +229,9 @@ void TrainingFeedback::onLoad()
 void TrainingFeedback::refuseUnbookableWorkList()
 {
     db::Recordset workList = database_->openRecordset("11");
+    db::Recordset catalogue = database_->openRecordset("15");
     try {
-        training::workListExercises(workList);
+        training::workListExercises(workList, catalogue);
     } catch (const db::CausedDbError&) {
         throw; // the file, not the list: its cause says what to do
     } catch (const db::DbError& e) {

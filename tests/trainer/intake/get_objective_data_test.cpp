@@ -1,5 +1,6 @@
 // The weight-and-waist screen driven through its controls.
 #include "intake_fixture.h"
+#include "tests/support/event_wait.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/chart.h"
@@ -235,6 +236,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedConditionHistory,
                                            HistoryDamage{"TemperatureOnTheBasicConditionScreen", "GetMedicalData",
                                                          "Temp"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The last body-size row's date decides whether the body-size screen is due;
+// one that holds no date is named as the row stands in temp.mdb, and the
+// screen stays, rather than offering a first measurement.
+class DamagedBodySizeDate : public GetObjectiveDataTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedBodySizeDate, IsNamedInTheFileToCorrectAndForwardStays)
+{
+    addBodySizeRow(kToday - 20, 98);
+    addBodySizeRow(kToday - 3, 99);
+    working().execute(std::string("UPDATE \"33\" SET \"Date\" = ") + GetParam() +
+                      " WHERE rowid = (SELECT max(rowid) FROM \"33\")");
+    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
+    load("GetObjectiveData");
+    enter("72", "80");
+    click("cmdNext");
+
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return !messages_.texts.empty(); }));
+    const std::string told = messages_.texts.front().toStdString();
+    EXPECT_NE(told.find("The last row of table \"33\" holds"), std::string::npos) << told;
+    EXPECT_NE(told.find("field \"Date\""), std::string::npos) << told;
+    EXPECT_NE(told.find("correct it in temp.mdb"), std::string::npos) << told;
+    EXPECT_EQ(currentName(), QStringLiteral("GetObjectiveData"));
+    EXPECT_EQ(working().openRecordset("33").recordCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBodySizeDate, ::testing::Values("NULL", "'abc'"));
 
 } // namespace
 } // namespace zuv::intake::test

@@ -405,32 +405,30 @@ TEST_F(Booking, ExercisesThatCannotBeBooked)
     db.createField("16", {"O'Neil Row", db::FieldType::Text});
     db.createField("17", {"O'Neil Row", db::FieldType::Text});
     db.createField("17", {"Only In History", db::FieldType::Text});
-    addRow("15", {{"Tname", Variant("O'Neil Row")}, {"MaxW", Variant(10.0)}, {"Notice", Variant(std::int16_t{0})}});
+    for (const char* name : {"O'Neil Row", "No Such Column", "Only In History"})
+        addRow("15", {{"Tname", Variant(name)}, {"MaxW", Variant(10.0)}, {"Notice", Variant(std::int16_t{0})}});
     planDay(kDay, {{"O'Neil Row", " 40/Straight"}, {"Squat", " 60/Straight"}});
     setWorkList({{"O'Neil Row", "Straight", 44},
-                 {"No Such Exercise", "Straight", 50},
+                 {"No Such Column", "Straight", 50},
                  {"Only In History", "Straight", 50},
-                 {"squat", "Straight", 60},
                  {"Squat", "Straight", 60}});
 
     const BookingOutcome outcome = saveTrainingHistory(db, TrainingPlace::Gym);
 
     EXPECT_EQ(outcome.booked, (std::vector<std::string>{"O'Neil Row", "Squat"}));
-    ASSERT_EQ(outcome.notBooked.size(), 3u);
+    ASSERT_EQ(outcome.notBooked.size(), 2u);
     EXPECT_EQ(outcome.notBooked[0].reason, NotBookedReason::NoHistoryColumn);
     EXPECT_EQ(outcome.notBooked[1].reason, NotBookedReason::NoDirectionColumn);
-    EXPECT_EQ(outcome.notBooked[2].name, "squat");
-    EXPECT_EQ(outcome.notBooked[2].reason, NotBookedReason::NotInCatalogue);
     EXPECT_EQ(notBookedMessage(outcome.notBooked[0]),
-              "The result of No Such Exercise was not recorded: the training history has no column for it.");
+              "The result of No Such Column was not recorded: the training history has no column for it.");
     EXPECT_EQ(lastRowField("17", "O'Neil Row"), Variant(" 44/Straight"));
     EXPECT_EQ(exercise("O'Neil Row").field("MaxW").toDouble(), 44);
     EXPECT_EQ(lastRowField("17", "Deadlift"), Variant("0")) << "not in the list";
 }
 
-// A work-list row that names no exercise: the feedback sheet showed it and
-// every row after it, so nothing of the list is booked, and the row, the
-// table and the field are named.
+// A work-list row that names no exercise of the catalogue: the feedback
+// sheet showed it and every row after it, so nothing of the list is booked,
+// and the row, the table and the field are named.
 struct DamagedWorkList {
     const char* name;
     std::vector<Variant> names; // Tname of each row in turn
@@ -461,9 +459,10 @@ TEST_P(DamagedWorkLists, AreRefusedNamingTheRowAndBookNothing)
         saveTrainingHistory(db, TrainingPlace::Gym);
         ADD_FAILURE() << "the list was booked";
     } catch (const db::DbError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(c.namedRow) + " of table \"11\" holds " + c.held +
-                                             " in its field \"Tname\", where the name of an exercise belongs. "
-                                             "Please correct it with a database tool, then try again.");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string(c.namedRow) + " of table \"11\" holds " + c.held +
+                      " in its field \"Tname\", where the name of an exercise of the exercise list belongs. "
+                      "Please correct it with a database tool, then try again.");
     }
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_EQ(rows("25"), hitRows);
@@ -487,8 +486,39 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedWorkList{"NoTrainAmongExercises",
                         {Variant("Squat"), Variant("NoTrain"), Variant("Deadlift")},
                         "The row before the last",
-                        "\"NoTrain\""}),
+                        "\"NoTrain\""},
+        DamagedWorkList{
+            "ANumber", {Variant("Squat"), Variant("-5"), Variant("Deadlift")}, "The row before the last", "\"-5\""},
+        DamagedWorkList{"AnotherLetterCase", {Variant("Squat"), Variant("deadlift")}, "The last row", "\"deadlift\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A working load no exercise can have, where the booking keeps the day's
+// base: named by table and field, and nothing is booked.
+class DamagedWorkingLoads : public Booking, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedWorkingLoads, AreNamedAndBookNothing)
+{
+    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
+    setProgress("Squat", 10, 0);
+    setProgress("Deadlift", 10, 0);
+    setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 80}});
+    db.execute(std::string("UPDATE \"15\" SET \"MaxW\" = ") + GetParam() + " WHERE \"Tname\" = 'Deadlift'");
+    const int historyRows = rows("17");
+    const int hitRows = rows("25");
+
+    try {
+        saveTrainingHistory(db, TrainingPlace::Gym);
+        ADD_FAILURE() << "the list was booked";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("table \"15\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("field \"MaxW\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(rows("25"), hitRows);
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedWorkingLoads, testing::Values("-5", "1e308"));
 
 TEST_F(Booking, ANoTrainingListBooksNoExercise)
 {

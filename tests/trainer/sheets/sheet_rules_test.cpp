@@ -359,6 +359,13 @@ void storeEatenMeals(db::Database& d)
     StoreNutritionFeedback(d, mealsOf(120, 300, 60), [] { return true; });
 }
 
+// The user answers No to a total far from the direction's: the direction's
+// grams are taken instead.
+void storeAsDirected(db::Database& d)
+{
+    StoreNutritionFeedback(d, DayMeals{}, [] { return false; });
+}
+
 class DamagedSheetValues : public WorkingCopy, public ::testing::WithParamInterface<DamagedSheetValue> {};
 
 TEST_P(DamagedSheetValues, AreRefusedNamingRowTableAndFieldAndNothingIsWritten)
@@ -388,15 +395,18 @@ TEST_P(DamagedSheetValues, AreRefusedNamingRowTableAndFieldAndNothingIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSheetValues,
-    ::testing::Values(DamagedSheetValue{"PyramidLoadAWord", "md", "PyWt1", "heavy", prescribeGymSheet},
-                      DamagedSheetValue{"StraightLoadWithAUnit", "md", "StWt", "70kg", prescribeGymSheet},
-                      DamagedSheetValue{"DropRestAWord", "md", "DropRest", "long", prescribeGymSheet},
-                      DamagedSheetValue{"ProteinAWord", "18", "P1", "lots", readDirectionMeals},
-                      DamagedSheetValue{"CarbohydrateAWord", "18", "c3", "some", readDirectionMeals},
-                      DamagedSheetValue{"FatOfALateMealAWord", "18", "F6", "none", readDirectionMeals},
-                      DamagedSheetValue{"DirectedCaloriesBelowAnyDay", "18", "Tcal", "-5", storeEatenMeals},
-                      DamagedSheetValue{"DirectedCaloriesBeyondTheHandheldsField", "18", "Tcal", "40000",
-                                        storeEatenMeals}),
+    ::testing::Values(
+        DamagedSheetValue{"PyramidLoadAWord", "md", "PyWt1", "heavy", prescribeGymSheet},
+        DamagedSheetValue{"StraightLoadWithAUnit", "md", "StWt", "70kg", prescribeGymSheet},
+        DamagedSheetValue{"DropRestAWord", "md", "DropRest", "long", prescribeGymSheet},
+        DamagedSheetValue{"ProteinAWord", "18", "P1", "lots", readDirectionMeals},
+        DamagedSheetValue{"CarbohydrateAWord", "18", "c3", "some", readDirectionMeals},
+        DamagedSheetValue{"FatOfALateMealAWord", "18", "F6", "none", readDirectionMeals},
+        DamagedSheetValue{"CarbohydrateBelowNothing", "18", "c1", "-5", readDirectionMeals},
+        DamagedSheetValue{"ProteinOfALateMealBeyondTheHandheldsField", "18", "P8", "1E+308", readDirectionMeals},
+        DamagedSheetValue{"FatBelowNothingTakenAsDirected", "18", "f2", "-5", storeAsDirected},
+        DamagedSheetValue{"DirectedCaloriesBelowAnyDay", "18", "Tcal", "-5", storeEatenMeals},
+        DamagedSheetValue{"DirectedCaloriesBeyondTheHandheldsField", "18", "Tcal", "40000", storeEatenMeals}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
