@@ -8,6 +8,8 @@
 #include "trainer/common/training_words.h"
 #include "trainer/frame/stored_fields.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -149,6 +151,14 @@ PerGroup<std::int32_t> computeDaysSinceTrained(db::Database& database, basic::Da
             if (trained.serial > today.serial)
                 db::refuseValue(hits, "Date", hits.field("Date"), "a date no later than today");
             HitTallyRow row{trained.serial, groupNumbers(hits, trainer::stored::muscleHits)};
+            // A day trained is counted in the 16-bit days field; a booked day
+            // too long ago for it is no day this user trained (the seed row,
+            // which ends every walk, has no group trained).
+            const bool booked = std::any_of(row.tally.begin(), row.tally.end(),
+                                            [](const std::optional<double>& t) { return t && *t > 0; });
+            if (booked && today.serial - trained.serial > std::numeric_limits<std::int16_t>::max())
+                db::refuseValue(hits, "Date", hits.field("Date"),
+                                "a date no later than today and within 32767 days of it");
             if (!walk.takeOlderRow(row))
                 break;
         }

@@ -159,10 +159,10 @@ struct ProgressBase {
 
 constexpr std::string_view kBaseTable = "BookingBase";
 
-// A miss count as stored; no value counts as none.
-std::int16_t noticeIn(const basic::Variant& value)
+// A miss count by its rule; no value counts as none.
+std::int16_t noticeIn(const db::Recordset& row)
 {
-    return value.optionalWhole().value_or(0);
+    return static_cast<std::int16_t>(db::numberBy(row, trainer::stored::kShortfalls).value_or(0));
 }
 
 // The bases of the day, by exercise name, from the base table; a table
@@ -180,7 +180,7 @@ std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& data
     if (table.recordCount() > 0) {
         for (table.moveFirst(); !table.eof(); table.moveNext()) {
             otherDay = otherDay || table.field("Date").optionalDate() != day;
-            bases[textIn(table.field("Tname"))] = {table.field("MaxW"), noticeIn(table.field("Notice"))};
+            bases[textIn(table.field("Tname"))] = {table.field("MaxW"), noticeIn(table)};
         }
     }
     if (otherDay) {
@@ -201,7 +201,7 @@ ProgressBase dayBase(std::map<std::string, ProgressBase, std::less<>>& bases, db
     // The working load is read by its rule before it is kept: a damaged one
     // is named, never recorded as the day's base nor written back.
     db::numberBy(catalogue, trainer::stored::kWorkingLoad);
-    ProgressBase base{catalogue.field("MaxW"), noticeIn(catalogue.field("Notice"))};
+    ProgressBase base{catalogue.field("MaxW"), noticeIn(catalogue)};
     baseTable.addNew();
     baseTable.setField("Date", basic::Variant(day));
     baseTable.setField("Tname", basic::Variant(name));

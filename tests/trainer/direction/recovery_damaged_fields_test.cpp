@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedField{"TextTally", Reader::DaysSinceTrained, "25", "Pecs", kLastRow, "'abc'", "\"abc\""},
         DamagedField{"HugeTally", Reader::DaysSinceTrained, "25", "Pecs", kLastRow, "1e308", "\"1E+308\""},
         DamagedField{"NegativeTally", Reader::DaysSinceTrained, "25", "Triceps", kLastRow, "-5", "\"-5\""},
-        DamagedField{"TallyWithAFraction", Reader::DaysSinceTrained, "25", "Pecs", kLastRow, "2.5", "\"2.5\""}),
+        DamagedField{"TallyWithAFraction", Reader::DaysSinceTrained, "25", "Pecs", kLastRow, "2.5", "\"2.5\""},
+        DamagedField{"ADayTooLongAgoToCount", Reader::DaysSinceTrained, "25", "Date", kLastRow, "'1899-12-25'",
+                     "\"1899/12/25\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -492,17 +492,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedWorkList{"AnotherLetterCase", {Variant("Squat"), Variant("deadlift")}, "The last row", "\"deadlift\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A working load no exercise can have, where the booking keeps the day's
-// base: named by table and field, and nothing is booked.
-class DamagedWorkingLoads : public Booking, public testing::WithParamInterface<const char*> {};
+// A working load or a miss count no exercise can have, where the booking
+// keeps the day's base: named by table and field, and nothing is booked.
+struct DamagedBase {
+    const char* field;
+    const char* stored;
+};
 
-TEST_P(DamagedWorkingLoads, AreNamedAndBookNothing)
+void PrintTo(const DamagedBase& c, std::ostream* os)
 {
+    *os << c.field << " " << c.stored;
+}
+
+class DamagedProgressBases : public Booking, public testing::WithParamInterface<DamagedBase> {};
+
+TEST_P(DamagedProgressBases, AreNamedAndBookNothing)
+{
+    const DamagedBase& c = GetParam();
     planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
     setProgress("Squat", 10, 0);
     setProgress("Deadlift", 10, 0);
     setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 80}});
-    db.execute(std::string("UPDATE \"15\" SET \"MaxW\" = ") + GetParam() + " WHERE \"Tname\" = 'Deadlift'");
+    db.execute(std::string("UPDATE \"15\" SET \"") + c.field + "\" = " + c.stored + " WHERE \"Tname\" = 'Deadlift'");
     const int historyRows = rows("17");
     const int hitRows = rows("25");
 
@@ -511,14 +522,22 @@ TEST_P(DamagedWorkingLoads, AreNamedAndBookNothing)
         ADD_FAILURE() << "the list was booked";
     } catch (const db::DbError& e) {
         EXPECT_NE(std::string(e.what()).find("table \"15\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("field \"MaxW\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::string("field \"") + c.field + "\""), std::string::npos) << e.what();
     }
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_EQ(rows("25"), hitRows);
     EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedWorkingLoads, testing::Values("-5", "1e308"));
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedProgressBases,
+                         testing::Values(DamagedBase{"MaxW", "-5"}, DamagedBase{"MaxW", "1e308"},
+                                         DamagedBase{"Notice", "-5"}, DamagedBase{"Notice", "1.5"}),
+                         [](const auto& info) {
+                             const std::string stored = info.param.stored;
+                             return std::string(info.param.field) + (stored == "-5"    ? "BelowNothing"
+                                                                     : stored == "1.5" ? "BetweenTwo"
+                                                                                       : "Huge");
+                         });
 
 TEST_F(Booking, ANoTrainingListBooksNoExercise)
 {
