@@ -30,19 +30,21 @@ constexpr std::string_view kMuscleHits = "25";
 constexpr std::string_view kMusclePains = "26";
 constexpr std::string_view kNoTrainingDays = "32";
 
-// Any number a field holds, or none; a text is refused.
-db::NumberRule anyNumber(std::string_view field)
+// Each group's number on the current row, as `read` reads the group's field.
+template <class Read>
+PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row, Read read)
 {
-    return {field, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), false, true};
+    PerGroup<std::optional<double>> numbers{};
+    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
+        numbers[groupIndex(group)] = read(row, fieldWord(group));
+    return numbers;
 }
 
 // Each group's number on the current row, read by the table's rule for it.
 PerGroup<std::optional<double>> groupNumbers(const db::Recordset& row, db::NumberRule (*ruleOf)(std::string_view))
 {
-    PerGroup<std::optional<double>> numbers{};
-    for (const MuscleGroup group : kMuscleGroupsInIdOrder)
-        numbers[groupIndex(group)] = db::numberBy(row, ruleOf(fieldWord(group)));
-    return numbers;
+    return groupNumbers(
+        row, [ruleOf](const db::Recordset& r, std::string_view field) { return db::numberBy(r, ruleOf(field)); });
 }
 
 bool hasDate(const db::Recordset& row, basic::Date date)
@@ -188,7 +190,7 @@ RecoveryCodes computeRecoveryStates(db::Database& database, RecoveryLabelPainter
         db::Recordset pains = database.openRecordset(kMusclePains);
         pains.moveLast();
         // A degree the pain screen does not offer, or none, decides no code.
-        inputs.painDegree = groupNumbers(pains, anyNumber);
+        inputs.painDegree = groupNumbers(pains, db::numberIn);
     }
 
     db::Recordset states = database.openRecordset(kRecoveryStates);

@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedField{"HugeDays", Reader::RecoveryStates, "24", "Quads", kLastRow, "1e308", "\"1E+308\""},
         DamagedField{"NegativeDays", Reader::RecoveryStates, "24", "Pecs", kLastRow, "-5", "\"-5\""},
         DamagedField{"TextDays", Reader::RecoveryStates, "24", "Pecs", kLastRow, "'abc'", "\"abc\""},
+        DamagedField{"TextPain", Reader::RecoveryStates, "26", "Neck", kLastRow, "'abc'", "\"abc\""},
         DamagedField{"RecoveryDaysNoBoxTakes", Reader::RecoveryStates, "21", "Biceps", kRowBeforeLast, "10", "\"10\""},
         DamagedField{"NegativeRecoveryDays", Reader::RecoveryStates, "21", "Pecs", kRowBeforeLast, "-5", "\"-5\""},
         DamagedField{"TextRecoveryDays", Reader::RecoveryStates, "21", "Calf", kRowBeforeLast, "'abc'", "\"abc\""},

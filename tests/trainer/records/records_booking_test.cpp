@@ -100,6 +100,35 @@ protected:
 
     int rows(std::string_view table) { return db.openRecordset(table).recordCount(); }
 
+    // A planned day of squats and deadlifts, both with a working load of 10.
+    void planSquatAndDeadlift()
+    {
+        planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
+        setProgress("Squat", 10, 0);
+        setProgress("Deadlift", 10, 0);
+    }
+
+    // The booking's refusal of the day, after which nothing of it is
+    // booked: no history row, no muscle hits, no load changed.
+    std::string refusedBooking()
+    {
+        const int historyRows = rows("17");
+        const int hitRows = rows("25");
+        const std::string deadliftLoad = exercise("Deadlift").field("MaxW").toString();
+        std::string refusal;
+        try {
+            saveTrainingHistory(db, TrainingPlace::Gym);
+            ADD_FAILURE() << "the list was booked";
+        } catch (const db::DbError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(rows("17"), historyRows);
+        EXPECT_EQ(rows("25"), hitRows);
+        EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+        EXPECT_EQ(exercise("Deadlift").field("MaxW").toString(), deadliftLoad);
+        return refusal;
+    }
+
     // The last "25" row's counts by field word.
     std::map<std::string_view, double> lastDayHits()
     {
@@ -446,28 +475,15 @@ class DamagedWorkLists : public Booking, public testing::WithParamInterface<Dama
 TEST_P(DamagedWorkLists, AreRefusedNamingTheRowAndBookNothing)
 {
     const DamagedWorkList& c = GetParam();
-    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
-    setProgress("Squat", 10, 0);
-    setProgress("Deadlift", 10, 0);
+    planSquatAndDeadlift();
     SetUp();
     for (const Variant& name : c.names)
         addRow("11", {{"Tname", name}, {"Tmethod", Variant("Straight")}, {"MaxWResult", Variant(80.0f)}});
-    const int historyRows = rows("17");
-    const int hitRows = rows("25");
 
-    try {
-        saveTrainingHistory(db, TrainingPlace::Gym);
-        ADD_FAILURE() << "the list was booked";
-    } catch (const db::DbError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  std::string(c.namedRow) + " of table \"11\" holds " + c.held +
-                      " in its field \"Tname\", where the name of an exercise of the exercise list belongs. "
-                      "Please correct it with a database tool, then try again.");
-    }
-    EXPECT_EQ(rows("17"), historyRows);
-    EXPECT_EQ(rows("25"), hitRows);
-    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
-    EXPECT_EQ(exercise("Deadlift").field("MaxW").toDouble(), 10);
+    EXPECT_EQ(refusedBooking(),
+              std::string(c.namedRow) + " of table \"11\" holds " + c.held +
+                  " in its field \"Tname\", where the name of an exercise of the exercise list belongs. "
+                  "Please correct it with a database tool, then try again.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -509,24 +525,13 @@ class DamagedProgressBases : public Booking, public testing::WithParamInterface<
 TEST_P(DamagedProgressBases, AreNamedAndBookNothing)
 {
     const DamagedBase& c = GetParam();
-    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 70/Straight"}});
-    setProgress("Squat", 10, 0);
-    setProgress("Deadlift", 10, 0);
+    planSquatAndDeadlift();
     setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 80}});
     db.execute(std::string("UPDATE \"15\" SET \"") + c.field + "\" = " + c.stored + " WHERE \"Tname\" = 'Deadlift'");
-    const int historyRows = rows("17");
-    const int hitRows = rows("25");
 
-    try {
-        saveTrainingHistory(db, TrainingPlace::Gym);
-        ADD_FAILURE() << "the list was booked";
-    } catch (const db::DbError& e) {
-        EXPECT_NE(std::string(e.what()).find("table \"15\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(std::string("field \"") + c.field + "\""), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(rows("17"), historyRows);
-    EXPECT_EQ(rows("25"), hitRows);
-    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
+    const std::string refusal = refusedBooking();
+    EXPECT_NE(refusal.find("table \"15\""), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(std::string("field \"") + c.field + "\""), std::string::npos) << refusal;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedProgressBases,
