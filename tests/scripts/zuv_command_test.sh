@@ -8,7 +8,8 @@
 set -euo pipefail
 
 source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-work=$(mktemp -d)
+# By its real path, as scripts/zuv names its build folder.
+work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 calls="$work/calls"
 : >"$calls"
@@ -51,20 +52,33 @@ stub() {
 stub id '[ "$1" = -u ] && { echo "$STUB_UID"; exit 0; }; exec '"$work/machine/id"' "$@"'
 stub dpkg-query 'for p in $STUB_MISSING; do [ "$p" = "${@: -1}" ] && exit 1; done; echo "install ok installed"'
 stub apt-get 'echo "apt-get $*" >>"$CALLS"'
-# cmake keeps what a configure sets in the build folder's cache; a build
-# under warnings-as-errors fails when a case says a warning comes up.
+# cmake keeps what a configure sets in the build folder's cache, and as
+# cmake, refuses a cache made under a path that it cannot tell is the same
+# folder; a build under warnings-as-errors fails when a case says a warning
+# comes up. It is called as "cmake -S source -B build ..." and "cmake
+# --build build ...".
 stub cmake '
 echo "cmake $*" >>"$CALLS"
-cache="$ZUV_BUILD_DIR/CMakeCache.txt"
+case "$1" in
+  -S) build=$4 ;;
+  *) build=$2 ;;
+esac
+cache="$build/CMakeCache.txt"
 case "$1" in
   -S)
-    mkdir -p "$ZUV_BUILD_DIR"
+    mkdir -p "$build"
+    made_in=$(sed -n "s/^CMAKE_CACHEFILE_DIR:INTERNAL=//p" "$cache" 2>/dev/null || true)
+    if [ -n "$made_in" ] && ! [ "$made_in/CMakeCache.txt" -ef "$cache" ]; then
+      echo "CMake Error: The current CMakeCache.txt directory $cache is different than the directory $made_in where CMakeCache.txt was created." >&2
+      exit 1
+    fi
     touch "$cache"
-    for arg; do
+    for arg in "-DCMAKE_CACHEFILE_DIR:INTERNAL=$build" "$@"; do
       case "$arg" in -D*=*)
-        name=${arg#-D}; name=${name%%=*}
+        name=${arg#-D}; name=${name%%=*}; type=BOOL
+        case "$name" in *:*) type=${name#*:}; name=${name%%:*} ;; esac
         grep -v "^$name:" "$cache" >"$cache.new" || true
-        echo "$name:BOOL=${arg#*=}" >>"$cache.new"
+        echo "$name:$type=${arg#*=}" >>"$cache.new"
         mv "$cache.new" "$cache" ;;
       esac
     done ;;
@@ -248,6 +262,26 @@ TESTS
       left=$(find "$work/roots" -user nobody)
       [ -z "$left" ] || fail "root gave away a folder outside the checkout ($outside): $left"
     done
+    ;;
+  as-root-a-build-folder-reached-through-a-link-is-built-by-its-real-path)
+    # Root's setup through a link in root's own folder, which the owner
+    # cannot enter, to the owner's build folder: root configures and builds
+    # in the folder's real path, so the owner's next setup goes on in it.
+    [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }
+    chown -R nobody:nogroup "$repo"
+    export ZUV_BUILD_DIR="$repo/build"
+    mkdir "$work/owners-home"
+    chown nobody "$work/owners-home"
+    ZUV_HOME="$work/owners-home" zuv_as_a_user setup || fail "the owner's first setup failed: $(cat "$work/out")"
+    mkdir -m 700 "$work/roots"
+    ln -s "$repo/build" "$work/roots/blink"
+    : >"$calls"
+    ZUV_BUILD_DIR="$work/roots/blink" zuv setup || fail "root's setup failed: $(cat "$work/out")"
+    [[ "$(configures 1)" == "cmake -S $repo -B $repo/build "* ]] || fail "not configured by the real path: $(configures 1)"
+    [[ "$(builds 1)" == "cmake --build $repo/build "* ]] || fail "not built by the real path: $(builds 1)"
+    left=$(find "$repo" ! -user nobody)
+    [ -z "$left" ] || fail "root left these in the owner's checkout: $left"
+    ZUV_HOME="$work/owners-home" zuv_as_a_user setup || fail "the owner's next setup failed: $(cat "$work/out")"
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"
