@@ -81,12 +81,6 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-// The most a run reads of a database or a text: several times the text
-// of the largest database a handheld keeps, and few enough bytes that an
-// endless input (a device, a pipe that never closes) or a huge file is
-// refused within a moment, before it fills the memory.
-constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
-
 UsageExit tooLarge(std::string_view what, const std::string& name)
 {
     return {std::string(what) + " too large, more than " + std::to_string(kMaxInputBytes >> 20) + " MiB: ", name};

@@ -7,11 +7,19 @@
 // ever.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace zuv::handheld {
+
+// The most a run reads of a database or a text: several times the text
+// of the largest database a handheld keeps, and few enough bytes that an
+// endless input (a device, a pipe that never closes) or a huge file is
+// refused within a moment, before it fills the memory. A host that copies
+// a file for the converter refuses a larger one before copying it.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 
 enum ConverterExit { kConverted = 0, kUsageExit = 1, kParseErrorExit = 2 };
 

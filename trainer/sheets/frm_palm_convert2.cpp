@@ -41,6 +41,12 @@ frmPalmConvert2::frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, c
     connect(cmdOK_, &QPushButton::clicked, this, [this] { convert(); });
 }
 
+frmPalmConvert2::~frmPalmConvert2()
+{
+    if (copied_)
+        RemoveHandheldWorkCopy(*copied_, workFolder_);
+}
+
 ui::Screen* frmPalmConvert2::openScreen(const QString& name) const
 {
     return host_.screen(name);

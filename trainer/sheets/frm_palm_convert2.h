@@ -33,6 +33,10 @@ class frmPalmConvert2 : public QDialog {
 
 public:
     frmPalmConvert2(trainer::RunState& run, ui::ScreenHost& host, const QString& sheetKind, QWidget* parent = nullptr);
+    // The backup's copy goes with the dialog, whatever became of it: once
+    // Convert has read it into "PalmTemp" nothing reads it again, and a
+    // refused one must not stay in the work folder.
+    ~frmPalmConvert2() override;
 
     // The load steps: the old "PalmTemp" goes, and the page's backup is
     // copied into the work folder. False when a message has already said

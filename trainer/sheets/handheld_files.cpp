@@ -1,11 +1,26 @@
 // The handheld's files; see handheld_files.h.
 #include "trainer/sheets/handheld_files.h"
 
+#include "converter.h"
+
+#include <cstdint>
 #include <system_error>
 
 namespace zuv::sheets {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A size in whole MiB, rounded up, so a file just over a limit never
+// reads as the limit itself.
+std::string mebibytes(std::uintmax_t bytes)
+{
+    constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
+    return std::to_string(bytes / kMebibyte + (bytes % kMebibyte != 0 ? 1 : 0)) + " MiB";
+}
+
+} // namespace
 
 std::string_view HandheldBaseName(HandheldFile file)
 {
@@ -41,6 +56,13 @@ FileStep CopyHandheldBackup(const fs::path& backupFolder, HandheldFile file, con
     if (!fs::is_regular_file(status))
         return {false, backup.string() + " is " + (fs::is_directory(status) ? "a folder" : "not a file") +
                            ", not a HotSync backup."};
+    // A file larger than the converter reads is refused before it is
+    // copied: copying it would hold the screen for seconds and could fill
+    // the work folder, only for the converter to refuse the copy.
+    if (const std::uintmax_t size = fs::file_size(backup, ec); !ec && size > handheld::kMaxInputBytes)
+        return {false, "The HotSync backup " + backup.string() + " is too large: " + mebibytes(size) + " (" +
+                           std::to_string(size) + " bytes), more than the " + mebibytes(handheld::kMaxInputBytes) +
+                           " ZUV reads from the handheld. It was not copied."};
     fs::copy_file(backup, workFolder / HandheldFileName(file), fs::copy_options::overwrite_existing, ec);
     if (ec) {
         RemoveHandheldWorkCopy(file, workFolder);

@@ -32,7 +32,8 @@ struct FileStep {
 // Copies the HotSync backup into the work folder as "train.pdb" or
 // "nutri.pdb". The earlier copy is removed first, also when the backup is
 // missing, so the conversion that follows finds no file rather than a
-// stale one.
+// stale one. A backup larger than the converter reads is refused, naming
+// its size, before anything is copied.
 FileStep CopyHandheldBackup(const std::filesystem::path& backupFolder, HandheldFile file,
                             const std::filesystem::path& workFolder);
 // Removes the work folder's copy of the file.

@@ -1,6 +1,7 @@
 // The handheld's files and folders with real temporary folders: which
 // folders the choosers accept, where they open, and that a copy left from
 // an earlier run is never passed on.
+#include "converter.h"
 #include "trainer/sheets/handheld_files.h"
 #include "trainer/sheets/handheld_folders.h"
 
@@ -24,7 +25,11 @@ protected:
         fs::create_directories(path(name));
         return path(name);
     }
-    static void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static const fs::path& write(const fs::path& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
     static std::string read(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -96,6 +101,35 @@ TEST_F(HandheldFilesTest, BackupCopyReplacesTheEarlierCopyOrRemovesIt)
     EXPECT_FALSE(folderInPlace);
     EXPECT_EQ(folderInPlace.message, (backup / "nutri_pdb.PDB").string() + " is a folder, not a HotSync backup.");
     EXPECT_FALSE(fs::exists(work / "nutri.pdb"));
+}
+
+// A backup larger than the converter reads (here sparse files, which take
+// no room on the disk) is refused by its size before anything is copied,
+// and the earlier copy goes all the same; one at the limit is copied.
+TEST_F(HandheldFilesTest, ABackupTooLargeToReadIsRefusedBeforeItIsCopied)
+{
+    const fs::path backup = folder("Backup");
+    const fs::path work = folder("work");
+    const struct {
+        std::uintmax_t size;
+        std::string said;
+    } cases[] = {
+        {std::uintmax_t{2} << 30, "2048 MiB (2147483648 bytes)"},
+        {handheld::kMaxInputBytes + 1, "65 MiB (67108865 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        write(work / "nutri.pdb", "an earlier day");
+        fs::resize_file(write(backup / "nutri_pdb.PDB", ""), c.size);
+        const FileStep copy = CopyHandheldBackup(backup, HandheldFile::Nutrition, work);
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(copy.message, "The HotSync backup " + (backup / "nutri_pdb.PDB").string() + " is too large: " +
+                                    c.said + ", more than the 64 MiB ZUV reads from the handheld. It was not copied.");
+        EXPECT_TRUE(fs::is_empty(work));
+    }
+    fs::resize_file(backup / "nutri_pdb.PDB", handheld::kMaxInputBytes);
+    EXPECT_TRUE(CopyHandheldBackup(backup, HandheldFile::Nutrition, work));
+    EXPECT_EQ(fs::file_size(work / "nutri.pdb"), handheld::kMaxInputBytes);
 }
 
 TEST_F(HandheldFilesTest, InstallFolderGetsTheWrittenFilesOnly)

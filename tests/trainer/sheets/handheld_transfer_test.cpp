@@ -274,6 +274,33 @@ protected:
         return false;
     }
 
+    // The handheld's files and exchange texts left in the work folder.
+    std::vector<std::string> leftInWork() const
+    {
+        std::vector<std::string> left;
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(work(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("train") || name.starts_with("nutri"))
+                left.push_back(name);
+        }
+        return left;
+    }
+    // A nutrition backup of the day's direction date or another, with the
+    // same grams for every meal.
+    void writeNutritionBackup(const std::string& date, const std::string& grams)
+    {
+        std::vector<std::string> fields{"1", "ID", "Date"};
+        std::vector<std::string> values{"1", "1", date};
+        for (int m = 1; m <= 8; ++m) {
+            for (const char* n : {"P", "C", "F"}) {
+                fields.push_back(n + std::to_string(m) + "in");
+                values.push_back(grams);
+            }
+        }
+        peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    }
+
     // Palm::PDB's reading of a file: one line per header value, one per record.
     // A HotSync backup written by Palm::PDB.
     static void peerWrite(const fs::path& file, const std::string& name, const std::vector<std::string>& records)
@@ -684,15 +711,7 @@ TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
 {
     setWorkList(2);
     setFolders();
-    std::vector<std::string> fields{"1", "ID", "Date"};
-    std::vector<std::string> values{"1", "1", "2026/03/02"};
-    for (int m = 1; m <= 8; ++m) {
-        for (const char* n : {"P", "C", "F"}) {
-            fields.push_back(n + std::to_string(m) + "in");
-            values.push_back("50");
-        }
-    }
-    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    writeNutritionBackup("2026/03/02", "50");
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
@@ -950,31 +969,56 @@ TEST_F(HandheldTransferTest, AnUnreadableOrMissingBackupIsNamedWithItsCause)
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
 }
 
-// Without a HotSync backup to copy, on a training page as on a nutrition
-// page, the user is told so, and the dialog does not open: its Convert
-// would only say that nothing was taken.
-TEST_F(HandheldTransferTest, NoBackupIsToldOnceAndOpensNoWindow)
+// Without a HotSync backup to copy, or with one far larger than any
+// handheld file (a sparse file, which takes no room on the disk), on a
+// training page as on a nutrition page, the user is told so at once and
+// nothing is copied (an earlier copy goes too); the dialog does not open,
+// as its Convert would only say that nothing was taken.
+TEST_F(HandheldTransferTest, NoBackupOrAHugeOneIsToldOnceAndOpensNoWindow)
 {
     setWorkList(2);
     setFolders();
     startHost();
+    const struct {
+        const char* name;
+        std::uintmax_t size; // 0: no backup
+        std::string said;    // after the backup's path
+    } causes[] = {
+        {"no backup", 0, "."},
+        {"a huge backup", std::uintmax_t{2} << 30,
+         " is too large: 2048 MiB (2147483648 bytes), more than the 64 MiB ZUV reads from the handheld. It was not "
+         "copied."},
+    };
     for (const char* page : {"frmPrint4", "frmPrint2"}) {
         SCOPED_TRACE(page);
         load(QString::fromLatin1(page));
         const bool training = mainWindow()->sheetKind() == QStringLiteral("TR");
-        if (training)
-            scripted_.messages.answerYes(); // "Have you done HotSync already?"
-        const std::size_t before = messages().size();
-        const DialogWatch watch;
-        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        const std::string name = training ? "train" : "nutri";
+        const fs::path backup = backup_ / (name + "_pdb.PDB");
+        for (const auto& cause : causes) {
+            SCOPED_TRACE(cause.name);
+            fs::remove(backup);
+            if (cause.size != 0) {
+                std::ofstream(backup) << "a HotSync backup";
+                fs::resize_file(backup, cause.size);
+            }
+            fs::create_directories(work());
+            std::ofstream(work() / (name + ".pdb")) << "the copy of an earlier import";
+            if (training)
+                scripted_.messages.answerYes(); // "Have you done HotSync already?"
+            const std::size_t before = messages().size();
+            const DialogWatch watch;
+            clickToolbar(trainer::ToolbarButton::PalmToZuv);
 
-        const std::vector<QString> all = messages();
-        ASSERT_EQ(all.size(), before + (training ? 2u : 1u));
-        const fs::path backup = backup_ / (training ? "train_pdb.PDB" : "nutri_pdb.PDB");
-        EXPECT_EQ(all.back().toStdString(), "There is no HotSync backup " + backup.string() +
-                                                ".\r\nPlease do HotSync first, or check the backup folder.");
-        EXPECT_FALSE(watch.opened());
-        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+            const std::vector<QString> all = messages();
+            ASSERT_EQ(all.size(), before + (training ? 2u : 1u));
+            EXPECT_EQ(all.back().toStdString(),
+                      (cause.size != 0 ? "The HotSync backup " : "There is no HotSync backup ") + backup.string() +
+                          cause.said + "\r\nPlease do HotSync first, or check the backup folder.");
+            EXPECT_FALSE(watch.opened());
+            EXPECT_EQ(leftInWork(), std::vector<std::string>{});
+            EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        }
         if (!training) // leaving the training feedback would book the day
             host_->unload(QString::fromLatin1(page));
     }
@@ -1148,6 +1192,69 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
     }
 }
 
+// Whatever becomes of an import, taken or refused for any cause, the
+// backup's copy and the converter's text do not stay in the work folder.
+TEST_F(HandheldTransferTest, NoCopyOfTheBackupStaysAfterAnImport)
+{
+    setWorkList(2);
+    setFolders();
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    const struct {
+        const char* name;
+        std::string date;
+        std::string grams;
+        std::uintmax_t keptBytes; // 0: the whole backup
+        std::string said;         // how the last box begins; empty: no box
+    } cases[] = {
+        {"damaged", kDirectionText, "20", 90, "The handheld's file " + (backup_ / "nutri_pdb.PDB").string()},
+        {"of another day", "2026/03/02", "20", 0, "The handheld's file is of 2026/03/02"},
+        {"no number", kDirectionText, "abc", 0, "Meal 1 holds \"abc\""},
+        {"taken", kDirectionText, "20", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeNutritionBackup(c.date, c.grams);
+        if (c.keptBytes != 0)
+            fs::resize_file(backup_ / "nutri_pdb.PDB", c.keptBytes);
+        const std::size_t told = messages().size();
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+
+        if (c.said.empty()) {
+            EXPECT_EQ(messages().size(), told);
+            EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->text(), QStringLiteral("20"));
+        } else {
+            ASSERT_GT(messages().size(), told);
+            EXPECT_TRUE(messages().back().startsWith(QString::fromStdString(c.said)))
+                << messages().back().toStdString();
+        }
+        EXPECT_EQ(leftInWork(), std::vector<std::string>{});
+    }
+
+    // On the training page: a damaged backup, then one that is taken.
+    host_->unload(QStringLiteral("frmPrint4"));
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    for (const std::uintmax_t keptBytes : {std::uintmax_t{90}, std::uintmax_t{0}}) {
+        SCOPED_TRACE(keptBytes);
+        const fs::path backup = backup_ / "train_pdb.PDB";
+        peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+        if (keptBytes != 0)
+            fs::resize_file(backup, keptBytes);
+        scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        EXPECT_EQ(messages().back().toStdString().rfind(
+                      keptBytes != 0 ? "The handheld's file " + backup.string() : "Data has transferred to ZUV.", 0),
+                  0u)
+            << messages().back().toStdString();
+        EXPECT_EQ(leftInWork(), std::vector<std::string>{});
+    }
+}
+
 // In Floorly mode the dialog reads no file but sets off the Floorly
 // feedback screen's own import, which says what it found.
 TEST_F(HandheldTransferTest, FloorlyModeSetsOffTheFloorlyFeedbacksImport)
@@ -1155,15 +1262,20 @@ TEST_F(HandheldTransferTest, FloorlyModeSetsOffTheFloorlyFeedbacksImport)
     setWorkList(2);
     setFolders();
     run_.gFloorlyMode = 1;
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb", {record(trainingNames()), record(trainingRecord(0))});
     startHost();
     load(QStringLiteral("frmPrint2Floorly"));
     ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
     scripted_.messages.answerYes(); // "Have you done HotSync already?"
 
-    frmPalmConvert2 dialog(run_, *host_, mainWindow()->sheetKind(), mainWindow());
-    dialog.load();
-    test::ClickIn(&dialog, "cmdOK");
-    settle();
+    {
+        frmPalmConvert2 dialog(run_, *host_, mainWindow()->sheetKind(), mainWindow());
+        ASSERT_TRUE(dialog.load());
+        test::ClickIn(&dialog, "cmdOK");
+        settle();
+    }
+    // The backup copied at load is read by nothing, and does not stay.
+    EXPECT_EQ(leftInWork(), std::vector<std::string>{});
 
     const std::vector<QString> said = messages();
     ASSERT_GE(said.size(), 2u);
