@@ -716,25 +716,23 @@ TEST_F(DraggedText, EveryBoxWithALengthNamesACommaBeforeTheLength)
         int typingLimit; // 0: the box's length
         const char* put;
         const char* expected; // the box's text after, from empty
-        const char* note;     // after "...: nothing was dropped" or "pasted"
+        std::string note;     // "#" stands for ": nothing was dropped" or "pasted"
+    };
+    // The note of a number whose comma the box reads as its point.
+    const auto comma = [](const char* put) {
+        return "A comma counts as a point here#, \"" + std::string(put) +
+               "\" has a comma and is then too long for this box.";
     };
     const BoxCase cases[] = {
-        {"mealplanner's protein per meal", V::DigitsAndPoint, 2, 0, "72,5", "",
-         "A comma counts as a point here#, \"72,5\" has a comma and is then too long for this box."},
-        {"the meals' hours a day", V::DigitsAndPoint, 1, 0, "3,5", "",
-         "A comma counts as a point here#, \"3,5\" has a comma and is then too long for this box."},
-        {"the energy limits", V::DigitsAndPoint, 4, 0, "1,500", "",
-         "A comma counts as a point here#, \"1,500\" has a comma and is then too long for this box."},
+        {"mealplanner's protein per meal", V::DigitsAndPoint, 2, 0, "72,5", "", comma("72,5")},
+        {"the meals' hours a day", V::DigitsAndPoint, 1, 0, "3,5", "", comma("3,5")},
+        {"the energy limits", V::DigitsAndPoint, 4, 0, "1,500", "", comma("1,500")},
         {"the energy limits", V::DigitsAndPoint, 4, 0, "72,5", "72.5", ""},
         {"the energy limits", V::DigitsAndPoint, 4, 0, "15000", "", "The number is too long for this box#."},
-        {"the recovery days", V::DigitsOneToNineAndPoint, 32767, 1, "2,5", "",
-         "A comma counts as a point here#, \"2,5\" has a comma and is then too long for this box."},
-        {"the temperature", V::DecimalEnterToNext, 4, 0, "36,65", "",
-         "A comma counts as a point here#, \"36,65\" has a comma and is then too long for this box."},
-        {"the feedback's weights", V::DecimalEnterToNextLetThrough, 6, 0, "1234,56", "",
-         "A comma counts as a point here#, \"1234,56\" has a comma and is then too long for this box."},
-        {"the weight step", V::Decimal, 32767, 5, "2,2222", "",
-         "A comma counts as a point here#, \"2,2222\" has a comma and is then too long for this box."},
+        {"the recovery days", V::DigitsOneToNineAndPoint, 32767, 1, "2,5", "", comma("2,5")},
+        {"the temperature", V::DecimalEnterToNext, 4, 0, "36,65", "", comma("36,65")},
+        {"the feedback's weights", V::DecimalEnterToNextLetThrough, 6, 0, "1234,56", "", comma("1234,56")},
+        {"the weight step", V::Decimal, 32767, 5, "2,2222", "", comma("2,2222")},
         {"the pulse", V::Digits, 3, 0, "72,5", "", "Whole numbers only#, \"72,5\" has a comma."},
         {"the repetitions", V::DigitsEnterToNext, 2, 0, "1,500", "", "Whole numbers only#, \"1,500\" has a comma."},
     };
@@ -753,7 +751,7 @@ TEST_F(DraggedText, EveryBoxWithALengthNamesACommaBeforeTheLength)
                 test::TypeKeys(box_, "{Ctrl+V}");
             }
             EXPECT_EQ(box_->text().toStdString(), c.expected);
-            QString note = QString::fromUtf8(c.note);
+            QString note = QString::fromStdString(c.note);
             note.replace(QLatin1Char('#'),
                          dropped ? QStringLiteral(": nothing was dropped") : QStringLiteral(": nothing was pasted"));
             EXPECT_EQ(noteText(), note.toStdString());
