@@ -28,6 +28,11 @@ class FrameScreen : public Screen {
   // window (however it is asked for), as nothing would be left to go on from.
   virtual bool keepsAScreen() const { return false; }
 
+  // Whether the unload of a child screen failed (and was told) as the user
+  // closed this frame: what that screen was to save is not all saved, and
+  // the frame's own last word must not say it is.
+  bool childFailedToUnload() const { return childFailedToUnload_; }
+
  protected:
   // Places for the frame's own controls: along the top edge, and docked at
   // the left of the work area.
@@ -35,9 +40,12 @@ class FrameScreen : public Screen {
   QHBoxLayout* leftEdge() const { return leftEdge_; }
 
  private:
+  friend class ScreenHost;
+
   QMdiArea* workArea_;
   QVBoxLayout* topEdge_;
   QHBoxLayout* leftEdge_;
+  bool childFailedToUnload_ = false;
 };
 
 }  // namespace zuv::ui

@@ -50,6 +50,15 @@ void giveCaption(Screen& screen) {
   if (screen.windowTitle().isEmpty()) screen.setWindowTitle(programTitle());
 }
 
+// The screen a control is on: its nearest screen up the widget tree. A
+// frame holds its child screens' controls too, which are theirs, not its.
+const Screen* screenOf(const QWidget* control) {
+  for (const QWidget* up = control->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (const auto* screen = qobject_cast<const Screen*>(up)) return screen;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ScreenHost::ScreenHost(Services services, QObject* parent) : QObject(parent), services_(services) {}
@@ -200,7 +209,11 @@ void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
     window->deleteLater();
   };
   try {
-    for (UnloadAware* control : entry.screen->findChildren<UnloadAware*>()) control->screenUnloading();
+    // Only the screen's own controls: a child screen that is gone (or whose
+    // save failed and was told) is not saved again with its frame.
+    for (UnloadAware* control : entry.screen->findChildren<UnloadAware*>()) {
+      if (screenOf(control) == entry.screen) control->screenUnloading();
+    }
     entry.screen->onUnload();
   } catch (...) {
     destroy();
@@ -289,11 +302,12 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
   }
   // The user closed a window: its screens unload through the host, then the
   // close goes on and the window is destroyed later.
-  if (closing == frame()) {
+  if (FrameScreen* closingFrame = frame(); closing == closingFrame) {
     try {
       unloadChildren(UnloadReason::FrameClosing);
     } catch (const std::exception& e) {
       reportFailure(e);
+      closingFrame->childFailedToUnload_ = true;
     }
   }
   try {

@@ -303,6 +303,24 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
 }
 
+// The re-print tool has no session: a food list it cannot use is told with
+// what the tool does without it, and the sheet is there all the same.
+TEST_F(ReprintTest, AFoodListItCannotUseIsToldWithWhatTheToolDoesWithoutIt)
+{
+    commitDay(1);
+    fs::remove(folder_.file("ml.mdb"));
+    startTool();
+    click(QStringLiteral("frmPrint"), "cmdEnd");
+    ASSERT_NE(screen(QStringLiteral("frmPrint3")), nullptr);
+    ASSERT_EQ(messages().size(), 1u);
+    const QString told = messages()[0];
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The food list ml.mdb is missing from "))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("the re-print tool shows, prints and sends the last direction's sheets "
+                                             "without it.")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("session"))) << told.toStdString();
+}
+
 TEST_F(ReprintTest, ItsWindowsCarryTheSuitesIcon)
 {
     // The icon is read from beside the program, as the installation places it.

@@ -9,9 +9,13 @@
 #include "tools/mealplanner/mealplanner.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 
 namespace zuv::tools::test {
@@ -95,6 +99,35 @@ TEST_F(MealPlanner, ClosingTheLimitsStoresNothing)
     closeWindow();
     EXPECT_TRUE(ended());
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("temp.mdb")), before);
+}
+
+// The protein per meal holds two characters and takes a point: "72,5"
+// dropped on it is refused by its comma first, as every box names a comma
+// before a number's length, and the box keeps its number.
+TEST_F(MealPlanner, ACommaDroppedOnTheProteinBoxIsNamedBeforeTheLength)
+{
+    ASSERT_TRUE(open(kMealPlanner));
+    control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+    control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+    auto* protein = control<QLineEdit>(QStringLiteral("Text4"), 68);
+    ASSERT_EQ(protein->maxLength(), 2);
+    const QString before = protein->text();
+
+    QMimeData data;
+    data.setText(QStringLiteral("72,5"));
+    const QPointF at(2, 2);
+    QDragEnterEvent entered(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(protein, &entered);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(protein, &dropped);
+
+    EXPECT_FALSE(entered.isAccepted());
+    EXPECT_EQ(protein->text(), before);
+    auto* note = current()->findChild<QLabel*>(QStringLiteral("lblKeyHint"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("A comma counts as a point here: nothing was dropped, \"72,5\" has a comma "
+                                           "and is then too long for this box."));
 }
 
 // With a stored meal count the screen does not offer, the check and Forward

@@ -286,7 +286,7 @@ private:
             return true;
         }
         if (outcome.text.empty()) {
-            event.ignore(); // only blanks: no number, as a paste of them puts none in
+            event.ignore(); // an empty text brings nothing to drop
             return true;
         }
         acceptAsCopy(event);

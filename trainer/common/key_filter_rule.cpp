@@ -122,6 +122,13 @@ std::string utf8(std::u16string_view text)
     return bytes;
 }
 
+// Why a number with a comma a box took as its point is refused for its
+// length, said before what was put in: the typed note's first half.
+std::string_view commaReason()
+{
+    return kCommaTooLongHint.substr(0, kCommaTooLongHint.find(", and"));
+}
+
 bool isBlankOrLineEnd(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
@@ -145,6 +152,16 @@ std::string nothingPutIn(std::string_view reason, TextArrival arrival, const std
     if (!detail.empty())
         note += ", " + detail;
     return note + ".";
+}
+
+// What a text of blanks and line breaks alone is, as the note says it.
+std::string blanksOnly(std::u16string_view text)
+{
+    const bool lineBreaks = std::any_of(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; });
+    const bool blanks = std::any_of(text.begin(), text.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+    if (blanks && lineBreaks)
+        return "the text is blanks and line breaks only";
+    return lineBreaks ? "the text is line breaks only" : "the text is blanks only";
 }
 
 // A text put in, as the note names it: in quotes while it is as short as a
@@ -240,7 +257,7 @@ BoxTyping::Verdict BoxTyping::type(std::u16string_view text, int room, char16_t 
         return {outcome, runHint(text)};
     }
     if (room <= 0)
-        return {{}, std::string(kTooLongHint)};
+        return {{}, std::string(key == kComma ? kCommaTooLongHint : kTooLongHint)};
     return {outcome, {}};
 }
 
@@ -257,10 +274,18 @@ std::string BoxTyping::runHint(std::u16string_view text) const
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
                                int room, TextArrival arrival)
 {
+    const std::u16string_view given = text;
     while (!text.empty() && isBlankOrLineEnd(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlankOrLineEnd(text.back()))
         text.remove_suffix(1);
+    // Blanks alone bring no number: refused aloud like any text the box
+    // does not take, so a drop or paste never just does nothing.
+    if (text.empty() && !given.empty()) {
+        if (arrival == TextArrival::Typed)
+            return {{}, std::string(refusal(variant, textKept, given.front()))};
+        return {{}, nothingPutIn(insertedReason(variant, textKept, given.front()), arrival, blanksOnly(given))};
+    }
     std::u16string before(textKept);
     std::u16string taken;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -278,10 +303,17 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
         taken += outcome.key;
     }
     // The length only after every character: a refused character is what
-    // the user can mend, and would stay refused in a shorter text.
+    // the user can mend, and would stay refused in a shorter text. A comma
+    // the box took as its point is named before the length: it may have
+    // been meant otherwise ("1,500"), and it is what the user can mend.
     if (int(taken.size()) > room) {
+        const bool comma = text.find(kComma) != std::u16string_view::npos;
         if (arrival == TextArrival::Typed)
-            return {{}, std::string(kTooLongHint)};
+            return {{}, std::string(comma ? kCommaTooLongHint : kTooLongHint)};
+        if (comma)
+            return {{},
+                    nothingPutIn(commaReason(), arrival,
+                                 textName(text) + " has a comma and is then too long for this box")};
         return {{}, nothingPutIn(kTooLongHint.substr(0, kTooLongHint.size() - 1), arrival, {})};
     }
     return {taken, {}};

@@ -65,13 +65,18 @@ enum class TextArrival { Typed, Pasted, Dropped };
 // never reaches a box with a character dropped. A text longer than the room
 // is refused whole as well: the box would cut it off, another number. A
 // text refused for both is told by its character, which the user can mend
-// in what he put in ("72,5" has a comma), not by its length.
+// in what he put in ("72,5" has a comma), not by its length; so is a comma
+// the box takes as its point, named before the length. A text of blanks
+// and line ends alone is refused with its note too.
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
                                int room, TextArrival arrival);
 
 // The note for a text that would make a box's number longer than the box
-// holds, typed.
+// holds, typed; and for one that does so with a comma the box takes as its
+// point, which is named first.
 inline constexpr std::string_view kTooLongHint = "The number is too long for this box.";
+inline constexpr std::string_view kCommaTooLongHint =
+    "A comma counts as a point here, and the number is then too long for this box.";
 
 // What a box makes of the keys typed into it one after another, and what the
 // user is told when one is refused, so a number is never changed without a
@@ -81,7 +86,8 @@ inline constexpr std::string_view kTooLongHint = "The number is too long for thi
 // joins the digits around it into another number (725, 5). The run of
 // refused characters lasts until the box ends it: another key, a click, the
 // focus gone or the note put away. A character that would make the text
-// longer than the box holds is refused with kTooLongHint.
+// longer than the box holds is refused with kTooLongHint (a comma with
+// kCommaTooLongHint).
 class BoxTyping {
 public:
     explicit BoxTyping(KeyFilterVariant variant) : variant_(variant) {}

@@ -43,7 +43,8 @@ void frmEnd::commit()
         services().messages.inform(
             QString::fromStdString(CopyFailureMessage(copy,
                                                       "Today's records could not be saved: temp.mdb has been left "
-                                                      "as it was, and your entries are still kept in 123.mdb.",
+                                                      "as it was, and what of today's entries was stored is still "
+                                                      "in 123.mdb.",
                                                       "Then press OK to try again, or press Re-Try to give up "
                                                       "today's records.")),
             {}, ui::BoxIcon::Critical);

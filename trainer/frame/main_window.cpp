@@ -435,9 +435,15 @@ void frmParent::onUnload()
     // no day to enter again.
     txtDirection_->setText(QStringLiteral("Back"));
     if (trainingRun_) {
+        // A workout whose entries could not be saved has said why: what it
+        // could not save is not kept, and nothing says otherwise.
+        const QString kept = childFailedToUnload()
+                                 ? QStringLiteral("What the workout could not save, as told before, is not kept, "
+                                                  "only what it saved before that")
+                                 : QStringLiteral("What you entered in the workout is kept");
         services().messages.inform(
-            QStringLiteral("ZUV ends the training-only run here. What you entered in the workout is kept; to train "
-                           "again, start the ZUV launcher and click [Action] there."));
+            QStringLiteral("ZUV ends the training-only run here. ") + kept +
+            QStringLiteral("; to train again, start the ZUV launcher and click [Action] there."));
     } else {
         const std::string told = "Please do not quit the program on the way(You might click [X]).\r\n"
                                  "You need to re-start the program to enter the record today once again.";

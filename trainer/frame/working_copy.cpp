@@ -118,8 +118,10 @@ std::string DroppedDayMessage(std::string_view told, const CopyResult& renewal)
         return std::string(told);
     return std::string(told) + "\n\n" +
            CopyFailureMessage(renewal,
-                              "The working copy 123.mdb could not be made anew from temp.mdb, so it still holds "
-                              "today's entries, and the statistics program may show them until ZUV's next START.",
+                              "The working copy 123.mdb could not be made anew from temp.mdb, so what of today's "
+                              "entries had been stored in it stays there until ZUV's next START, and the statistics "
+                              "program may show it until then. None of today's entries is kept: ZUV's next START "
+                              "makes the working copy anew from temp.mdb.",
                               {});
 }
 

@@ -46,7 +46,8 @@ CopyResult DropDay(RunState& run);
 std::string CopyFailureMessage(const CopyResult& copy, std::string_view whatFailed, std::string_view advice);
 
 // What the user is told when a day is dropped (`told`), and when the
-// working copy could not be made anew, that it still holds the day.
+// working copy could not be made anew, that what of the day had been stored
+// in it stays there until the next START, yet none of it is kept.
 std::string DroppedDayMessage(std::string_view told, const CopyResult& renewal);
 
 } // namespace zuv::trainer

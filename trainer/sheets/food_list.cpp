@@ -22,10 +22,18 @@ std::string inFolder(const fs::path& folder)
     return std::string(kFoodListFile) + " in " + folder.string();
 }
 
-// What follows every word on the food list: the day does not depend on it.
-std::string withoutTheList()
+// What goes on without the list, said after every word on the food list:
+// the day does not depend on it, nor do the re-print tool's sheets.
+std::string whatGoesOn(trainer::SheetSeat seat)
 {
-    return " The list of foods taken recently cannot be printed; the rest of today's session goes on as usual.";
+    if (seat == trainer::SheetSeat::Reprint)
+        return "the re-print tool shows, prints and sends the last direction's sheets without it.";
+    return "the rest of today's session goes on as usual.";
+}
+
+std::string withoutTheList(trainer::SheetSeat seat)
+{
+    return " The list of foods taken recently cannot be printed; " + whatGoesOn(seat);
 }
 
 // Installing lays out a database only where there is none, so one that is
@@ -37,21 +45,21 @@ std::string getItBackAfterMovingAside()
            "once the old file is out of the way.";
 }
 
-std::string missingMessage(const fs::path& folder)
+std::string missingMessage(const fs::path& folder, trainer::SheetSeat seat)
 {
-    return "The food list ml.mdb is missing from " + folder.string() + "." + withoutTheList() +
+    return "The food list ml.mdb is missing from " + folder.string() + "." + withoutTheList(seat) +
            "\n\nTo get the food list back, install ZUV again: installing lays out a food list where there is none.";
 }
 
-std::string emptyMessage(const fs::path& folder)
+std::string emptyMessage(const fs::path& folder, trainer::SheetSeat seat)
 {
-    return "The food list " + inFolder(folder) + " is empty (0 bytes)." + withoutTheList() +
+    return "The food list " + inFolder(folder) + " is empty (0 bytes)." + withoutTheList(seat) +
            getItBackAfterMovingAside();
 }
 
-std::string notAFileMessage(const fs::path& folder, const std::string& what)
+std::string notAFileMessage(const fs::path& folder, const std::string& what, trainer::SheetSeat seat)
 {
-    return "The food list " + inFolder(folder) + " is " + what + ", not a file." + withoutTheList() +
+    return "The food list " + inFolder(folder) + " is " + what + ", not a file." + withoutTheList(seat) +
            getItBackAfterMovingAside();
 }
 
@@ -72,9 +80,9 @@ std::string whyUnreadable(const fs::path& file)
     return "the system says: " + std::generic_category().message(error);
 }
 
-std::string unreadableMessage(const fs::path& folder, const std::string& why)
+std::string unreadableMessage(const fs::path& folder, const std::string& why, trainer::SheetSeat seat)
 {
-    return "The food list " + inFolder(folder) + " cannot be read, because " + why + "." + withoutTheList() +
+    return "The food list " + inFolder(folder) + " cannot be read, because " + why + "." + withoutTheList(seat) +
            "\n\nThe file itself may be whole: once it can be read again (its owner can let every user read it "
            "with chmod a+r), the list is back at the next start.";
 }
@@ -106,36 +114,35 @@ bool FoodListIsHeld(const std::exception& failure)
     return db::causeOf(failure) == db::FailureCause::Busy;
 }
 
-std::string FoodListFailureMessage(const fs::path& folder, const std::exception& failure)
+std::string FoodListFailureMessage(const fs::path& folder, const std::exception& failure, trainer::SheetSeat seat)
 {
     // A list another program holds is whole: it is back once that program
     // lets go, and moving it aside would throw a good list away.
     if (FoodListIsHeld(failure))
         return db::causeSentence(db::FailureCause::Busy, "The food list " + inFolder(folder)) +
-               " Until then the list of foods taken recently cannot be printed; the rest of today's session goes "
-               "on as usual.\n\n" +
+               " Until then the list of foods taken recently cannot be printed; " + whatGoesOn(seat) + "\n\n" +
                failure.what();
     if (const std::string why = whyUnreadable(folder / kFoodListFile); !why.empty())
-        return unreadableMessage(folder, why);
+        return unreadableMessage(folder, why, seat);
     if (!isDamage(failure)) {
         const std::string cause = db::causeSentence(db::causeOf(failure), "The food list " + inFolder(folder));
-        return (cause.empty() ? "The food list " + inFolder(folder) + " cannot be read." : cause) + withoutTheList() +
-               "\n\n" + failure.what();
+        return (cause.empty() ? "The food list " + inFolder(folder) + " cannot be read." : cause) +
+               withoutTheList(seat) + "\n\n" + failure.what();
     }
-    return "The food list " + inFolder(folder) + " is damaged." + withoutTheList() + getItBackAfterMovingAside() +
+    return "The food list " + inFolder(folder) + " is damaged." + withoutTheList(seat) + getItBackAfterMovingAside() +
            "\n\n" + failure.what();
 }
 
-FoodList OpenFoodList(const fs::path& folder)
+FoodList OpenFoodList(const fs::path& folder, trainer::SheetSeat seat)
 {
     const fs::path file = folder / kFoodListFile;
     if (const std::string what = db::whatStandsInsteadOfAFile(file); !what.empty())
-        return {std::nullopt, notAFileMessage(folder, what)};
+        return {std::nullopt, notAFileMessage(folder, what, seat)};
     std::error_code error;
     if (!fs::exists(file, error))
-        return {std::nullopt, missingMessage(folder)};
+        return {std::nullopt, missingMessage(folder, seat)};
     if (fs::file_size(file, error) == 0 && !error)
-        return {std::nullopt, emptyMessage(folder)};
+        return {std::nullopt, emptyMessage(folder, seat)};
     try {
         FoodList list{db::Database::open(file), {}};
         // Read whole once now, so a damage shows before the user picks a
@@ -150,7 +157,7 @@ FoodList OpenFoodList(const fs::path& folder)
         }
         return list;
     } catch (const std::exception& e) {
-        return {std::nullopt, FoodListFailureMessage(folder, e)};
+        return {std::nullopt, FoodListFailureMessage(folder, e, seat)};
     }
 }
 

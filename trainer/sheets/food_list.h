@@ -5,6 +5,7 @@
 
 #include "platform/basic/dates.h"
 #include "platform/db/database.h"
+#include "trainer/frame/run_state.h"
 
 #include <array>
 #include <exception>
@@ -27,14 +28,16 @@ std::optional<std::string> FoodListCriteria(basic::Date today, int option);
 
 // The food list as the sheet found it: open, with its list readable, or
 // what the user is told instead. A food list that is missing, empty,
-// unreadable or damaged keeps only the list off the sheet; the day goes on.
+// unreadable or damaged keeps only the list off the sheet; the day goes on,
+// and so does the re-print tool: each message says what goes on where the
+// sheet is shown (`seat`).
 struct FoodList {
     std::optional<db::Database> database;
     std::string problem; // names the food list and how to get it back; empty when it opened
 };
 
 // Opens the food list of the folder and reads its list once.
-FoodList OpenFoodList(const std::filesystem::path& folder);
+FoodList OpenFoodList(const std::filesystem::path& folder, trainer::SheetSeat seat);
 
 // Whether a failure to read the food list is another program holding it,
 // which passes once that program lets go; anything else is damage.
@@ -45,6 +48,7 @@ bool FoodListIsHeld(const std::exception& failure);
 // is damaged and how to get it back, or another cause; only damage is
 // called damage, and only damage is told to move the file aside. The
 // failure's own words follow (of damage, its first finding).
-std::string FoodListFailureMessage(const std::filesystem::path& folder, const std::exception& failure);
+std::string FoodListFailureMessage(const std::filesystem::path& folder, const std::exception& failure,
+                                   trainer::SheetSeat seat);
 
 } // namespace zuv::sheets

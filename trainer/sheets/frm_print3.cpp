@@ -99,7 +99,7 @@ void frmPrint3::onLoad()
     // sheet still shows the day's meals and the day goes on to its end, only
     // the list cannot be chosen. The user learns why once a run, not at
     // every return from the training sheet.
-    FoodList foods = OpenFoodList(run_.installationFolder);
+    FoodList foods = OpenFoodList(run_.installationFolder, run_.sheetSeat);
     foods_ = std::move(foods.database);
     frame1_->setEnabled(foods_.has_value());
     if (!foods.problem.empty() && !run_.foodListProblemTold) {
@@ -156,8 +156,9 @@ void frmPrint3::choosePeriod(int option)
         }
         option3_[4]->setChecked(true);
         dbGrid1_->hide();
-        services().messages.inform(QString::fromStdString(FoodListFailureMessage(run_.installationFolder, e)), {},
-                                   ui::BoxIcon::Exclamation);
+        services().messages.inform(
+            QString::fromStdString(FoodListFailureMessage(run_.installationFolder, e, run_.sheetSeat)), {},
+            ui::BoxIcon::Exclamation);
         return;
     }
     dbGrid1_->show();

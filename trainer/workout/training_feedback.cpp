@@ -68,7 +68,37 @@ void moveToRow(db::Recordset& workList, int row)
         workList.moveNext();
 }
 
+// "row 2", "rows 1 and 3", "rows 1, 2 and 4".
+QString rowsNamed(const std::vector<int>& rows)
+{
+    QString named = QString::number(rows.back());
+    for (std::size_t i = rows.size() - 1; i-- > 0;)
+        named =
+            QString::number(rows[i]) + (i + 2 == rows.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + named;
+    return (rows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) + named;
+}
+
 } // namespace
+
+// What becomes of entries a store could not take, said plainly: kept only
+// where the page stays with them; a page that closes drops them.
+QString TrainingFeedback::unstoredEntriesFate(PageAfter page, const std::exception& failure, std::string_view retry)
+{
+    switch (page) {
+    case PageAfter::Stays:
+        return QStringLiteral("they are kept on this page only. ") +
+               QString::fromStdString(trainer::WorkingCopyFailureAdvice(failure, retry));
+    case PageAfter::Fills:
+        return QStringLiteral("the day's work list keeps those rows as they were.");
+    case PageAfter::Closes:
+        return QStringLiteral("they are not kept: this page closes without them. Please enter them again when it "
+                              "opens again.");
+    case PageAfter::ClosesWithTheDay:
+        break;
+    }
+    return QStringLiteral("they are not kept: ZUV closes without them, and without anything else of today. Please "
+                          "start ZUV again and enter today's results once more.");
+}
 
 TrainingFeedback::TrainingFeedback(trainer::RunState& run, FeedbackLook look) : run_(run), look_(std::move(look))
 {
@@ -253,8 +283,7 @@ void TrainingFeedback::onUnload()
     // Left another way than by "Nutrition" (the main window closing): the
     // day is booked into the working copy all the same.
     if (database_ && !booked_)
-        bookTheDay(unloadReason() == ui::UnloadReason::Code ? PageAfterBooking::Closes
-                                                            : PageAfterBooking::ClosesWithTheDay);
+        bookTheDay(unloadReason() == ui::UnloadReason::Code ? PageAfter::Closes : PageAfter::ClosesWithTheDay);
     database_.reset();
 }
 
@@ -263,7 +292,8 @@ void TrainingFeedback::fillPage(int page)
     (page == 1 ? timer1_ : timer3_)->setEnabled(false);
     if (!database_)
         return;
-    writeBack();
+    // Whatever turns the page has stored the page it leaves (or stopped
+    // where that failed): the frames let go of their rows as stored.
     for (RowFrame& f : frames_) {
         f.frame->hide();
         f.row.reset();
@@ -320,7 +350,7 @@ void TrainingFeedback::settleStoredRows()
         if (!breaksFrameRules(workList))
             continue;
         showRow(0, row, workList);
-        writeBack();
+        writeBack(PageAfter::Fills);
         frames_[0].row.reset();
     }
 }
@@ -346,9 +376,10 @@ void TrainingFeedback::showRow(int k, int row, db::Recordset& workList)
     evaluateRow(k);
 }
 
-bool TrainingFeedback::writeBack()
+bool TrainingFeedback::writeBack(PageAfter page, std::string_view retry)
 {
-    bool stored = true;
+    std::vector<int> failedRows; // 1 is the first row
+    QString failure;             // what the first failure says, and what to do
     for (RowFrame& f : frames_) {
         if (!f.row)
             continue;
@@ -372,14 +403,17 @@ bool TrainingFeedback::writeBack()
             for (Binding* b : changed)
                 b->shown = textOf(b->control);
         } catch (const std::exception& e) {
-            stored = false;
-            host().services().messages.inform(QStringLiteral("The entries for row %1 could not be stored: %2")
-                                                  .arg(*f.row + 1)
-                                                  .arg(QString::fromUtf8(e.what())),
-                                              {}, ui::BoxIcon::Critical);
+            failedRows.push_back(*f.row + 1);
+            if (failure.isEmpty())
+                failure = unstoredEntriesFate(page, e, retry) + QStringLiteral("\n\n") + QString::fromUtf8(e.what());
         }
     }
-    return stored;
+    if (failedRows.empty())
+        return true;
+    host().services().messages.inform(
+        QStringLiteral("The entries for %1 could not be stored, so %2").arg(rowsNamed(failedRows), failure), {},
+        ui::BoxIcon::Critical);
+    return false;
 }
 
 void TrainingFeedback::pageButtonClicked()
@@ -388,6 +422,10 @@ void TrainingFeedback::pageButtonClicked()
         box->setChecked(false);
     const std::optional<int> page = sheets::PageAfterClick(cmdNext_->text().toStdString(), look_.captions);
     if (!page)
+        return;
+    // The page turns only once what was typed on it is stored: the fill
+    // shows the rows as stored, and would put the entries out of sight.
+    if (!writeBack(PageAfter::Stays, "click [" + cmdNext_->text().toStdString() + "]"))
         return;
     if (*page == 2) {
         timer3_->setEnabled(true);
@@ -398,10 +436,10 @@ void TrainingFeedback::pageButtonClicked()
     }
 }
 
-bool TrainingFeedback::bookTheDay(PageAfterBooking page)
+bool TrainingFeedback::bookTheDay(PageAfter page)
 {
     ui::MessageBoxes& messages = host().services().messages;
-    if (!writeBack())
+    if (!writeBack(page, "click [Nutrition]"))
         return false;
     try {
         const training::BookingOutcome outcome = training::saveTrainingHistory(*database_, look_.place);
@@ -415,15 +453,16 @@ bool TrainingFeedback::bookTheDay(PageAfterBooking page)
         QString told = QStringLiteral("Today's training results could not be recorded, so nothing of them was "
                                       "recorded; ");
         switch (page) {
-        case PageAfterBooking::Stays:
+        case PageAfter::Stays:
+        case PageAfter::Fills:
             told += QStringLiteral("your entries are kept on this page. %1")
                         .arg(QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Nutrition]")));
             break;
-        case PageAfterBooking::Closes:
+        case PageAfter::Closes:
             told += QStringLiteral("your entries are kept in today's work list and shown again when this page "
                                    "opens.");
             break;
-        case PageAfterBooking::ClosesWithTheDay:
+        case PageAfter::ClosesWithTheDay:
             told += QStringLiteral("as ZUV closes, what you typed on this page is not kept, nor anything else of "
                                    "today. Please start ZUV again and enter today's results once more.");
             break;
@@ -438,7 +477,7 @@ bool TrainingFeedback::bookTheDay(PageAfterBooking page)
 
 void TrainingFeedback::leaveForNutrition()
 {
-    if (!bookTheDay(PageAfterBooking::Stays))
+    if (!bookTheDay(PageAfter::Stays))
         return;
     sheets::GoToScreen(*this, q(trainer::kNutritionFeedbackScreen));
 }
@@ -448,8 +487,10 @@ void TrainingFeedback::importHandheldResults()
     if (!database_)
         return;
     // What was typed on the page goes into the rows first, so the page
-    // shown again after the import is the handheld's and nothing older.
-    writeBack();
+    // shown again after the import is the handheld's and nothing older;
+    // where it cannot, nothing is taken, and the entries stay in view.
+    if (!writeBack(PageAfter::Stays, "click [Palm to ZUV]"))
+        return;
     using Status = sheets::HandheldImport::Status;
     const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_, look_.place);
     host().services().messages.inform(

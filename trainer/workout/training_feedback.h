@@ -21,8 +21,10 @@
 #include "trainer/sheets/sheet_pages.h"
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -147,16 +149,22 @@ private:
     // Frame 0 takes each row that breaks the frames' rules and stores it back.
     void settleStoredRows();
     void showRow(int k, int row, db::Recordset& workList);
+    // What follows a store of the frames, which decides what its message
+    // says of entries that could not be stored: the page stays with them,
+    // to try again by `retry`; a page fill goes on from the rows as stored;
+    // or the page closes without them, by code or with the main window,
+    // which drops the whole day.
+    enum class PageAfter { Stays, Fills, Closes, ClosesWithTheDay };
     // Stores what the frames changed in their rows; false, after saying
-    // why, when a row could not take its entries.
-    bool writeBack();
+    // why and what becomes of the entries, when a row could not take them.
+    bool writeBack(PageAfter page, std::string_view retry = {});
+    static QString unstoredEntriesFate(PageAfter page, const std::exception& failure, std::string_view retry);
     void pageButtonClicked();
     // Writes the frames back and books the day; false, after saying why,
     // when the day could not be booked. The page stays to try again, or it
     // closes: by code, leaving the typed results in the day's work list, or
     // with the main window, which drops the day and its entries.
-    enum class PageAfterBooking { Stays, Closes, ClosesWithTheDay };
-    bool bookTheDay(PageAfterBooking page);
+    bool bookTheDay(PageAfter page);
     void leaveForNutrition();
 
     FeedbackLook look_;

@@ -2,6 +2,7 @@
 // saves), moving on, and the order of unloads when the user closes the frame.
 #include "platform/ui/screen_host.h"
 #include "platform/ui/program_look.h"
+#include "platform/ui/unload_aware.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,22 @@ class IntakeScreen : public Screen {
   }
 };
 
+// A control that saves as its screen unloads and finds the disk full.
+class FailingSave : public UnloadAware {
+ public:
+  using UnloadAware::UnloadAware;
+  void screenUnloading() override {
+    day->events << "save refused";
+    throw std::runtime_error("database or disk is full");
+  }
+};
+
+// A day screen whose entries a control saves, and cannot.
+class SavingScreen : public Screen {
+ public:
+  SavingScreen() { new FailingSave(this); }
+};
+
 class FailingScreen : public Screen {
  protected:
   void onLoad() override {
@@ -112,6 +129,7 @@ class ScreenHostTest : public ::testing::Test {
     host_.define<TallSheet>("frmPrint", Placement::InFrame);
     host_.define<IntakeScreen>("AboutHalvek", Placement::OwnWindow);
     host_.define<FailingScreen>("Broken", Placement::OwnWindow);
+    host_.define<SavingScreen>("ShowWorkout3", Placement::InFrame);
   }
   void TearDown() override { day = nullptr; }
   static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -269,6 +287,23 @@ TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_FALSE(host_.isLoaded("Broken"));
   ASSERT_EQ(scripted_.messages.texts().size(), 1u);
   EXPECT_EQ(scripted_.messages.texts()[0], "The entries could not be saved.");
+}
+
+// A child screen whose save fails as the user closes the frame is told
+// once: the frame's own end still runs, and knows a child's save failed, so
+// its last word does not say the entries are kept.
+TEST_F(ScreenHostTest, AChildsFailedSaveAsTheFrameClosesIsToldOnceAndTheFrameStillEnds) {
+  host_.load("ShowWorkout3");
+  host_.load("AboutHalvek");  // a window of its own stays
+  ASSERT_FALSE(host_.frame()->childFailedToUnload());
+  QPointer<FrameScreen> frame = host_.frame();
+
+  frame->close();
+  EXPECT_EQ(day_.events.mid(2), (QStringList{"save refused", "unload frame, children left 0"}));
+  EXPECT_EQ(scripted_.messages.texts(), std::vector<QString>{"database or disk is full"});
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_TRUE(frame->childFailedToUnload());
+  EXPECT_EQ(host_.loadedScreens(), QStringList{"AboutHalvek"});
 }
 
 // A screen's load builds its controls inside its child window already, so

@@ -336,8 +336,12 @@ TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
         {V::Digits, 3, 0, "120", "{Ctrl+A}72", "72", ""},
         // Temperature: four.
         {V::DecimalEnterToNext, 4, 0, "", "36.65", "36.6", tooLong},
-        // Weight: five.
+        // The protein per meal: two, any number of points.
+        {V::DigitsAndPoint, 2, 0, "", "72,", "72", kCommaTooLongHint.data()},
+        // Weight: five. A comma the box would take as its point is named
+        // before the length.
         {V::DecimalEnterToNext, 5, 0, "", "72.255", "72.25", tooLong},
+        {V::DecimalEnterToNext, 5, 0, "", "72255,", "72255", kCommaTooLongHint.data()},
         // The weight step: five typed, a longer step in pounds shown.
         {V::Decimal, 32767, 5, "2.22222222222222", "1", "2.22222222222222", tooLong},
         {V::Decimal, 32767, 5, "2.22222222222222", "{Ctrl+A}2,5", "2.5", ""},
@@ -461,6 +465,11 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
         {Way::Paste, V::Digits, "6", false, emoji, "6",
          "Only digits are taken here: nothing was pasted, \"\xF0\x9F\x98\x80\" has \"\xF0\x9F\x98\x80\"."},
         {Way::Paste, V::Digits, "", false, "1234", "", "The number is too long for this box: nothing was pasted."},
+        // Blanks alone are refused aloud, as any text.
+        {Way::Paste, V::Digits, "6", false, " ", "6",
+         "Only digits are taken here: nothing was pasted, the text is blanks only."},
+        {Way::Paste, V::DecimalEnterToNext, "", false, "\r\n", "",
+         "Only digits and one point are taken here: nothing was pasted, the text is line breaks only."},
         // A long text or one of several lines is not quoted whole.
         {Way::Paste, V::Digits, "", false, "72 beats a minute", "",
          "Only digits are taken here: nothing was pasted, the text has a blank."},
@@ -662,7 +671,11 @@ TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
         {V::DigitsOneToNineAndPoint, 32767, 1, "2", "10", 0, "2",
          "Only the digits 1 to 9 and a point are taken here: nothing was dropped, \"10\" has a 0."},
         {V::DigitsOneToNineAndPoint, 32767, 1, "2", "3", 0, "3", ""},
-        {V::Digits, 3, 0, "60", " \n", 0, "60", ""}, // no number
+        // Blanks alone bring no number, and are told like any text refused.
+        {V::Digits, 3, 0, "60", " \n", 0, "60",
+         "Only digits are taken here: nothing was dropped, the text is blanks and line breaks only."},
+        {V::Decimal, 7, 0, "96", " ", 0, "96",
+         "Only digits and one point are taken here: nothing was dropped, the text is blanks only."},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", dropped \""
@@ -676,8 +689,7 @@ TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
         const Qt::DropAction seen = dragAndDrop(QString::fromUtf8(c.dropped), c.at);
         EXPECT_EQ(box_->text().toStdString(), c.expected);
         EXPECT_EQ(noteText(), c.note);
-        // Blanks bring no number, as a paste of them puts none in.
-        const bool taken = *c.note == '\0' && !QString::fromUtf8(c.dropped).trimmed().isEmpty();
+        const bool taken = *c.note == '\0';
         EXPECT_EQ(seen, taken ? Qt::CopyAction : Qt::IgnoreAction);
         EXPECT_EQ(edits, taken ? QStringList{box_->text()} : QStringList{});
         if (taken) {
@@ -685,6 +697,64 @@ TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
             // drop: it is taken again, and no note says nothing was dropped.
             EXPECT_EQ(enterAndLeave(QString::fromUtf8(c.dropped)), Qt::CopyAction);
             EXPECT_EQ(noteText(), "");
+        }
+    }
+}
+
+// Every box with a length limit names a comma in a number dropped or pasted
+// before its length: a whole-number box refuses the comma, and a box that
+// takes a point reads it as the point, which may make the number too long
+// for it; "1,500" meant as 1500 is mended by the comma. A number that fits
+// takes its comma as the point; one too long without a comma is told by
+// its length alone.
+TEST_F(DraggedText, EveryBoxWithALengthNamesACommaBeforeTheLength)
+{
+    struct BoxCase {
+        const char* box; // the screen's box of that kind and length
+        V variant;
+        int maxLength;
+        int typingLimit; // 0: the box's length
+        const char* put;
+        const char* expected; // the box's text after, from empty
+        std::string note;     // "#" stands for ": nothing was dropped" or "pasted"
+    };
+    // The note of a number whose comma the box reads as its point.
+    const auto comma = [](const char* put) {
+        return "A comma counts as a point here#, \"" + std::string(put) +
+               "\" has a comma and is then too long for this box.";
+    };
+    const BoxCase cases[] = {
+        {"mealplanner's protein per meal", V::DigitsAndPoint, 2, 0, "72,5", "", comma("72,5")},
+        {"the meals' hours a day", V::DigitsAndPoint, 1, 0, "3,5", "", comma("3,5")},
+        {"the energy limits", V::DigitsAndPoint, 4, 0, "1,500", "", comma("1,500")},
+        {"the energy limits", V::DigitsAndPoint, 4, 0, "72,5", "72.5", ""},
+        {"the energy limits", V::DigitsAndPoint, 4, 0, "15000", "", "The number is too long for this box#."},
+        {"the recovery days", V::DigitsOneToNineAndPoint, 32767, 1, "2,5", "", comma("2,5")},
+        {"the temperature", V::DecimalEnterToNext, 4, 0, "36,65", "", comma("36,65")},
+        {"the feedback's weights", V::DecimalEnterToNextLetThrough, 6, 0, "1234,56", "", comma("1234,56")},
+        {"the weight step", V::Decimal, 32767, 5, "2,2222", "", comma("2,2222")},
+        {"the pulse", V::Digits, 3, 0, "72,5", "", "Whole numbers only#, \"72,5\" has a comma."},
+        {"the repetitions", V::DigitsEnterToNext, 2, 0, "1,500", "", "Whole numbers only#, \"1,500\" has a comma."},
+    };
+    for (const BoxCase& c : cases) {
+        for (const bool dropped : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.box << ", " << (dropped ? "dropped" : "pasted") << " \"" << c.put << "\"");
+            freshBox(c.variant, c.typingLimit);
+            box_->setMaxLength(c.maxLength);
+            box_->setFocus();
+            const QString put = QString::fromUtf8(c.put);
+            if (dropped) {
+                dragAndDrop(put, -1);
+            } else {
+                QApplication::clipboard()->setText(put);
+                test::TypeKeys(box_, "{Ctrl+V}");
+            }
+            EXPECT_EQ(box_->text().toStdString(), c.expected);
+            QString note = QString::fromStdString(c.note);
+            note.replace(QLatin1Char('#'),
+                         dropped ? QStringLiteral(": nothing was dropped") : QStringLiteral(": nothing was pasted"));
+            EXPECT_EQ(noteText(), note.toStdString());
         }
     }
 }

@@ -118,7 +118,8 @@ TEST_F(EndScreenTest, AReTryThatCannotEraseTheWorkingCopySaysWhyAndWhatStays)
     const QString message = dayEndMessages()[0];
     EXPECT_TRUE(message.startsWith("All data you have entered are erased. Please re-start ZUV.\n\nThe disk is full"))
         << message.toStdString();
-    EXPECT_TRUE(message.contains("the statistics program may show them until ZUV's next START"));
+    EXPECT_TRUE(message.contains("the statistics program may show it until then. None of today's entries is kept"))
+        << message.toStdString();
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == working) << "left whole as it was";
     EXPECT_TRUE(ended());

@@ -580,6 +580,76 @@ TEST_F(FeedbackDay, ABookingOnAFullDiskOffersTheRetry)
     EXPECT_EQ(rows("17"), historyRows + 1);
 }
 
+// The disk fills up while a typed row waits to be stored. Turning the page
+// keeps the row on the page, says so and offers the retry that succeeds
+// once there is room; closing the main window drops the day, and every box
+// says plainly that the typed row is not kept.
+TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeStaysOnThePageAsItTurns)
+{
+    test::installFaultyFileLayer();
+    std::vector<Exercise> day;
+    for (const std::string& name : catalogueNames(false, 5))
+        day.push_back({name, 100, "Straight"});
+    planDay(day);
+    load(kGym);
+    type(kGym, "txtSet1In(0)", "7");
+    type(kGym, "txtRep1In(0)", "12");
+    const std::size_t before = messages().size();
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+
+    click(kGym, "cmdNext");
+    test::planFault(0, 0, test::Fault::None);
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().back().startsWith(
+        QStringLiteral("The entries for row 1 could not be stored, so they are kept on this page only. The disk is "
+                       "full: 123.mdb cannot be written. Please make room on the disk. Then click [Next page] to try "
+                       "again.\n\n")))
+        << messages().back().toStdString();
+    EXPECT_EQ(control<QPushButton>(kGym, "cmdNext")->text(), QStringLiteral("Next page"));
+    EXPECT_EQ(box(kGym, "txtSet1In(0)")->text(), QStringLiteral("7"));
+    EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("12"));
+
+    click(kGym, "cmdNext");
+    EXPECT_EQ(control<QPushButton>(kGym, "cmdNext")->text(), QStringLiteral("Prev. page"));
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), 7);
+    EXPECT_EQ(workField(0, "Rin1").toDouble(), 12);
+}
+
+TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeAsZuvClosesIsToldAsNotKept)
+{
+    test::installFaultyFileLayer();
+    planDay({{catalogueNames(false, 1).front(), 100, "Straight"}});
+    load(kGym);
+    type(kGym, "txtSet1In(0)", "7");
+    type(kGym, "txtRep1In(0)", "12");
+    const std::size_t before = messages().size();
+    scripted_.messages.answerYes();
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+
+    mainWindow()->close();
+    settle();
+    test::planFault(0, 0, test::Fault::None);
+
+    EXPECT_EQ(screen(kGym), nullptr);
+    const std::vector<QString> all = messages();
+    const std::vector<QString> shown(all.begin() + std::ptrdiff_t(before), all.end());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], trainer::frmParent::kCloseQuestion);
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("The entries for row 1 could not be stored, so they are not kept: "
+                                                   "ZUV closes without them, and without anything else of today. "
+                                                   "Please start ZUV again and enter today's results once more.")))
+        << shown[1].toStdString();
+    // The working copy could not be made anew either: it is named, and
+    // nothing says it holds what could not be stored.
+    EXPECT_TRUE(shown[2].contains(QStringLiteral("could not be made anew"))) << shown[2].toStdString();
+    EXPECT_TRUE(shown[2].contains(QStringLiteral("None of today's entries is kept"))) << shown[2].toStdString();
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains(QStringLiteral("still holds"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("kept on this page"))) << text.toStdString();
+    }
+    EXPECT_NE(workField(0, "Sin1").toDouble(), 7) << "the typed row was never stored";
+}
+
 // A work-list row the booking could not book as the user meant it (no
 // exercise named, a set method no day has, a planned load no exercise can
 // have, from which the page's "as directed" results would be worked out) is

@@ -4,6 +4,7 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QLabel>
@@ -223,25 +224,59 @@ TEST_F(TrainingRunTest, TheCoolDownLeadsBackToAFreshWorkoutAndTheToolbarStaysOff
     EXPECT_EQ(caption(kFloorly, "lblName"), "(FL)Push-up");
 }
 
-TEST_F(TrainingRunTest, ClosingTheMainWindowEndsTheRunAndKeepsTheWorkoutsEntries)
+// Closing the main window ends the run; its last word says truly whether
+// the workout's entries are kept: they are where the workout could save
+// them, and are not on a full disk, after the workout said why.
+struct ClosedRunCase {
+    const char* name;
+    bool diskFull;
+    const char* told;
+};
+
+void PrintTo(const ClosedRunCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class ClosedTrainingRun : public TrainingRunTest, public ::testing::WithParamInterface<ClosedRunCase> {};
+
+TEST_P(ClosedTrainingRun, EndsTheRunAndSaysWhetherTheWorkoutsEntriesAreKept)
+{
+    const ClosedRunCase& c = GetParam();
+    installFaultyFileLayer(); // before the workout opens its database
     setWorkList(kGymDay);
     startRun(false);
     intoWorkout();
     type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
     const std::size_t before = messages().size();
+    if (c.diskFull)
+        planFault(static_cast<int>(FileCall::Write), 1, Fault::DiskFull);
 
     mainWindow()->close();
     settle();
+    planFault(0, 0, Fault::None);
 
-    ASSERT_EQ(messages().size(), before + 1);
-    EXPECT_EQ(messages().back(), "ZUV ends the training-only run here. What you entered in the workout is kept; to "
-                                 "train again, start the ZUV launcher and click [Action] there.");
+    ASSERT_EQ(messages().size(), before + (c.diskFull ? 2 : 1));
+    if (c.diskFull) {
+        EXPECT_TRUE(messages()[before].contains("full")) << messages()[before].toStdString();
+    }
+    EXPECT_EQ(messages().back(), QString::fromUtf8(c.told));
     EXPECT_TRUE(ended());
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(loaded().isEmpty());
-    EXPECT_EQ(workField(0, "Sin1").toDouble(), 57.5);
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), c.diskFull ? 0 : 57.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosedTrainingRun,
+    ::testing::Values(ClosedRunCase{"Saved", false,
+                                    "ZUV ends the training-only run here. What you entered in the workout is kept; "
+                                    "to train again, start the ZUV launcher and click [Action] there."},
+                      ClosedRunCase{"OnAFullDisk", true,
+                                    "ZUV ends the training-only run here. What the workout could not save, as told "
+                                    "before, is not kept, only what it saved before that; to train again, start "
+                                    "the ZUV launcher and click [Action] there."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
 {
