@@ -232,6 +232,7 @@ void TrainingFeedback::refuseUnbookableWorkList()
     db::Recordset catalogue = database_->openRecordset("15");
     try {
         training::workListExercises(workList, catalogue);
+        readEveryShownField(workList);
     } catch (const db::CausedDbError&) {
         throw; // the file, not the list: its cause says what to do
     } catch (const db::DbError& e) {
@@ -243,6 +244,15 @@ void TrainingFeedback::refuseUnbookableWorkList()
             std::string(e.what()) +
             "\n\nThe work list is copied from temp.mdb at each START, so the correction belongs in temp.mdb.");
     }
+}
+
+void TrainingFeedback::readEveryShownField(db::Recordset& workList) const
+{
+    if (workList.recordCount() == 0)
+        return;
+    for (workList.moveFirst(); !workList.eof(); workList.moveNext())
+        for (const Binding& b : frames_[0].bindings)
+            sheets::FieldCaption(workList.field(b.field));
 }
 
 void TrainingFeedback::onUnload()
@@ -263,6 +273,20 @@ void TrainingFeedback::fillPage(int page)
     (page == 1 ? timer1_ : timer3_)->setEnabled(false);
     if (!database_)
         return;
+    try {
+        showPage(page);
+        unreadPage_.reset();
+    } catch (const std::exception& e) {
+        // The failure is told as the tick ends; the rows the page could not
+        // show would be booked as not done, so nothing is booked until a
+        // page shows them.
+        unreadPage_ = e.what();
+        throw;
+    }
+}
+
+void TrainingFeedback::showPage(int page)
+{
     writeBack();
     for (RowFrame& f : frames_) {
         f.frame->hide();
@@ -401,6 +425,14 @@ void TrainingFeedback::pageButtonClicked()
 bool TrainingFeedback::bookTheDay(PageAfterBooking page)
 {
     ui::MessageBoxes& messages = host().services().messages;
+    if (unreadPage_) {
+        messages.inform(QStringLiteral("Today's training results cannot be recorded, as this page could not be "
+                                       "shown: nothing has been recorded, nor will be until what is named below "
+                                       "is corrected.\n\n") +
+                            QString::fromUtf8(unreadPage_->c_str()),
+                        {}, ui::BoxIcon::Critical);
+        return false;
+    }
     if (!writeBack())
         return false;
     try {
