@@ -2,6 +2,7 @@
 #include "platform/db/checked_field.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/dates.h"
 
 #include <cmath>
 
@@ -99,6 +100,15 @@ basic::Date requiredDate(const Recordset& rs, std::string_view field)
         if (const std::optional<basic::Date> date = basic::ParseDateText(*text))
             return *date;
     refuseValue(rs, field, value, "a date");
+}
+
+basic::Date requiredDay(const Recordset& rs, std::string_view field)
+{
+    static const basic::Date kFirstDay = basic::DateSerial(1970, 1, 1);
+    const basic::Date date = requiredDate(rs, field);
+    if (date < kFirstDay)
+        refuseValue(rs, field, rs.field(field), "the date of a day from 1970/01/01 on");
+    return date;
 }
 
 std::string expectedBy(const NumberRule& rule)

@@ -69,6 +69,12 @@ double requiredNumberWithin(const Recordset& rs, std::string_view field, double 
 // A 16-bit whole number, rounded as CInt does; a number outside it is refused.
 int16_t requiredWhole(const Recordset& rs, std::string_view field);
 basic::Date requiredDate(const Recordset& rs, std::string_view field);
+// A date a day of the user can have: from 1 January 1970, the first day a
+// computer's clock shows, on. A number written into a date field is no
+// day (0 reads as 30 December 1899), and the seed rows that stand for
+// "before any day" carry a date of 1969. A later date, however far ahead,
+// is one a wrong clock can write: the user's history, not damage.
+basic::Date requiredDay(const Recordset& rs, std::string_view field);
 
 // What one stored number may hold: the range its box or its rule allows,
 // whether it must be whole, and whether nothing stored is a value of its

@@ -45,6 +45,14 @@ std::optional<basic::Date> LastRowDate(db::Recordset& rs)
     return db::requiredDate(rs, "Date");
 }
 
+std::optional<basic::Date> LastDirectionDay(db::Recordset& directionDays)
+{
+    const std::optional<basic::Date> date = LastRowDate(directionDays);
+    if (date)
+        db::requiredDay(directionDays, "Date");
+    return date;
+}
+
 void EditDayRow(db::Recordset& rs, basic::Date date)
 {
     if (LastRowDate(rs) != date) {

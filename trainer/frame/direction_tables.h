@@ -47,6 +47,10 @@ std::string_view CellSetMethod(std::string_view cell);
 // last row without a date is refused (DbError naming it). Leaves the
 // recordset on its last row.
 std::optional<basic::Date> LastRowDate(db::Recordset& rs);
+// The date of the last direction day ("16", "18"): as LastRowDate, and a
+// date no day can have (db::requiredDay) is refused too, as what is booked
+// or stored for the day is dated by it.
+std::optional<basic::Date> LastDirectionDay(db::Recordset& directionDays);
 
 // Puts the recordset in edit mode on the row of the given date: the last row
 // when it carries that date, otherwise a new row appended with that date.

@@ -71,7 +71,7 @@ inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 
 // "11".Weight: the day's planned working value (an expected one-repetition
 // maximum, or a Floorly repetition count), as far as the 1RM box of seven
-// characters reaches.
+// characters reaches. The plan cells of "16" carry it before their "/".
 inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
 
 // "18".Tcal: the energy of the direction's meals, which the handheld's

@@ -2,7 +2,6 @@
 #include "records_booking.h"
 
 #include "exercise_catalogue.h"
-#include "records_cells.h"
 #include "records_evaluation.h"
 #include "training_tables.h"
 
@@ -12,6 +11,7 @@
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "trainer/frame/direction_tables.h"
 #include "trainer/frame/stored_fields.h"
 
 #include <algorithm>
@@ -56,6 +56,7 @@ struct WorkRow {
     std::string setMethod;
     float result = 0; // 0: not done
     basic::Variant wayOfLoad;
+    float plan = 0; // the day's planned value, once the row is known bookable
 };
 
 // The set method of a work-list row, which its booked cell carries after
@@ -135,6 +136,20 @@ void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day)
     muscleHits.update();
 }
 
+// The number a plan cell of "16" holds before its "/", by the rule of the
+// planned load it was written from: a text, a value below 0 or one beyond
+// the 1RM box is named by its row and column, as a result compared with it
+// would be booked as no result is (a failed set as a success).
+float plannedIn(const db::Recordset& directionDays, const std::string& name, const std::string& cell)
+{
+    const db::NumberRule& rule = trainer::stored::kPlannedLoad;
+    const std::optional<double> number = basic::ParseNumber(std::string_view(cell).substr(0, cell.find('/')));
+    if (!number || !(*number >= rule.lowest && *number <= rule.highest))
+        db::refuseValue(directionDays, name, basic::Variant(cell),
+                        "the planned value (" + db::expectedBy(rule) + "), then \"/\" and the set method");
+    return basic::CSng(*number);
+}
+
 // The planned value of an exercise: the number of the newest cell of its
 // column in "16" that holds a plan; the result itself when none does.
 float plannedValue(db::Recordset& directionDays, const std::string& name, float result)
@@ -142,7 +157,7 @@ float plannedValue(db::Recordset& directionDays, const std::string& name, float 
     for (directionDays.moveLast(); !directionDays.bof(); directionDays.movePrevious()) {
         const std::string cell = textIn(directionDays.field(name));
         if (!cell.empty() && cell != trainer::kNotDone)
-            return basic::CSng(cellNumber(cell));
+            return plannedIn(directionDays, name, cell);
     }
     return result;
 }
@@ -287,7 +302,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     db::Recordset muscleHits = database.openRecordset("25");
 
     BookingOutcome outcome;
-    outcome.day = trainer::LastRowDate(directionDays);
+    outcome.day = trainer::LastDirectionDay(directionDays);
     if (!outcome.day) {
         transaction.commit();
         return outcome;
@@ -295,10 +310,13 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
 
     std::vector<WorkRow> bookable;
     for (WorkRow& row : readWorkList(workList, catalogue)) {
-        if (const std::optional<NotBookedReason> reason = whyNotBookable(history, directionDays, row.name))
+        if (const std::optional<NotBookedReason> reason = whyNotBookable(history, directionDays, row.name)) {
             outcome.notBooked.push_back({row.name, *reason});
-        else
-            bookable.push_back(std::move(row));
+            continue;
+        }
+        // Every plan is read before anything is written.
+        row.plan = plannedValue(directionDays, row.name, row.result);
+        bookable.push_back(std::move(row));
     }
 
     outcome.dayRowsAdded = startHistoryRow(history, *outcome.day);
@@ -312,8 +330,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     history.update();
 
     for (const WorkRow& row : bookable) {
-        const float plan = plannedValue(directionDays, row.name, row.result);
-        const Progress progress = progressOf(plan, row.result);
+        const Progress progress = progressOf(row.plan, row.result);
 
         findExercise(catalogue, row.name);
         const ProgressBase base = dayBase(bases, baseTable, catalogue, *outcome.day, row.name);

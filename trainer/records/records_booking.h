@@ -88,7 +88,9 @@ std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordse
 // (Explanation) into the catalogue. The feedback page saves its bound rows
 // before and closes the database after, as it is being unloaded. Throws
 // the database layer's or the value rules' error, with nothing booked, when
-// a table cannot be read or written or the work list is refused.
+// a table cannot be read or written, or the work list, the day's date, a
+// plan cell of "16" or a part value of a done exercise is refused: the
+// date and every plan are read before anything is written.
 BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place);
 
 } // namespace zuv::training

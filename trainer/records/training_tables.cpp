@@ -227,10 +227,15 @@ void tallyMuscleLoad(db::Recordset& catalogue, db::Recordset& muscleHits)
     if (isMuscleHitSeedRow(muscleHits.field("Date")))
         return;
 
+    // Each part by the catalogue's one rule for it, as the selection reads
+    // it: a value no part can hold is named, not tallied as it stands.
     MusclePartValues parts;
-    for (int part = 1; part <= kMusclePartCount; ++part)
-        if (part != direction::kPectoralListOnlyPart)
-            parts[static_cast<std::size_t>(part - 1)] = optionalNumberIn(catalogue.field("m" + std::to_string(part)));
+    for (int part = 1; part <= kMusclePartCount; ++part) {
+        if (part == direction::kPectoralListOnlyPart)
+            continue;
+        const std::string column = "m" + std::to_string(part);
+        parts[static_cast<std::size_t>(part - 1)] = db::numberBy(catalogue, trainer::stored::partInvolvement(column));
+    }
 
     MuscleGroupCounts day;
     for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder)

@@ -13,7 +13,7 @@ FeedbackOutcome StoreNutritionFeedback(db::Database& db, const DayMeals& entered
                                        const std::function<bool()>& acceptDifference)
 {
     db::Recordset direction = db.openRecordset("18");
-    const std::optional<basic::Date> day = trainer::LastRowDate(direction);
+    const std::optional<basic::Date> day = trainer::LastDirectionDay(direction);
     if (!day)
         return FeedbackOutcome::NoDirection;
     // A direction whose meals hold no values has no calories, and so no

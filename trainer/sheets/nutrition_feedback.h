@@ -25,7 +25,8 @@ enum class FeedbackOutcome {
 // dated as the last "18" row; rewritten when it exists): grams, Tcal, the
 // shares and Npercent 1. `acceptDifference` is asked only when the entered
 // total differs from the direction's by more than 30 %; No stores the
-// direction's grams instead.
+// direction's grams instead. A last "18" date no day can have is refused
+// (DbError naming it), as the row would be dated by it.
 FeedbackOutcome StoreNutritionFeedback(db::Database& db, const DayMeals& entered,
                                        const std::function<bool()>& acceptDifference);
 

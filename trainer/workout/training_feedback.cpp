@@ -262,6 +262,7 @@ void TrainingFeedback::refuseUnbookableWorkList()
     db::Recordset catalogue = database_->openRecordset("15");
     try {
         training::workListExercises(workList, catalogue);
+        readEveryShownField(workList);
     } catch (const db::CausedDbError&) {
         throw; // the file, not the list: its cause says what to do
     } catch (const db::DbError& e) {
@@ -273,6 +274,15 @@ void TrainingFeedback::refuseUnbookableWorkList()
             std::string(e.what()) +
             "\n\nThe work list is copied from temp.mdb at each START, so the correction belongs in temp.mdb.");
     }
+}
+
+void TrainingFeedback::readEveryShownField(db::Recordset& workList) const
+{
+    if (workList.recordCount() == 0)
+        return;
+    for (workList.moveFirst(); !workList.eof(); workList.moveNext())
+        for (const Binding& b : frames_[0].bindings)
+            sheets::FieldCaption(workList.field(b.field));
 }
 
 void TrainingFeedback::onUnload()
@@ -292,6 +302,20 @@ void TrainingFeedback::fillPage(int page)
     (page == 1 ? timer1_ : timer3_)->setEnabled(false);
     if (!database_)
         return;
+    try {
+        showPage(page);
+        unreadPage_.reset();
+    } catch (const std::exception& e) {
+        // The failure is told as the tick ends; the rows the page could not
+        // show would be booked as not done, so nothing is booked until a
+        // page shows them.
+        unreadPage_ = e.what();
+        throw;
+    }
+}
+
+void TrainingFeedback::showPage(int page)
+{
     // Whatever turns the page has stored the page it leaves (or stopped
     // where that failed): the frames let go of their rows as stored.
     for (RowFrame& f : frames_) {
@@ -439,6 +463,14 @@ void TrainingFeedback::pageButtonClicked()
 bool TrainingFeedback::bookTheDay(PageAfter page)
 {
     ui::MessageBoxes& messages = host().services().messages;
+    if (unreadPage_) {
+        messages.inform(QStringLiteral("Today's training results cannot be recorded, as this page could not be "
+                                       "shown: nothing has been recorded, nor will be until what is named below "
+                                       "is corrected.\n\n") +
+                            QString::fromUtf8(unreadPage_->c_str()),
+                        {}, ui::BoxIcon::Critical);
+        return false;
+    }
     if (!writeBack(page, "click [Nutrition]"))
         return false;
     try {

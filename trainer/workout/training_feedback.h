@@ -142,10 +142,15 @@ private:
         std::optional<int> row; // 0 is the first row of "11"
     };
 
-    // Refuses to open on a work list the booking would refuse, naming its
-    // damaged row.
+    // Refuses to open on a work list the booking would refuse, or one a
+    // page could not show (its rows would be booked as not done), naming
+    // its damaged row.
     void refuseUnbookableWorkList();
+    // Reads every field the frames show, on every row, as a page would.
+    void readEveryShownField(db::Recordset& workList) const;
+    // Fills the page, or keeps why it could not (unreadPage_).
     void fillPage(int page);
+    void showPage(int page);
     // Frame 0 takes each row that breaks the frames' rules and stores it back.
     void settleStoredRows();
     void showRow(int k, int row, db::Recordset& workList);
@@ -176,6 +181,9 @@ private:
     bool fillingPage_ = false;
     std::vector<QString> heldNotices_;
     bool booked_ = false;
+    // Why the last page could not show the work list; the day is not
+    // booked while it stands, as its rows would be booked as not done.
+    std::optional<std::string> unreadPage_;
     QPushButton* cmdEnd_;
     QPushButton* cmdNext_;
     QLabel* lblTitle_;

@@ -129,6 +129,17 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
          "holds \"1E+308\" in its field \"W\", where a date belongs."},
         {"a day number after the year 9999", R"("W" = 2958466)", [](const Recordset& rs) { requiredDate(rs, "W"); },
          "holds \"2958466\" in its field \"W\", where a date belongs."},
+        // A day is one a clock shows: a number written as a date is none, a
+        // day far ahead is one a wrong clock writes.
+        {"a number written as a date is no day", R"("W" = -5)", [](const Recordset& rs) { requiredDay(rs, "W"); },
+         "holds \"1899/12/25\" in its field \"W\", where the date of a day from 1970/01/01 on belongs."},
+        {"the day before the first a clock shows", R"("W" = '1969-12-31')",
+         [](const Recordset& rs) { requiredDay(rs, "W"); },
+         "holds \"1969/12/31\" in its field \"W\", where the date of a day from 1970/01/01 on belongs."},
+        {"the first day a clock shows", R"("W" = '1970-01-01')",
+         [](const Recordset& rs) { EXPECT_EQ(requiredDay(rs, "W"), basic::DateSerial(1970, 1, 1)); }, ""},
+        {"a day far ahead", R"("W" = '2999-01-01')",
+         [](const Recordset& rs) { EXPECT_EQ(requiredDay(rs, "W"), basic::DateSerial(2999, 1, 1)); }, ""},
         {"nothing is within any range", R"("D" = NULL)",
          [](const Recordset& rs) { EXPECT_FALSE(numberWithin(rs, "D", 0, 999)); }, ""},
         {"a number within its range", R"("D" = 999)",

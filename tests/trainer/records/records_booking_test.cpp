@@ -509,7 +509,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A working load or a miss count no exercise can have, where the booking
-// keeps the day's base: named by table and field, and nothing is booked.
+// keeps the day's base, or a part value no part can hold (0 to 4), which
+// the tally of a done exercise would count as it stands: named by table and
+// field, and nothing is booked.
 struct DamagedBase {
     const char* field;
     const char* stored;
@@ -536,13 +538,73 @@ TEST_P(DamagedProgressBases, AreNamedAndBookNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedProgressBases,
                          testing::Values(DamagedBase{"MaxW", "-5"}, DamagedBase{"MaxW", "1e308"},
-                                         DamagedBase{"Notice", "-5"}, DamagedBase{"Notice", "1.5"}),
+                                         DamagedBase{"Notice", "-5"}, DamagedBase{"Notice", "1.5"},
+                                         DamagedBase{"m21", "-5"}, DamagedBase{"m22", "4.5"}, DamagedBase{"m56", "-5"},
+                                         DamagedBase{"m33", "5"}),
                          [](const auto& info) {
                              const std::string stored = info.param.stored;
-                             return std::string(info.param.field) + (stored == "-5"    ? "BelowNothing"
-                                                                     : stored == "1.5" ? "BetweenTwo"
-                                                                                       : "Huge");
+                             return std::string(info.param.field) + (stored == "-5" ? "BelowNothing"
+                                                                     : stored == "1.5" || stored == "4.5" ? "BetweenTwo"
+                                                                     : stored == "5"                      ? "AboveAny"
+                                                                                                          : "Huge");
                          });
+
+// The direction day a result is booked against: a plan cell whose number
+// no plan can be (a failed set would be booked as a success against it, or
+// the booking would end in a bare overflow) or a date no day can have (the
+// day's rows would be dated by it) is named by its row, table and field
+// before anything is booked.
+struct DamagedDirectionDay {
+    const char* name;
+    const char* field;
+    const char* stored; // as SQL writes it
+    const char* named;  // the sentence's start, naming the row and what it holds
+};
+
+void PrintTo(const DamagedDirectionDay& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedDirectionDays : public Booking, public testing::WithParamInterface<DamagedDirectionDay> {};
+
+TEST_P(DamagedDirectionDays, AreNamedAndBookNothing)
+{
+    const DamagedDirectionDay& c = GetParam();
+    planDay(kDay - 1, {{"Squat", " 55/Straight"}, {"Deadlift", " 65/Straight"}});
+    planSquatAndDeadlift();
+    setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 32.3f}});
+    db.execute(std::string("UPDATE \"16\" SET \"") + c.field + "\" = " + c.stored +
+               " WHERE rowid = (SELECT max(rowid) FROM \"16\")");
+
+    const std::string refusal = refusedBooking();
+    EXPECT_EQ(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), 0u) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDirectionDays,
+    testing::Values(
+        DamagedDirectionDay{"PlanBelowNothing", "Deadlift", "'-5'", "The last row of table \"16\" holds \"-5\""},
+        DamagedDirectionDay{"PlanAsText", "Deadlift", "'abc'", "The last row of table \"16\" holds \"abc\""},
+        DamagedDirectionDay{"PlanAsTextBeforeItsMethod", "Deadlift", "'abc/Straight'",
+                            "The last row of table \"16\" holds \"abc/Straight\""},
+        DamagedDirectionDay{"PlanBeyondAnyNumber", "Squat", "'1e308'", "The last row of table \"16\" holds \"1e308\""},
+        DamagedDirectionDay{"PlanBeyondASingle", "Squat", "' 1E+39/Straight'",
+                            "The last row of table \"16\" holds \" 1E+39/Straight\""},
+        DamagedDirectionDay{"DateBeforeAnyDay", "Date", "-5", "The last row of table \"16\" holds \"1899/12/25\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A day far ahead is one a wrong clock can write: the user's history, booked
+// as it is dated.
+TEST_F(Booking, ADirectionDayFarAheadIsBookedAsDated)
+{
+    const Date farAhead = DateSerial(2999, 1, 1);
+    planDay(farAhead, {{"Squat", " 60/Straight"}});
+    setWorkList({{"Squat", "Straight", 60}});
+    EXPECT_EQ(saveTrainingHistory(db, TrainingPlace::Gym).day, farAhead);
+    EXPECT_EQ(lastRowField("17", "Date").toDate(), farAhead);
+    EXPECT_EQ(lastRowField("25", "Date").toDate(), farAhead);
+}
 
 TEST_F(Booking, ANoTrainingListBooksNoExercise)
 {
@@ -579,20 +641,23 @@ TEST_F(Booking, NothingToBookWithoutADirectionDay)
 
 TEST_F(Booking, AFailurePartWayBooksNothing)
 {
-    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 1E+39/Straight"}});
+    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 60/Straight"}});
     setProgress("Squat", 10, 0);
     setWorkList({{"Squat", "Straight", 70}, {"Deadlift", "Straight", 70}});
+    // The second exercise's progress cannot be written, after the day's
+    // rows and the first exercise's.
+    db.execute("CREATE TRIGGER refuse AFTER UPDATE ON \"15\" WHEN NEW.\"Tname\" = 'Deadlift' "
+               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const int historyRows = rows("17");
     const int hitRows = rows("25");
 
-    EXPECT_THROW(saveTrainingHistory(db, TrainingPlace::Gym), basic::OverflowError);
+    EXPECT_THROW(saveTrainingHistory(db, TrainingPlace::Gym), db::DbError);
 
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_EQ(rows("25"), hitRows);
     EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
     // The database takes the next booking as usual.
-    db.execute("DELETE FROM \"16\"");
-    planDay(kDay, {{"Squat", " 60/Straight"}, {"Deadlift", " 60/Straight"}});
+    db.execute("DROP TRIGGER refuse");
     EXPECT_TRUE(saveTrainingHistory(db, TrainingPlace::Gym).dayRowsAdded);
     EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 70);
 }

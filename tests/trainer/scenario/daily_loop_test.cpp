@@ -699,7 +699,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedRead{"WorkListWeightHuge", Damage::HugeNumber, "11", "Weight", "(ended)"},
                       DamagedRead{"RepetitionsMinusFive", Damage::MinusFive, "14", "R", "(ended)"},
                       DamagedRead{"WorkListMethodNull", Damage::NullValue, "11", "Tmethod", "(ended)"},
-                      DamagedRead{"WorkListResultHuge", Damage::HugeNumber, "11", "MaxWResult", "frmPrint2"}),
+                      // A result the feedback page could not show would
+                      // be booked as not done: named as the page loads.
+                      DamagedRead{"WorkListResultHuge", Damage::HugeNumber, "11", "MaxWResult", "(ended)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -328,14 +328,16 @@ TEST_F(WorkingCopy, GymSheetStopsAtTheEndOfAShorterHandheldList)
     EXPECT_EQ(list.field("S1").toDouble(), 69); // the work list is prescribed to its end
 }
 
-// A value another program left where the sheets read a number: the sheet
-// is refused with a sentence naming where it lies, and nothing is written.
+// A value another program left where the sheets read a number or a day:
+// the sheet is refused with a sentence naming where it lies, and nothing is
+// written.
 struct DamagedSheetValue {
     const char* name;
     const char* table;
     const char* field;
     const char* stored;
     std::function<void(db::Database&)> read;
+    const char* shown = nullptr; // how the message quotes it, where not as stored
 };
 
 void PrintTo(const DamagedSheetValue& c, std::ostream* os)
@@ -387,7 +389,7 @@ TEST_P(DamagedSheetValues, AreRefusedNamingRowTableAndFieldAndNothingIsWritten)
     }
     EXPECT_TRUE(test::Names(message, c.table)) << message;
     EXPECT_TRUE(test::Names(message, c.field)) << message;
-    EXPECT_TRUE(test::Names(message, c.stored)) << message;
+    EXPECT_TRUE(test::Names(message, c.shown != nullptr ? c.shown : c.stored)) << message;
     EXPECT_NE(message.find("The "), std::string::npos) << message;
     EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
     EXPECT_EQ(test::DatabaseContent(folder.file("temp.mdb")), before);
@@ -406,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSheetValue{"ProteinOfALateMealBeyondTheHandheldsField", "18", "P8", "1E+308", readDirectionMeals},
         DamagedSheetValue{"FatBelowNothingTakenAsDirected", "18", "f2", "-5", storeAsDirected},
         DamagedSheetValue{"DirectedCaloriesBelowAnyDay", "18", "Tcal", "-5", storeEatenMeals},
-        DamagedSheetValue{"DirectedCaloriesBeyondTheHandheldsField", "18", "Tcal", "40000", storeEatenMeals}),
+        DamagedSheetValue{"DirectedCaloriesBeyondTheHandheldsField", "18", "Tcal", "40000", storeEatenMeals},
+        // The feedback row would be dated by it: a number written as a date
+        // is no day the user ate.
+        DamagedSheetValue{"DirectionDayANumber", "18", "Date", "-5", storeEatenMeals, "1899/12/25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

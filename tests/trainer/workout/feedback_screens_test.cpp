@@ -652,10 +652,11 @@ TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeAsZuvClosesIsToldAsNotKept)
 
 // A work-list row the booking could not book as the user meant it (no
 // exercise named, a set method no day has, a planned load no exercise can
-// have, from which the page's "as directed" results would be worked out) is
-// named as the sheet loads, before anything is typed into a page that could
-// not be booked; the sheet does not open, and nothing of the list is booked
-// or lowered.
+// have, from which the page's "as directed" results would be worked out),
+// or one the page could not show (its number or its entries), which would
+// be booked as not done, is named as the sheet loads, before anything is
+// typed into a page that could not be booked; the sheet does not open, and
+// nothing of the list is booked or lowered.
 struct DamagedWorkRow {
     const char* name;
     bool floorly;
@@ -717,8 +718,66 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedWorkRow{"GymMethodAsANumber", false, 4, 0, "Tmethod", "'1.0e+308'",
                        "The first row of table \"11\" holds \"1.0e+308\""},
         DamagedWorkRow{"FloorlyMethodBelowZero", true, 2, 0, "Tmethod", "'-5'",
-                       "The first row of table \"11\" holds \"-5\""}),
+                       "The first row of table \"11\" holds \"-5\""},
+        DamagedWorkRow{"GymNumberAsText", false, 4, 0, "ID", "'abc'", "The first row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymNumberBeyondItsField", false, 6, 5, "ID", "1e308",
+                       "The last row of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"GymFirstWeightAsText", false, 4, 0, "Sin1", "'abc'",
+                       "The first row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymSecondWeightBeyondASingle", false, 6, 5, "Sin2", "1e308",
+                       "The last row of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"GymThirdWeightAsText", false, 4, 3, "Sin3", "'abc'",
+                       "The last row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymFirstRepetitionsBeyondASingle", false, 4, 0, "Rin1", "1e308",
+                       "The first row of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"GymSecondRepetitionsAsText", false, 4, 3, "Rin2", "'abc'",
+                       "The last row of table \"11\" holds \"abc\""},
+        DamagedWorkRow{"GymThirdRepetitionsBeyondASingle", false, 4, 0, "Rin3", "1e308",
+                       "The first row of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"FloorlyRepetitionsAsText", true, 2, 1, "Rin1", "'abc'",
+                       "The last row of table \"11\" holds \"abc\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A page that could not be shown (here the history its charts are drawn
+// from holds a text for a date) has its entries unread: the failure is told
+// as the page fills, and [Nutrition] tells it again instead of booking the
+// day's rows as not done. Closing the main window stays the way out.
+TEST_F(FeedbackDay, APageThatCouldNotBeShownBooksNothing)
+{
+    const std::vector<std::string> names = catalogueNames(false, 2);
+    planDay({{names[0], 100, "Straight"}, {names[1], 100, "Straight"}});
+    {
+        db::Database d = working();
+        db::Recordset history = d.openRecordset("17");
+        history.addNew();
+        history.setField("ID", Variant(int16_t(1)));
+        history.setField("Date", Variant(kDirectionDay - 1));
+        history.update();
+        d.execute("UPDATE \"17\" SET \"Date\" = 'abc' WHERE \"ID\" = 0");
+    }
+    const int historyRows = rows("17");
+    const Variant growth = exerciseField(names[0], "Growth");
+    load(kGym);
+    ASSERT_FALSE(messages().empty());
+    const QString named = messages().back();
+    EXPECT_TRUE(named.contains(QStringLiteral("The first row of table \"17\" holds \"abc\" in its field \"Date\"")))
+        << named.toStdString();
+
+    click(kGym, "cmdEnd");
+    EXPECT_NE(screen(kGym), nullptr);
+    EXPECT_EQ(screen(kNutrition), nullptr);
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("Today's training results cannot be recorded")))
+        << messages().back().toStdString();
+    EXPECT_TRUE(messages().back().contains(named)) << messages().back().toStdString();
+    EXPECT_EQ(rows("17"), historyRows);
+    EXPECT_EQ(exerciseField(names[0], "Growth").toString(), growth.toString()) << "nothing is lowered";
+
+    // The way out: the main window closes, dropping the day.
+    scripted_.messages.answerYes();
+    mainWindow()->close();
+    settle();
+    EXPECT_EQ(screen(kGym), nullptr);
+}
 
 TEST_F(FeedbackDay, EnterWalksTheSetsAndOnToTheNextFrame)
 {
