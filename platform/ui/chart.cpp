@@ -267,15 +267,12 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView), note_(ne
   layout->setSpacing(0);
   layout->addWidget(view_);
   // The note reads in the chart's own dark ink on its white, whatever the
-  // screen's colours around it.
+  // screen's colours around it (a style sheet of its own outweighs the
+  // screen's, which sets the labels of a dark screen light).
   note_->setObjectName(QStringLiteral("chartNote"));
   note_->setWordWrap(true);
-  note_->setAutoFillBackground(true);
-  QPalette notePalette = note_->palette();
-  notePalette.setColor(QPalette::Window, Qt::white);
-  notePalette.setColor(QPalette::WindowText, Qt::black);
-  note_->setPalette(notePalette);
-  note_->setContentsMargins(kChartMargin, 2, kChartMargin, 2);
+  note_->setStyleSheet(
+      QStringLiteral("QLabel { color: black; background: white; padding: 2px %1px; }").arg(kChartMargin));
   note_->hide();
   layout->addWidget(note_);
   view_->setRenderHint(QPainter::Antialiasing);

@@ -3,6 +3,7 @@
 
 #include "platform/ui/chart.h"
 #include "tests/support/chart_axes.h"
+#include "trainer/common/screen_look.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,10 @@ TEST(DrawMeasurementChart, OneSeriesHasNoRightAxisAndTheNoteStandsUnderThePlot)
     } sizes[] = {{"an intake screen's chart", {555, 342}, true}, {"a sheet row's chart", {224, 133}, false}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.what);
-        ui::Chart chart;
+        // On an intake screen's look: light ink on a dark ground.
+        QWidget screen;
+        common::SetScreenLook(screen, Qt::white, Qt::black);
+        ui::Chart& chart = *new ui::Chart(&screen);
         chart.resize(c.size);
         history.note = note;
         DrawMeasurementChart(chart, history);
@@ -107,7 +111,7 @@ TEST(DrawMeasurementChart, OneSeriesHasNoRightAxisAndTheNoteStandsUnderThePlot)
         for (int y = 0; y < drawn.height() && !ink; ++y)
             for (int x = 0; x < drawn.width() && !ink; ++x)
                 ink = qGray(drawn.pixel(x, y)) < 128;
-        EXPECT_TRUE(ink) << "the note is drawn in dark ink";
+        EXPECT_TRUE(ink) << "the note is drawn in dark ink on the chart's white";
 
         history.note = {};
         DrawMeasurementChart(chart, history);
