@@ -7,6 +7,7 @@
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
+#include "platform/db/dated_walk.h"
 #include "platform/db/transaction.h"
 #include "platform/system/clock.h"
 
@@ -41,61 +42,12 @@ std::optional<double> chartedNumber(const db::Recordset& set, std::string_view f
   return number;
 }
 
-// The row at `index` (from 0, in stored order) as a sentence names it.
-std::string rowNameAt(db::Database& database, std::string_view table, std::size_t index) {
-  db::Recordset set = database.openRecordset(table);
-  for (std::size_t i = 0; i < index; ++i) set.moveNext();
-  return db::currentRowName(set);
-}
-
-// A row whose date changed what a chart shows: the row as a sentence names
-// it, where its date lies, what the chart does about it and how many rows
-// that leaves out.
-struct MisdatedRow {
-  std::string row;
-  std::string_view table;
-  basic::Date date;
-  std::string where;
-  std::string effect;
-  std::string which;  // which rows are left out: " from it on"
-  int leftOut = 0;
-};
-
-// The note beside such a chart. A date like that is no damage: a clock set
-// wrong for a day writes it, so the chart is drawn and the user told where
-// a correction lasts (the working copy is made anew from temp.mdb).
-std::string noteOn(const MisdatedRow& m) {
-  const std::string rows = m.leftOut == 1 ? "1 row" : std::to_string(m.leftOut) + " rows";
-  return m.row + " of table \"" + std::string(m.table) + "\" is dated " + basic::ShortDateText(m.date) + ", " +
-         m.where + ", so " + m.effect + ": " + rows + m.which + (m.leftOut == 1 ? " is" : " are") +
-         " left out. The computer's date may have been wrong the day that row was written; if so, correct the "
-         "date in temp.mdb with a database tool, and the next START brings the correction here.";
-}
+using db::MisdatedRow;
 
 std::vector<basic::Date> datesOf(const std::vector<TableRow>& rows) {
   std::vector<basic::Date> dates;
   for (const TableRow& r : rows) dates.push_back(r.date);
   return dates;
-}
-
-// How many rows a date chart draws: from the first, up to a row dated later
-// than the table's last row, which ends the walk. A row dated after today,
-// or one out of order before the last, is drawn where it stands.
-std::size_t walkedRows(const std::vector<basic::Date>& dates) {
-  if (dates.empty()) return 0;
-  const basic::Date last = dates.back();
-  return std::size_t(std::find_if(dates.begin(), dates.end(), [last](basic::Date d) { return d > last; }) -
-                     dates.begin());
-}
-
-// The note over a walk that ended before the table's last row; none when
-// every row is drawn.
-std::string walkEndNote(db::Database& database, std::string_view table, const std::vector<basic::Date>& dates,
-                        std::size_t walked) {
-  if (walked == dates.size()) return {};
-  return noteOn({rowNameAt(database, table, walked), table, dates[walked],
-                 "later than the table's last row (" + basic::ShortDateText(dates.back()) + ")",
-                 "the chart ends before it", " from it on", int(dates.size() - walked)});
 }
 
 // The rows of a table a chart reads, in stored order, whatever their dates.
@@ -182,7 +134,7 @@ std::optional<double> onAxis(const std::optional<double>& value, const AxisBound
 // The common walk of the date charts: one category per row of the driving
 // table, with the first and second series' value of each, drawn from the
 // first row up to one dated later than the table's last row.
-DateChartData walkDateChart(db::Database& database, std::string_view table, const std::vector<TableRow>& driving,
+DateChartData walkDateChart(std::string_view table, const std::vector<TableRow>& driving,
                             const std::vector<std::optional<double>>& first,
                             const std::vector<std::optional<double>>& second, AxisBounds y, AxisBounds y2) {
   DateChartData chart;
@@ -192,11 +144,11 @@ DateChartData walkDateChart(db::Database& database, std::string_view table, cons
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
   const std::vector<basic::Date> dates = datesOf(driving);
-  const std::size_t walked = walkedRows(dates);
+  const std::size_t walked = db::walkEnd(dates);
   for (std::size_t k = 0; k < walked; ++k) {
     chart.rows.push_back({onAxis(first[k], y), onAxis(second[k], y2), dateLabel(driving[k].date)});
   }
-  chart.note = walkEndNote(database, table, dates, walked);
+  chart.note = db::walkEndNote(table, dates, walked).text;
   return chart;
 }
 
@@ -237,8 +189,7 @@ std::optional<DateChartData> pairChartData(db::Database& database, std::string_v
   if (rows.empty()) return std::nullopt;
   const auto first = column(rows, 0);
   const auto second = column(rows, 1);
-  return walkDateChart(database, table, rows, first, second, flooredBounds(rangeOf(first), 2),
-                       boundsAround(rangeOf(second), 2));
+  return walkDateChart(table, rows, first, second, flooredBounds(rangeOf(first), 2), boundsAround(rangeOf(second), 2));
 }
 
 std::optional<DateChartData> weightAndWaistChartData(db::Database& database) {
@@ -254,7 +205,7 @@ std::optional<DateChartData> caloriePairChartData(db::Database& database, std::s
   if (bodySize.empty() || eaten.empty()) return std::nullopt;
   const auto first = column(bodySize, 0);
   const auto calories = sameDayValues(bodySize, eaten);
-  return walkDateChart(database, "33", bodySize, first, calories, flooredBounds(rangeOf(first), 2),
+  return walkDateChart("33", bodySize, first, calories, flooredBounds(rangeOf(first), 2),
                        boundsAround(rangeOf(calories), 2));
 }
 
@@ -265,7 +216,7 @@ std::optional<DateChartData> calorieComparisonData(db::Database& database) {
   const auto first = column(directed, 0);
   const auto second = sameDayValues(directed, eaten);
   const Range common = commonRange(rangeOf(first), rangeOf(second));
-  return walkDateChart(database, "18", directed, first, second, flooredBounds(common, 100), boundsAround(common, 100));
+  return walkDateChart("18", directed, first, second, flooredBounds(common, 100), boundsAround(common, 100));
 }
 
 int wholePercent(double share) {
@@ -302,10 +253,10 @@ std::optional<NutrientShareData> nutrientShareData(db::Database& database) {
   NutrientShareData chart;
   chart.rowCount = int(shares.size());
   chart.kind = chart.rowCount == 1 ? ui::ChartType::Bar : ui::ChartType::Line;
-  const std::size_t walked = walkedRows(dates);
+  const std::size_t walked = db::walkEnd(dates);
   shares.resize(walked);
   chart.rows = std::move(shares);
-  chart.note = walkEndNote(database, "19", dates, walked);
+  chart.note = db::walkEndNote("19", dates, walked).text;
   return chart;
 }
 
@@ -382,8 +333,8 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
       if (!date || *date < today - 30) break;
       if (*date <= today && *date < first) ++leftOut;
     }
-    month.note = noteOn({"The last row", table, last, "after today (" + basic::ShortDateText(today) + ")",
-                         "the month shown ends on that day", " of the 31 days up to today", leftOut});
+    month.note = db::misdatedRowNote({"The last row", table, last, "after today (" + basic::ShortDateText(today) + ")",
+                                      "the month shown ends on that day", " of the 31 days up to today", leftOut});
   } else if (!set.bof()) {
     MisdatedRow endedAt{db::currentRowName(set),
                         table,
@@ -394,12 +345,12 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
     set.movePrevious();
     endedAt.leftOut = rowsBackWithin(set, first, last);
     if (endedAt.leftOut > 0) {
-      month.note = noteOn(endedAt);
+      month.note = db::misdatedRowNote(endedAt);
     } else if (passedOver) {
-      month.note = noteOn(*passedOver);
+      month.note = db::misdatedRowNote(*passedOver);
     }
   } else if (passedOver) {
-    month.note = noteOn(*passedOver);
+    month.note = db::misdatedRowNote(*passedOver);
   }
   return month;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/db/dated_walk.h"
 
 #include <cmath>
 
@@ -15,17 +16,7 @@ bool isBlankText(std::string_view text)
 
 std::string currentRowName(const Recordset& rs)
 {
-    const int at = rs.absolutePosition();
-    const int count = rs.recordCount();
-    if (count == 1 && at == 0)
-        return "The only row";
-    if (at == 0)
-        return "The first row";
-    if (at == count - 1)
-        return "The last row";
-    if (at == count - 2)
-        return "The row before the last";
-    return "Row " + std::to_string(at + 1);
+    return rowName(std::size_t(rs.absolutePosition()), std::size_t(rs.recordCount()));
 }
 
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QHash>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -260,10 +261,20 @@ void ChartLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   painter->restore();
 }
 
-Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
+Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView), note_(new QLabel) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   layout->addWidget(view_);
+  // The note reads in the chart's own dark ink on its white, whatever the
+  // screen's colours around it (a style sheet of its own outweighs the
+  // screen's, which sets the labels of a dark screen light).
+  note_->setObjectName(QStringLiteral("chartNote"));
+  note_->setWordWrap(true);
+  note_->setStyleSheet(
+      QStringLiteral("QLabel { color: black; background: white; padding: 2px %1px; }").arg(kChartMargin));
+  note_->hide();
+  layout->addWidget(note_);
   view_->setRenderHint(QPainter::Antialiasing);
   QChart* chart = view_->chart();
   chart->setAnimationOptions(QChart::NoAnimation);
@@ -288,6 +299,32 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView) {
 Chart::~Chart() = default;
 
 QChart* Chart::qtChart() const { return view_->chart(); }
+
+void Chart::setNote(const QString& note, const QString& brief) {
+  noteText_ = note;
+  noteBrief_ = brief.isEmpty() ? note : brief;
+  fitNote();
+}
+
+QString Chart::shownNote() const { return note_->isHidden() ? QString() : note_->text(); }
+
+void Chart::fitNote() {
+  if (noteText_.isEmpty()) {
+    note_->hide();
+    return;
+  }
+  // The whole note where it leaves the plot two thirds of the chart.
+  note_->setText(noteText_);
+  const bool fits = note_->heightForWidth(std::max(1, width())) <= height() / 3;
+  note_->setText(fits ? noteText_ : noteBrief_);
+  note_->setToolTip(fits ? QString() : noteText_);
+  note_->show();
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitNote();
+}
 
 void Chart::changed() {
   dirty_ = true;

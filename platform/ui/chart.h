@@ -19,6 +19,8 @@
 // of their neighbours at the chart's width are built (a day per row over ten
 // years would otherwise build thousands of labels to show a dozen), and they
 // are chosen again when the width changes.
+// A note under the plot, when one is set, tells where a row's date left
+// rows out of the drawing.
 // A cell never filled stays empty and is not drawn, and a column's line
 // breaks there: it is drawn by one ChartLine a column, however often it
 // breaks, and named in the legend once, in its colour. Every point of a
@@ -49,6 +51,7 @@ class QLineSeries;
 class QValueAxis;
 class QChart;
 class QChartView;
+class QLabel;
 QT_END_NAMESPACE
 
 namespace zuv::ui {
@@ -161,6 +164,15 @@ class Chart : public QWidget {
   static QColor defaultSeriesColour(int column);
   void setLegendVisible(bool visible);
 
+  // A note under the plot, in the chart's own place (the plot gives up the
+  // note's height): where a row's date left rows out of the drawing. A
+  // chart too small to hold the note in a third of its height shows the
+  // brief form, with the note as its tooltip. An empty note takes it away.
+  void setNote(const QString& note, const QString& brief = {});
+  QString note() const { return noteText_; }
+  // The text the note line shows now: the note or its brief form.
+  QString shownNote() const;
+
   // Rebuilds the picture now.
   void refresh();
   // The chart as it looks at its current size (rebuilt first).
@@ -174,9 +186,11 @@ class Chart : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void changed();
+  void fitNote();
   void layOutAxes();
   void fitToPlot();
   void labelCategories();
@@ -205,6 +219,9 @@ class Chart : public QWidget {
   bool dirty_ = true;
   bool rebuildQueued_ = false;
   QChartView* view_;
+  QLabel* note_;
+  QString noteText_;
+  QString noteBrief_;
   QCategoryAxis* categories_ = nullptr;
   std::vector<int> labelledRows_;  // the rows whose label the axis shows
   QRectF labelledPlot_;            // the plot they were chosen for

@@ -1,11 +1,12 @@
 // A measurement history as a chart shows it: what to do with the chart
 // (hide it, leave it as it is, or draw), bar or line, the rows and series,
 // the two value axes, the spacing of the date labels and the points with
-// their month/day labels. The screens' own rules fill one in from their
+// their month/day labels, and the note on rows a date left out. The screens' own rules fill one in from their
 // tables; DrawMeasurementChart (draw_measurement_chart.h) puts it on a chart.
 #pragma once
 
 #include "platform/basic/dates.h"
+#include "platform/db/dated_walk.h"
 
 #include <optional>
 #include <string>
@@ -56,9 +57,13 @@ struct MeasurementChart {
     int seriesCount = 1;
     bool lastSeriesOnSecondaryAxis = false;
     ValueAxisScale primary;
-    ValueAxisScale secondary;
+    // The right axis; none where no series stands on it, and none is drawn.
+    std::optional<ValueAxisScale> secondary;
     int divisionsPerLabel = 1;      // and per tick
     std::vector<ChartPoint> points; // rows 1.. in order; fewer than rowCount leaves the rest empty
+    // Beside the chart where a row's date left rows undrawn (dated_walk.h);
+    // empty otherwise.
+    db::WalkNote note;
 };
 
 } // namespace zuv::common

@@ -2,6 +2,8 @@
 // tallies of the booked days.
 #include "recovery_days_since_trained.h"
 
+#include <algorithm>
+
 namespace zuv::direction {
 
 namespace {
@@ -13,11 +15,15 @@ constexpr double kSeedTally = -1;
 
 } // namespace
 
-DaysSinceTrainedWalk::DaysSinceTrainedWalk(DaySerial today) : m_today(today)
+DaysSinceTrainedWalk::DaysSinceTrainedWalk(DaySerial today) : m_today(today), m_latestPossible(today)
 {}
 
 bool DaysSinceTrainedWalk::takeOlderRow(const HitTallyRow& row)
 {
+    // Rows are appended day by day: a row dated after today, or after a row
+    // stored after it, was dated by a clock set wrong, and its day lies no
+    // later than the days around it.
+    m_latestPossible = std::min(m_latestPossible, row.date);
     for (int group = 0; group < kMuscleGroupCount; ++group) {
         if (m_days[group])
             continue;
@@ -25,7 +31,7 @@ bool DaysSinceTrainedWalk::takeOlderRow(const HitTallyRow& row)
         if (!tally || *tally == kSeedTally)
             m_days[group] = kNeverTrained;
         else if (*tally >= kTrainedTally)
-            m_days[group] = m_today - row.date;
+            m_days[group] = m_today - m_latestPossible;
         else
             continue;
         --m_undecided;

@@ -3,6 +3,13 @@
 // more; the walk goes back from the newest booked day and stops at the first
 // such day, at the seed row's -1, or at a tally without a value.
 //
+// A day is counted from its row's date, read as no later than today and no
+// later than the date of any row stored after it: rows are appended day by
+// day, so a date after those (a clock set wrong wrote it) is the user's
+// history all the same, counted from the real days around it, and a group
+// trained is never counted as -1 or as a negative number of days. In a
+// history whose dates run in order up to today every date counts as stored.
+//
 // The walk takes the booked rows newest first and stops asking once every
 // group is decided, so a long history is read only as far back as needed.
 #pragma once
@@ -58,6 +65,7 @@ public:
 
 private:
     DaySerial m_today;
+    DaySerial m_latestPossible; // the latest day the row at hand can be
     PerGroup<std::optional<std::int32_t>> m_days{};
     int m_undecided = kMuscleGroupCount;
 };

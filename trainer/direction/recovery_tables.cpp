@@ -147,20 +147,19 @@ PerGroup<std::int32_t> computeDaysSinceTrained(db::Database& database, basic::Da
     DaysSinceTrainedWalk walk(today.serial);
     if (hits.recordCount() > 0) {
         for (hits.moveLast(); !hits.bof(); hits.movePrevious()) {
-            // The days are counted from a day trained to today: a day after
-            // today no booking writes, and it would count days no field holds.
+            // A date after today, or after a later row's, is no damage (the
+            // walk counts it from the days around it); text or nothing is.
             const basic::Date trained = db::requiredDate(hits, "Date");
-            if (trained.serial > today.serial)
-                db::refuseValue(hits, "Date", hits.field("Date"), "a date no later than today");
             HitTallyRow row{trained.serial, groupNumbers(hits, trainer::stored::muscleHits)};
-            // A day trained is counted in the 16-bit days field; a booked day
-            // too long ago for it is no day this user trained (the seed row,
-            // which ends every walk, has no group trained).
-            const bool booked = std::any_of(row.tally.begin(), row.tally.end(),
-                                            [](const std::optional<double>& t) { return t && *t > 0; });
-            if (booked && today.serial - trained.serial > std::numeric_limits<std::int16_t>::max())
-                db::refuseValue(hits, "Date", hits.field("Date"),
-                                "a date no later than today and within 32767 days of it");
+            // A day trained is counted in the 16-bit days field; a day too
+            // long ago for it is no day this user trained (a damaged field
+            // writes 1899), and it would count the rows before it from
+            // there. Only the seed row, which ends every walk with no group
+            // trained, may be as old as it likes.
+            const bool seed = std::all_of(row.tally.begin(), row.tally.end(),
+                                          [](const std::optional<double>& t) { return t && *t == -1; });
+            if (!seed && today.serial - trained.serial > std::numeric_limits<std::int16_t>::max())
+                db::refuseValue(hits, "Date", hits.field("Date"), "a date within 32767 days before today");
             if (!walk.takeOlderRow(row))
                 break;
         }

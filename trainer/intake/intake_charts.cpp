@@ -1,6 +1,7 @@
 // The intake screens' history charts.
 #include "trainer/intake/intake_charts.h"
 
+#include "platform/db/dated_walk.h"
 #include "platform/db/recordset.h"
 #include "trainer/common/condition_fields.h"
 #include "trainer/frame/stored_fields.h"
@@ -54,6 +55,18 @@ std::optional<double> measured(double value)
     return value != 0 ? std::optional<double>(value) : std::nullopt;
 }
 
+template <class Day>
+std::vector<basic::Date> datesOf(const std::vector<Day>& days)
+{
+    std::vector<basic::Date> dates;
+    for (const Day& d : days)
+        dates.push_back(d.date);
+    return dates;
+}
+
+constexpr std::string_view kConditionTable = "3";
+constexpr std::string_view kBodySizeTable = "33";
+
 basic::Date dateOf(const db::Recordset& table)
 {
     const basic::Variant date = table.field("Date");
@@ -103,9 +116,11 @@ MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, Co
     chart.rowCount = measured;
     chart.seriesCount = 1;
     auto value = [field](const ConditionDay& d) { return field == ConditionField::Temp ? d.temp : d.pulse; };
-    const basic::Date last = days.back().date;
-    for (std::size_t i = run; i < days.size() && days[i].date <= last; ++i)
+    const std::vector<basic::Date> dates = datesOf(days);
+    const std::size_t end = db::walkEnd(dates, run);
+    for (std::size_t i = run; i < end; ++i)
         chart.points.push_back({{value(days[i])}, common::MonthDayLabel(days[i].date)});
+    chart.note = db::walkEndNote(kConditionTable, dates, end);
     // The range runs from the start row, but the run of measured days may
     // begin before it, with the first row: the range takes that row in, so
     // its point stands within the axis.
@@ -151,10 +166,12 @@ MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
     // A day stored without its weight (a run past midnight between the
     // condition and weight screens, or a Back from empty boxes) is left out
     // of the drawing, never ending it: the days after it are drawn.
-    const basic::Date last = days.back().date;
-    for (std::size_t i = 0; i < std::size_t(rows) && days[i].date <= last; ++i)
+    const std::vector<basic::Date> dates = datesOf(days);
+    const std::size_t end = db::walkEnd(dates);
+    for (std::size_t i = 0; i < std::min(std::size_t(rows), end); ++i)
         chart.points.push_back(
             {{measured(days[i].weight), measured(days[i].waist)}, common::MonthDayLabel(days[i].date)});
+    chart.note = db::walkEndNote(kConditionTable, dates, end);
     chart.primary = common::ValueAxisFor(weight.smallest, weight.largest, lowestPlotted(chart, 0), {2, true, true, 5});
     chart.secondary = common::ValueAxisFor(waist.smallest, waist.largest, lowestPlotted(chart, 1), {2, true, false, 5});
     return chart;
@@ -170,15 +187,13 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
     chart.makeVisible = false;
     chart.rowCount = int(days.size());
     chart.seriesCount = 1;
-    // The right axis carries no series; it keeps a fixed small scale.
-    chart.secondary = {-2, 2, 5};
+    // One series, on the left axis: no right axis is drawn.
     chart.divisionsPerLabel = common::CategoryDivisions(chart.rowCount);
-    const basic::Date last = days.back().date;
-    for (const BodySizeDay& d : days) {
-        if (d.date > last)
-            break;
-        chart.points.push_back({{d.value}, common::MonthDayLabel(d.date)});
-    }
+    const std::vector<basic::Date> dates = datesOf(days);
+    const std::size_t end = db::walkEnd(dates);
+    for (std::size_t i = 0; i < end; ++i)
+        chart.points.push_back({{days[i].value}, common::MonthDayLabel(days[i].date)});
+    chart.note = db::walkEndNote(kBodySizeTable, dates, end);
     chart.primary = common::ValueAxisFor(range.smallest, range.largest, lowestPlotted(chart, 0), {2, true, true, 5});
     return chart;
 }

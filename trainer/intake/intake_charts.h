@@ -5,6 +5,9 @@
 // - weight and waist of "3", both in one chart, the waist on the right axis,
 //   every day; a measure stored as 0 (not taken) has no point;
 // - one body size of "33" (chest, arm, thigh or body-fat ratio), every row.
+// Each is drawn in stored order up to a row dated later than the table's
+// last row (a clock set wrong wrote it), with a note naming that row, its
+// date and the rows left out (dated_walk.h).
 #pragma once
 
 #include "trainer/common/measurement_chart.h"

@@ -48,7 +48,9 @@ bool IsBodySizeDue(std::optional<basic::Date> lastBodySizeDate, basic::Date toda
 {
     if (!lastBodySizeDate)
         return true;
-    return today - *lastBodySizeDate >= 7 || *lastBodySizeDate == today;
+    // A last row dated after today (a clock set wrong wrote it) never
+    // stops the weekly step: it counts as due, like today's.
+    return today - *lastBodySizeDate >= 7 || *lastBodySizeDate >= today;
 }
 
 basic::Variant StoredFatRatio(double value)

@@ -34,8 +34,9 @@ struct BodySizes {
 // all pass.
 std::optional<BodySizeBox> FirstBodySizeOutOfRange(const basic::Variant& lMeasure, const BodySizes& sizes);
 
-// Due when "33" has no row, when its last row is 7 or more days old, or when
-// its last row is today's (the user comes back to the day's entries).
+// Due when "33" has no row, when its last row is 7 or more days old, when
+// its last row is today's (the user comes back to the day's entries), or
+// when it is dated after today (a clock set wrong wrote it).
 bool IsBodySizeDue(std::optional<basic::Date> lastBodySizeDate, basic::Date today);
 
 // A body-fat entry of 0 is stored as 20.

@@ -18,6 +18,7 @@ void showHistoryChart(ui::Chart& chart, const HistoryChart& history)
     chart.setMinimum(ui::ChartAxis::Y, history.valueMinimum);
     chart.setMaximum(ui::ChartAxis::Y, history.valueMaximum);
     chart.setMajorDivision(ui::ChartAxis::Y, history.majorDivision);
+    chart.setNote(QString::fromStdString(history.note.text), QString::fromStdString(history.note.brief));
     chart.setDivisionsPerLabel(history.divisionsPerLabel);
     chart.setDivisionsPerTick(history.divisionsPerLabel);
     const int rows = std::min<int>(history.rowCount, int(history.points.size()));

@@ -114,11 +114,14 @@ bool startHistoryRow(db::Recordset& history, basic::Date day)
     return true;
 }
 
-// Makes the last row of "25" the day's row. A row already there holds an
-// earlier booking's hits of the same day, which this booking counts anew.
-void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day)
+// Makes the last row of "25" the day's row: a new one when the day's
+// history row was just added, as the day's first booking adds both. Only a
+// later booking of the same day finds its row there, whose hits it counts
+// anew: a last row of the same date that an earlier day left (a clock set
+// wrong dates two days alike) keeps its hits.
+void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day, bool firstBookingOfTheDay)
 {
-    if (muscleHits.recordCount() > 0) {
+    if (!firstBookingOfTheDay && muscleHits.recordCount() > 0) {
         muscleHits.moveLast();
         if (muscleHits.field("Date").optionalDate() == day) {
             muscleHits.edit();
@@ -182,7 +185,10 @@ std::int16_t noticeIn(const db::Recordset& row)
 
 // The bases of the day, by exercise name, from the base table; a table
 // kept for another day is emptied, as nothing reads an older day's bases.
-std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& database, basic::Date day)
+// The day's first booking empties it too: bases of an earlier day of the
+// same date (a clock set wrong dates two days alike) are that day's.
+std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& database, basic::Date day,
+                                                              bool firstBookingOfTheDay)
 {
     if (!database.tableExists(kBaseTable))
         database.createTable(kBaseTable, {{"Date", db::FieldType::Date},
@@ -194,7 +200,7 @@ std::map<std::string, ProgressBase, std::less<>> readDayBases(db::Database& data
     bool otherDay = false;
     if (table.recordCount() > 0) {
         for (table.moveFirst(); !table.eof(); table.moveNext()) {
-            otherDay = otherDay || table.field("Date").optionalDate() != day;
+            otherDay = otherDay || firstBookingOfTheDay || table.field("Date").optionalDate() != day;
             bases[textIn(table.field("Tname"))] = {table.field("MaxW"), noticeIn(table)};
         }
     }
@@ -320,9 +326,9 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     }
 
     outcome.dayRowsAdded = startHistoryRow(history, *outcome.day);
-    startMuscleHitRow(muscleHits, *outcome.day);
+    startMuscleHitRow(muscleHits, *outcome.day, outcome.dayRowsAdded);
 
-    std::map<std::string, ProgressBase, std::less<>> bases = readDayBases(database, *outcome.day);
+    std::map<std::string, ProgressBase, std::less<>> bases = readDayBases(database, *outcome.day, outcome.dayRowsAdded);
     db::Recordset baseTable = database.openRecordset(kBaseTable);
     history.edit();
     for (const WorkRow& row : bookable)

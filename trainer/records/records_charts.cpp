@@ -5,6 +5,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/variant.h"
+#include "platform/db/dated_walk.h"
 #include "platform/db/recordset.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr double kLargestSoundResult = 999;
 constexpr double kCappedResult = 100;
 constexpr int kAxisMargin = 2;
 constexpr int kDaysPerLabel = 6;
+constexpr std::string_view kHistoryTable = "17";
 
 // A result as the charts compare and plot it: whole, halves to even, and
 // 100 for a result above 999 where the chart caps them. Held in a double,
@@ -88,12 +90,14 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
     const double daysPerLabel = rowsWalked / static_cast<double>(kDaysPerLabel) + 1;
     chart.divisionsPerLabel = static_cast<int>(basic::RoundHalfEven(daysPerLabel));
 
-    // Forward pass from where the walk ended; a row dated after the newest
-    // row ends it.
-    const std::optional<basic::Date> lastDate = rows.back().date;
-    for (std::size_t i = start; i < rows.size(); ++i) {
-        if (rows[i].date && lastDate && *rows[i].date > *lastDate)
-            break;
+    // Forward pass from where the walk ended, as every history chart walks
+    // (dated_walk.h): a row dated after the newest row ends it, with a note.
+    std::vector<std::optional<basic::Date>> dates;
+    for (const HistoryDay& row : rows)
+        dates.push_back(row.date);
+    const std::size_t end = db::walkEnd(dates, start);
+    chart.note = db::walkEndNote(kHistoryTable, dates, end);
+    for (std::size_t i = start; i < end; ++i) {
         if (!isResultCell(rows[i].cell))
             continue;
         chart.points.push_back({wholeNumberText(plottedResult(rows[i].cell, rules.oversized)),

@@ -3,7 +3,9 @@
 // training sheets that of each exercise on the page. Both read the
 // exercise's column of the training history ("17") from the newest day
 // back, and plot one point per day with a result, oldest on the left,
-// labelled with its month and day.
+// labelled with its month and day. A row dated after the newest row (a
+// clock set wrong wrote it) ends the drawing there, with a note, as every
+// history chart of the suite does.
 //
 // A Floorly exercise's history starts again on the newest day its way of
 // load was changed (a restart mark), since points under another load do
@@ -18,6 +20,7 @@
 #include "platform/ui/chart_type.h"
 
 #include "platform/basic/dates.h"
+#include "platform/db/dated_walk.h"
 
 #include <cstddef>
 #include <optional>
@@ -52,6 +55,9 @@ struct HistoryChart {
     // Category axis: one label and tick per so many days walked.
     int divisionsPerLabel = 1;
     std::vector<HistoryChartPoint> points;
+    // Where a row dated after the newest one ended the drawing: which row,
+    // its date and the rows left out (dated_walk.h). Empty otherwise.
+    db::WalkNote note;
 };
 
 struct HistoryChartData {

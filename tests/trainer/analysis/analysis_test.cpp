@@ -545,9 +545,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "LifeIntensity"},
         DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},
         DamagedRunValue{"ACalorieMaximumTooLarge", R"(UPDATE "bound" SET "maxc" = 99999)", "bound", "maxc"},
-        DamagedRunValue{"AMuscleHitDayAfterToday",
-                        R"(UPDATE "25" SET "Date" = '2999-01-01' WHERE rowid = (SELECT max(rowid) FROM "25"))", "25",
-                        "Date"},
+        // A day trained that a damaged field dated 1899; a day dated after
+        // today is no damage (a clock set wrong wrote it).
+        DamagedRunValue{"AMuscleHitDayOf1899", R"(INSERT INTO "25" ("Date", "Pecs") VALUES ('1899-12-30', 4))", "25",
+                        "Date", "\"1899/12/30\""},
         // What the exercise selection reads: a muscle ticked for training,
         // the part order and a part value.
         DamagedRunValue{"AMuscleTickedFive", R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "q84", "Hit",

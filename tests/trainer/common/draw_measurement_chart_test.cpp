@@ -3,8 +3,11 @@
 
 #include "platform/ui/chart.h"
 #include "tests/support/chart_axes.h"
+#include "trainer/common/screen_look.h"
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 namespace zuv::common {
 namespace {
@@ -63,6 +66,56 @@ TEST(DrawMeasurementChart, EveryDivisionOfTheHistoryIsDrawnOnAnIntakeChart)
             EXPECT_EQ(drawn.maximum, scale.maximum);
             EXPECT_EQ(drawn.ticks, scale.majorDivision + 1);
         }
+    }
+}
+
+// The body-size chart's one series stands on the left axis: no empty axis
+// is drawn on the right. A note on rows a date left out stands under the
+// plot: whole on an intake screen's chart, in brief on a sheet row's small
+// one, whose tooltip holds the whole note.
+TEST(DrawMeasurementChart, OneSeriesHasNoRightAxisAndTheNoteStandsUnderThePlot)
+{
+    MeasurementChart history = twoDays();
+    history.seriesCount = 1;
+    history.lastSeriesOnSecondaryAxis = false;
+    history.secondary.reset();
+    const db::WalkNote note{
+        "The row before the last of table \"33\" is dated 2026/12/14, later than the table's last row "
+        "(2026/12/13), so the chart ends before it: 2 rows from it on are left out. The computer's date may have "
+        "been wrong the day that row was written; if so, correct the date in temp.mdb with a database tool, and "
+        "the next START brings the correction here.",
+        "2 rows from 2026/12/14 on are left out, dated after the last row (2026/12/13)"};
+    const struct {
+        const char* what;
+        QSize size;
+        bool whole;
+    } sizes[] = {{"an intake screen's chart", {555, 342}, true}, {"a sheet row's chart", {224, 133}, false}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.what);
+        // On an intake screen's look: light ink on a dark ground.
+        QWidget screen;
+        common::SetScreenLook(screen, Qt::white, Qt::black);
+        ui::Chart& chart = *new ui::Chart(&screen);
+        chart.resize(c.size);
+        history.note = note;
+        DrawMeasurementChart(chart, history);
+        chart.refresh();
+        EXPECT_TRUE(test::DrawnAxis(chart).found);
+        EXPECT_FALSE(test::DrawnAxis(chart, true).found);
+        EXPECT_EQ(chart.shownNote().toStdString(), c.whole ? note.text : note.brief);
+        auto* line = chart.findChild<QLabel*>(QStringLiteral("chartNote"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->toolTip().toStdString(), c.whole ? "" : note.text);
+        const QImage drawn = line->grab().toImage();
+        bool ink = false;
+        for (int y = 0; y < drawn.height() && !ink; ++y)
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = qGray(drawn.pixel(x, y)) < 128;
+        EXPECT_TRUE(ink) << "the note is drawn in dark ink on the chart's white";
+
+        history.note = {};
+        DrawMeasurementChart(chart, history);
+        EXPECT_EQ(chart.shownNote(), QString());
     }
 }
 

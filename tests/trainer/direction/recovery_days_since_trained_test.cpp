@@ -91,6 +91,45 @@ TEST(DaysSinceTrainedTest, StopsAskingForRowsOnceEveryGroupIsDecided)
     EXPECT_EQ(walk.days()[groupIndex(MuscleGroup::Neck)], 2);
 }
 
+// Booked days a clock set wrong dated: after today, or before the day
+// stored ahead of them. Each counts from the real days around it, never as
+// -1 or a negative number; an ordered history counts as stored.
+struct ClockCase {
+    const char* name;
+    std::vector<DaySerial> bookedDates; // oldest stored first; each trains Quads, the last also Pecs
+    std::int32_t quads;                 // days since the newest row
+    std::int32_t pecs;
+    std::int32_t oldestQuadsRowAlone; // with only the oldest booked row trained
+};
+
+TEST(DaysSinceTrainedTest, ADateAClockSetWrongWroteCountsFromTheDaysAroundIt)
+{
+    const ClockCase cases[] = {
+        {"InOrder", {kToday - 9, kToday - 2}, 2, 2, 9},
+        {"TheLastDayBookedTomorrow", {kToday - 9, kToday + 1}, 0, 0, 9},
+        {"ADayAYearAheadThenToday", {kToday + 365, kToday}, 0, 0, 0},
+        {"ADayAYearAheadThenYesterday", {kToday - 5, kToday + 365, kToday - 1}, 1, 1, 5},
+        {"YesterdaysRowStoredAfterTodays", {kToday, kToday - 1}, 1, 1, 1},
+        {"TwoDaysUnderOneDate", {kToday - 3, kToday - 3}, 3, 3, 3},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<HitTallyRow> rows = {seedRow()};
+        for (const DaySerial date : c.bookedDates)
+            rows.push_back(bookedDay(date, {{MuscleGroup::Quads, 4}}));
+        rows.back().tally[groupIndex(MuscleGroup::Pecs)] = 5;
+        auto days = daysSinceTrained(rows, kToday);
+        EXPECT_EQ(days[groupIndex(MuscleGroup::Quads)], c.quads);
+        EXPECT_EQ(days[groupIndex(MuscleGroup::Pecs)], c.pecs);
+        EXPECT_EQ(days[groupIndex(MuscleGroup::Neck)], kNeverTrained);
+
+        for (std::size_t i = 2; i < rows.size(); ++i)
+            rows[i].tally.fill(0.0);
+        days = daysSinceTrained(rows, kToday);
+        EXPECT_EQ(days[groupIndex(MuscleGroup::Quads)], c.oldestQuadsRowAlone);
+    }
+}
+
 TEST(DaysSinceTrainedTest, LogsEveryGroupInItsOwnOrderBicepsBeforeTriceps)
 {
     PerGroup<std::int32_t> days{};

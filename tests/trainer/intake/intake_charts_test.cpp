@@ -1,7 +1,9 @@
 // The intake screens' history charts worked out from their rows.
 #include "trainer/intake/intake_charts.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,61 @@ TEST(ConditionChart, WorkedAxes)
     EXPECT_EQ(pulses.primary, (ValueAxisScale{57, 63, 6}));
 }
 
+// A clock set wrong for a day: a row dated later than the table's last row
+// ends each chart there, and the note names the row, its date, the table
+// and the rows left out; in date order there is no note.
+TEST(IntakeCharts, ARowDatedAfterTheLastEndsEachChartWithANote)
+{
+    const basic::Date booked = basic::DateSerial(2026, 12, 14);
+    const basic::Date dates[] = {booked - 2, booked, booked - 1};
+    const struct {
+        const char* name;
+        std::function<common::MeasurementChart(bool misdated)> chart;
+        const char* table;
+    } charts[] = {
+        {"Temperature",
+         [&](bool misdated) {
+             std::vector<ConditionDay> days;
+             for (int i = 0; i < 3; ++i)
+                 days.push_back({misdated ? dates[i] : booked + i, 36.5, 60});
+             return ConditionHistoryChart(days, ConditionField::Temp);
+         },
+         "3"},
+        {"WeightAndWaist",
+         [&](bool misdated) {
+             std::vector<WeightWaistDay> days;
+             for (int i = 0; i < 3; ++i)
+                 days.push_back({misdated ? dates[i] : booked + i, 72.5, 80});
+             return WeightWaistChart(days);
+         },
+         "3"},
+        {"BodySize",
+         [&](bool misdated) {
+             std::vector<BodySizeDay> days;
+             for (int i = 0; i < 3; ++i)
+                 days.push_back({misdated ? dates[i] : booked + 7 * i, 98});
+             return BodySizeChart(days);
+         },
+         "33"},
+    };
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.name);
+        const common::MeasurementChart ordered = c.chart(false);
+        EXPECT_EQ(ordered.points.size(), 3u);
+        EXPECT_EQ(ordered.note, db::WalkNote{});
+        const common::MeasurementChart misdated = c.chart(true);
+        EXPECT_EQ(misdated.action, ChartAction::Draw);
+        EXPECT_EQ(misdated.rowCount, 3);
+        EXPECT_EQ(misdated.points.size(), 1u);
+        EXPECT_EQ(misdated.note.text.rfind("The row before the last of table \"" + std::string(c.table) +
+                                               "\" is dated 2026/12/14, later than the table's last row (2026/12/13), "
+                                               "so the chart ends before it: 2 rows from it on are left out.",
+                                           0),
+                  0u)
+            << misdated.note.text;
+    }
+}
+
 TEST(ConditionChart, ADateAfterTheLastRowsEndsTheDrawingEarly)
 {
     std::vector<ConditionDay> days = {{kDay1 + 5, 36.5, 60}, {kDay1 + 1, 36.6, 61}};
@@ -138,13 +195,13 @@ TEST(WeightWaistChart, ADayWithoutAMeasureIsLeftOutAndTheDaysAfterItDrawn)
     EXPECT_EQ(chart.secondary, (ValueAxisScale{78, 84, 5}));
 }
 
-TEST(BodySizeChart, EveryRowWithAFixedRightAxis)
+TEST(BodySizeChart, EveryRowWithoutARightAxis)
 {
     const auto one = BodySizeChart({{kDay1, 98.6}});
     EXPECT_EQ(one.rowCount, 1);
     const auto chart = BodySizeChart({{kDay1, 95}, {kDay1 + 7, 98.6}});
     EXPECT_EQ(chart.primary, (ValueAxisScale{93, 100, 5}));
-    EXPECT_EQ(chart.secondary, (ValueAxisScale{-2, 2, 5}));
+    EXPECT_FALSE(chart.secondary) << "one series: no empty axis on the right";
     EXPECT_EQ(chart.points.size(), 2u);
     EXPECT_EQ(BodySizeChart({}).action, ChartAction::Hide);
 }

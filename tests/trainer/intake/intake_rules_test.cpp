@@ -70,7 +70,7 @@ TEST(BodySizeRanges, FirstFailingBoxByLengthUnit)
     }
 }
 
-TEST(BodySizeDue, WeeklyOrTodayOrNeverMeasured)
+TEST(BodySizeDue, WeeklyOrTodayOrNeverMeasuredOrDatedAfterToday)
 {
     const basic::Date today = DateSerial(2026, 3, 16);
     EXPECT_FALSE(IsBodySizeDue(today - 6, today));
@@ -79,6 +79,9 @@ TEST(BodySizeDue, WeeklyOrTodayOrNeverMeasured)
     EXPECT_TRUE(IsBodySizeDue(today, today));
     EXPECT_TRUE(IsBodySizeDue(std::nullopt, today));
     EXPECT_FALSE(IsBodySizeDue(today - 1, today));
+    // A last row a clock set wrong dated after today never stops the step.
+    EXPECT_TRUE(IsBodySizeDue(today + 1, today));
+    EXPECT_TRUE(IsBodySizeDue(today + 365, today));
 }
 
 TEST(BoxNumbers, ReadTheLeadingNumber)

@@ -401,6 +401,36 @@ TEST_F(Booking, SameDayAsADateOnlyRowKeepsEarlierHits)
     EXPECT_EQ(hits.field("Quads").toDouble(), 4);
 }
 
+// Two days under one date (the clock set back over a day without training
+// in between) are two days: the later day's booking adds its own rows and
+// starts from the earlier day's booked figures, and the earlier day's hits
+// and miss stand.
+TEST_F(Booking, AnEarlierDayOfTheSameDateKeepsItsHitsAndItsBooking)
+{
+    planDay(kDay, {{"Squat", " 100/Straight"}});
+    setProgress("Squat", 100, 2);
+    setWorkList({{"Squat", "Straight", 80}});
+    saveTrainingHistory(db, TrainingPlace::Gym);
+    ASSERT_EQ(exercise("Squat").field("Notice").toDouble(), 3);
+    planDay(kDay + 1, {});
+    addRow("17", {{"Date", Variant(kDay + 1)}});
+    const int hitRows = rows("25");
+
+    planDay(kDay, {{"Squat", " 80/Straight"}});
+    setWorkList({{"Squat", "Straight", 80}});
+    EXPECT_TRUE(saveTrainingHistory(db, TrainingPlace::Gym).dayRowsAdded);
+
+    ASSERT_EQ(rows("25"), hitRows + 1);
+    EXPECT_EQ(lastDayHits(), hitsOf({"Squat"}));
+    db::Recordset hits = db.openRecordset("25");
+    hits.moveLast();
+    hits.movePrevious();
+    EXPECT_EQ(hits.field("Date").toDate(), kDay);
+    EXPECT_EQ(hits.field("Quads").toDouble(), hitsOf({"Squat"})["Quads"]) << "the earlier day's hits stand";
+    EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 80) << "the earlier day's booking stands";
+    EXPECT_EQ(exercise("Squat").field("Notice").toDouble(), 3) << "the earlier day's miss stands";
+}
+
 TEST_F(Booking, PlannedValueFromTheNewestPlanningCell)
 {
     const struct {

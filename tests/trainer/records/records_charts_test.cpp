@@ -80,6 +80,7 @@ TEST(HistoryChart, AxesPointsAndSpacing)
         std::vector<std::string> data;
         double minimum, maximum;
         int spacing;
+        const char* note = ""; // the note's beginning; "" for none
     } cases[] = {
         {"five rows",
          marchColumn({"0", " 40/Straight", " 52.5/Straight", "0", " 55/Straight"}),
@@ -114,7 +115,20 @@ TEST(HistoryChart, AxesPointsAndSpacing)
          {"40"},
          38,
          52,
-         2},
+         2,
+         "The row before the last of table \"17\" is dated 2026/04/09, later than the table's last row "
+         "(2026/03/02), so the chart ends before it: 2 rows from it on are left out."},
+        {"a day a year ahead, then the real days",
+         {{DateSerial(2026, 3, 1), " 40/Straight"},
+          {DateSerial(2027, 3, 2), " 45/Straight"},
+          {DateSerial(2026, 3, 2), " 50/Straight"},
+          {DateSerial(2026, 3, 3), " 48/Straight"}},
+         {"40"},
+         38,
+         52,
+         2,
+         "Row 2 of table \"17\" is dated 2027/03/02, later than the table's last row (2026/03/03), so the chart "
+         "ends before it: 3 rows from it on are left out."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +138,8 @@ TEST(HistoryChart, AxesPointsAndSpacing)
         EXPECT_EQ(data.chart->valueMinimum, c.minimum);
         EXPECT_EQ(data.chart->valueMaximum, c.maximum);
         EXPECT_EQ(data.chart->divisionsPerLabel, c.spacing);
+        EXPECT_EQ(data.chart->note.text.rfind(c.note, 0), 0u) << data.chart->note.text;
+        EXPECT_EQ(data.chart->note.text.empty(), *c.note == '\0') << data.chart->note.text;
     }
 }
 

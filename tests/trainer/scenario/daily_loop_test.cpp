@@ -10,12 +10,14 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/system/clock.h"
+#include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/services.h"
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_check.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/table_rows.h"
 #include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/direction/exercise_catalogue.h"
@@ -103,6 +105,8 @@ class UserAnswers : public ui::MessageBoxes {
 public:
     std::vector<QString> texts;
     std::vector<QString> failures; // the texts of the critical boxes
+    // Yes to START's question on a computer date before the last direction's.
+    bool goOnWithAWrongClock = false;
 
 protected:
     void showInform(const QString& text, const QString&, ui::BoxIcon icon) override
@@ -116,7 +120,10 @@ protected:
         texts.push_back(text);
         return text.startsWith(QStringLiteral("Have you printed out")) ||
                text.startsWith(QStringLiteral("Have you entered all result")) ||
-               text.startsWith(QStringLiteral("There is more than 30% difference"));
+               text.startsWith(QStringLiteral("There is more than 30% difference")) ||
+               text.startsWith(QStringLiteral("Have you done every stretch")) ||
+               text.startsWith(QStringLiteral("Have you finished weight-training")) ||
+               (goOnWithAWrongClock && text.startsWith(QStringLiteral("The computer's date is")));
     }
 };
 
@@ -150,7 +157,7 @@ protected:
 
     // --- one run of the program ---------------------------------------
 
-    void startRun(Date today)
+    void startRun(Date today, bool pressStart = true)
     {
         endRun();
         today_.emplace(today);
@@ -161,7 +168,8 @@ protected:
             trainer::RunState(folder_.path()));
         program_->start();
         settle();
-        click(QString::fromUtf8(trainer::kStartScreenName), "cmdStart");
+        if (pressStart)
+            click(QString::fromUtf8(trainer::kStartScreenName), "cmdStart");
     }
     void endRun()
     {
@@ -274,11 +282,19 @@ protected:
         endRun();
     }
 
+    // The setup and the first day's direction, from which a test's days go on.
+    void firstDirectionDay()
+    {
+        firstRunSetup();
+        if (!HasFatalFailure())
+            makeDirection(kMonth[0]);
+    }
+
     // Yesterday's results, typed into the feedback sheet, and the nutrition
     // feedback; committed at the end screen.
-    void giveFeedback(const Day& day, bool yesterdayTrained)
+    void giveFeedback(const Day& day, bool yesterdayTrained, std::optional<Date> on = std::nullopt)
     {
-        startRun(dateOf(day));
+        startRun(on.value_or(dateOf(day)));
         if (yesterdayTrained) {
             expectScreen("frmPrint2");
             enterResults(day.results);
@@ -333,15 +349,16 @@ protected:
     }
 
     // Today's intake, the analysis and the sheets; committed at the end screen.
-    void makeDirection(const Day& day)
+    void makeDirection(const Day& day, std::optional<Date> on = std::nullopt)
     {
-        startRun(dateOf(day));
+        startRun(on.value_or(dateOf(day)));
         expectScreen("GetMedicalData");
         type("txtPTemp", QString::number(day.temperature, 'f', 1));
         type("txtPulse", QStringLiteral("62"));
         click("cmdNext");
 
         expectScreen("GetObjectiveData");
+        weightChartNote_ = control<ui::Chart>("MSChart1")->note().toStdString();
         type("txtWeight", QString::number(72.0 - day.number * 0.05, 'f', 2));
         type("txtFat", QStringLiteral("82"));
         click("cmdNext");
@@ -364,6 +381,12 @@ protected:
         click("cmdNext");
         if (currentName() == "frmPrint") {
             trainedToday_ = true;
+            sheetChartNotes_.clear();
+            for (int row = 0; row < 4; ++row) {
+                const auto* chart = control<ui::Chart>("MSChart1", row);
+                if (!chart->isHidden())
+                    sheetChartNotes_.push_back(chart->note().toStdString());
+            }
             click("cmdEnd");
         } else {
             trainedToday_ = false;
@@ -371,6 +394,39 @@ protected:
         expectScreen("frmPrint3");
         click("cmdEnd");
         commitDay();
+    }
+
+    // The training-only run the launcher starts ("GoTR" in the settings
+    // row) through the day's workout, from the warm-up to the cool-down; on
+    // a day without training it says so and ends. The launcher's menu then
+    // clears the route word.
+    void workout(Date on)
+    {
+        setRouteWord("GoTR");
+        startRun(on, false);
+        if (scripted_->end.ended()) {
+            ASSERT_FALSE(trainedToday_) << seen();
+        } else {
+            expectScreen("frmRStretch");
+            click("cmdNext");
+            for (int exercise = 0; exercise < 20 && currentName() == "ShowWorkout3"; ++exercise)
+                click("cmdNext");
+            expectScreen("frmRStretch2");
+            click("cmdNext");
+            ASSERT_TRUE(scripted_->end.ended()) << seen();
+            EXPECT_EQ(scripted_->starter.starts().back().fileName, std::string(trainer::kLauncherProgram));
+        }
+        endRun();
+        setRouteWord("");
+    }
+    void setRouteWord(const char* word)
+    {
+        db::Database db = master();
+        db::Recordset rs = db.openRecordset("27");
+        rs.moveFirst();
+        rs.edit();
+        rs.setField("Data", word);
+        rs.update();
     }
 
     QLabel* painLabel(const char* caption) const
@@ -481,6 +537,8 @@ protected:
     std::optional<sys::FixedToday> today_;
     bool bodySizeTaken_ = false;
     bool trainedToday_ = false;
+    std::string weightChartNote_;              // the note under the weight-and-waist chart
+    std::vector<std::string> sheetChartNotes_; // the notes under the gym sheet's drawn history charts
     // Set, the day's drive stops at the first critical box (DayStopped).
     bool stopAtFailure_ = false;
     struct DayStopped {};
@@ -648,10 +706,7 @@ class DamagedDay : public DailyLoop, public ::testing::WithParamInterface<Damage
 TEST_P(DamagedDay, IsNamedWhereItIsReadAndTheProgramGoesOn)
 {
     const DamagedRead& c = GetParam();
-    firstRunSetup();
-    if (HasFatalFailure())
-        return;
-    makeDirection(kMonth[0]);
+    firstDirectionDay();
     if (HasFatalFailure())
         return;
     DamageFile(folder_.file("temp.mdb"), DamageCase{c.name, c.damage, c.table, c.field});
@@ -702,6 +757,149 @@ INSTANTIATE_TEST_SUITE_P(
                       // A result the feedback page could not show would
                       // be booked as not done: named as the page loads.
                       DamagedRead{"WorkListResultHuge", Damage::HugeNumber, "11", "MaxWResult", "(ended)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A computer's clock set wrong for a day. After a first direction day, two
+// whole days are run, each its morning direction, the workout and the
+// evening booking of its results: the first on the date `first`, the second
+// on `second`, before it; then the next morning's direction on `next`.
+// Every such date is the user's history, not damage: each day runs to its
+// end without a critical box, no row of an earlier day is changed or lost,
+// and the days since a group was trained count each day from the real days
+// around it, never -1 or fewer for a group trained.
+struct ClockShift {
+    const char* name;
+    int first; // the days run, counted from the first direction day (0)
+    int second;
+    int next;
+    bool bodySize[3];  // whether the body-size step comes, on each of the three days
+    int sinceSecond;   // next morning: the days since a group trained on either day
+    int sinceFirstDay; // next morning: the days since a group trained on the first direction day only
+};
+
+void PrintTo(const ClockShift& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClockShiftedDay : public DailyLoop, public ::testing::WithParamInterface<ClockShift> {
+protected:
+    // The rows of the tables a day must never change of an earlier day.
+    std::map<std::string, std::vector<std::string>> history()
+    {
+        std::map<std::string, std::vector<std::string>> rows;
+        db::Database db = master();
+        for (const char* table : {"3", "17", "18", "19", "25", "33"})
+            rows[table] = TableRows(db, table);
+        return rows;
+    }
+    // Each group's days since trained in row `fromLast` (0 the last) of "24",
+    // and the groups the "25" row of `date` trained.
+    std::map<std::string, double> daysSinceTrained(int fromLast)
+    {
+        std::map<std::string, double> days;
+        db::Database db = master();
+        db::Recordset rs = db.openRecordset("24");
+        rs.moveLast();
+        for (int i = 0; i < fromLast; ++i)
+            rs.movePrevious();
+        for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder)
+            days[std::string(direction::fieldWord(group))] = rs.field(direction::fieldWord(group)).toDouble();
+        return days;
+    }
+    std::set<std::string> trainedOn(int fromLast)
+    {
+        std::set<std::string> groups;
+        db::Database db = master();
+        db::Recordset rs = db.openRecordset("25");
+        rs.moveLast();
+        for (int i = 0; i < fromLast; ++i)
+            rs.movePrevious();
+        for (const direction::MuscleGroup group : direction::kMuscleGroupsInIdOrder) {
+            if (rs.field(direction::fieldWord(group)).toDouble() >= 2)
+                groups.emplace(direction::fieldWord(group));
+        }
+        return groups;
+    }
+};
+
+TEST_P(ClockShiftedDay, RunsToItsEndAndKeepsEveryEarlierRow)
+{
+    const ClockShift& c = GetParam();
+    firstDirectionDay();
+    if (HasFatalFailure())
+        return;
+    answers_.goOnWithAWrongClock = true;
+
+    const Date dates[] = {kFirstDay + c.first, kFirstDay + c.second, kFirstDay + c.next};
+    std::vector<std::map<std::string, std::vector<std::string>>> before;
+    bool trained = trainedToday_;
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE("day " + std::to_string(d + 1) + " of the shifted clock");
+        // The morning: yesterday's results first where they are still due.
+        if (d == 0) {
+            giveFeedback(kMonth[1], trained, dates[d]);
+            if (HasFatalFailure())
+                return;
+        }
+        before.push_back(history());
+        makeDirection(kMonth[d + 1], dates[d]);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(bodySizeTaken_, c.bodySize[d]);
+        if (d == 1) {
+            EXPECT_EQ(weightChartNote_.rfind("The row before the last of table \"3\" is dated ", 0), 0u)
+                << weightChartNote_;
+        }
+        if (d == 2) {
+            for (const std::string& note : sheetChartNotes_)
+                EXPECT_NE(note.find(" of table \"17\" is dated "), std::string::npos) << note;
+            break;
+        }
+        trained = trainedToday_;
+        workout(dates[d]);
+        if (HasFatalFailure())
+            return;
+        // The evening: the day's results.
+        giveFeedback(kMonth[d + 2], trained, dates[d]);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(trained) << "the day is a training day, whose hits the next days count";
+    }
+    EXPECT_TRUE(answers_.failures.empty()) << seen();
+
+    // Nothing a day wrote changed a row of the days before it.
+    const auto now = history();
+    for (std::size_t d = 0; d < before.size(); ++d) {
+        for (const auto& [table, rows] : before[d]) {
+            SCOPED_TRACE("table " + table + " before day " + std::to_string(d + 1));
+            ASSERT_GE(now.at(table).size(), rows.size());
+            EXPECT_EQ(std::vector<std::string>(now.at(table).begin(), now.at(table).begin() + long(rows.size())), rows);
+        }
+    }
+
+    // The second day's direction counts the first day's training as done
+    // today; the next morning counts both days from the second.
+    const std::set<std::string> firstDay = trainedOn(2), shiftedFirst = trainedOn(1), shiftedSecond = trainedOn(0);
+    const std::map<std::string, double> atSecond = daysSinceTrained(1), atNext = daysSinceTrained(0);
+    for (const auto& [group, days] : atNext) {
+        SCOPED_TRACE(group);
+        EXPECT_GE(atSecond.at(group), -1);
+        if (shiftedFirst.count(group)) {
+            EXPECT_EQ(atSecond.at(group), 0);
+        }
+        const double expected = shiftedFirst.count(group) || shiftedSecond.count(group) ? c.sinceSecond
+                                : firstDay.count(group)                                 ? c.sinceFirstDay
+                                                                                        : -1;
+        EXPECT_EQ(days, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, ClockShiftedDay,
+    ::testing::Values(ClockShift{"ADayBookedThenTheNextStartADayEarlier", 2, 1, 3, {false, false, false}, 2, 3},
+                      ClockShift{"ADayRunAYearAheadThenTheRealDate", 366, 1, 2, {true, true, false}, 1, 2},
+                      ClockShift{"YesterdaysRowStoredAfterTodays", 2, 1, 2, {false, false, false}, 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

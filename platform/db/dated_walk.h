@@ -1,0 +1,69 @@
+// The walk of a history chart over a table's dated rows, and the note that
+// tells where a row's date changed what a chart shows.
+//
+// Rows are appended day by day, so a chart draws them in stored order, one
+// category a row, from its first row up to a row dated later than the
+// table's last row, which ends the drawing there. A date like that is no
+// damage: a computer's clock set wrong for a day writes it, so the chart is
+// drawn all the same, and a note beside it names the row, its date and how
+// many rows are left out. Every history chart of the suite walks so: the
+// statistics windows, the intake screens' charts and the result-history
+// charts of the workout, the feedback pages and the sheets.
+#pragma once
+
+#include "platform/basic/dates.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv::db {
+
+// Where the walk from row `from` (counted from 0) ends: the first row from
+// there dated later than the last row, or the number of rows when none is.
+// A row without a date never ends it, and a last row without one ends no
+// walk.
+std::size_t walkEnd(std::span<const std::optional<basic::Date>> dates, std::size_t from = 0);
+std::size_t walkEnd(std::span<const basic::Date> dates, std::size_t from = 0);
+
+// The name a sentence gives row `index` (from 0) of a table of `count` rows:
+// "The only row", "The first row", "The last row", "The row before the
+// last", otherwise "Row 7".
+std::string rowName(std::size_t index, std::size_t count);
+
+// A row whose date changed what a chart shows: the row as a sentence names
+// it, where its date lies ("later than the table's last row (...)"), what
+// the chart does about it ("the chart ends before it") and which rows, and
+// how many, that leaves out.
+struct MisdatedRow {
+    std::string row;
+    std::string_view table;
+    basic::Date date;
+    std::string where;
+    std::string effect;
+    std::string which; // which rows are left out: " from it on"
+    int leftOut = 0;
+};
+
+// The note beside such a chart, one sentence on the row and what it left
+// out, and where a date that was wrong is corrected.
+std::string misdatedRowNote(const MisdatedRow& row);
+
+// The note over a walk, and its brief form for a chart too small to hold
+// the note under its plot ("2 rows from 2026/12/14 on are left out, dated
+// after the last row (2026/12/13)"). Both empty where every row is drawn.
+struct WalkNote {
+    std::string text;
+    std::string brief;
+    friend bool operator==(const WalkNote&, const WalkNote&) = default;
+};
+
+// The note over a walk of all rows of `table` that ended at row `end`
+// (walkEnd's answer).
+WalkNote walkEndNote(std::string_view table, std::span<const std::optional<basic::Date>> dates, std::size_t end);
+WalkNote walkEndNote(std::string_view table, std::span<const basic::Date> dates, std::size_t end);
+
+} // namespace zuv::db

@@ -1,0 +1,99 @@
+// The walk every history chart takes over a table's dated rows: how far it
+// draws when a clock set wrong dated a row, and the note that names it.
+#include "platform/db/dated_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace zuv::db {
+namespace {
+
+const basic::Date kDay = basic::DateSerial(2026, 12, 14);
+
+struct WalkCase {
+    const char* name;
+    std::vector<std::optional<basic::Date>> dates;
+    std::size_t from;
+    std::size_t end;       // where the walk ends
+    const char* noteStart; // the note's beginning; "" for none
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DatedWalk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(DatedWalk, EndsAtARowDatedAfterTheLastAndSaysSo)
+{
+    const WalkCase& c = GetParam();
+    const std::size_t end = walkEnd(c.dates, c.from);
+    EXPECT_EQ(end, c.end);
+    const std::string note = walkEndNote("17", c.dates, end).text;
+    EXPECT_EQ(note.rfind(c.noteStart, 0), 0u) << note;
+    EXPECT_EQ(note.empty(), *c.noteStart == '\0') << note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, DatedWalk,
+    ::testing::Values(
+        WalkCase{"InOrder", {kDay - 2, kDay - 1, kDay}, 0, 3, ""},
+        WalkCase{"TwoDaysUnderOneDate", {kDay - 1, kDay, kDay}, 0, 3, ""}, WalkCase{"NoRows", {}, 0, 0, ""},
+        WalkCase{"ABookedDayThenADayEarlier",
+                 {kDay - 2, kDay, kDay - 1},
+                 0,
+                 1,
+                 "The row before the last of table \"17\" is dated 2026/12/14, later than the table's last row "
+                 "(2026/12/13), so the chart ends before it: 2 rows from it on are left out."},
+        WalkCase{"ADayAYearAheadThenTheRealDates",
+                 {kDay - 3, kDay - 2, kDay + 365, kDay - 1, kDay},
+                 0,
+                 2,
+                 "Row 3 of table \"17\" is dated 2027/12/14, later than the table's last row (2026/12/14), so the "
+                 "chart ends before it: 3 rows from it on are left out."},
+        WalkCase{"OutOfOrderBeforeTheLastIsDrawn", {kDay - 1, kDay - 3, kDay}, 0, 3, ""},
+        WalkCase{"FromAStartRowPastTheMisdatedOne", {kDay + 1, kDay - 1, kDay}, 1, 3, ""},
+        WalkCase{"FromAStartRowBeforeIt",
+                 {kDay - 3, kDay + 1, kDay},
+                 1,
+                 1,
+                 "The row before the last of table \"17\" is dated 2026/12/15"},
+        WalkCase{"OnlyTheFirstRowAhead",
+                 {kDay + 1, kDay},
+                 0,
+                 0,
+                 "The first row of table \"17\" is dated 2026/12/15, later than the table's last row (2026/12/14), "
+                 "so the chart ends before it: 2 rows from it on are left out."},
+        WalkCase{"ARowWithoutADateEndsNothing", {kDay - 1, std::nullopt, kDay}, 0, 3, ""},
+        WalkCase{"ALastRowWithoutADateEndsNothing", {kDay + 1, std::nullopt}, 0, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatedWalk, TheBriefFormSaysHowManyRowsFromWhichDate)
+{
+    EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay - 2, kDay, kDay - 1}, 1).brief,
+              "2 rows from 2026/12/14 on are left out, dated after the last row (2026/12/13)");
+    EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay + 1, kDay}, 0).brief,
+              "2 rows from 2026/12/15 on are left out, dated after the last row (2026/12/14)");
+    EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay - 2, kDay - 1}, 2), WalkNote{});
+}
+
+TEST(DatedWalk, OneRowLeftOutIsSaidInTheSingular)
+{
+    EXPECT_NE(misdatedRowNote({"The first row", "3", kDay, "after today", "the chart ends there", " of it", 1})
+                  .find(": 1 row of it is left out."),
+              std::string::npos);
+}
+
+TEST(DatedWalk, RowsAreNamedAsTheDamageSentencesNameThem)
+{
+    EXPECT_EQ(rowName(0, 1), "The only row");
+    EXPECT_EQ(rowName(0, 5), "The first row");
+    EXPECT_EQ(rowName(4, 5), "The last row");
+    EXPECT_EQ(rowName(3, 5), "The row before the last");
+    EXPECT_EQ(rowName(2, 5), "Row 3");
+}
+
+} // namespace
+} // namespace zuv::db
