@@ -2,6 +2,9 @@
 #include "platform/db/checked_field.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+
+#include <cctype>
 
 #include <cmath>
 
@@ -12,10 +15,8 @@ bool isBlankText(std::string_view text)
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string currentRowName(const Recordset& rs)
+std::string rowName(int at, int count)
 {
-    const int at = rs.absolutePosition();
-    const int count = rs.recordCount();
     if (count == 1 && at == 0)
         return "The only row";
     if (at == 0)
@@ -27,22 +28,90 @@ std::string currentRowName(const Recordset& rs)
     return "Row " + std::to_string(at + 1);
 }
 
+std::string currentRowName(const Recordset& rs)
+{
+    return rowName(rs.absolutePosition(), rs.recordCount());
+}
+
+std::string correctionAdvice(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    if (name != kWorkingCopyFile)
+        return "Please correct it in " + name + " with a database tool, then try again.";
+    const std::string source(kPersistentFile);
+    return "The correction belongs in " + source +
+           " in the installation folder, from which each START makes the day's working copy. Please close ZUV, "
+           "correct it in " +
+           source + " with a database tool, and start ZUV again.";
+}
+
+namespace {
+
+// "The first row of table "15"", or, for a query that does not carry its
+// table's row, the row as the query lists it.
+std::string placeName(const StoredPlace& place, int row, int rows)
+{
+    const std::string table = "table \"" + place.table + "\"";
+    if (row >= 0)
+        return rowName(row, rows) + " of " + table;
+    if (place.query.empty() || place.queryRow < 0)
+        return "A row of " + table;
+    std::string listed = rowName(place.queryRow, place.queryRows);
+    listed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(listed[0])));
+    return "The row of " + table + " that is " + listed + " of the query \"" + place.query + "\"";
+}
+
+std::string heldSentence(const std::string& where, std::string_view field, const basic::Variant& value,
+                         std::string_view expected)
+{
+    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
+    return where + " holds " + held + " in its field \"" + std::string(field) + "\", where " + std::string(expected) +
+           " belongs.";
+}
+
+// The refusal's whole text: where the value lies, as the file the
+// correction belongs in holds it, and what to do. A value of the working
+// copy is corrected in the persistent database, since the next START makes
+// the copy anew from it and a correction made in the copy would be lost; a
+// row the persistent database does not hold yet was written since START
+// and is made again once ZUV starts again.
+std::string refusalText(const StoredPlace& place, const std::filesystem::path& file, std::string_view field,
+                        const basic::Variant& value, std::string_view expected)
+{
+    const std::string here = heldSentence(placeName(place, place.row, place.rows), field, value, expected);
+    if (file.filename() != kWorkingCopyFile)
+        return here + " " + correctionAdvice(file);
+    const std::filesystem::path persistent = file.parent_path() / kPersistentFile;
+    const std::string source(kPersistentFile);
+    std::optional<int> persistentRows;
+    try {
+        Database database = Database::open(persistent);
+        if (database.tableExists(place.table))
+            persistentRows = database.openRecordset(place.table).recordCount();
+    } catch (const DbError&) {
+        // Unreadable now: the row is named as the working copy counts it.
+    }
+    if (place.row < 0 || !persistentRows || place.row < *persistentRows)
+        return heldSentence(placeName(place, place.row, persistentRows.value_or(place.rows)), field, value, expected) +
+               " " + correctionAdvice(file);
+    return here + " The row is today's, which only the day's working copy " + std::string(kWorkingCopyFile) +
+           " holds. Please close ZUV and start it again: START makes the working copy anew from " + source +
+           ", and today's entries are taken again.";
+}
+
+} // namespace
+
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected)
 {
-    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
-    const std::string where = rs.baseTableName() == rs.name()
-                                  ? "table \"" + rs.name() + "\""
-                                  : "the query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
-    return currentRowName(rs) + " of " + where + " holds " + held + " in its field \"" + std::string(field) +
-           "\", where " + std::string(expected) + " belongs.";
+    const StoredPlace place = rs.storedPlace(field);
+    return heldSentence(placeName(place, place.row, place.rows), field, value, expected);
 }
 
 void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
 {
-    throw RefusedValue(damagedValueSentence(rs, field, value, expected) +
-                           " Please correct it with a database tool, then try again.",
-                       field, value, expected);
+    throw RefusedValue(refusalText(rs.storedPlace(field), rs.databaseFile(), field, value, expected), field, value,
+                       expected);
 }
 
 std::optional<double> numberIn(const Recordset& rs, std::string_view field)
