@@ -48,9 +48,13 @@ std::string correctionAdvice(const std::filesystem::path& file)
 namespace {
 
 // "The first row of table "15"", or, for a query that does not carry its
-// table's row, the row as the query lists it.
+// table's row, the row as the query lists it; a query's own row where its
+// column comes from no table.
 std::string placeName(const StoredPlace& place, int row, int rows)
 {
+    const std::string query = "the query \"" + place.query + "\"";
+    if (place.table.empty())
+        return rowName(place.queryRow, place.queryRows) + " of " + query;
     const std::string table = "table \"" + place.table + "\"";
     if (row >= 0)
         return rowName(row, rows) + " of " + table;
@@ -58,7 +62,7 @@ std::string placeName(const StoredPlace& place, int row, int rows)
         return "A row of " + table;
     std::string listed = rowName(place.queryRow, place.queryRows);
     listed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(listed[0])));
-    return "The row of " + table + " that is " + listed + " of the query \"" + place.query + "\"";
+    return "The row of " + table + " that is " + listed + " of " + query;
 }
 
 std::string heldSentence(const std::string& where, std::string_view field, const basic::Variant& value,

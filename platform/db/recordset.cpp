@@ -276,7 +276,9 @@ StoredPlace Recordset::storedPlace(std::string_view field) const
         place.queryRows = recordCount();
         const std::optional<int> column = source.column(field);
         const std::string origin = column ? source.columns[static_cast<size_t>(*column)].originTable : "";
-        place.table = !origin.empty() ? origin : !source.keyTable.empty() ? source.keyTable : source.name;
+        place.table = !origin.empty() ? origin : source.keyTable;
+        if (place.table.empty())
+            return place; // nothing of the query is traced to a table
     }
     std::optional<int64_t> rowid;
     if (s.atRow()) {
@@ -286,8 +288,6 @@ StoredPlace Recordset::storedPlace(std::string_view field) const
         else if (detail::NameEqual()(place.table, source.keyTable) && !s.snapshotRowids.empty())
             rowid = s.snapshotRowids[static_cast<size_t>(key)];
     }
-    if (place.table == source.name && source.kind != detail::SourceKind::Table)
-        return place; // nothing of the query is traced to a table
     place.rows = countRows(*s.connection, place.table, std::nullopt);
     if (rowid)
         place.row = countRows(*s.connection, place.table, rowid);

@@ -49,7 +49,7 @@ enum class EditMode { None, Edit, AddNew };
 // message names a row a user finds in a database tool, also for a value
 // shown through a stored query.
 struct StoredPlace {
-    std::string table;
+    std::string table; // "" where a query's column is traced to no table
     int row = -1;      // from 0; -1 where a query does not carry its table's row
     int rows = 0;      // the rows of the table
     std::string query; // the stored query the value was read through; "" for a table

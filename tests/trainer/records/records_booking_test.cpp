@@ -129,6 +129,27 @@ protected:
         return refusal;
     }
 
+    // The booking's refusal while the catalogue's row of `number` (Squat's)
+    // holds another name: nothing of the day is booked.
+    std::string refusedBookingOfRenamedSquat(const std::string& number)
+    {
+        const int historyRows = rows("17");
+        const int hitRows = rows("25");
+        std::string refusal;
+        try {
+            saveTrainingHistory(db, TrainingPlace::Gym);
+            ADD_FAILURE() << "the list was booked";
+        } catch (const db::DbError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(rows("17"), historyRows);
+        EXPECT_EQ(rows("25"), hitRows);
+        db::Recordset squat = db.openRecordset("15");
+        squat.findFirst("ID = " + number);
+        EXPECT_EQ(squat.field("MaxW").toDouble(), 10);
+        return refusal;
+    }
+
     // The last "25" row's counts by field word.
     std::map<std::string_view, double> lastDayHits()
     {
@@ -483,7 +504,7 @@ TEST_P(DamagedWorkLists, AreRefusedNamingTheRowAndBookNothing)
     EXPECT_EQ(refusedBooking(),
               std::string(c.namedRow) + " of table \"11\" holds " + c.held +
                   " in its field \"Tname\", where the name of an exercise of the exercise list belongs. "
-                  "Please correct it with a database tool, then try again.");
+                  "Please correct it in temp.mdb with a database tool, then try again.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -543,6 +564,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedProgressBases,
                                                                      : stored == "1.5" ? "BetweenTwo"
                                                                                        : "Huge");
                          });
+
+// The catalogue's name of a work-list exercise damaged since the morning's
+// direction: the work list still names the exercise by its number, so the
+// catalogue's row of that number is named, where the damage lies, and not
+// the work list that holds the sound name.
+TEST_F(Booking, ARenamedCatalogueRowIsNamedInTheCatalogue)
+{
+    const struct {
+        const char* stored;
+        const char* held;
+    } cases[] = {{"'Side-Lying Squat'", "\"Side-Lying Squat\""}, {"NULL", "nothing"}, {"'-5'", "\"-5\""}};
+    const std::string number = exercise("Squat").field("ID").toString();
+    const int squatRow = exercise("Squat").absolutePosition();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        db.execute("UPDATE \"15\" SET \"Tname\" = 'Squat' WHERE \"ID\" = " + number);
+        planSquatAndDeadlift();
+        setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 80}});
+        db.execute("UPDATE \"11\" SET \"ID\" = " + number + " WHERE \"Tname\" = 'Squat'");
+        db.execute(std::string("UPDATE \"15\" SET \"Tname\" = ") + c.stored + " WHERE \"ID\" = " + number);
+
+        EXPECT_EQ(refusedBookingOfRenamedSquat(number),
+                  "Row " + std::to_string(squatRow + 1) + " of table \"15\" holds " + c.held +
+                      " in its field \"Tname\", where \"Squat\", the name the day's work list (table \"11\") gives "
+                      "exercise " +
+                      number + ", belongs. Please correct it in temp.mdb with a database tool, then try again.");
+    }
+}
 
 TEST_F(Booking, ANoTrainingListBooksNoExercise)
 {
