@@ -71,6 +71,9 @@ class DamagedHistory : public ChartsFixture {
  protected:
   DamagedHistory() : pristine_(std::filesystem::path(temp_.path().toStdString()) / "pristine.mdb") {
     writeHistory(kDays);
+    // The history as the last day's end stored it in temp.mdb too.
+    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(folder_.file("123.mdb"), pristine_);
   }
   void restore() {
@@ -117,6 +120,10 @@ TEST_F(DamagedHistory, EveryChartDrawsOrNamesTheDamage) {
           const std::string message = e.what();
           EXPECT_TRUE(message.find("table \"" + std::string(damage.table) + "\"") != std::string::npos &&
                       message.find("\"" + std::string(damage.field) + "\"") != std::string::npos)
+              << name << ": " << message;
+          // The working copy is made anew at each START: a correction
+          // lasts in temp.mdb only.
+          EXPECT_NE(message.find("correct it in temp.mdb with a database tool"), std::string::npos)
               << name << ": " << message;
           const std::string year = std::string(damage.literal).substr(1, 4);
           if (std::string_view(damage.field) == "Date" && std::string_view(damage.literal) != "NULL") {

@@ -37,6 +37,17 @@ protected:
     }
     std::vector<std::string> targetParts() { return column("11", "TargetPart"); }
 
+    // What the selection's refusal says; "" where it chose.
+    std::string refusalOfSelection()
+    {
+        try {
+            select();
+        } catch (const db::DbError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
     // Each group's picker runs once, so consecutive work-list rows of one
     // muscle name belong to one picker.
     std::vector<std::pair<std::string, int>> slotsPerPicker()
@@ -500,12 +511,7 @@ TEST_P(MissingAndMismatchedRows, AreNamed)
     defineMuscleOrder("q65", {{c.latWord, 5}, {"Traps", 2}});
     if (*c.damage)
         working.execute(c.damage);
-    std::string refusal;
-    try {
-        select();
-    } catch (const db::DbError& e) {
-        refusal = e.what();
-    }
+    const std::string refusal = refusalOfSelection();
     EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
 }
 
@@ -538,12 +544,7 @@ TEST_P(DecidingDamage, IsNamedWhereItLiesAndNothingIsChosen)
 {
     const DecidingDamageCase& c = GetParam();
     working.execute(c.damage);
-    std::string refusal;
-    try {
-        select();
-    } catch (const db::DbError& e) {
-        refusal = e.what();
-    }
+    const std::string refusal = refusalOfSelection();
     EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("Please correct it in temp.mdb"), std::string::npos) << refusal;
     for (const char* query : {"\"q84\"", "\"q65\"", "\"q54\"", "\"q17\""})

@@ -108,45 +108,32 @@ protected:
         setProgress("Deadlift", 10, 0);
     }
 
+    // The booking's refusal of the day, after which no history row and no
+    // muscle hits are booked.
+    std::string refusalBookingNoDay()
+    {
+        const int historyRows = rows("17");
+        const int hitRows = rows("25");
+        std::string refusal;
+        try {
+            saveTrainingHistory(db, TrainingPlace::Gym);
+            ADD_FAILURE() << "the list was booked";
+        } catch (const db::DbError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(rows("17"), historyRows);
+        EXPECT_EQ(rows("25"), hitRows);
+        return refusal;
+    }
+
     // The booking's refusal of the day, after which nothing of it is
     // booked: no history row, no muscle hits, no load changed.
     std::string refusedBooking()
     {
-        const int historyRows = rows("17");
-        const int hitRows = rows("25");
         const std::string deadliftLoad = exercise("Deadlift").field("MaxW").toString();
-        std::string refusal;
-        try {
-            saveTrainingHistory(db, TrainingPlace::Gym);
-            ADD_FAILURE() << "the list was booked";
-        } catch (const db::DbError& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(rows("17"), historyRows);
-        EXPECT_EQ(rows("25"), hitRows);
+        const std::string refusal = refusalBookingNoDay();
         EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
         EXPECT_EQ(exercise("Deadlift").field("MaxW").toString(), deadliftLoad);
-        return refusal;
-    }
-
-    // The booking's refusal while the catalogue's row of `number` (Squat's)
-    // holds another name: nothing of the day is booked.
-    std::string refusedBookingOfRenamedSquat(const std::string& number)
-    {
-        const int historyRows = rows("17");
-        const int hitRows = rows("25");
-        std::string refusal;
-        try {
-            saveTrainingHistory(db, TrainingPlace::Gym);
-            ADD_FAILURE() << "the list was booked";
-        } catch (const db::DbError& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(rows("17"), historyRows);
-        EXPECT_EQ(rows("25"), hitRows);
-        db::Recordset squat = db.openRecordset("15");
-        squat.findFirst("ID = " + number);
-        EXPECT_EQ(squat.field("MaxW").toDouble(), 10);
         return refusal;
     }
 
@@ -585,11 +572,14 @@ TEST_F(Booking, ARenamedCatalogueRowIsNamedInTheCatalogue)
         db.execute("UPDATE \"11\" SET \"ID\" = " + number + " WHERE \"Tname\" = 'Squat'");
         db.execute(std::string("UPDATE \"15\" SET \"Tname\" = ") + c.stored + " WHERE \"ID\" = " + number);
 
-        EXPECT_EQ(refusedBookingOfRenamedSquat(number),
+        EXPECT_EQ(refusalBookingNoDay(),
                   "Row " + std::to_string(squatRow + 1) + " of table \"15\" holds " + c.held +
                       " in its field \"Tname\", where \"Squat\", the name the day's work list (table \"11\") gives "
                       "exercise " +
                       number + ", belongs. Please correct it in temp.mdb with a database tool, then try again.");
+        db::Recordset squat = db.openRecordset("15");
+        squat.findFirst("ID = " + number);
+        EXPECT_EQ(squat.field("MaxW").toDouble(), 10) << "no load changed";
     }
 }
 
