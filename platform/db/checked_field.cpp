@@ -73,34 +73,59 @@ std::string heldSentence(const std::string& where, std::string_view field, const
            " belongs.";
 }
 
+// What the persistent database holds of a working copy's row: its table's
+// row count, and whether its row at the same place holds the same value in
+// the field, so the damage stands there too; nothing where the table cannot
+// be read there.
+struct PersistentRow {
+    int rows = 0;
+    bool sameValue = false;
+};
+
+std::optional<PersistentRow> persistentRow(const std::filesystem::path& persistent, const StoredPlace& place,
+                                           std::string_view field, const basic::Variant& value)
+{
+    try {
+        Database database = Database::open(persistent);
+        if (place.table.empty() || !database.tableExists(place.table))
+            return std::nullopt;
+        Recordset same = database.openRecordset(place.table);
+        PersistentRow found{same.recordCount()};
+        if (place.row < 0 || place.row >= found.rows || !same.hasField(field))
+            return found;
+        for (int i = 0; i < place.row; ++i)
+            same.moveNext();
+        try {
+            found.sameValue = same.field(field) == value;
+        } catch (const RefusedValue& refused) {
+            found.sameValue = refused.value() == value;
+        }
+        return found;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
 // The refusal's whole text: where the value lies, as the file the
 // correction belongs in holds it, and what to do. A value of the working
-// copy is corrected in the persistent database, since the next START makes
-// the copy anew from it and a correction made in the copy would be lost; a
-// row the persistent database does not hold yet was written since START
-// and is made again once ZUV starts again.
+// copy that the persistent database holds as well is corrected there,
+// since the next START makes the copy anew from it and a correction made
+// in the copy would be lost. A value only the working copy holds (a row
+// written since START, as the day's work list is) is the day's own, made
+// again once ZUV starts again.
 std::string refusalText(const StoredPlace& place, const std::filesystem::path& file, std::string_view field,
                         const basic::Variant& value, std::string_view expected)
 {
     const std::string here = heldSentence(placeName(place, place.row, place.rows), field, value, expected);
     if (file.filename() != kWorkingCopyFile)
         return here + " " + correctionAdvice(file);
-    const std::filesystem::path persistent = file.parent_path() / kPersistentFile;
-    const std::string source(kPersistentFile);
-    std::optional<int> persistentRows;
-    try {
-        Database database = Database::open(persistent);
-        if (database.tableExists(place.table))
-            persistentRows = database.openRecordset(place.table).recordCount();
-    } catch (const DbError&) {
-        // Unreadable now: the row is named as the working copy counts it.
-    }
-    if (place.row < 0 || !persistentRows || place.row < *persistentRows)
-        return heldSentence(placeName(place, place.row, persistentRows.value_or(place.rows)), field, value, expected) +
-               " " + correctionAdvice(file);
+    const std::optional<PersistentRow> kept = persistentRow(file.parent_path() / kPersistentFile, place, field, value);
+    if (place.row < 0 || !kept || kept->sameValue)
+        return heldSentence(placeName(place, place.row, kept ? kept->rows : place.rows), field, value, expected) + " " +
+               correctionAdvice(file);
     return here + " The row is today's, which only the day's working copy " + std::string(kWorkingCopyFile) +
-           " holds. Please close ZUV and start it again: START makes the working copy anew from " + source +
-           ", and today's entries are taken again.";
+           " holds. Please close ZUV and start it again: START makes the working copy anew from " +
+           std::string(kPersistentFile) + ", and today's entries are taken again.";
 }
 
 } // namespace

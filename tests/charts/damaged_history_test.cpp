@@ -71,9 +71,6 @@ class DamagedHistory : public ChartsFixture {
  protected:
   DamagedHistory() : pristine_(std::filesystem::path(temp_.path().toStdString()) / "pristine.mdb") {
     writeHistory(kDays);
-    // The history as the last day's end stored it in temp.mdb too.
-    std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
-                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(folder_.file("123.mdb"), pristine_);
   }
   void restore() {
@@ -112,6 +109,9 @@ TEST_F(DamagedHistory, EveryChartDrawsOrNamesTheDamage) {
                    std::to_string(at + 1) + " of " + std::to_string(rows));
       restore();
       storeRaw(damage.table, at, damage.field, damage.literal);
+      // The damage stands in temp.mdb too, from which START made the copy.
+      std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                                 std::filesystem::copy_options::overwrite_existing);
       db::Database database = this->database();
       for (const auto& [name, draw] : chartsOf) {
         try {

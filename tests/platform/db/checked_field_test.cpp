@@ -269,9 +269,10 @@ CREATE VIEW "unkeyed" AS SELECT "name", "Hit" FROM "sel" ORDER BY "Rank";
 }
 
 // Every refusal says which file the correction belongs in. The working copy
-// 123.mdb is made anew from temp.mdb at each START, so a value of a row
-// temp.mdb holds is corrected there, named as temp.mdb counts its rows; a
-// row only the working copy holds is today's.
+// 123.mdb is made anew from temp.mdb at each START, so a value temp.mdb
+// holds as well is corrected there, named as temp.mdb counts its rows; a
+// value only the working copy holds (today's row, or one written since
+// START) is the day's own, made again as ZUV starts again.
 TEST(RefusedValuePlace, TheCorrectionIsNamedInTheFileWhereItLasts)
 {
     test::ScratchDatabase scratch(R"sql(
@@ -283,9 +284,11 @@ INSERT INTO "days" VALUES (60), (61), ('abc');
     std::filesystem::copy_file(scratch.file(), persistent);
     std::filesystem::copy_file(scratch.file(), working);
     {
-        // Today's row, which only the working copy holds.
+        // Today's row, which only the working copy holds, and a value
+        // written into the copy since START over a sound one of temp.mdb.
         Database copy = Database::open(working);
         copy.execute(R"sql(INSERT INTO "days" VALUES ('today'))sql");
+        copy.execute(R"sql(UPDATE "days" SET "Weight" = 'late' WHERE rowid = 1)sql");
     }
     const struct {
         std::filesystem::path file;
@@ -302,6 +305,10 @@ INSERT INTO "days" VALUES (60), (61), ('abc');
          "The last row of table \"days\" holds \"abc\" in its field \"Weight\", where a number belongs. The "
          "correction belongs in temp.mdb in the installation folder, from which each START makes the day's "
          "working copy. Please close ZUV, correct it in temp.mdb with a database tool, and start ZUV again."},
+        {working, 0,
+         "The first row of table \"days\" holds \"late\" in its field \"Weight\", where a number belongs. The row "
+         "is today's, which only the day's working copy 123.mdb holds. Please close ZUV and start it again: "
+         "START makes the working copy anew from temp.mdb, and today's entries are taken again."},
         {working, 3,
          "The last row of table \"days\" holds \"today\" in its field \"Weight\", where a number belongs. The row "
          "is today's, which only the day's working copy 123.mdb holds. Please close ZUV and start it again: "

@@ -482,7 +482,9 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
 // the next START replaces.
 TEST_F(AnalysisScreen, ARefusedValueIsCorrectedWhereItsRefusalSays)
 {
-    working().execute("UPDATE \"15\" SET \"m40\" = 'abc' WHERE \"Tname\" = 'Squat'");
+    // The damage stands in temp.mdb too, from which START made the copy.
+    for (const char* file : {"123.mdb", "temp.mdb"})
+        db::Database::open(folder_.file(file)).execute("UPDATE \"15\" SET \"m40\" = 'abc' WHERE \"Tname\" = 'Squat'");
     loadAnalysis();
     const std::vector<std::string> workList = rows("11");
     messages_.texts.clear();
