@@ -13,6 +13,7 @@
 
 #include "charts/chart_data.h"
 #include "platform/db/database.h"
+#include "platform/db/database_files.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/screen.h"
 
@@ -27,7 +28,7 @@ inline const QString kNoDataMessage = QStringLiteral("Data have not been made ye
 inline const QString kOneRowMessage =
     QStringLiteral("More than two records of data are necessary for this statistics.");
 
-inline constexpr const char* kWorkingCopy = "123.mdb";
+inline constexpr const char* kWorkingCopy = db::kWorkingCopyFile.data();
 
 // The message over records that cannot be read: the file and the reason;
 // for a damaged file, also that the next START makes it again.

@@ -68,6 +68,8 @@ INSERT INTO "PartOrder" ("Name", "Order1st", "Order2nd", "Valid") VALUES
   ('m56', 18, 3, 1),
   ('m57', 19, 1, 1),
   ('m58', 19, 2, 1);
+-- The view carries its table's rowid as "_rowid", so a damaged row is named
+-- where a database tool finds it.
 CREATE VIEW "qOrder" AS
-SELECT "Name", "Order1st", "Order2nd", "Valid" FROM "PartOrder"
+SELECT rowid AS "_rowid", "Name", "Order1st", "Order2nd", "Valid" FROM "PartOrder"
 ORDER BY "Order1st", "Order2nd";

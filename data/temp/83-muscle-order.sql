@@ -47,13 +47,16 @@ INSERT INTO "MuscleOrder" ("Mname", "ID", "Balanced") VALUES
   ('Obliques', 13, 18),
   ('Erectors', 7, 19);
 
+-- Each order carries its table's rowid as "_rowid" and the balanced place, so
+-- a damaged row is named where a database tool finds it and a damaged place
+-- is told rather than followed.
 CREATE VIEW "q65" AS
-SELECT "Mname", "ID" FROM "MuscleOrder" ORDER BY "Balanced";
+SELECT rowid AS "_rowid", "Mname", "ID", "Balanced" FROM "MuscleOrder" ORDER BY "Balanced";
 
 -- "31" names the frontal calf "Fcalf"; names are matched ignoring case. A
 -- group whose "31" row has no Order comes after every ranked group.
 CREATE VIEW "q64" AS
-SELECT m."Mname" AS "Mname", m."ID" AS "ID"
+SELECT m.rowid AS "_rowid", m."Mname" AS "Mname", m."ID" AS "ID", m."Balanced" AS "Balanced"
 FROM "MuscleOrder" AS m
 LEFT JOIN "31" AS s ON s."name" = m."Mname" COLLATE NOCASE AND s."name" <> 'Option'
 ORDER BY COALESCE(s."Order", 32767), m."Balanced";

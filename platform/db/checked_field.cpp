@@ -3,7 +3,9 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
-#include "platform/db/dated_walk.h"
+#include "platform/db/database.h"
+
+#include <cctype>
 
 #include <cmath>
 
@@ -14,27 +16,132 @@ bool isBlankText(std::string_view text)
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+std::string rowName(int at, int count)
+{
+    if (count == 1 && at == 0)
+        return "The only row";
+    if (at == 0)
+        return "The first row";
+    if (at == count - 1)
+        return "The last row";
+    if (at == count - 2)
+        return "The row before the last";
+    return "Row " + std::to_string(at + 1);
+}
+
 std::string currentRowName(const Recordset& rs)
 {
-    return rowName(std::size_t(rs.absolutePosition()), std::size_t(rs.recordCount()));
+    return rowName(rs.absolutePosition(), rs.recordCount());
 }
+
+std::string correctionAdvice(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    if (name != kWorkingCopyFile)
+        return "Please correct it in " + name + " with a database tool, then try again.";
+    const std::string source(kPersistentFile);
+    return "The correction belongs in " + source +
+           " in the installation folder, from which each START makes the day's working copy. Please close ZUV, "
+           "correct it in " +
+           source + " with a database tool, and start ZUV again.";
+}
+
+namespace {
+
+// "The first row of table "15"", or, for a query that does not carry its
+// table's row, the row as the query lists it; a query's own row where its
+// column comes from no table.
+std::string placeName(const StoredPlace& place, int row, int rows)
+{
+    const std::string query = "the query \"" + place.query + "\"";
+    if (place.table.empty())
+        return rowName(place.queryRow, place.queryRows) + " of " + query;
+    const std::string table = "table \"" + place.table + "\"";
+    if (row >= 0)
+        return rowName(row, rows) + " of " + table;
+    if (place.query.empty() || place.queryRow < 0)
+        return "A row of " + table;
+    std::string listed = rowName(place.queryRow, place.queryRows);
+    listed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(listed[0])));
+    return "The row of " + table + " that is " + listed + " of " + query;
+}
+
+std::string heldSentence(const std::string& where, std::string_view field, const basic::Variant& value,
+                         std::string_view expected)
+{
+    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
+    return where + " holds " + held + " in its field \"" + std::string(field) + "\", where " + std::string(expected) +
+           " belongs.";
+}
+
+// What the persistent database holds of a working copy's row: its table's
+// row count, and whether its row at the same place holds the same value in
+// the field, so the damage stands there too; nothing where the table cannot
+// be read there.
+struct PersistentRow {
+    int rows = 0;
+    bool sameValue = false;
+};
+
+std::optional<PersistentRow> persistentRow(const std::filesystem::path& persistent, const StoredPlace& place,
+                                           std::string_view field, const basic::Variant& value)
+{
+    try {
+        Database database = Database::open(persistent);
+        if (place.table.empty() || !database.tableExists(place.table))
+            return std::nullopt;
+        Recordset same = database.openRecordset(place.table);
+        PersistentRow found{same.recordCount()};
+        if (place.row < 0 || place.row >= found.rows || !same.hasField(field))
+            return found;
+        for (int i = 0; i < place.row; ++i)
+            same.moveNext();
+        try {
+            found.sameValue = same.field(field) == value;
+        } catch (const RefusedValue& refused) {
+            found.sameValue = refused.value() == value;
+        }
+        return found;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+// The refusal's whole text: where the value lies, as the file the
+// correction belongs in holds it, and what to do. A value of the working
+// copy that the persistent database holds as well is corrected there,
+// since the next START makes the copy anew from it and a correction made
+// in the copy would be lost. A value only the working copy holds (a row
+// written since START, as the day's work list is) is the day's own, made
+// again once ZUV starts again.
+std::string refusalText(const StoredPlace& place, const std::filesystem::path& file, std::string_view field,
+                        const basic::Variant& value, std::string_view expected)
+{
+    const std::string here = heldSentence(placeName(place, place.row, place.rows), field, value, expected);
+    if (file.filename() != kWorkingCopyFile)
+        return here + " " + correctionAdvice(file);
+    const std::optional<PersistentRow> kept = persistentRow(file.parent_path() / kPersistentFile, place, field, value);
+    if (place.row < 0 || !kept || kept->sameValue)
+        return heldSentence(placeName(place, place.row, kept ? kept->rows : place.rows), field, value, expected) + " " +
+               correctionAdvice(file);
+    return here + " The row is today's, which only the day's working copy " + std::string(kWorkingCopyFile) +
+           " holds. Please close ZUV and start it again: START makes the working copy anew from " +
+           std::string(kPersistentFile) + ", and today's entries are taken again.";
+}
+
+} // namespace
 
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected)
 {
-    const std::string held = value.isNullOrEmpty() ? std::string("nothing") : "\"" + value.toString() + "\"";
-    const std::string where = rs.baseTableName() == rs.name()
-                                  ? "table \"" + rs.name() + "\""
-                                  : "the query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
-    return currentRowName(rs) + " of " + where + " holds " + held + " in its field \"" + std::string(field) +
-           "\", where " + std::string(expected) + " belongs.";
+    const StoredPlace place = rs.storedPlace(field);
+    return heldSentence(placeName(place, place.row, place.rows), field, value, expected);
 }
 
 void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
 {
-    throw RefusedValue(damagedValueSentence(rs, field, value, expected) +
-                           " Please correct it with a database tool, then try again.",
-                       field, value, expected);
+    throw RefusedValue(refusalText(rs.storedPlace(field), rs.databaseFile(), field, value, expected), field, value,
+                       expected);
 }
 
 std::optional<double> numberIn(const Recordset& rs, std::string_view field)

@@ -4,10 +4,12 @@
 // field, nothing where a reader needs a value, a number too large for the
 // whole number it stands for. Every refusal is a DbError whose sentence
 // names the row, the table and the field and says what to do, so the
-// screens' own failure messages pass it on as it is.
+// screens' own failure messages pass it on as it is. The sentence also
+// names the file the correction belongs in, so every program tells it alike.
 #pragma once
 
 #include "platform/basic/variant.h"
+#include "platform/db/database_files.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -21,13 +23,22 @@ namespace zuv::db {
 // A stored text of nothing but blanks holds no value.
 bool isBlankText(std::string_view text);
 
-// The current row as a sentence names it: "The only row", "The first row",
-// "The last row", "The row before the last", otherwise "Row 7".
+// A row at `at` (from 0) of `count` rows as a sentence names it: "The only
+// row", "The first row", "The last row", "The row before the last",
+// otherwise "Row 7".
+std::string rowName(int at, int count);
+// The current row so named.
 std::string currentRowName(const Recordset& rs);
+
+// What to do about damage in `file`: correct it there with a database tool
+// and try again; for the working copy, in the persistent database, with ZUV
+// closed, since each START makes the working copy anew from it.
+std::string correctionAdvice(const std::filesystem::path& file);
 
 // What a damaged field on the current row holds, as a sentence: "The only
 // row of table "27" holds "9" in its field "MFreq", where ... belongs.";
-// `expected` is what belongs there ("a date").
+// `expected` is what belongs there ("a date"). A value read through a
+// stored query is named in the table that holds it (see storedPlace).
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected);
 
@@ -50,7 +61,10 @@ private:
 };
 
 // Refuses the value of a field on the current row: the sentence above and
-// what to do.
+// what to do, with the file the correction belongs in. A value of the
+// working copy is told as the row stands in the persistent database, where
+// a correction lasts; a row only the working copy holds is today's, made
+// again when ZUV starts again.
 [[noreturn]] void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value,
                               std::string_view expected);
 

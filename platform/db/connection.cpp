@@ -310,6 +310,10 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
     const bool keyed = isView && count > 0 && NameEqual()(sqlite3_column_name(raw, 0), "_rowid");
     std::string base;
     bool everyColumnFromBase = keyed;
+    if (keyed) {
+        const char* table = sqlite3_column_table_name(raw, 0);
+        info->keyTable = table ? table : "";
+    }
     for (int i = keyed ? 1 : 0; i < count; ++i) {
         ColumnInfo column;
         column.name = sqlite3_column_name(raw, i);
@@ -319,6 +323,7 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
         if (isView) {
             const char* table = sqlite3_column_table_name(raw, i);
             const char* origin = sqlite3_column_origin_name(raw, i);
+            column.originTable = table ? table : "";
             if (!table || !origin || (!base.empty() && base != table))
                 everyColumnFromBase = false;
             else {
@@ -327,6 +332,7 @@ std::shared_ptr<SourceInfo> Connection::loadSource(const std::string& name, bool
             }
         } else {
             column.baseColumn = column.name;
+            column.originTable = name;
         }
         info->columnIndex.emplace(column.name, static_cast<int>(info->columns.size()));
         info->columns.push_back(std::move(column));

@@ -47,8 +47,9 @@ int quickCheck(sqlite3* db, std::string& verdict);
 struct ColumnInfo {
     std::string name;
     FieldType type = FieldType::Text;
-    std::string baseColumn; // the base table's column a query column shows
-    bool declared = false;  // without a declared type, values read as stored
+    std::string baseColumn;  // the base table's column a query column shows
+    std::string originTable; // the table a column's values come from; "" for a worked-out one
+    bool declared = false;   // without a declared type, values read as stored
 };
 
 // How a recordset reaches the rows of a table or stored query.
@@ -62,6 +63,7 @@ struct SourceInfo {
     std::string name; // as stored
     SourceKind kind = SourceKind::Table;
     std::string baseTable; // where edits go (tables and updatable queries)
+    std::string keyTable;  // the table whose rowid a query carries as "_rowid"
     std::vector<ColumnInfo> columns;
     std::unordered_map<std::string, int, NameHash, NameEqual> columnIndex;
 

@@ -1,6 +1,8 @@
 // The walk of a history chart over dated rows; see dated_walk.h.
 #include "platform/db/dated_walk.h"
 
+#include "platform/db/checked_field.h"
+
 namespace zuv::db {
 
 namespace {
@@ -29,19 +31,6 @@ std::size_t walkEnd(std::span<const basic::Date> dates, std::size_t from)
     return walkEnd(optionalDates(dates), from);
 }
 
-std::string rowName(std::size_t index, std::size_t count)
-{
-    if (count == 1 && index == 0)
-        return "The only row";
-    if (index == 0)
-        return "The first row";
-    if (index + 1 == count)
-        return "The last row";
-    if (index + 2 == count)
-        return "The row before the last";
-    return "Row " + std::to_string(index + 1);
-}
-
 std::string misdatedRowNote(const MisdatedRow& m)
 {
     const std::string rows = m.leftOut == 1 ? "1 row" : std::to_string(m.leftOut) + " rows";
@@ -57,7 +46,7 @@ WalkNote walkEndNote(std::string_view table, std::span<const std::optional<basic
         return {};
     const int leftOut = int(dates.size() - end);
     const std::string last = basic::ShortDateText(*dates.back());
-    return {misdatedRowNote({rowName(end, dates.size()), table, *dates[end],
+    return {misdatedRowNote({rowName(static_cast<int>(end), static_cast<int>(dates.size())), table, *dates[end],
                              "later than the table's last row (" + last + ")", "the chart ends before it",
                              " from it on", leftOut}),
             (leftOut == 1 ? std::string("1 row") : std::to_string(leftOut) + " rows") + " from " +

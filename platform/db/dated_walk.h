@@ -29,11 +29,6 @@ namespace zuv::db {
 std::size_t walkEnd(std::span<const std::optional<basic::Date>> dates, std::size_t from = 0);
 std::size_t walkEnd(std::span<const basic::Date> dates, std::size_t from = 0);
 
-// The name a sentence gives row `index` (from 0) of a table of `count` rows:
-// "The only row", "The first row", "The last row", "The row before the
-// last", otherwise "Row 7".
-std::string rowName(std::size_t index, std::size_t count);
-
 // A row whose date changed what a chart shows: the row as a sentence names
 // it, where its date lies ("later than the table's last row (...)"), what
 // the chart does about it ("the chart ends before it") and which rows, and

@@ -30,6 +30,11 @@ const std::string& Recordset::baseTableName() const
     return source.baseTable.empty() ? source.name : source.baseTable;
 }
 
+const std::filesystem::path& Recordset::databaseFile() const
+{
+    return state_->connection->path();
+}
+
 bool Recordset::updatable() const
 {
     return !state_->readOnly();
@@ -241,6 +246,52 @@ EditMode Recordset::editMode() const
 int Recordset::absolutePosition() const
 {
     return state_->atRow() ? state_->pos : -1;
+}
+
+namespace {
+
+int countRows(detail::Connection& connection, const std::string& table, const std::optional<int64_t>& below)
+{
+    StatementUse use(connection.statement("SELECT count(*) FROM " + detail::quoteIdentifier(table) +
+                                          (below ? " WHERE rowid < ?1" : "")));
+    if (below)
+        sqlite3_bind_int64(use.get(), 1, *below);
+    if (sqlite3_step(use.get()) != SQLITE_ROW)
+        connection.fail("Cannot count the rows of '" + table + "'");
+    return static_cast<int>(sqlite3_column_int64(use.get(), 0));
+}
+
+} // namespace
+
+StoredPlace Recordset::storedPlace(std::string_view field) const
+{
+    const auto& s = *state_;
+    const detail::SourceInfo& source = *s.source;
+    StoredPlace place;
+    if (source.kind == detail::SourceKind::Table) {
+        place.table = source.name;
+    } else {
+        place.query = source.name;
+        place.queryRow = absolutePosition();
+        place.queryRows = recordCount();
+        const std::optional<int> column = source.column(field);
+        const std::string origin = column ? source.columns[static_cast<size_t>(*column)].originTable : "";
+        place.table = !origin.empty() ? origin : source.keyTable;
+        if (place.table.empty())
+            return place; // nothing of the query is traced to a table
+    }
+    std::optional<int64_t> rowid;
+    if (s.atRow()) {
+        const int64_t key = s.keys[static_cast<size_t>(s.pos)];
+        if (!s.readOnly())
+            rowid = key;
+        else if (detail::NameEqual()(place.table, source.keyTable) && !s.snapshotRowids.empty())
+            rowid = s.snapshotRowids[static_cast<size_t>(key)];
+    }
+    place.rows = countRows(*s.connection, place.table, std::nullopt);
+    if (rowid)
+        place.row = countRows(*s.connection, place.table, rowid);
+    return place;
 }
 
 namespace {

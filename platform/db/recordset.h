@@ -29,6 +29,7 @@
 #include "platform/db/field.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,19 @@ struct RecordsetState;
 
 enum class EditMode { None, Edit, AddNew };
 
+// Where a value of a recordset's current row is stored: the table that
+// holds it and the row there, counted in the table's own order, so a
+// message names a row a user finds in a database tool, also for a value
+// shown through a stored query.
+struct StoredPlace {
+    std::string table; // "" where a query's column is traced to no table
+    int row = -1;      // from 0; -1 where a query does not carry its table's row
+    int rows = 0;      // the rows of the table
+    std::string query; // the stored query the value was read through; "" for a table
+    int queryRow = -1; // the row's position in the query
+    int queryRows = 0;
+};
+
 class Recordset {
 public:
     Recordset(Recordset&&) noexcept;
@@ -52,6 +66,8 @@ public:
     ~Recordset();
 
     const std::string& name() const;
+    // The database file the recordset reads.
+    const std::filesystem::path& databaseFile() const;
     // The table whose rows a stored query shows; a table's own name.
     const std::string& baseTableName() const;
     bool updatable() const;
@@ -93,6 +109,11 @@ public:
     // The current row's position, 0 for the first row; -1 without a current
     // row.
     int absolutePosition() const;
+    // Where the current row's value of `field` is stored. A query's column
+    // comes from the table SQLite names as its origin; a worked-out column
+    // from the table whose rowid the query carries. The row is known for a
+    // table, and for a query carrying that table's rowid as "_rowid".
+    StoredPlace storedPlace(std::string_view field) const;
 
     // Throws DbError for an unknown field name or when there is no current row.
     // A number, date or yes/no field holding a text that is none (only another

@@ -29,6 +29,7 @@ struct RecordsetState {
     mutable std::unordered_map<int64_t, int> positions;
     mutable bool positionsValid = false;
     std::vector<std::vector<basic::Variant>> snapshot; // rows of a read-only query; keys index it
+    std::vector<int64_t> snapshotRowids; // per snapshot row, the "_rowid" the query carries (keyed queries)
 
     int pos = 0; // -1 before the first row, keys.size() after the last
     bool currentDeleted = false;
@@ -427,6 +428,7 @@ struct RecordsetState {
     {
         keys.clear();
         snapshot.clear();
+        snapshotRowids.clear();
         positionsValid = false;
         keysSorted = source->kind == SourceKind::Table;
         if (readOnly()) {
@@ -443,6 +445,8 @@ struct RecordsetState {
                 }
                 keys.push_back(static_cast<int64_t>(snapshot.size()));
                 snapshot.push_back(std::move(values));
+                if (!source->keyTable.empty())
+                    snapshotRowids.push_back(sqlite3_column_int64(use.get(), 0));
             }
         } else if (!filter) {
             StatementUse use(connection->statement(source->keysSql));

@@ -109,6 +109,9 @@ TEST_F(DamagedHistory, EveryChartDrawsOrNamesTheDamage) {
                    std::to_string(at + 1) + " of " + std::to_string(rows));
       restore();
       storeRaw(damage.table, at, damage.field, damage.literal);
+      // The damage stands in temp.mdb too, from which START made the copy.
+      std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                                 std::filesystem::copy_options::overwrite_existing);
       db::Database database = this->database();
       for (const auto& [name, draw] : chartsOf) {
         try {
@@ -117,6 +120,10 @@ TEST_F(DamagedHistory, EveryChartDrawsOrNamesTheDamage) {
           const std::string message = e.what();
           EXPECT_TRUE(message.find("table \"" + std::string(damage.table) + "\"") != std::string::npos &&
                       message.find("\"" + std::string(damage.field) + "\"") != std::string::npos)
+              << name << ": " << message;
+          // The working copy is made anew at each START: a correction
+          // lasts in temp.mdb only.
+          EXPECT_NE(message.find("correct it in temp.mdb with a database tool"), std::string::npos)
               << name << ": " << message;
           const std::string year = std::string(damage.literal).substr(1, 4);
           if (std::string_view(damage.field) == "Date" && std::string_view(damage.literal) != "NULL") {

@@ -135,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                          Leave::Itself},
         DamagedToolValue{"TargetPickerHitAnotherWord", &kTargetPicker, "31", "Hit", "name = 'Pecs'", "'no'",
                          Leave::Itself},
+        // The priority list is ordered by it and stores every group's place
+        // from that list.
+        DamagedToolValue{"TargetPickerOrderAWord", &kTargetPicker, "31", "Order", "name = 'Quads'", "'abc'",
+                         Leave::Itself},
+        DamagedToolValue{"TargetPickerOrderAFraction", &kTargetPicker, "31", "Order", "name = 'Quads'", "4.5",
+                         Leave::Itself},
         DamagedToolValue{"MoveListMaximumAWord", &kMoveList, "15", "MaxW", "ID = 2", "'heavy'", Leave::CloseBox},
         DamagedToolValue{"MoveListMaximumMissing", &kMoveList, "15", "MaxW", "ID = 1", "NULL", Leave::End},
         DamagedToolValue{"MoveListWeightStepAWord", &kMoveList, "15", "MiniWmeasure", "ID = 3", "'fine'",

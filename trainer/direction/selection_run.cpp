@@ -95,6 +95,32 @@ void requireWordOfGroup(const db::Recordset& muscleOrder, MuscleGroup group)
                             std::string(fieldWord(group)) + "\")");
 }
 
+// The part queries list an exercise only where its part holds 4, best
+// first by its number; a damaged number or part would list another
+// exercise in its place without a word, so every row of the catalogue is
+// read by its rules before anything is chosen.
+void requireSoundCatalogue(db::Recordset& catalogue)
+{
+    if (catalogue.recordCount() == 0)
+        return;
+    for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext()) {
+        db::requiredBy(catalogue, trainer::stored::kExerciseNumber);
+        for (int part = 1; part <= kMusclePartCount; ++part)
+            db::numberBy(catalogue, trainer::stored::partInvolvement("m" + std::to_string(part)));
+    }
+}
+
+// The order query lists the groups by their balanced place; a damaged
+// place would reorder the walk without a word. An order that does not show
+// the place leaves it to the query.
+void requireSoundOrder(db::Recordset& muscleOrder)
+{
+    if (muscleOrder.recordCount() == 0 || !muscleOrder.hasField(trainer::stored::kBalancedPlace.field))
+        return;
+    for (muscleOrder.moveFirst(); !muscleOrder.eof(); muscleOrder.moveNext())
+        db::requiredBy(muscleOrder, trainer::stored::kBalancedPlace);
+}
+
 // Runs the marked groups' pickers in the muscle order until the day's slots
 // exceed the cap.
 void walkMuscleOrder(SelectionContext& context, db::Recordset& muscleOrder, const MuscleFlags& flags)
@@ -148,11 +174,14 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
 SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& run, TrainingMode mode,
                                     basic::Date today, SelectionPrompts& prompts, AnalysisLog& log)
 {
+    db::Recordset muscleOrder = tables.database.openRecordset(muscleOrderQuery(mode));
+    requireSoundOrder(muscleOrder);
+    requireSoundCatalogue(tables.catalogue);
+
     run.gExerciseCount = 0;
     const basic::Date date = directionDate(tables.database);
     resetPartLoads(tables.partLoads);
 
-    db::Recordset muscleOrder = tables.database.openRecordset(muscleOrderQuery(mode));
     SelectionOutcome outcome;
     outcome.flagsBeforeQuestions = buildMuscleFlags(tables, muscleOrderQuery(mode));
     log.log("MuscleMatchSequence", outcome.flagsBeforeQuestions);

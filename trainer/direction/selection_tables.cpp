@@ -1,7 +1,7 @@
 // Opening the selection's tables.
 #include "selection_tables.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/checked_field.h"
 
 #include <string>
 
@@ -18,12 +18,9 @@ SelectionTables::SelectionTables(db::Database& working, db::Database& pictures)
 
 void refuseMissingRow(const db::Recordset& rs, std::string_view field, std::string_view value)
 {
-    const std::string where = rs.baseTableName() == rs.name()
-                                  ? "The table \"" + rs.name() + "\""
-                                  : "The query \"" + rs.name() + "\" on table \"" + rs.baseTableName() + "\"";
-    throw db::DbError(where + " holds no row whose field \"" + std::string(field) + "\" is \"" + std::string(value) +
-                      "\", and the exercise selection needs one. Please correct it with a database tool, then try "
-                      "again.");
+    throw db::DbError("The table \"" + rs.storedPlace(field).table + "\" holds no row whose field \"" +
+                      std::string(field) + "\" is \"" + std::string(value) +
+                      "\", and the exercise selection needs one. " + db::correctionAdvice(rs.databaseFile()));
 }
 
 } // namespace zuv::direction

@@ -1,6 +1,7 @@
 // The advice after a failed step of the day; see day_failure.h.
 #include "trainer/frame/day_failure.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/failure_cause.h"
 #include "trainer/frame/run_state.h"
 
@@ -9,6 +10,9 @@ namespace zuv::trainer {
 std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_view retry)
 {
     const std::string file(kWorkingDatabase);
+    // A refused value says itself which file it is corrected in.
+    if (dynamic_cast<const db::RefusedValue*>(&failure) != nullptr)
+        return "The value named below stands in the way until it is corrected as said there.";
     const db::FailureCause cause = db::causeOf(failure);
     switch (cause) {
     case db::FailureCause::Busy:

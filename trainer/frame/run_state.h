@@ -7,6 +7,8 @@
 // screens read as the rest of the program talks about them.
 #pragma once
 
+#include "platform/db/database_files.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +20,8 @@
 namespace zuv::trainer {
 
 // The database files and program the day works with, by their fixed names.
-inline constexpr std::string_view kMasterDatabase = "temp.mdb";
-inline constexpr std::string_view kWorkingDatabase = "123.mdb";
+inline constexpr std::string_view kMasterDatabase = db::kPersistentFile;
+inline constexpr std::string_view kWorkingDatabase = db::kWorkingCopyFile;
 inline constexpr std::string_view kLauncherProgram = "launcher.exe";
 
 // Where the day's sheets are shown: in the main program's day, over its

@@ -159,12 +159,23 @@ inline constexpr db::NumberRule kShortfalls{"Notice", 0, 32767, true, true};
 // number (or none) leaves it to the count of shortfalls.
 inline constexpr db::NumberRule kHoldsLoad{"Prime", -32768, 32767, true, true};
 
+// "15".ID: the exercise's number, 1 to 159, or 160 for the closing row; the
+// part queries list their exercises by it and its picture is named by it.
+inline constexpr db::NumberRule kExerciseNumber{"ID", 1, 160, true};
+
 // "15".m1 to m61: how strongly the exercise loads the part, 0, 1 or 4; an
 // empty part counts as not loaded.
 constexpr db::NumberRule partInvolvement(std::string_view column)
 {
     return {column, 0, 4, true, true};
 }
+// "31".Order: a group's place in the priority list, smaller first; the
+// sport presets and the list store whole numbers, and a group without one
+// comes after every ranked group.
+inline constexpr db::NumberRule kPriorityPlace{"Order", -32768, 32767, true, true};
+// The balanced muscle order's place of a group ("Balanced" of the table
+// under "q64" and "q65"): the order walks the nineteen groups by it.
+inline constexpr db::NumberRule kBalancedPlace{"Balanced", 1, 19, true};
 // "28".m1 to m61: the sum of the involvements of the exercises chosen so
 // far; the selection sets every part to 0 before it adds any.
 constexpr db::NumberRule partLoad(std::string_view column)

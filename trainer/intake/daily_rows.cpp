@@ -4,7 +4,6 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "trainer/frame/run_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,34 +80,6 @@ void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void
     table.edit();
     setFields(table);
     table.update();
-}
-
-void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
-                                  const trainer::RunState& run)
-{
-    const int at = rows.absolutePosition();
-    if (at < 0)
-        throw refused;
-    const std::filesystem::path persistent = run.file(trainer::kMasterDatabase);
-    const std::string file = persistent.filename().string();
-    db::Database database = db::Database::open(persistent);
-    db::Recordset same = database.openRecordset(rows.name());
-    if (at < same.recordCount()) {
-        same.moveFirst();
-        for (int i = 0; i < at; ++i)
-            same.moveNext();
-        throw db::DbError(db::damagedValueSentence(same, refused.field(), refused.value(), refused.expected()) +
-                          " The correction belongs in " + file +
-                          " in the installation folder, from which each "
-                          "START makes the day's working copy. Please close ZUV, correct it in " +
-                          file + " with a database tool, and start ZUV again.");
-    }
-    // A row only the working copy holds was added by this run; closing ZUV
-    // drops the working copy, and the next START makes it anew.
-    throw db::DbError(db::damagedValueSentence(rows, refused.field(), refused.value(), refused.expected()) +
-                      " The row is today's, which only the day's working copy " + run.gDatabaseName +
-                      " holds. Please close ZUV and start it again: START makes the working copy anew from " + file +
-                      ", and today's entries are taken again.");
 }
 
 } // namespace zuv::intake

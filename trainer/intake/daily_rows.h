@@ -16,10 +16,6 @@
 #include <string_view>
 #include <vector>
 
-namespace zuv::trainer {
-struct RunState;
-}
-
 namespace zuv::intake {
 
 // The fields of "3" that an appended row leaves empty.
@@ -38,24 +34,5 @@ void MoveToDayRow(db::Recordset& table, basic::Date day, const std::vector<std::
 // The day's row, with the fields set by setFields written and saved.
 void WriteDayRow(db::Recordset& table, basic::Date day, const std::function<void(db::Recordset&)>& setFields,
                  const std::vector<std::string_view>& leftEmpty = {});
-
-// A value of the day's working copy, refused while `rows` stood on its row,
-// told as the row stands in the persistent database temp.mdb: the
-// correction belongs there, as each START makes the working copy from it,
-// and the working copy's own count takes in today's row as well. A row only
-// the working copy holds is today's, made anew by the next START.
-[[noreturn]] void RefuseAsInPersistentDatabase(const db::RefusedValue& refused, const db::Recordset& rows,
-                                               const trainer::RunState& run);
-
-// What `read` reads of `rows`; a value it refuses is told as above.
-template <class Read>
-auto ReadAsInPersistentDatabase(const db::Recordset& rows, const trainer::RunState& run, Read read) -> decltype(read())
-{
-    try {
-        return read();
-    } catch (const db::RefusedValue& refused) {
-        RefuseAsInPersistentDatabase(refused, rows, run);
-    }
-}
 
 } // namespace zuv::intake

@@ -213,8 +213,7 @@ void GetMedicalData::drawChart(const char* field)
     if (!condition_)
         return;
     const ConditionField which = std::string_view(field) == "Temp" ? ConditionField::Temp : ConditionField::Pulse;
-    const std::vector<ConditionDay> days =
-        ReadAsInPersistentDatabase(*condition_, run_, [this] { return ReadConditionDays(*condition_); });
+    const std::vector<ConditionDay> days = ReadConditionDays(*condition_);
     common::DrawMeasurementChart(*msChart1_, ConditionHistoryChart(days, which));
 }
 

@@ -106,8 +106,7 @@ void GetObjectiveData::onLoad()
 
     if (LastRowIsDated(*condition_, sys::today())) {
         const auto stored = [this](const db::NumberRule& rule) {
-            return common::StoredNumberText(
-                ReadAsInPersistentDatabase(*condition_, run_, [&] { return db::requiredBy(*condition_, rule); }));
+            return common::StoredNumberText(db::requiredBy(*condition_, rule));
         };
         txtWeight_->setText(stored(trainer::stored::kDayWeight));
         txtFat_->setText(stored(trainer::stored::kDayWaist));
@@ -173,7 +172,7 @@ bool GetObjectiveData::IsBodySizeDue()
     std::optional<basic::Date> last;
     if (bodySize_->recordCount() > 0) {
         bodySize_->moveLast();
-        last = ReadAsInPersistentDatabase(*bodySize_, run_, [this] { return db::requiredDate(*bodySize_, "Date"); });
+        last = db::requiredDate(*bodySize_, "Date");
     }
     return intake::IsBodySizeDue(last, sys::today());
 }
@@ -184,8 +183,7 @@ void GetObjectiveData::DrawMeasurementChart()
     txtM2_->hide();
     if (!condition_)
         return;
-    const std::vector<WeightWaistDay> days =
-        ReadAsInPersistentDatabase(*condition_, run_, [this] { return ReadWeightWaistDays(*condition_); });
+    const std::vector<WeightWaistDay> days = ReadWeightWaistDays(*condition_);
     if (!days.empty()) {
         txtM1_->show();
         txtM2_->show();

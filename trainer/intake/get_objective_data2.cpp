@@ -136,8 +136,7 @@ void GetObjectiveData2::onLoad()
 
     if (LastRowIsDated(*bodySize_, sys::today())) {
         for (const SizeBox& size : sizes_) {
-            const double stored =
-                ReadAsInPersistentDatabase(*bodySize_, run_, [&] { return db::requiredBy(*bodySize_, *size.field); });
+            const double stored = db::requiredBy(*bodySize_, *size.field);
             size.box->setText(common::StoredNumberText(stored));
         }
     }
@@ -175,8 +174,7 @@ void GetObjectiveData2::save()
     double weight = 0;
     if (condition_->recordCount() > 0) {
         condition_->moveLast();
-        weight = ReadAsInPersistentDatabase(
-            *condition_, run_, [this] { return db::requiredBy(*condition_, trainer::stored::kDayWeight); });
+        weight = db::requiredBy(*condition_, trainer::stored::kDayWeight);
     }
     WriteDayRow(*bodySize_, sys::today(), [&](db::Recordset& row) {
         row.setField("Chest", number(sizes_[0]));
@@ -221,8 +219,7 @@ void GetObjectiveData2::DrawMeasurementChart(const SizeBox& size)
     txtM1_->show();
     if (!bodySize_)
         return;
-    const std::vector<BodySizeDay> days =
-        ReadAsInPersistentDatabase(*bodySize_, run_, [&] { return ReadBodySizeDays(*bodySize_, *size.field); });
+    const std::vector<BodySizeDay> days = ReadBodySizeDays(*bodySize_, *size.field);
     if (days.empty()) {
         for (std::size_t i = 0; i < pictures_.size(); ++i)
             pictures_[i]->setVisible(int(i) == size.picture);

@@ -271,6 +271,22 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
     return {};
 }
 
+// A work list name the catalogue does not hold, where the catalogue's row
+// of the work list's exercise number holds another name: nothing changes a
+// name in the catalogue, so that row's name is the damage, and it is named.
+void refuseRenamedCatalogueRow(const db::Recordset& workList, db::Recordset& catalogue, const std::string& name)
+{
+    const std::optional<double> number = workList.field("ID").optionalNumber();
+    if (name.empty() || !number || std::trunc(*number) != *number || catalogue.recordCount() == 0)
+        return;
+    catalogue.findFirst("ID = " + basic::ShortestNumberText(*number));
+    if (catalogue.noMatch())
+        return;
+    db::refuseValue(catalogue, "Tname", catalogue.field("Tname"),
+                    "\"" + name + "\", the name the day's work list (table \"11\") gives exercise " +
+                        basic::ShortestNumberText(*number) + ",");
+}
+
 std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue)
 {
     std::vector<std::string> names;
@@ -285,9 +301,11 @@ std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordse
         // Nothing, blanks and the no-training mark among exercises name no
         // exercise; a name the catalogue does not hold was never directed,
         // and has no working load or parts to book a result by.
-        if (!findExercise(catalogue, text))
+        if (!findExercise(catalogue, text)) {
+            refuseRenamedCatalogueRow(workList, catalogue, text);
             db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name,
                             "the name of an exercise of the exercise list");
+        }
         // The page's sets and its "as directed" results are worked out from
         // the planned load, so a damaged one would be booked as a result.
         setMethodIn(workList);

@@ -71,6 +71,24 @@ void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& pre
     workList.moveFirst();
 }
 
+// The weight step of the current catalogue row. No step reads as 0, which
+// the prescription tells by the exercise's name as a step not above 0,
+// prescribing nothing; a text, or a step beyond any the editor takes (which
+// would work out no weight at all), is refused with the step's range.
+double weightStepIn(const db::Recordset& catalogue)
+{
+    const db::NumberRule& rule = trainer::stored::kWeightStep;
+    std::optional<double> step;
+    try {
+        step = db::numberIn(catalogue, rule.field);
+    } catch (const db::RefusedValue& refused) {
+        db::refuseValue(catalogue, rule.field, refused.value(), db::expectedBy(rule));
+    }
+    if (step && *step > rule.highest)
+        db::refuseValue(catalogue, rule.field, catalogue.field(rule.field), db::expectedBy(rule));
+    return step.value_or(0.0);
+}
+
 // The catalogue row of an exercise: the first row, from the top, whose
 // Tname is exactly the name (finds ignore letter case, so the case is
 // checked here).
@@ -78,10 +96,8 @@ std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::stri
 {
     const std::string criteria = "[Tname] = " + db::quoteCriteriaText(name);
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
-        // No weight step reads as 0, which the prescription tells by the
-        // exercise's name as a step not above 0, prescribing nothing.
         if (textIn(catalogue.field("Tname")) == name)
-            return Apparatus{catalogue.field("MiniWmeasure").numberOrZero(),
+            return Apparatus{weightStepIn(catalogue),
                              base == ApparatusBase::Counted ? toolBaseWeight(catalogue.field("Tool")) : 0.0f};
     }
     return std::nullopt;

@@ -1,10 +1,12 @@
 // The muscle priority list.
 #include "trainer/setup/muscle_priority.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/setup/shown_settings.h"
 
 #include <algorithm>
@@ -45,8 +47,8 @@ std::string RowNameOfListText(std::string_view listText)
 std::vector<std::string> ListedMuscles(db::Database& db)
 {
     // "q84" gives the groups in their priority order; whether each is
-    // selected is read where it is stored, so a damaged Hit is named by its
-    // row of "31", where it can be corrected.
+    // selected, and its place, are read where they are stored, so a damaged
+    // Hit or Order is named by its row of "31", where it can be corrected.
     std::vector<std::string> ordered;
     db::Recordset priority = db.openRecordset("q84");
     if (priority.recordCount() > 0) {
@@ -64,6 +66,10 @@ std::vector<std::string> ListedMuscles(db::Database& db)
             // stored.
             if (name == kRearDeltoidRowName || std::find(ordered.begin(), ordered.end(), name) == ordered.end())
                 continue;
+            // "q84" lists the groups by their place; a damaged one would
+            // list its group out of place, and storing that list would
+            // rewrite every group's place from it.
+            db::numberBy(rows, trainer::stored::kPriorityPlace);
             if (StoredTick(rows, "Hit"))
                 selected.insert(name);
         }

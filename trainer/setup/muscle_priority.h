@@ -19,7 +19,8 @@ std::string PriorityListText(std::string_view rowName);
 std::string RowNameOfListText(std::string_view listText);
 
 // The list texts of the selected groups, first priority first. A Hit other
-// than 0 or 1 is refused (DbError naming it).
+// than 0 or 1, or an Order that is no whole number, is refused (DbError
+// naming it).
 std::vector<std::string> ListedMuscles(db::Database& db);
 // Order := list position (0 first) for each listed group; the rows not
 // listed keep theirs.

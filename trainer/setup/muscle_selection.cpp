@@ -173,6 +173,10 @@ MuscleBoxes StoredMuscleBoxes(db::Database& db)
         if (position == 4)
             continue;
         boxes[std::size_t(box++)] = StoredTick(rows, "Hit");
+        // The priority list that follows lists the groups by their place
+        // and stores the list back: a place it cannot read is named here,
+        // at the selection's first box, before anything is stored.
+        db::numberBy(rows, trainer::stored::kPriorityPlace);
     }
     return boxes;
 }

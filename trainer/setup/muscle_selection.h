@@ -39,7 +39,9 @@ MuscleBoxes SportPreset(int sport);
 int StoredSport(db::Database& db);
 // The boxes as "31" holds them: row 1 to 3 and 5 to 19, the fourth row
 // (the rear deltoids) passed over. A Hit other than 0 or 1 is refused
-// (DbError naming it): unticked, it would be stored back as 0.
+// (DbError naming it): unticked, it would be stored back as 0. So is an
+// Order that is no whole number: the priority list would list its group
+// out of place and store every group's place from that list.
 MuscleBoxes StoredMuscleBoxes(db::Database& db);
 // With exactly the 19 muscle rows, appends the four "Option" rows (ID and
 // Order 20, 22, 23, 24).

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 using namespace zuv;
@@ -56,7 +57,7 @@ TEST_F(CheckedFieldTest, ATextInANumberDateOrTrueFalseFieldIsRefusedWithWhereItL
         const std::string byName = refusal([&](const Recordset& rs) { rs.field(c.field); });
         EXPECT_EQ(byName, std::string("The only row of table \"t\" holds \"heavy\" in its field \"") + c.field +
                               "\", where " + c.expected +
-                              " belongs. Please correct it with a database tool, then try again.")
+                              " belongs. Please correct it in test.mdb with a database tool, then try again.")
             << c.field;
         const std::string byPosition = refusal([&](const Recordset& rs) {
             for (int i = 0; i < rs.fieldCount(); ++i)
@@ -225,6 +226,116 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
             EXPECT_NE(message.find("Please correct it"), std::string::npos) << c.name;
         }
         scratch.run(R"sql(DELETE FROM "t"; INSERT INTO "t" ("I") VALUES (1))sql");
+    }
+}
+
+// A value shown through a stored query is named in the table that holds
+// it, at the row a database tool shows there: a query cannot be corrected.
+TEST(RefusedValuePlace, AValueShownThroughAQueryIsNamedInItsTableAndRow)
+{
+    test::ScratchDatabase scratch(R"sql(
+CREATE TABLE "sel" ("name" TEXT, "Hit" SMALLINT, "Rank" SMALLINT);
+INSERT INTO "sel" VALUES ('a', 1, 5), ('b', 0, 4), ('c', 1, 3), ('d', 1, 2), ('e', 1, 1);
+-- Ranked last first, so a query's row is not its table's row. "Hit" is
+-- worked out, as the selected-muscle query works out the rear deltoids'
+-- from the front ones: it is named in the table whose rowid the query
+-- carries.
+CREATE VIEW "keyed" AS SELECT "sel".rowid AS "_rowid", "name",
+  CASE WHEN "name" = 'b' THEN (SELECT f."Hit" FROM "sel" AS f WHERE f."name" = 'a') ELSE "Hit" END AS "Hit"
+  FROM "sel" ORDER BY "Rank";
+CREATE VIEW "updatable" AS SELECT rowid AS "_rowid", "name", "Hit" FROM "sel" ORDER BY "Rank";
+CREATE VIEW "unkeyed" AS SELECT "name", "Hit" FROM "sel" ORDER BY "Rank";
+)sql");
+    Database db = Database::open(scratch.file());
+    const struct {
+        const char* query;
+        const char* damagedRow; // the "sel" row whose Hit is damaged
+        const char* readRow;    // the query row read
+        const char* named;
+    } cases[] = {
+        {"keyed", "c", "c",
+         "Row 3 of table \"sel\" holds \"x\" in its field \"Hit\", where a whole number from 0 to 1 belongs."},
+        {"keyed", "e", "e",
+         "The last row of table \"sel\" holds \"x\" in its field \"Hit\", where a whole number from 0 to 1 belongs."},
+        {"updatable", "d", "d",
+         "The row before the last of table \"sel\" holds \"x\" in its field \"Hit\", where a whole number from 0 to 1 "
+         "belongs."},
+        {"unkeyed", "d", "d",
+         "The row of table \"sel\" that is row 2 of the query \"unkeyed\" holds \"x\" in its field \"Hit\", where a "
+         "whole number from 0 to 1 belongs."},
+    };
+    for (const auto& c : cases) {
+        scratch.run(std::string(R"sql(UPDATE "sel" SET "Hit" = 1; UPDATE "sel" SET "Hit" = 'x' WHERE "name" = ')sql") +
+                    c.damagedRow + "'");
+        Recordset rs = db.openRecordset(c.query);
+        rs.findFirst(std::string("name = '") + c.readRow + "'");
+        std::string message;
+        try {
+            requiredBy(rs, NumberRule{"Hit", 0, 1, true});
+        } catch (const DbError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message.rfind(c.named, 0), 0u) << c.query << ": " << message;
+    }
+}
+
+// Every refusal says which file the correction belongs in. The working copy
+// 123.mdb is made anew from temp.mdb at each START, so a value temp.mdb
+// holds as well is corrected there, named as temp.mdb counts its rows; a
+// value only the working copy holds (today's row, or one written since
+// START) is the day's own, made again as ZUV starts again.
+TEST(RefusedValuePlace, TheCorrectionIsNamedInTheFileWhereItLasts)
+{
+    test::ScratchDatabase scratch(R"sql(
+CREATE TABLE "days" ("Weight" DOUBLE);
+INSERT INTO "days" VALUES (60), (61), ('abc');
+)sql");
+    const std::filesystem::path persistent = scratch.folder() / "temp.mdb";
+    const std::filesystem::path working = scratch.folder() / "123.mdb";
+    std::filesystem::copy_file(scratch.file(), persistent);
+    std::filesystem::copy_file(scratch.file(), working);
+    {
+        // Today's row, which only the working copy holds, and a value
+        // written into the copy since START over a sound one of temp.mdb.
+        Database copy = Database::open(working);
+        copy.execute(R"sql(INSERT INTO "days" VALUES ('today'))sql");
+        copy.execute(R"sql(UPDATE "days" SET "Weight" = 'late' WHERE rowid = 1)sql");
+    }
+    const struct {
+        std::filesystem::path file;
+        int row; // from 0
+        std::string told;
+    } cases[] = {
+        {scratch.file(), 2,
+         "The last row of table \"days\" holds \"abc\" in its field \"Weight\", where a number belongs. Please "
+         "correct it in test.mdb with a database tool, then try again."},
+        {persistent, 2,
+         "The last row of table \"days\" holds \"abc\" in its field \"Weight\", where a number belongs. Please "
+         "correct it in temp.mdb with a database tool, then try again."},
+        {working, 2,
+         "The last row of table \"days\" holds \"abc\" in its field \"Weight\", where a number belongs. The "
+         "correction belongs in temp.mdb in the installation folder, from which each START makes the day's "
+         "working copy. Please close ZUV, correct it in temp.mdb with a database tool, and start ZUV again."},
+        {working, 0,
+         "The first row of table \"days\" holds \"late\" in its field \"Weight\", where a number belongs. The row "
+         "is today's, which only the day's working copy 123.mdb holds. Please close ZUV and start it again: "
+         "START makes the working copy anew from temp.mdb, and today's entries are taken again."},
+        {working, 3,
+         "The last row of table \"days\" holds \"today\" in its field \"Weight\", where a number belongs. The row "
+         "is today's, which only the day's working copy 123.mdb holds. Please close ZUV and start it again: "
+         "START makes the working copy anew from temp.mdb, and today's entries are taken again."},
+    };
+    for (const auto& c : cases) {
+        Database db = Database::open(c.file);
+        Recordset rs = db.openRecordset("days");
+        for (int i = 0; i < c.row; ++i)
+            rs.moveNext();
+        try {
+            rs.field("Weight");
+            ADD_FAILURE() << c.file << " row " << c.row << " read";
+        } catch (const RefusedValue& e) {
+            EXPECT_EQ(e.what(), c.told) << c.file << " row " << c.row;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // draws when a clock set wrong dated a row, and the note that names it.
 #include "platform/db/dated_walk.h"
 
+#include "platform/db/checked_field.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>

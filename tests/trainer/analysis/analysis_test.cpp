@@ -457,9 +457,8 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     ASSERT_FALSE(messages_.texts.empty());
     // A retry finds the same tables: the message says what to mend first.
     EXPECT_TRUE(messages_.texts.back().startsWith(
-        QStringLiteral("Today's direction could not be made, and nothing of it was kept. Please correct what is "
-                       "named below in 123.mdb, the day's working copy, with a database tool; then click "
-                       "[Forward].\n\n")))
+        QStringLiteral("Today's direction could not be made, and nothing of it was kept. The value named below "
+                       "stands in the way until it is corrected as said there.\n\n")))
         << messages_.texts.back().toStdString();
     EXPECT_FALSE(messages_.texts.back().contains(QStringLiteral("try again.\n")));
     std::size_t index = 0;
@@ -475,6 +474,37 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
     EXPECT_EQ(column("111", "ID").front(), "1");
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
+}
+
+// A damaged value of the catalogue stops the run before anything is chosen;
+// the box leaves what to do to the refusal, which names temp.mdb, where a
+// correction lasts, and never offers a correction in the working copy that
+// the next START replaces.
+TEST_F(AnalysisScreen, ARefusedValueIsCorrectedWhereItsRefusalSays)
+{
+    // The damage stands in temp.mdb too, from which START made the copy.
+    for (const char* file : {"123.mdb", "temp.mdb"})
+        db::Database::open(folder_.file(file)).execute("UPDATE \"15\" SET \"m40\" = 'abc' WHERE \"Tname\" = 'Squat'");
+    loadAnalysis();
+    const std::vector<std::string> workList = rows("11");
+    messages_.texts.clear();
+
+    forward();
+
+    EXPECT_EQ(currentName(), QStringLiteral("analysis"));
+    ASSERT_FALSE(messages_.texts.empty());
+    const QString told = messages_.texts.back();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Today's direction could not be made, and nothing of it was kept. The "
+                                               "value named below stands in the way until it is corrected as said "
+                                               "there.\n\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("of table \"15\" holds \"abc\" in its field \"m40\"")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Please close ZUV, correct it in temp.mdb with a database tool, and start "
+                                             "ZUV again.")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("in 123.mdb"))) << told.toStdString();
+    EXPECT_EQ(rows("11"), workList);
 }
 
 // The disk fills up while the run writes: the cause is said, with the retry
@@ -533,7 +563,12 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     if (c.told) {
         EXPECT_NE(message.find(std::string("holds ") + c.told + " in its field"), std::string::npos) << message;
     }
-    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+    // A query is never named as a table: the table under it is. So is the
+    // file the correction belongs in: temp.mdb, where it lasts, or the
+    // working copy for a row of today's only.
+    EXPECT_TRUE(message.find("correct it in temp.mdb with a database tool") != std::string::npos ||
+                message.find("which only the day's working copy 123.mdb holds") != std::string::npos)
+        << message;
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
 
@@ -551,14 +586,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Date", "\"1899/12/30\""},
         // What the exercise selection reads: a muscle ticked for training,
         // the part order and a part value.
-        DamagedRunValue{"AMuscleTickedFive", R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "q84", "Hit",
+        DamagedRunValue{"AMuscleTickedFive", R"(UPDATE "31" SET "Hit" = 5 WHERE "name" = 'Quads')", "31", "Hit",
                         "\"5\""},
-        DamagedRunValue{"NoPartGroup", R"(UPDATE "PartOrder" SET "Order1st" = NULL WHERE "Name" = 'm40')", "qOrder",
+        DamagedRunValue{"NoPartGroup", R"(UPDATE "PartOrder" SET "Order1st" = NULL WHERE "Name" = 'm40')", "PartOrder",
                         "Order1st", "nothing"},
         DamagedRunValue{"APartPlaceBetweenTwo", R"(UPDATE "PartOrder" SET "Order2nd" = 1.5 WHERE "Name" = 'm40')",
-                        "qOrder", "Order2nd", "\"1.5\""},
+                        "PartOrder", "Order2nd", "\"1.5\""},
         DamagedRunValue{"APartSwitchBetweenTwo", R"(UPDATE "PartOrder" SET "Valid" = 0.5 WHERE "Name" = 'm40')",
-                        "qOrder", "Valid", "\".5\""},
+                        "PartOrder", "Valid", "\".5\""},
         DamagedRunValue{"APartValueOfSeven",
                         R"(UPDATE "15" SET "m40" = 7 WHERE "Tname" = 'Squat'; DROP VIEW "q54";
                            CREATE VIEW "q54" AS SELECT "15".rowid AS "_rowid", "ID", "Tname", "WMeasure", "MaxW",
@@ -572,10 +607,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"-5\""},
         DamagedRunValue{"NoProgressCode", R"(UPDATE "15" SET "Growth" = NULL)", "15", "Growth", "nothing"},
         DamagedRunValue{"ASetMethodOfMinusFive", R"(UPDATE "15" SET "Tmethod" = '-5')", "15", "Tmethod", "\"-5\""},
-        DamagedRunValue{"AMuscleSelectionWithoutItsGroups", R"(UPDATE "31" SET "name" = '-5')", "q84", "name"},
-        DamagedRunValue{"AMuscleOrderWithoutGroupWords", R"(UPDATE "MuscleOrder" SET "Mname" = '-5')", "q65", "Mname",
-                        "\"-5\""},
-        DamagedRunValue{"APartOrderWithoutPartNames", R"(UPDATE "PartOrder" SET "Name" = '-5')", "qOrder", "Name"},
+        DamagedRunValue{"AMuscleSelectionWithoutItsGroups", R"(UPDATE "31" SET "name" = '-5')", "31", "name"},
+        DamagedRunValue{"AMuscleOrderWithoutGroupWords", R"(UPDATE "MuscleOrder" SET "Mname" = '-5')", "MuscleOrder",
+                        "Mname", "\"-5\""},
+        DamagedRunValue{"APartOrderWithoutPartNames", R"(UPDATE "PartOrder" SET "Name" = '-5')", "PartOrder", "Name"},
         // What the meal split reads back from the day's row: the protein of
         // the last meal, and the meal count when the settings split nothing.
         DamagedRunValue{"ANegativeLastMealProtein",

@@ -37,6 +37,17 @@ protected:
     }
     std::vector<std::string> targetParts() { return column("11", "TargetPart"); }
 
+    // What the selection's refusal says; "" where it chose.
+    std::string refusalOfSelection()
+    {
+        try {
+            select();
+        } catch (const db::DbError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
     // Each group's picker runs once, so consecutive work-list rows of one
     // muscle name belong to one picker.
     std::vector<std::pair<std::string, int>> slotsPerPicker()
@@ -500,12 +511,7 @@ TEST_P(MissingAndMismatchedRows, AreNamed)
     defineMuscleOrder("q65", {{c.latWord, 5}, {"Traps", 2}});
     if (*c.damage)
         working.execute(c.damage);
-    std::string refusal;
-    try {
-        select();
-    } catch (const db::DbError& e) {
-        refusal = e.what();
-    }
+    const std::string refusal = refusalOfSelection();
     EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
 }
 
@@ -519,6 +525,80 @@ INSTANTIATE_TEST_SUITE_P(
                                      R"(holds no row whose field "Name" is "m33")"},
                       MissingRowCase{"AnOrderRowWithAnotherGroupsWord", "Neck", "",
                                      R"(holds "Neck" in its field "Mname", where the word of muscle group 5 ("Lat"))"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A damaged value that decides which exercise, group or order is used, and
+// that a query would pass over or sort elsewhere without a word (the part
+// queries list an exercise by its number and part value, the muscle order
+// by its balanced place), is named in the table that holds it, never in
+// the query that shows it; nothing is chosen.
+struct DecidingDamageCase {
+    const char* what;
+    const char* damage; // SQL on the working copy
+    const char* named;
+};
+
+class DecidingDamage : public SelectionRunTest, public ::testing::WithParamInterface<DecidingDamageCase> {};
+
+TEST_P(DecidingDamage, IsNamedWhereItLiesAndNothingIsChosen)
+{
+    const DecidingDamageCase& c = GetParam();
+    working.execute(c.damage);
+    const std::string refusal = refusalOfSelection();
+    EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("Please correct it in temp.mdb"), std::string::npos) << refusal;
+    for (const char* query : {"\"q84\"", "\"q65\"", "\"q54\"", "\"q17\""})
+        EXPECT_EQ(refusal.find(query), std::string::npos) << refusal;
+    EXPECT_TRUE(column("11", "Tname").empty());
+    EXPECT_TRUE(column("111", "TName").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecidingDamage,
+    ::testing::Values(
+        DecidingDamageCase{
+            "SquatNumberText", R"(UPDATE "15" SET "ID" = 'abc' WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "abc" in its field "ID", where a whole number from 1 to 160 belongs.)"},
+        DecidingDamageCase{
+            "SquatNumberNothing", R"(UPDATE "15" SET "ID" = NULL WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds nothing in its field "ID", where a whole number from 1 to 160 belongs.)"},
+        DecidingDamageCase{
+            "SquatNumberHuge", R"(UPDATE "15" SET "ID" = 1e308 WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "1E+308" in its field "ID", where a whole number from 1 to 160 belongs.)"},
+        DecidingDamageCase{
+            "SquatNumberNegative", R"(UPDATE "15" SET "ID" = -5 WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "-5" in its field "ID", where a whole number from 1 to 160 belongs.)"},
+        DecidingDamageCase{
+            "SquatNumberFraction", R"(UPDATE "15" SET "ID" = 4.5 WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "4.5" in its field "ID", where a whole number from 1 to 160 belongs.)"},
+        DecidingDamageCase{
+            "SquatPartText", R"(UPDATE "15" SET "m40" = 'abc' WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "abc" in its field "m40", where a whole number from 0 to 4 belongs.)"},
+        DecidingDamageCase{
+            "SquatPartHuge", R"(UPDATE "15" SET "m40" = 1e308 WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "1E+308" in its field "m40", where a whole number from 0 to 4 belongs.)"},
+        DecidingDamageCase{"SquatPartNegative", R"(UPDATE "15" SET "m40" = -5 WHERE "Tname" = 'Squat')",
+                           R"(of table "15" holds "-5" in its field "m40", where a whole number from 0 to 4 belongs.)"},
+        DecidingDamageCase{
+            "SquatPartFraction", R"(UPDATE "15" SET "m40" = 4.5 WHERE "Tname" = 'Squat')",
+            R"(of table "15" holds "4.5" in its field "m40", where a whole number from 0 to 4 belongs.)"},
+        DecidingDamageCase{
+            "BalancedPlaceText", R"(UPDATE "MuscleOrder" SET "Balanced" = 'abc' WHERE "Mname" = 'Quads')",
+            R"(The first row of table "MuscleOrder" holds "abc" in its field "Balanced", where a whole number from 1 to 19 belongs.)"},
+        DecidingDamageCase{"BalancedPlaceHuge",
+                           R"(UPDATE "MuscleOrder" SET "Balanced" = 1e308 WHERE "Mname" = 'Quads')",
+                           R"(The first row of table "MuscleOrder" holds "1E+308" in its field "Balanced")"},
+        DecidingDamageCase{"BalancedPlaceFraction",
+                           R"(UPDATE "MuscleOrder" SET "Balanced" = 4.5 WHERE "Mname" = 'Quads')",
+                           R"(The first row of table "MuscleOrder" holds "4.5" in its field "Balanced")"},
+        DecidingDamageCase{"OrderNumberText", R"(UPDATE "MuscleOrder" SET "ID" = 'abc' WHERE "Mname" = 'Quads')",
+                           R"(The first row of table "MuscleOrder" holds "abc" in its field "ID")"},
+        DecidingDamageCase{"OrderWordText", R"(UPDATE "MuscleOrder" SET "Mname" = 'abc' WHERE "Mname" = 'Quads')",
+                           R"(The first row of table "MuscleOrder" holds "abc" in its field "Mname")"},
+        DecidingDamageCase{"SelectionHitText", R"(UPDATE "31" SET "Hit" = 'abc' WHERE "name" = 'Quads')",
+                           R"(Row 15 of table "31" holds "abc" in its field "Hit")"},
+        DecidingDamageCase{"SelectionNameText", R"(UPDATE "31" SET "name" = 'abc' WHERE "name" = 'Quads')",
+                           R"(The table "31" holds no row whose field "name" is "Quads")"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

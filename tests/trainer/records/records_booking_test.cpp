@@ -108,13 +108,12 @@ protected:
         setProgress("Deadlift", 10, 0);
     }
 
-    // The booking's refusal of the day, after which nothing of it is
-    // booked: no history row, no muscle hits, no load changed.
-    std::string refusedBooking()
+    // The booking's refusal of the day, after which no history row and no
+    // muscle hits are booked.
+    std::string refusalBookingNoDay()
     {
         const int historyRows = rows("17");
         const int hitRows = rows("25");
-        const std::string deadliftLoad = exercise("Deadlift").field("MaxW").toString();
         std::string refusal;
         try {
             saveTrainingHistory(db, TrainingPlace::Gym);
@@ -124,6 +123,15 @@ protected:
         }
         EXPECT_EQ(rows("17"), historyRows);
         EXPECT_EQ(rows("25"), hitRows);
+        return refusal;
+    }
+
+    // The booking's refusal of the day, after which nothing of it is
+    // booked: no history row, no muscle hits, no load changed.
+    std::string refusedBooking()
+    {
+        const std::string deadliftLoad = exercise("Deadlift").field("MaxW").toString();
+        const std::string refusal = refusalBookingNoDay();
         EXPECT_EQ(exercise("Squat").field("MaxW").toDouble(), 10);
         EXPECT_EQ(exercise("Deadlift").field("MaxW").toString(), deadliftLoad);
         return refusal;
@@ -513,7 +521,7 @@ TEST_P(DamagedWorkLists, AreRefusedNamingTheRowAndBookNothing)
     EXPECT_EQ(refusedBooking(),
               std::string(c.namedRow) + " of table \"11\" holds " + c.held +
                   " in its field \"Tname\", where the name of an exercise of the exercise list belongs. "
-                  "Please correct it with a database tool, then try again.");
+                  "Please correct it in temp.mdb with a database tool, then try again.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -634,6 +642,37 @@ TEST_F(Booking, ADirectionDayFarAheadIsBookedAsDated)
     EXPECT_EQ(saveTrainingHistory(db, TrainingPlace::Gym).day, farAhead);
     EXPECT_EQ(lastRowField("17", "Date").toDate(), farAhead);
     EXPECT_EQ(lastRowField("25", "Date").toDate(), farAhead);
+}
+
+// The catalogue's name of a work-list exercise damaged since the morning's
+// direction: the work list still names the exercise by its number, so the
+// catalogue's row of that number is named, where the damage lies, and not
+// the work list that holds the sound name.
+TEST_F(Booking, ARenamedCatalogueRowIsNamedInTheCatalogue)
+{
+    const struct {
+        const char* stored;
+        const char* held;
+    } cases[] = {{"'Side-Lying Squat'", "\"Side-Lying Squat\""}, {"NULL", "nothing"}, {"'-5'", "\"-5\""}};
+    const std::string number = exercise("Squat").field("ID").toString();
+    const int squatRow = exercise("Squat").absolutePosition();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        db.execute("UPDATE \"15\" SET \"Tname\" = 'Squat' WHERE \"ID\" = " + number);
+        planSquatAndDeadlift();
+        setWorkList({{"Squat", "Straight", 60}, {"Deadlift", "Straight", 80}});
+        db.execute("UPDATE \"11\" SET \"ID\" = " + number + " WHERE \"Tname\" = 'Squat'");
+        db.execute(std::string("UPDATE \"15\" SET \"Tname\" = ") + c.stored + " WHERE \"ID\" = " + number);
+
+        EXPECT_EQ(refusalBookingNoDay(),
+                  "Row " + std::to_string(squatRow + 1) + " of table \"15\" holds " + c.held +
+                      " in its field \"Tname\", where \"Squat\", the name the day's work list (table \"11\") gives "
+                      "exercise " +
+                      number + ", belongs. Please correct it in temp.mdb with a database tool, then try again.");
+        db::Recordset squat = db.openRecordset("15");
+        squat.findFirst("ID = " + number);
+        EXPECT_EQ(squat.field("MaxW").toDouble(), 10) << "no load changed";
+    }
 }
 
 TEST_F(Booking, ANoTrainingListBooksNoExercise)

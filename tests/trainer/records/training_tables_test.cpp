@@ -209,6 +209,34 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidWeightStep);
 }
 
+// A weight step beyond any the editor takes works out no weight: it is
+// refused with its value and range, not told as a step "not above 0".
+TEST_F(GymSetsOverTables, AWeightStepBeyondItsRangeIsRefusedWithTheRange)
+{
+    const struct {
+        const char* stored;
+        const char* held;
+    } cases[] = {{"1e308", "\"1E+308\""}, {"100000", "\"100000\""}, {"'abc'", "\"abc\""}};
+    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        scratch.db().execute(std::string("UPDATE \"15\" SET \"MiniWmeasure\" = ") + c.stored +
+                             " WHERE \"Tname\" = 'Squat' AND \"Tool\" IS NULL");
+        std::string refusal;
+        try {
+            prescribe(PrescribingScreen::GuidedWorkout);
+        } catch (const db::DbError& e) {
+            refusal = e.what();
+        }
+        EXPECT_NE(refusal.find(std::string("Row 2 of table \"15\" holds ") + c.held +
+                               " in its field \"MiniWmeasure\", where a number from .0001 to 99999 belongs."),
+                  std::string::npos)
+            << refusal;
+        EXPECT_TRUE(notices.notPrescribed.empty());
+        EXPECT_EQ(field(0, "Snum").toDouble(), 0) << "nothing prescribed";
+    }
+}
+
 TEST_F(GymSetsOverTables, CatalogueRowFoundByExactName)
 {
     addWorkRows(scratch.db(), {{"Deadlift", 100, "kg(kilogram)", "Straight"},

@@ -141,5 +141,26 @@ TEST_F(PriorityScreen, ForwardStoresTheListPositionsAndBackReturnsToTheSelection
     EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
 }
 
+// A place the list is ordered by and cannot be read is named at the first
+// box; the screen lists nothing, so nothing is stored from it.
+TEST_F(PriorityScreen, APlaceThatCannotBeReadIsNamedAndNothingIsStored)
+{
+    for (const char* stored : {"'abc'", "4.5"}) {
+        SCOPED_TRACE(stored);
+        master().execute(std::string("UPDATE \"31\" SET \"Order\" = ") + stored + " WHERE \"name\" = 'Quads'");
+        const double pecs = orderOf("Pecs");
+        messages_.texts.clear();
+        load("frmOption");
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_TRUE(messages_.texts[0].contains(QStringLiteral("Row 15 of table \"31\" holds ")))
+            << messages_.texts[0].toStdString();
+        EXPECT_TRUE(messages_.texts[0].contains(QStringLiteral("in its field \"Order\"")));
+        EXPECT_EQ(list()->count(), 0);
+        click("cmdNext");
+        EXPECT_EQ(orderOf("Pecs"), pecs);
+        master().execute("UPDATE \"31\" SET \"Order\" = 1 WHERE \"name\" = 'Quads'");
+    }
+}
+
 } // namespace
 } // namespace zuv::setup::test

@@ -133,8 +133,8 @@ TEST_F(NutritionLimitsScreen, LimitsThatCouldNotBeReadAreNeverWrittenBack)
     EXPECT_EQ(messages_.texts[0],
               QStringLiteral("The nutrition limits could not be read from temp.mdb, so this screen changes "
                              "nothing.\n\nThe only row of table \"bound\" holds \"abc\" in its "
-                             "field \"maxc\", where a number belongs. Please correct it with a "
-                             "database tool, then try again."));
+                             "field \"maxc\", where a number belongs. Please correct it in temp.mdb "
+                             "with a database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
     db::Database db = master();

@@ -123,7 +123,7 @@ TEST_F(RecoveryScreen, DaysThatCouldNotBeReadAreNeverWrittenBack)
               QStringLiteral("The recovery days could not be read from temp.mdb, so this screen changes "
                              "nothing.\n\nThe row before the last of table \"21\" holds "
                              "\"abc\" in its field \"Neck\", where a number belongs. Please "
-                             "correct it with a database tool, then try again."));
+                             "correct it in temp.mdb with a database tool, then try again."));
     click("cmdNext");
     EXPECT_EQ(currentName(), QStringLiteral("FrmSSports"));
     db::Database db = master();
