@@ -37,7 +37,8 @@ std::string misdatedRowNote(const MisdatedRow& m)
     return m.row + " of table \"" + std::string(m.table) + "\" is dated " + basic::ShortDateText(m.date) + ", " +
            m.where + ", so " + m.effect + ": " + rows + m.which + (m.leftOut == 1 ? " is" : " are") +
            " left out. The computer's date may have been wrong the day that row was written; if so, correct the "
-           "date in temp.mdb with a database tool, and the next START brings the correction here.";
+           "date in " +
+           std::string(kPersistentFile) + " with a database tool, and the next START brings the correction here.";
 }
 
 WalkNote walkEndNote(std::string_view table, std::span<const std::optional<basic::Date>> dates, std::size_t end)
