@@ -44,12 +44,6 @@ std::optional<double> chartedNumber(const db::Recordset& set, std::string_view f
 
 using db::MisdatedRow;
 
-std::vector<basic::Date> datesOf(const std::vector<TableRow>& rows) {
-  std::vector<basic::Date> dates;
-  for (const TableRow& r : rows) dates.push_back(r.date);
-  return dates;
-}
-
 // The rows of a table a chart reads, in stored order, whatever their dates.
 std::vector<TableRow> readDatedRows(db::Database& database, std::string_view table,
                                     const std::vector<std::string_view>& fields) {
@@ -143,7 +137,7 @@ DateChartData walkDateChart(std::string_view table, const std::vector<TableRow>&
   chart.y = y;
   chart.y2 = y2;
   chart.divisionsPerLabel = labelSpacing(chart.rowCount);
-  const std::vector<basic::Date> dates = datesOf(driving);
+  const std::vector<basic::Date> dates = db::datesOf(driving);
   const std::size_t walked = db::walkEnd(dates);
   for (std::size_t k = 0; k < walked; ++k) {
     chart.rows.push_back({onAxis(first[k], y), onAxis(second[k], y2), dateLabel(driving[k].date)});

@@ -48,17 +48,17 @@ std::string correctionAdvice(const std::filesystem::path& file)
 
 namespace {
 
-// "The first row of table "15"", or, for a query that does not carry its
-// table's row, the row as the query lists it; a query's own row where its
-// column comes from no table.
-std::string placeName(const StoredPlace& place, int row, int rows)
+// "The first row of table "15"" (its place among the table's `rows`), or,
+// for a query that does not carry its table's row, the row as the query
+// lists it; a query's own row where its column comes from no table.
+std::string placeName(const StoredPlace& place, int rows)
 {
     const std::string query = "the query \"" + place.query + "\"";
     if (place.table.empty())
         return rowName(place.queryRow, place.queryRows) + " of " + query;
     const std::string table = "table \"" + place.table + "\"";
-    if (row >= 0)
-        return rowName(row, rows) + " of " + table;
+    if (place.row >= 0)
+        return rowName(place.row, rows) + " of " + table;
     if (place.query.empty() || place.queryRow < 0)
         return "A row of " + table;
     std::string listed = rowName(place.queryRow, place.queryRows);
@@ -117,12 +117,12 @@ std::optional<PersistentRow> persistentRow(const std::filesystem::path& persiste
 std::string refusalText(const StoredPlace& place, const std::filesystem::path& file, std::string_view field,
                         const basic::Variant& value, std::string_view expected)
 {
-    const std::string here = heldSentence(placeName(place, place.row, place.rows), field, value, expected);
+    const std::string here = heldSentence(placeName(place, place.rows), field, value, expected);
     if (file.filename() != kWorkingCopyFile)
         return here + " " + correctionAdvice(file);
     const std::optional<PersistentRow> kept = persistentRow(file.parent_path() / kPersistentFile, place, field, value);
     if (place.row < 0 || !kept || kept->sameValue)
-        return heldSentence(placeName(place, place.row, kept ? kept->rows : place.rows), field, value, expected) + " " +
+        return heldSentence(placeName(place, kept ? kept->rows : place.rows), field, value, expected) + " " +
                correctionAdvice(file);
     return here + " The row is today's, which only the day's working copy " + std::string(kWorkingCopyFile) +
            " holds. Please close ZUV and start it again: START makes the working copy anew from " +
@@ -135,7 +135,7 @@ std::string damagedValueSentence(const Recordset& rs, std::string_view field, co
                                  std::string_view expected)
 {
     const StoredPlace place = rs.storedPlace(field);
-    return heldSentence(placeName(place, place.row, place.rows), field, value, expected);
+    return heldSentence(placeName(place, place.rows), field, value, expected);
 }
 
 void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zuv::db {
@@ -28,6 +29,18 @@ namespace zuv::db {
 // walk.
 std::size_t walkEnd(std::span<const std::optional<basic::Date>> dates, std::size_t from = 0);
 std::size_t walkEnd(std::span<const basic::Date> dates, std::size_t from = 0);
+
+// The dates of rows that each carry a `date` (a basic::Date, or an optional
+// one), in stored order, as the walk takes them.
+template <class Row>
+auto datesOf(const std::vector<Row>& rows)
+{
+    std::vector<std::remove_cvref_t<decltype(Row::date)>> dates;
+    dates.reserve(rows.size());
+    for (const Row& row : rows)
+        dates.push_back(row.date);
+    return dates;
+}
 
 // A row whose date changed what a chart shows: the row as a sentence names
 // it, where its date lies ("later than the table's last row (...)"), what

@@ -55,15 +55,6 @@ std::optional<double> measured(double value)
     return value != 0 ? std::optional<double>(value) : std::nullopt;
 }
 
-template <class Day>
-std::vector<basic::Date> datesOf(const std::vector<Day>& days)
-{
-    std::vector<basic::Date> dates;
-    for (const Day& d : days)
-        dates.push_back(d.date);
-    return dates;
-}
-
 constexpr std::string_view kConditionTable = "3";
 constexpr std::string_view kBodySizeTable = "33";
 
@@ -116,7 +107,7 @@ MeasurementChart ConditionHistoryChart(const std::vector<ConditionDay>& days, Co
     chart.rowCount = measured;
     chart.seriesCount = 1;
     auto value = [field](const ConditionDay& d) { return field == ConditionField::Temp ? d.temp : d.pulse; };
-    const std::vector<basic::Date> dates = datesOf(days);
+    const std::vector<basic::Date> dates = db::datesOf(days);
     const std::size_t end = db::walkEnd(dates, run);
     for (std::size_t i = run; i < end; ++i)
         chart.points.push_back({{value(days[i])}, common::MonthDayLabel(days[i].date)});
@@ -166,7 +157,7 @@ MeasurementChart WeightWaistChart(const std::vector<WeightWaistDay>& days)
     // A day stored without its weight (a run past midnight between the
     // condition and weight screens, or a Back from empty boxes) is left out
     // of the drawing, never ending it: the days after it are drawn.
-    const std::vector<basic::Date> dates = datesOf(days);
+    const std::vector<basic::Date> dates = db::datesOf(days);
     const std::size_t end = db::walkEnd(dates);
     for (std::size_t i = 0; i < std::min(std::size_t(rows), end); ++i)
         chart.points.push_back(
@@ -189,7 +180,7 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
     chart.seriesCount = 1;
     // One series, on the left axis: no right axis is drawn.
     chart.divisionsPerLabel = common::CategoryDivisions(chart.rowCount);
-    const std::vector<basic::Date> dates = datesOf(days);
+    const std::vector<basic::Date> dates = db::datesOf(days);
     const std::size_t end = db::walkEnd(dates);
     for (std::size_t i = 0; i < end; ++i)
         chart.points.push_back({{days[i].value}, common::MonthDayLabel(days[i].date)});

@@ -92,9 +92,7 @@ HistoryChartData historyChart(const std::vector<HistoryDay>& rows, HistoryChartR
 
     // Forward pass from where the walk ended, as every history chart walks
     // (dated_walk.h): a row dated after the newest row ends it, with a note.
-    std::vector<std::optional<basic::Date>> dates;
-    for (const HistoryDay& row : rows)
-        dates.push_back(row.date);
+    const std::vector<std::optional<basic::Date>> dates = db::datesOf(rows);
     const std::size_t end = db::walkEnd(dates, start);
     chart.note = db::walkEndNote(kHistoryTable, dates, end);
     for (std::size_t i = start; i < end; ++i) {
