@@ -328,14 +328,17 @@ std::optional<MonthlyMuscleDays> monthlyMuscleDays(db::Database& database, Month
       if (*date <= today && *date < first) ++leftOut;
     }
     month.note = db::misdatedRowNote({"The last row", table, last, "after today (" + basic::ShortDateText(today) + ")",
-                                      "the month shown ends on that day", " of the 31 days up to today", leftOut});
+                                      "the month shown ends on that day", " of the 31 days up to today", leftOut,
+                                      db::OutOfStepWith::Today});
   } else if (!set.bof()) {
     MisdatedRow endedAt{db::currentRowName(set),
                         table,
                         dateOf(set),
                         "before the month that ends on the last row's date (" + basic::ShortDateText(last) + ")",
                         "the count ends there",
-                        " of the month stored before it"};
+                        " of the month stored before it",
+                        0,
+                        db::OutOfStepWith::LaterRows};
     set.movePrevious();
     endedAt.leftOut = rowsBackWithin(set, first, last);
     if (endedAt.leftOut > 0) {

@@ -42,6 +42,14 @@ auto datesOf(const std::vector<Row>& rows)
     return dates;
 }
 
+// What a row's date is out of step with. Either side may be the one a wrong
+// clock wrote, so a note tells both and how to tell them apart.
+enum class OutOfStepWith {
+    LastRow,   // the row is dated later than the table's last row
+    Today,     // the row is dated after the computer's date now
+    LaterRows, // the row is dated before rows stored after it
+};
+
 // A row whose date changed what a chart shows: the row as a sentence names
 // it, where its date lies ("later than the table's last row (...)"), what
 // the chart does about it ("the chart ends before it") and which rows, and
@@ -52,17 +60,20 @@ struct MisdatedRow {
     basic::Date date;
     std::string where;
     std::string effect;
-    std::string which; // which rows are left out: " from it on"
+    std::string which; // which rows are left out: " from it to the last"
     int leftOut = 0;
+    OutOfStepWith with = OutOfStepWith::LastRow;
 };
 
-// The note beside such a chart, one sentence on the row and what it left
-// out, and where a date that was wrong is corrected.
+// The note beside such a chart: one sentence on the row and what it left
+// out, then which of the two dates may be wrong, how to tell by the
+// computer's date and the calendar, and what to do in each case.
 std::string misdatedRowNote(const MisdatedRow& row);
 
 // The note over a walk, and its brief form for a chart too small to hold
-// the note under its plot ("2 rows from 2026/12/14 on are left out, dated
-// after the last row (2026/12/13)"). Both empty where every row is drawn.
+// the note under its plot ("2 rows are left out, from the one dated
+// 2026/12/14 (after the last row's date, 2026/12/13) to the last"). Both
+// empty where every row is drawn.
 struct WalkNote {
     std::string text;
     std::string brief;

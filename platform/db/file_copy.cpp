@@ -42,10 +42,12 @@ private:
 
 // Holds the source in one read transaction for the life of the object. The
 // source is opened for writing where it can be, so a journal left by a
-// writer that died is rolled back rather than read around.
+// writer that died is rolled back rather than read around; and without
+// following a link, so one put in its place after it was checked is refused.
 class CheckedSource {
 public:
-    explicit CheckedSource(const fs::path& file) : file_(file), handle_(file, SQLITE_OPEN_READWRITE)
+    explicit CheckedSource(const fs::path& file)
+        : file_(file), handle_(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW)
     {
         if (sqlite3_exec(handle_.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
@@ -193,8 +195,12 @@ fs::path journalOf(const fs::path& database)
 
 void copyDatabaseFile(const fs::path& from, const fs::path& to)
 {
+    // A copy is read from a file of its own: a link in the source's place
+    // would hand over whatever file it leads to, an older copy as well.
+    if (const std::string what = whatStandsInsteadOfAFile(from); !what.empty())
+        throw DbError("Cannot copy '" + from.string() + "': it is " + what + ", not a file.");
     std::error_code error;
-    if (!fs::is_regular_file(from, error))
+    if (!fs::is_regular_file(fs::symlink_status(from, error)))
         throw DbError("Cannot copy '" + from.string() + "': the file does not exist.");
     // A copy goes into a file of its own: never over a folder, nor through
     // a link to wherever it leads.

@@ -16,10 +16,11 @@ std::filesystem::path journalOf(const std::filesystem::path& database);
 
 // Checks the source (quick_check) and copies it over the target, whatever
 // state the target is in: a damaged target is written over like any other.
-// The target and the journals of both files are files of their own, or
-// missing: a folder, a link of any kind or anything else in their place is
-// refused and left as it is (see whatStandsInsteadOfAFile), so nothing
-// outside their folders is written.
+// The source is a file of its own, and the target and the journals of both
+// files are files of their own, or missing: a folder, a link of any kind or
+// anything else in their place is refused and left as it is (see
+// whatStandsInsteadOfAFile), so nothing outside their folders is read or
+// written.
 // Throws DbError, with its cause, when the source is damaged or the copy
 // cannot be made; the target then keeps its old content.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -194,10 +194,12 @@ TEST_F(ChartDataTest, ARowDatedLaterThanTheLastEndsTheDrawingWithANote) {
       noted.replace(noted.find('@'), 1, chart.table);
       EXPECT_EQ(note.rfind(noted, 0), 0u) << note;
       const std::size_t left = 6 - c.drawn;
-      EXPECT_NE(note.find(": " + std::to_string(left) + (left == 1 ? " row" : " rows") + " from it on"),
+      EXPECT_NE(note.find(": " + std::to_string(left) + (left == 1 ? " row" : " rows") + " from it to the last"),
                 std::string::npos)
           << note;
-      EXPECT_NE(note.find("The computer's date may have been wrong"), std::string::npos) << note;
+      EXPECT_NE(note.find("Either date may be the wrong one. If the computer's date is behind the calendar"),
+                std::string::npos)
+          << note;
       EXPECT_NE(note.find("temp.mdb"), std::string::npos) << note;
     }
   }
@@ -236,6 +238,9 @@ TEST_F(ChartDataTest, MonthlyDaysNeverCountARowOutsideTheMonth) {
   EXPECT_EQ(ahead->note.rfind("The last row of table \"25\" is dated 2026/04/02, after today (2026/03/31)", 0), 0u)
       << ahead->note;
   EXPECT_NE(ahead->note.find(": 2 rows of the 31 days up to today are left out."), std::string::npos) << ahead->note;
+  EXPECT_NE(ahead->note.find("If the computer's date is behind the calendar, that row's date is right"),
+            std::string::npos)
+      << ahead->note;
 
   storeRaw("25", 101, "Date", "'2026-03-31'");
   storeRaw("25", 95, "Date", "'2025-03-31'");  // among the month's rows
@@ -243,6 +248,8 @@ TEST_F(ChartDataTest, MonthlyDaysNeverCountARowOutsideTheMonth) {
   EXPECT_EQ(cut->days[3], 6);
   EXPECT_EQ(cut->note.rfind("Row 96 of table \"25\" is dated 2025/03/31, before the month", 0), 0u) << cut->note;
   EXPECT_NE(cut->note.find(": 24 rows of the month stored before it are left out."), std::string::npos) << cut->note;
+  EXPECT_NE(cut->note.find("If the dates of the rows after it are still to come by the calendar"), std::string::npos)
+      << cut->note;
 }
 
 // 1e308 is a number, but none a chart's single precision holds: the chart

@@ -155,7 +155,7 @@ TEST_F(DamagedWorkingCopy, AnOverflowingValueIsNamedAndAMisdatedRowNoted) {
   EXPECT_EQ(chart->control<ui::Chart>("MSChart1")->rowLabel(3), "");
   const std::string note = chart->control<QLabel>("lblNote")->text().toStdString();
   EXPECT_EQ(note.rfind("Row 3 of table \"3\" is dated 2030/01/05", 0), 0u) << note;
-  EXPECT_NE(note.find("3 rows from it on are left out"), std::string::npos) << note;
+  EXPECT_NE(note.find("3 rows from it to the last are left out"), std::string::npos) << note;
   EXPECT_NE(note.find("temp.mdb"), std::string::npos) << note;
 }
 

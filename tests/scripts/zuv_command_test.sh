@@ -42,7 +42,7 @@ export PATH="$work/stubs:$work/machine"
 # Nothing of the run around it (its font pass, a chosen formatter or build
 # type) reaches the commands a case runs.
 unset FONTCONFIG_FILE CLANG_FORMAT ZUV_BUILD_TYPE
-export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0
+export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0 STUB_BUILD_FAILS=0
 export ZUV_BUILD_DIR="$work/build" ZUV_HOME="$work/home"
 
 stub() {
@@ -52,11 +52,13 @@ stub() {
 stub id '[ "$1" = -u ] && { echo "$STUB_UID"; exit 0; }; exec '"$work/machine/id"' "$@"'
 stub dpkg-query 'for p in $STUB_MISSING; do [ "$p" = "${@: -1}" ] && exit 1; done; echo "install ok installed"'
 stub apt-get 'echo "apt-get $*" >>"$CALLS"'
-# cmake keeps what a configure sets in the build folder's cache, and as
-# cmake, refuses a cache made under a path that it cannot tell is the same
-# folder; a build under warnings-as-errors fails when a case says a warning
-# comes up. It is called as "cmake -S source -B build ..." and "cmake
-# --build build ...".
+# cmake keeps what a configure sets in the build folder's cache, with the
+# folder and the checkout it was made for, and as cmake, refuses a cache made
+# under a path that it cannot tell is the same folder; a build under
+# warnings-as-errors fails with the compiler's "[-Werror=...]" when a case
+# says a warning comes up, and any build fails with an error of another kind
+# when a case says so. It is called as "cmake -S source -B build ..." and
+# "cmake --build build ...".
 stub cmake '
 echo "cmake $*" >>"$CALLS"
 case "$1" in
@@ -73,7 +75,7 @@ case "$1" in
       exit 1
     fi
     touch "$cache"
-    for arg in "-DCMAKE_CACHEFILE_DIR:INTERNAL=$build" "$@"; do
+    for arg in "-DCMAKE_CACHEFILE_DIR:INTERNAL=$build" "-DCMAKE_HOME_DIRECTORY:INTERNAL=$2" "$@"; do
       case "$arg" in -D*=*)
         name=${arg#-D}; name=${name%%=*}; type=BOOL
         case "$name" in *:*) type=${name#*:}; name=${name%%:*} ;; esac
@@ -83,7 +85,14 @@ case "$1" in
       esac
     done ;;
   --build)
-    if [ "$STUB_WERROR_FAILS" = 1 ] && grep -q "^ZUV_WARNINGS_AS_ERRORS:BOOL=ON" "$cache"; then exit 1; fi ;;
+    if [ "$STUB_BUILD_FAILS" = 1 ]; then
+      echo "moc_chart.cpp:10:10: fatal error: ../../../../../platform/ui/chart.h: No such file or directory" >&2
+      exit 1
+    fi
+    if [ "$STUB_WERROR_FAILS" = 1 ] && grep -q "^ZUV_WARNINGS_AS_ERRORS:BOOL=ON" "$cache"; then
+      echo "chart.cpp:3:7: error: unused variable '"'"'a'"'"' [-Werror=unused-variable]" >&2
+      exit 1
+    fi ;;
   --install)
     mkdir -p "$4"
     printf "#!/bin/sh\necho launcher started >>\"%s\"\n" "$CALLS" >"$4/launcher"
@@ -140,6 +149,18 @@ case "${1:-}" in
     grep -q "warnings allowed" "$work/out" || fail "nothing said: $(cat "$work/out")"
     [[ "$(grep '^cmake -S' "$calls" | tail -n 1)" == *-DZUV_WARNINGS_AS_ERRORS=OFF* ]] || fail "not built without"
     grep -q '^launcher started' "$calls" || fail "the launcher did not start"
+    ;;
+  start-fails-once-when-no-warning-stopped-it)
+    # An error that is no warning fails the same way without
+    # warnings-as-errors: there is no second build, and no word of warnings.
+    zuv test || true
+    : >"$calls"
+    STUB_BUILD_FAILS=1 zuv start && fail "start went on: $(cat "$work/out")"
+    grep -q "fatal error: ../../../../../platform/ui/chart.h" "$work/out" || fail "the error is not shown: $(cat "$work/out")"
+    ! grep -qi "warning" "$work/out" || fail "a warning named: $(cat "$work/out")"
+    [ "$(grep -c '^cmake --build' "$calls")" = 1 ] || fail "built more than once"
+    [[ "$(configures 1)" != *ZUV_WARNINGS_AS_ERRORS=OFF* ]] || fail "configured without: $(configures 1)"
+    ! grep -q '^launcher started' "$calls" || fail "the launcher started"
     ;;
   test-checks-with-everything-and-warnings-as-errors)
     zuv start || true
@@ -234,6 +255,33 @@ TESTS
       fail "the folder that cannot be made is not named: $(cat "$work/out")"
     ! grep -q -e '^cmake' "$calls" || fail "start went on to a tool"
     chmod 755 "$blocked"
+    ;;
+  a-build-folder-made-for-another-place-is-named)
+    # The folder copied elsewhere and put behind a link in its old place,
+    # and a folder made for another checkout: each is named with the ways
+    # on before any step, and a fresh folder behind the link builds.
+    zuv setup || fail "setup failed: $(cat "$work/out")"
+    cp -a "$ZUV_BUILD_DIR" "$work/copy-build"
+    rm -rf "$ZUV_BUILD_DIR"
+    ln -s "$work/copy-build" "$ZUV_BUILD_DIR"
+    mkdir "$work/other-checkout"
+    for command in start test setup; do
+      : >"$calls"
+      zuv "$command" && fail "$command went on: $(cat "$work/out")"
+      grep -qF "ZUV cannot build in $work/copy-build: it was made as the build folder $work/build of the checkout $repo" \
+        "$work/out" || fail "$command does not name the folder and its place: $(cat "$work/out")"
+      grep -qF "rm -rf $work/copy-build" "$work/out" || fail "no removal: $(cat "$work/out")"
+      grep -qF "ZUV_BUILD_DIR=<a folder of yours> bash scripts/zuv $command" "$work/out" ||
+        fail "no other folder: $(cat "$work/out")"
+      ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' "$calls" || fail "$command went on to a tool"
+    done
+    rm -rf "$work/copy-build"
+    mkdir "$work/copy-build"
+    zuv setup || fail "a fresh folder behind the link: $(cat "$work/out")"
+    sed -i "s|^CMAKE_HOME_DIRECTORY:INTERNAL=.*|CMAKE_HOME_DIRECTORY:INTERNAL=$work/other-checkout|" \
+      "$work/copy-build/CMakeCache.txt"
+    zuv setup && fail "setup went on in another checkout's folder: $(cat "$work/out")"
+    grep -qF "of the checkout $work/other-checkout" "$work/out" || fail "the other checkout is not named: $(cat "$work/out")"
     ;;
   as-root-in-a-checkout-another-user-owns-the-build-folder-is-left-to-the-owner)
     [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }

@@ -26,14 +26,12 @@ void DrawMeasurementChart(ui::Chart& chart, const MeasurementChart& history)
     chart.setColumnCount(history.seriesCount);
     // Every division is drawn; the chart leaves out the labels of those too
     // close to read.
-    const auto setScale = [&chart](ui::ChartAxis axis, const ValueAxisScale& scale) {
+    for (const auto& [axis, scale] :
+         {std::pair{ui::ChartAxis::Y, history.primary}, std::pair{ui::ChartAxis::Y2, history.secondary}}) {
         chart.setMinimum(axis, scale.minimum);
         chart.setMaximum(axis, scale.maximum);
         chart.setMajorDivision(axis, scale.majorDivision);
-    };
-    setScale(ui::ChartAxis::Y, history.primary);
-    if (history.secondary)
-        setScale(ui::ChartAxis::Y2, *history.secondary);
+    }
     chart.setNote(QString::fromStdString(history.note.text), QString::fromStdString(history.note.brief));
     chart.setDivisionsPerLabel(history.divisionsPerLabel);
     chart.setDivisionsPerTick(history.divisionsPerLabel);

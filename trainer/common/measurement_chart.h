@@ -57,8 +57,7 @@ struct MeasurementChart {
     int seriesCount = 1;
     bool lastSeriesOnSecondaryAxis = false;
     ValueAxisScale primary;
-    // The right axis; none where no series stands on it, and none is drawn.
-    std::optional<ValueAxisScale> secondary;
+    ValueAxisScale secondary;       // the right axis, drawn also where no series stands on it
     int divisionsPerLabel = 1;      // and per tick
     std::vector<ChartPoint> points; // rows 1.. in order; fewer than rowCount leaves the rest empty
     // Beside the chart where a row's date left rows undrawn (dated_walk.h);

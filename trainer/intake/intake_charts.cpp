@@ -178,7 +178,8 @@ MeasurementChart BodySizeChart(const std::vector<BodySizeDay>& days)
     chart.makeVisible = false;
     chart.rowCount = int(days.size());
     chart.seriesCount = 1;
-    // One series, on the left axis: no right axis is drawn.
+    // The right axis carries no series; it keeps a fixed small scale.
+    chart.secondary = {-2, 2, 5};
     chart.divisionsPerLabel = common::CategoryDivisions(chart.rowCount);
     const std::vector<basic::Date> dates = db::datesOf(days);
     const std::size_t end = db::walkEnd(dates);

@@ -43,18 +43,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"InOrder", {kDay - 2, kDay - 1, kDay}, 0, 3, ""},
         WalkCase{"TwoDaysUnderOneDate", {kDay - 1, kDay, kDay}, 0, 3, ""}, WalkCase{"NoRows", {}, 0, 0, ""},
+        // Either date may be the one a wrong clock wrote: the note tells
+        // both, and how the computer's date tells them apart.
         WalkCase{"ABookedDayThenADayEarlier",
                  {kDay - 2, kDay, kDay - 1},
                  0,
                  1,
                  "The row before the last of table \"17\" is dated 2026/12/14, later than the table's last row "
-                 "(2026/12/13), so the chart ends before it: 2 rows from it on are left out."},
+                 "(2026/12/13), so the chart ends before it: 2 rows from it to the last are left out. Either date "
+                 "may be the wrong one. If the computer's date is behind the calendar, or was the day the last row "
+                 "was written, the last row's date is wrong: set the computer's clock right, and the chart is whole "
+                 "again once a row with the right date follows. If 2026/12/14 is still to come by the calendar, the "
+                 "computer's date was ahead the day that row was written: correct that date in temp.mdb with a "
+                 "database tool, and the next START brings the correction here."},
         WalkCase{"ADayAYearAheadThenTheRealDates",
                  {kDay - 3, kDay - 2, kDay + 365, kDay - 1, kDay},
                  0,
                  2,
                  "Row 3 of table \"17\" is dated 2027/12/14, later than the table's last row (2026/12/14), so the "
-                 "chart ends before it: 3 rows from it on are left out."},
+                 "chart ends before it: 3 rows from it to the last are left out. Either date may be the wrong one. "
+                 "If the computer's date is behind the calendar, or was the day the last row was written, the last "
+                 "row's date is wrong: set the computer's clock right, and the chart is whole again once a row with "
+                 "the right date follows. If 2027/12/14 is still to come by the calendar, the computer's date was "
+                 "ahead the day that row was written: correct that date in temp.mdb with a database tool, and the "
+                 "next START brings the correction here."},
         WalkCase{"OutOfOrderBeforeTheLastIsDrawn", {kDay - 1, kDay - 3, kDay}, 0, 3, ""},
         WalkCase{"FromAStartRowPastTheMisdatedOne", {kDay + 1, kDay - 1, kDay}, 1, 3, ""},
         WalkCase{"FromAStartRowBeforeIt",
@@ -67,17 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  "The first row of table \"17\" is dated 2026/12/15, later than the table's last row (2026/12/14), "
-                 "so the chart ends before it: 2 rows from it on are left out."},
+                 "so the chart ends before it: 2 rows from it to the last are left out."},
         WalkCase{"ARowWithoutADateEndsNothing", {kDay - 1, std::nullopt, kDay}, 0, 3, ""},
         WalkCase{"ALastRowWithoutADateEndsNothing", {kDay + 1, std::nullopt}, 0, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rows left out run to the last row, which is not dated after itself.
 TEST(DatedWalk, TheBriefFormSaysHowManyRowsFromWhichDate)
 {
     EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay - 2, kDay, kDay - 1}, 1).brief,
-              "2 rows from 2026/12/14 on are left out, dated after the last row (2026/12/13)");
+              "2 rows are left out, from the one dated 2026/12/14 (after the last row's date, 2026/12/13) to the last");
     EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay + 1, kDay}, 0).brief,
-              "2 rows from 2026/12/15 on are left out, dated after the last row (2026/12/14)");
+              "2 rows are left out, from the one dated 2026/12/15 (after the last row's date, 2026/12/14) to the last");
     EXPECT_EQ(walkEndNote("3", std::vector<basic::Date>{kDay - 2, kDay - 1}, 2), WalkNote{});
 }
 

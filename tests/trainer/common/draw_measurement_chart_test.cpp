@@ -69,22 +69,19 @@ TEST(DrawMeasurementChart, EveryDivisionOfTheHistoryIsDrawnOnAnIntakeChart)
     }
 }
 
-// The body-size chart's one series stands on the left axis: no empty axis
-// is drawn on the right. A note on rows a date left out stands under the
-// plot: whole on an intake screen's chart, in brief on a sheet row's small
-// one, whose tooltip holds the whole note.
-TEST(DrawMeasurementChart, OneSeriesHasNoRightAxisAndTheNoteStandsUnderThePlot)
+// The body-size chart's one series stands on the left axis; the right axis,
+// with no series on it, keeps its fixed scale of -2 to 2. A note on rows a
+// date left out stands under the plot, in dark ink on the chart's white
+// whatever the screen's look: whole on an intake screen's chart, in brief on
+// a sheet row's small one, whose tooltip holds the whole note.
+TEST(DrawMeasurementChart, OneSeriesKeepsItsEmptyRightAxisAndTheNoteStandsUnderThePlot)
 {
     MeasurementChart history = twoDays();
     history.seriesCount = 1;
     history.lastSeriesOnSecondaryAxis = false;
-    history.secondary.reset();
-    const db::WalkNote note{
-        "The row before the last of table \"33\" is dated 2026/12/14, later than the table's last row "
-        "(2026/12/13), so the chart ends before it: 2 rows from it on are left out. The computer's date may have "
-        "been wrong the day that row was written; if so, correct the date in temp.mdb with a database tool, and "
-        "the next START brings the correction here.",
-        "2 rows from 2026/12/14 on are left out, dated after the last row (2026/12/13)"};
+    history.secondary = {-2, 2, 5};
+    const basic::Date day = basic::DateSerial(2026, 12, 14);
+    const db::WalkNote note = db::walkEndNote("33", std::vector<basic::Date>{day - 7, day, day - 1}, 1);
     const struct {
         const char* what;
         QSize size;
@@ -101,7 +98,11 @@ TEST(DrawMeasurementChart, OneSeriesHasNoRightAxisAndTheNoteStandsUnderThePlot)
         DrawMeasurementChart(chart, history);
         chart.refresh();
         EXPECT_TRUE(test::DrawnAxis(chart).found);
-        EXPECT_FALSE(test::DrawnAxis(chart, true).found);
+        const test::DrawnValueAxis right = test::DrawnAxis(chart, true);
+        ASSERT_TRUE(right.found);
+        EXPECT_EQ(right.minimum, -2);
+        EXPECT_EQ(right.maximum, 2);
+        EXPECT_EQ(right.ticks, 6);
         EXPECT_EQ(chart.shownNote().toStdString(), c.whole ? note.text : note.brief);
         auto* line = chart.findChild<QLabel*>(QStringLiteral("chartNote"));
         ASSERT_NE(line, nullptr);

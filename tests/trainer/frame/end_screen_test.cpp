@@ -4,6 +4,7 @@
 // choose again.
 #include "tests/support/database_content.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/links_outside.h"
 #include "tests/support/readable_texts.h"
 #include "tests/trainer/frame/trainer_fixture.h"
 #include "trainer/frame/end_screen.h"
@@ -177,6 +178,25 @@ TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
     press("Command1");
     EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == working);
     EXPECT_TRUE(ended());
+}
+
+// 123.mdb replaced by a link to an older copy: OK would make that copy
+// temp.mdb. The link is named as START names it, and temp.mdb stays.
+TEST_F(EndScreenTest, ALinkInPlaceOfTheWorkingCopyIsNamedAndNeverCommitted)
+{
+    runDayToEndScreen();
+    const LinkCase link{"WorkingCopyLinkedToAnOlderCopy", "123.mdb", LinkTo::Database};
+    const LinksOutside outside{folder.file("temp.mdb")};
+    outside.place(link, folder.path());
+    const auto before = outside.checksums();
+    press("Command1");
+    EXPECT_TRUE(DatabaseContent(folder.file("temp.mdb")) == persistentBefore);
+    EXPECT_TRUE(outside.checksums() == before);
+    ASSERT_EQ(dayEndMessages().size(), 1u);
+    const std::string message = dayEndMessages()[0].toStdString();
+    EXPECT_EQ(message.rfind(outside.named(link, folder.path().string()), 0), 0u) << message;
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(started().empty());
 }
 
 TEST_F(EndScreenTest, ADamagedWorkingCopyNeverReplacesTemp)

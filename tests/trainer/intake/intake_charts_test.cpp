@@ -128,7 +128,7 @@ TEST(IntakeCharts, ARowDatedAfterTheLastEndsEachChartWithANote)
         EXPECT_EQ(misdated.points.size(), 1u);
         EXPECT_EQ(misdated.note.text.rfind("The row before the last of table \"" + std::string(c.table) +
                                                "\" is dated 2026/12/14, later than the table's last row (2026/12/13), "
-                                               "so the chart ends before it: 2 rows from it on are left out.",
+                                               "so the chart ends before it: 2 rows from it to the last are left out.",
                                            0),
                   0u)
             << misdated.note.text;
@@ -195,13 +195,13 @@ TEST(WeightWaistChart, ADayWithoutAMeasureIsLeftOutAndTheDaysAfterItDrawn)
     EXPECT_EQ(chart.secondary, (ValueAxisScale{78, 84, 5}));
 }
 
-TEST(BodySizeChart, EveryRowWithoutARightAxis)
+TEST(BodySizeChart, EveryRowWithAFixedRightAxis)
 {
     const auto one = BodySizeChart({{kDay1, 98.6}});
     EXPECT_EQ(one.rowCount, 1);
     const auto chart = BodySizeChart({{kDay1, 95}, {kDay1 + 7, 98.6}});
     EXPECT_EQ(chart.primary, (ValueAxisScale{93, 100, 5}));
-    EXPECT_FALSE(chart.secondary) << "one series: no empty axis on the right";
+    EXPECT_EQ(chart.secondary, (ValueAxisScale{-2, 2, 5})) << "the right axis carries no series";
     EXPECT_EQ(chart.points.size(), 2u);
     EXPECT_EQ(BodySizeChart({}).action, ChartAction::Hide);
 }

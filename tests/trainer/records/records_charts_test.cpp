@@ -117,7 +117,7 @@ TEST(HistoryChart, AxesPointsAndSpacing)
          52,
          2,
          "The row before the last of table \"17\" is dated 2026/04/09, later than the table's last row "
-         "(2026/03/02), so the chart ends before it: 2 rows from it on are left out."},
+         "(2026/03/02), so the chart ends before it: 2 rows from it to the last are left out."},
         {"a day a year ahead, then the real days",
          {{DateSerial(2026, 3, 1), " 40/Straight"},
           {DateSerial(2027, 3, 2), " 45/Straight"},
@@ -128,7 +128,7 @@ TEST(HistoryChart, AxesPointsAndSpacing)
          52,
          2,
          "Row 2 of table \"17\" is dated 2027/03/02, later than the table's last row (2026/03/03), so the chart "
-         "ends before it: 3 rows from it on are left out."},
+         "ends before it: 3 rows from it to the last are left out."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -150,6 +150,35 @@ protected:
     }
     int rows(const char* table) { return working().openRecordset(table).recordCount(); }
 
+    // The handheld's results as the import finds them in "PalmTemp": one row
+    // of texts per work-list row (ID, ExNum, TName, Sin1..Sin3, Rin1..Rin3),
+    // each dated the direction day.
+    void storeHandheldRows(const std::vector<std::vector<std::string>>& rows)
+    {
+        const std::vector<std::string> fields{"ID",   "ExNum", "TName", "Sin1", "Sin2",
+                                              "Sin3", "Rin1",  "Rin2",  "Rin3", "Date"};
+        db::Database d = working();
+        std::vector<db::FieldDef> defs;
+        for (const std::string& f : fields)
+            defs.push_back({f, db::FieldType::Text});
+        d.createTable("PalmTemp", defs);
+        db::Recordset palm = d.openRecordset("PalmTemp");
+        for (std::vector<std::string> values : rows) {
+            values.push_back(basic::ShortDateText(kDirectionDay));
+            palm.addNew();
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                palm.setField(fields[f], Variant(values[f]));
+            palm.update();
+        }
+    }
+    // Runs the import as the screen does once the handheld's file is read.
+    void importHandheldRows(const QString& s)
+    {
+        screen(s)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+        ASSERT_TRUE(zuv::test::WaitUntil([&] { return !working().tableExists("PalmTemp"); }));
+        settle(); // the page filled again after the import
+    }
+
     ui::Screen* load(const QString& name)
     {
         ui::Screen* s = host_->load(name);
@@ -308,53 +337,29 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
         for (const std::string& name : names)
             day.push_back({name, 100, "Straight"});
         planDay(day);
-        {
+        if (handheld) {
+            std::vector<std::vector<std::string>> palm;
+            for (int row = 0; row < 6; ++row)
+                palm.push_back({std::to_string(row + 1), std::to_string(row + 1), names[std::size_t(row)], "50", " ",
+                                " ", std::to_string(repsOf(row)), " ", " "});
+            storeHandheldRows(palm);
+        } else {
+            // As the guided workout stores them, with the result 75 gave.
             db::Database d = working();
-            if (handheld) {
-                const std::vector<std::string> fields{"ID",   "ExNum", "TName", "Sin1", "Sin2",
-                                                      "Sin3", "Rin1",  "Rin2",  "Rin3", "Date"};
-                std::vector<db::FieldDef> defs;
-                for (const std::string& f : fields)
-                    defs.push_back({f, db::FieldType::Text});
-                d.createTable("PalmTemp", defs);
-                db::Recordset palm = d.openRecordset("PalmTemp");
-                for (int row = 0; row < 6; ++row) {
-                    const std::string reps = std::to_string(repsOf(row));
-                    const std::vector<std::string> values{std::to_string(row + 1),
-                                                          std::to_string(row + 1),
-                                                          names[std::size_t(row)],
-                                                          "50",
-                                                          " ",
-                                                          " ",
-                                                          reps,
-                                                          " ",
-                                                          " ",
-                                                          basic::ShortDateText(kDirectionDay)};
-                    palm.addNew();
-                    for (std::size_t f = 0; f < fields.size(); ++f)
-                        palm.setField(fields[f], Variant(values[f]));
-                    palm.update();
-                }
-            } else {
-                // As the guided workout stores them, with the result 75 gave.
-                db::Recordset list = d.openRecordset("11");
-                list.moveFirst();
-                for (int row = 0; row < 6; ++row, list.moveNext()) {
-                    list.edit();
-                    list.setField("Sin1", Variant(50.0));
-                    list.setField("Rin1", Variant(int16_t(repsOf(row))));
-                    list.setField("MaxWResult", Variant(repsOf(row) == 75 ? 999.0 : 0.0));
-                    list.update();
-                }
+            db::Recordset list = d.openRecordset("11");
+            list.moveFirst();
+            for (int row = 0; row < 6; ++row, list.moveNext()) {
+                list.edit();
+                list.setField("Sin1", Variant(50.0));
+                list.setField("Rin1", Variant(int16_t(repsOf(row))));
+                list.setField("MaxWResult", Variant(repsOf(row) == 75 ? 999.0 : 0.0));
+                list.update();
             }
         }
         const std::size_t before = messages().size();
         load(kGym);
-        if (handheld) {
-            screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
-            ASSERT_TRUE(zuv::test::WaitUntil([&] { return !working().tableExists("PalmTemp"); }));
-            settle(); // the page filled again after the import
-        }
+        if (handheld)
+            importHandheldRows(kGym);
         const std::vector<QString> all = messages();
         const std::vector<QString> said(all.begin() + std::ptrdiff_t(before), all.end());
         EXPECT_EQ(std::count(said.begin(), said.end(), cap), 1);
@@ -435,26 +440,9 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
     const std::vector<std::string> names = catalogueNames(true, 1);
     ASSERT_EQ(names.size(), 1u);
     planDay({{names[0], 12, "30"}});
-    {
-        db::Database d = working();
-        const std::vector<std::string> fields{"ID",   "ExNum", "TName", "Sin1", "Sin2",
-                                              "Sin3", "Rin1",  "Rin2",  "Rin3", "Date"};
-        std::vector<db::FieldDef> defs;
-        for (const std::string& f : fields)
-            defs.push_back({f, db::FieldType::Text});
-        d.createTable("PalmTemp", defs);
-        db::Recordset palm = d.openRecordset("PalmTemp");
-        const std::vector<std::string> values{"1", "1",  names[0], " ", " ",
-                                              " ", "12", "10",     " ", basic::ShortDateText(kDirectionDay)};
-        palm.addNew();
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            palm.setField(fields[f], Variant(values[f]));
-        palm.update();
-    }
+    storeHandheldRows({{"1", "1", names[0], " ", " ", " ", "12", "10", " "}});
     load(kFloorly);
-    screen(kFloorly)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
-    ASSERT_TRUE(zuv::test::WaitUntil([&] { return !working().tableExists("PalmTemp"); }));
-    settle(); // the page filled again after the import
+    importHandheldRows(kFloorly);
 
     EXPECT_EQ(messages().back(), QStringLiteral("Data transferred."));
     EXPECT_EQ(box(kFloorly, "txtRep1In(0)")->text(), QStringLiteral("12"));
@@ -578,6 +566,42 @@ TEST_F(FeedbackDay, ABookingOnAFullDiskOffersTheRetry)
     click(kGym, "cmdEnd");
     EXPECT_NE(screen(kNutrition), nullptr);
     EXPECT_EQ(rows("17"), historyRows + 1);
+}
+
+// The disk fills up as the handheld's results come in over a typed row:
+// the row is stored first, and where it cannot be, nothing of the handheld's
+// is taken, the row stays on the page, and the import once there is room
+// takes the handheld's results.
+TEST_F(FeedbackDay, AnImportOverATypedRowTheFullDiskCannotTakeTakesNothing)
+{
+    test::installFaultyFileLayer();
+    const std::string name = catalogueNames(false, 1).front();
+    planDay({{name, 100, "Straight"}});
+    storeHandheldRows({{"1", "1", name, "50", " ", " ", "10", " ", " "}});
+    load(kGym);
+    type(kGym, "txtSet1In(0)", "7");
+    type(kGym, "txtRep1In(0)", "12");
+    const std::size_t before = messages().size();
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+
+    screen(kGym)->findChild<ui::ScreenTimer*>(QStringLiteral("Timer2"))->setEnabled(true);
+    ASSERT_TRUE(zuv::test::WaitUntil([&] { return messages().size() > before; }));
+    test::planFault(0, 0, test::Fault::None);
+    settle();
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().back().startsWith(
+        QStringLiteral("The entries for row 1 could not be stored, so they are kept on this page only. The disk is "
+                       "full: 123.mdb cannot be written. Please make room on the disk. Then click [Palm to ZUV] to "
+                       "try again.\n\n")))
+        << messages().back().toStdString();
+    EXPECT_EQ(box(kGym, "txtSet1In(0)")->text(), QStringLiteral("7"));
+    EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("12"));
+    EXPECT_TRUE(working().tableExists("PalmTemp")) << "nothing of the handheld's was taken";
+    EXPECT_EQ(workField(0, "Sin1").toDouble(), 0);
+
+    importHandheldRows(kGym);
+    EXPECT_EQ(box(kGym, "txtSet1In(0)")->text(), QStringLiteral("50"));
+    EXPECT_EQ(workField(0, "Rin1").toDouble(), 10);
 }
 
 // The disk fills up while a typed row waits to be stored. Turning the page
