@@ -180,13 +180,14 @@ TEST_F(EndScreenTest, FailedCommitLeavesTempUnchangedAndSaysSo)
     EXPECT_TRUE(ended());
 }
 
-// 123.mdb replaced by a link to an older copy: OK would make that copy
-// temp.mdb. The link is named as START names it, and temp.mdb stays.
+// 123.mdb replaced by a link to a copy elsewhere (an older one, say): OK
+// would make whatever it leads to temp.mdb. The link is named as START
+// names it, and temp.mdb stays.
 TEST_F(EndScreenTest, ALinkInPlaceOfTheWorkingCopyIsNamedAndNeverCommitted)
 {
     runDayToEndScreen();
-    const LinkCase link{"WorkingCopyLinkedToAnOlderCopy", "123.mdb", LinkTo::Database};
-    const LinksOutside outside{folder.file("temp.mdb")};
+    const LinkCase link{"WorkingCopyLinkedToACopy", "123.mdb", LinkTo::Database};
+    const LinksOutside outside{folder.file("123.mdb")};
     outside.place(link, folder.path());
     const auto before = outside.checksums();
     press("Command1");
