@@ -80,6 +80,14 @@ inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 // characters reaches. The plan cells of "16" carry it before their "/".
 inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
 
+// "11".Rin1 to Rin3: the repetitions done in a set, as the feedback's and
+// the workout's boxes take them (digits only) and the handheld's import
+// stores them, within the 16-bit field; a set not entered holds none.
+constexpr db::NumberRule doneRepetitions(std::string_view field)
+{
+    return {field, 0, 32767, true, true};
+}
+
 // "18".Tcal: the energy of the direction's meals, which the handheld's
 // copy keeps in a 16-bit field; a direction whose meals hold no values has
 // none.

@@ -534,7 +534,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // gives the number another type than the table's field holds.
                       LastingDamage{"AMuscleTickedBelowNone", R"(UPDATE "31" SET "Hit" = -5 WHERE "name" = 'Quads')",
                                     R"(UPDATE "31" SET "Hit" = 1 WHERE "name" = 'Quads')",
-                                    R"(Row 15 of table "31" holds "-5" in its field "Hit")"}),
+                                    R"(Row 15 of table "31" holds "-5" in its field "Hit")"},
+                      // A group's row the muscle selection lacks is told with temp.mdb
+                      // alone, never with a correction in the working copy beside it.
+                      LastingDamage{"AMuscleSelectionRowRenamed",
+                                    R"(UPDATE "31" SET "name" = 'abc' WHERE "name" = 'Quads')",
+                                    R"(UPDATE "31" SET "name" = 'Quads' WHERE "name" = 'abc')",
+                                    R"(The table "31" holds no row whose field "name" is "Quads")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The disk fills up while the run writes: the cause is said, with the retry
@@ -599,6 +605,8 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     EXPECT_TRUE(message.find("correct it in temp.mdb with a database tool") != std::string::npos ||
                 message.find("which only the day's working copy 123.mdb holds") != std::string::npos)
         << message;
+    // One way: never a correction in the working copy beside it.
+    EXPECT_EQ(message.find("in 123.mdb"), std::string::npos) << message;
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
 
