@@ -83,6 +83,16 @@ struct PersistentRow {
     bool sameValue = false;
 };
 
+// The same stored value, whatever type the reading gave it: a number read
+// through a stored query may come back as another kind of number than its
+// table's field holds (a worked-out column has no declared type).
+bool sameStoredValue(const basic::Variant& a, const basic::Variant& b)
+{
+    if (a.isNumeric() && b.isNumeric())
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
 std::optional<PersistentRow> persistentRow(const std::filesystem::path& persistent, const StoredPlace& place,
                                            std::string_view field, const basic::Variant& value)
 {
@@ -97,9 +107,9 @@ std::optional<PersistentRow> persistentRow(const std::filesystem::path& persiste
         for (int i = 0; i < place.row; ++i)
             same.moveNext();
         try {
-            found.sameValue = same.field(field) == value;
+            found.sameValue = sameStoredValue(same.field(field), value);
         } catch (const RefusedValue& refused) {
-            found.sameValue = refused.value() == value;
+            found.sameValue = sameStoredValue(refused.value(), value);
         }
         return found;
     } catch (const DbError&) {

@@ -42,13 +42,21 @@ std::string correctionAdvice(const std::filesystem::path& file);
 std::string damagedValueSentence(const Recordset& rs, std::string_view field, const basic::Variant& value,
                                  std::string_view expected);
 
+// A refusal of damage whose sentence names where it lies, the file its
+// correction belongs in and what to do: a screen passes it on as it is,
+// with no way of its own beside it.
+class DamageRefusal : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // The refusal of a stored value, which keeps what it found, so a reader
 // with a rule of its own for the field can tell that rule instead, and one
 // that knows where the row stands in another file can name it there.
-class RefusedValue : public DbError {
+class RefusedValue : public DamageRefusal {
 public:
     RefusedValue(const std::string& sentence, std::string_view field, basic::Variant value, std::string_view expected)
-        : DbError(sentence), field_(field), value_(std::move(value)), expected_(expected)
+        : DamageRefusal(sentence), field_(field), value_(std::move(value)), expected_(expected)
     {}
     const std::string& field() const { return field_; }
     const basic::Variant& value() const { return value_; }

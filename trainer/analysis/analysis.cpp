@@ -87,6 +87,20 @@ void choose(QButtonGroup* group, std::optional<int> index)
     group->setExclusive(true);
 }
 
+// The speed of change option for the stored speed: "fast" for 2, "Middle"
+// for 3, "slow" for any other whole speed. A damaged speed presets none and
+// so is not stored back over as "slow": the run that reads it names it.
+std::optional<int> presetSpeedOfChange(const db::Recordset& settings)
+{
+    double speed = 0;
+    try {
+        speed = db::requiredBy(settings, trainer::stored::kChangeSpeed);
+    } catch (const db::RefusedValue&) {
+        return std::nullopt;
+    }
+    return speed == 2.0 ? 0 : speed == 3.0 ? 1 : 2;
+}
+
 QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height = 420)
 {
@@ -290,7 +304,7 @@ void analysis::presetChoices()
     if (settings.recordCount() > 0) {
         settings.moveLast();
         const auto tmode = settings.field("Tmode").optionalNumber();
-        const auto change = settings.field("Change").optionalNumber();
+        const std::optional<int> speed = presetSpeedOfChange(settings);
         const auto qx = settings.field("QX").optionalNumber();
         const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
             choose(group, index);
@@ -298,7 +312,7 @@ void analysis::presetChoices()
                 emit group->idClicked(*index);
         };
         chooseAndStore(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
-        chooseAndStore(oCMode_, change == 2.0 ? 0 : change == 3.0 ? 1 : 2);
+        chooseAndStore(oCMode_, speed);
         chooseAndStore(oOMode_, qx == 0.0 ? 0 : 1);
     }
 

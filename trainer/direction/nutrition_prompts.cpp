@@ -14,11 +14,16 @@ std::string moreMealsQuestion(int16_t raisedMealCount)
 
 namespace {
 
+// The meal settings tool writes temp.mdb, and opens only once ZUV has
+// closed: the end of the day writes temp.mdb from the working copy, which
+// would put the old value back over a correction made before.
 std::string setThemWithTheTool()
 {
-    return " Today's nutrition direction has no meals of its own, and the day goes on without them. After today's "
-           "direction, please set the meal schedule with \"" +
-           sys::menuEntryName(sys::kMealPlannerTool) + "\" in the desktop's program menu.";
+    return " Today's nutrition direction is kept without meals: the nutrition sheet shows every meal as 0, and the "
+           "day goes on. The correction belongs in temp.mdb: once ZUV has closed, please set the meals a day and "
+           "the meal before workout with \"" +
+           sys::menuEntryName(sys::kMealPlannerTool) +
+           "\" in the desktop's program menu, which writes them there, and the next START takes them.";
 }
 
 } // namespace

@@ -34,9 +34,10 @@ inline constexpr std::string_view kSetMealScheduleAgain =
 // The offer of one meal more a day, for the raised meal count (4 to 8).
 std::string moreMealsQuestion(int16_t raisedMealCount);
 
-// Which meal setting the split cannot follow, and where the user sets it:
-// a stored value no setting can be, as the sentence naming its row, table
-// and field says it, or a training meal beyond the meals a day.
+// Which meal setting the split cannot follow, what becomes of the day's
+// meals, and where and with which tool the user corrects it: a stored value
+// no setting can be, as the sentence naming its row, table and field says
+// it, or a training meal beyond the meals a day.
 std::string damagedMealSetting(const std::string& namedValue);
 std::string trainingMealOutOfRange(int16_t trainingMeal, int16_t mealCount);
 

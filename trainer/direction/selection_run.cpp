@@ -24,6 +24,11 @@ namespace {
 
 using basic::Variant;
 
+// The table under the two muscle order queries, and the word of the muscle
+// selection's rows that stand for no group.
+constexpr std::string_view kMuscleOrderTable = "MuscleOrder";
+constexpr std::string_view kOptionRowName = "Option";
+
 // Each group's availability query, in group order.
 constexpr std::array<std::string_view, kMuscleGroupCount> kAvailabilityQueries = {
     "q28", "q43", "q23", "q22", "q21", "q75", "q39", "q46", "q36", "q32",
@@ -110,15 +115,34 @@ void requireSoundCatalogue(db::Recordset& catalogue)
     }
 }
 
-// The order query lists the groups by their balanced place; a damaged
-// place would reorder the walk without a word. An order that does not show
-// the place leaves it to the query.
-void requireSoundOrder(db::Recordset& muscleOrder)
+// The order queries walk the groups of the muscle order by their number
+// and balanced place, and in the "Optimized Hit" mode by the groups'
+// priority places of "31" first; a damaged number, place or word would skip
+// or reorder groups without a word. Each is read in its own table, so the
+// check holds whatever form an installation's queries have (installing
+// never rewrites a user's database).
+void requireSoundMuscleOrder(db::Database& database, TrainingMode mode)
 {
-    if (muscleOrder.recordCount() == 0 || !muscleOrder.hasField(trainer::stored::kBalancedPlace.field))
+    if (database.tableExists(kMuscleOrderTable)) {
+        db::Recordset order = database.openRecordset(kMuscleOrderTable);
+        if (order.recordCount() > 0)
+            for (order.moveFirst(); !order.eof(); order.moveNext()) {
+                const auto group = static_cast<MuscleGroup>(db::requiredBy(order, trainer::stored::kOrderedGroup));
+                requireWordOfGroup(order, group);
+                db::requiredBy(order, trainer::stored::kBalancedPlace);
+            }
+    }
+    if (mode != TrainingMode::OptimizedHit)
         return;
-    for (muscleOrder.moveFirst(); !muscleOrder.eof(); muscleOrder.moveNext())
-        db::requiredBy(muscleOrder, trainer::stored::kBalancedPlace);
+    // The "Option" rows rank no group.
+    db::Recordset selection = database.openRecordset("31");
+    if (selection.recordCount() == 0)
+        return;
+    for (selection.moveFirst(); !selection.eof(); selection.moveNext()) {
+        const Variant name = selection.field("name");
+        if (!name.isText() || !sameWord(*name.stringIf(), kOptionRowName))
+            db::numberBy(selection, trainer::stored::kPriorityPlace);
+    }
 }
 
 // Runs the marked groups' pickers in the muscle order until the day's slots
@@ -174,8 +198,8 @@ MuscleFlags buildMuscleFlags(SelectionTables& tables, std::string_view orderQuer
 SelectionOutcome selectDayExercises(SelectionTables& tables, trainer::RunState& run, TrainingMode mode,
                                     basic::Date today, SelectionPrompts& prompts, AnalysisLog& log)
 {
+    requireSoundMuscleOrder(tables.database, mode);
     db::Recordset muscleOrder = tables.database.openRecordset(muscleOrderQuery(mode));
-    requireSoundOrder(muscleOrder);
     requireSoundCatalogue(tables.catalogue);
 
     run.gExerciseCount = 0;

@@ -18,9 +18,9 @@ SelectionTables::SelectionTables(db::Database& working, db::Database& pictures)
 
 void refuseMissingRow(const db::Recordset& rs, std::string_view field, std::string_view value)
 {
-    throw db::DbError("The table \"" + rs.storedPlace(field).table + "\" holds no row whose field \"" +
-                      std::string(field) + "\" is \"" + std::string(value) +
-                      "\", and the exercise selection needs one. " + db::correctionAdvice(rs.databaseFile()));
+    throw db::DamageRefusal("The table \"" + rs.storedPlace(field).table + "\" holds no row whose field \"" +
+                            std::string(field) + "\" is \"" + std::string(value) +
+                            "\", and the exercise selection needs one. " + db::correctionAdvice(rs.databaseFile()));
 }
 
 } // namespace zuv::direction

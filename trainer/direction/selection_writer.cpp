@@ -223,7 +223,8 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
                         findByText(tables.musclePictures, "name", pictureRowName(muscleName))};
     const std::string weightUnit = textOf(partQuery.field("WMeasure"));
     tables.settings.moveFirst();
-    context.run.gChangeSpeed = db::requiredWhole(tables.settings, "Change");
+    context.run.gChangeSpeed =
+        static_cast<std::int16_t>(db::requiredBy(tables.settings, trainer::stored::kChangeSpeed));
 
     float load = 0;
     switch (progressOf(partQuery, context.run.gChangeSpeed)) {

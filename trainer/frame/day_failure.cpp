@@ -10,8 +10,8 @@ namespace zuv::trainer {
 std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_view retry)
 {
     const std::string file(kWorkingDatabase);
-    // A refused value says itself which file it is corrected in.
-    if (dynamic_cast<const db::RefusedValue*>(&failure) != nullptr)
+    // A refusal of damage says itself which file it is corrected in.
+    if (dynamic_cast<const db::DamageRefusal*>(&failure) != nullptr)
         return "The value named below stands in the way until it is corrected as said there.";
     const db::FailureCause cause = db::causeOf(failure);
     switch (cause) {

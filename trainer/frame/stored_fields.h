@@ -17,6 +17,12 @@ namespace zuv::trainer::stored {
 // "27".MFreq: the meals a day the meal schedule offers.
 inline constexpr db::NumberRule kMealsADay{"MFreq", 3, 8, true};
 
+// "27".Change: the speed of change, the shortfalls an exercise may count
+// before its set method turns (the analysis stores 2, 3 or 4 and presets
+// "slow" for any other); compared with "15".Notice, a count of the same
+// range, so no speed is below 0.
+inline constexpr db::NumberRule kChangeSpeed{"Change", 0, 32767, true};
+
 // "3".Weight: what the five-character weight box takes, stored as it is
 // typed (Forward waits for 20 to 400 kg or 44 to 888 lb); 0 is a day
 // stored without its weight.
@@ -73,6 +79,14 @@ inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 // maximum, or a Floorly repetition count), as far as the 1RM box of seven
 // characters reaches. The plan cells of "16" carry it before their "/".
 inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
+
+// "11".Rin1 to Rin3: the repetitions done in a set, as the feedback's and
+// the workout's boxes take them (digits only) and the handheld's import
+// stores them, within the 16-bit field; a set not entered holds none.
+constexpr db::NumberRule doneRepetitions(std::string_view field)
+{
+    return {field, 0, 32767, true, true};
+}
 
 // "18".Tcal: the energy of the direction's meals, which the handheld's
 // copy keeps in a 16-bit field; a direction whose meals hold no values has
@@ -173,6 +187,10 @@ constexpr db::NumberRule partInvolvement(std::string_view column)
 // sport presets and the list store whole numbers, and a group without one
 // comes after every ranked group.
 inline constexpr db::NumberRule kPriorityPlace{"Order", -32768, 32767, true, true};
+// "MuscleOrder".ID: the number of the group its row's word names, 1 to 19;
+// the selection finds a group's flag by the word and its picker by the
+// number.
+inline constexpr db::NumberRule kOrderedGroup{"ID", 1, 19, true};
 // The balanced muscle order's place of a group ("Balanced" of the table
 // under "q64" and "q65"): the order walks the nineteen groups by it.
 inline constexpr db::NumberRule kBalancedPlace{"Balanced", 1, 19, true};

@@ -167,12 +167,13 @@ bool GetObjectiveData::CheckWeightRange()
 bool GetObjectiveData::IsBodySizeDue()
 {
     // Only an empty table is due for want of a date: the body-size screen
-    // dates every row it adds, so a last row without one is named in the
-    // file it belongs to, never taken for a first measurement.
+    // dates every row it adds, so a last row without a day's date (a number
+    // such as -5 reads as 1899) is named in the file it belongs to, never
+    // taken for a first measurement or for one long ago.
     std::optional<basic::Date> last;
     if (bodySize_->recordCount() > 0) {
         bodySize_->moveLast();
-        last = db::requiredDate(*bodySize_, "Date");
+        last = db::requiredDay(*bodySize_, "Date");
     }
     return intake::IsBodySizeDue(last, sys::today());
 }

@@ -68,10 +68,10 @@ std::string setMethodIn(const db::Recordset& workList)
 }
 
 // The rows of the work list, once every row is known to name an exercise.
-std::vector<WorkRow> readWorkList(db::Recordset& workList, db::Recordset& catalogue)
+std::vector<WorkRow> readWorkList(db::Recordset& workList, db::Recordset& catalogue, const db::Recordset& history)
 {
     std::vector<WorkRow> rows;
-    const std::vector<std::string> names = workListExercises(workList, catalogue);
+    const std::vector<std::string> names = workListExercises(workList, catalogue, history);
     if (names.empty())
         return rows;
     workList.moveFirst();
@@ -274,10 +274,15 @@ std::string notBookedMessage(const NotBookedExercise& exercise)
 // A work list name the catalogue does not hold, where the catalogue's row
 // of the work list's exercise number holds another name: nothing changes a
 // name in the catalogue, so that row's name is the damage, and it is named.
-void refuseRenamedCatalogueRow(const db::Recordset& workList, db::Recordset& catalogue, const std::string& name)
+// That holds where the work list's name is an exercise's: every exercise
+// has its column in the training history, which no damage to a value
+// renames. A name without one is itself the damage, named in the work list.
+void refuseRenamedCatalogueRow(const db::Recordset& workList, db::Recordset& catalogue, const db::Recordset& history,
+                               const std::string& name)
 {
     const std::optional<double> number = workList.field("ID").optionalNumber();
-    if (name.empty() || !number || std::trunc(*number) != *number || catalogue.recordCount() == 0)
+    if (name.empty() || !history.hasField(name) || !number || std::trunc(*number) != *number ||
+        catalogue.recordCount() == 0)
         return;
     catalogue.findFirst("ID = " + basic::ShortestNumberText(*number));
     if (catalogue.noMatch())
@@ -287,7 +292,8 @@ void refuseRenamedCatalogueRow(const db::Recordset& workList, db::Recordset& cat
                         basic::ShortestNumberText(*number) + ",");
 }
 
-std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue)
+std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue,
+                                           const db::Recordset& history)
 {
     std::vector<std::string> names;
     const int rows = workList.recordCount();
@@ -302,7 +308,7 @@ std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordse
         // exercise; a name the catalogue does not hold was never directed,
         // and has no working load or parts to book a result by.
         if (!findExercise(catalogue, text)) {
-            refuseRenamedCatalogueRow(workList, catalogue, text);
+            refuseRenamedCatalogueRow(workList, catalogue, history, text);
             db::refuseValue(workList, "Tname", text.empty() ? basic::Variant::null() : name,
                             "the name of an exercise of the exercise list");
         }
@@ -333,7 +339,7 @@ BookingOutcome saveTrainingHistory(db::Database& database, TrainingPlace place)
     }
 
     std::vector<WorkRow> bookable;
-    for (WorkRow& row : readWorkList(workList, catalogue)) {
+    for (WorkRow& row : readWorkList(workList, catalogue, history)) {
         if (const std::optional<NotBookedReason> reason = whyNotBookable(history, directionDays, row.name)) {
             outcome.notBooked.push_back({row.name, *reason});
             continue;

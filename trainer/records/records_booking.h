@@ -80,8 +80,10 @@ struct BookingOutcome {
 // carries exactly, a set method none of the day's are, or
 // a planned load no exercise can have (its results would be booked from
 // it), is refused with a db::DbError that names the first such row, the
-// table and the field.
-std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue);
+// table and the field. The training history "17", with a column for every
+// exercise, tells a renamed catalogue row from a damaged work list name.
+std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordset& catalogue,
+                                           const db::Recordset& history);
 
 // Books the work list "11" (workListExercises) for the last direction day
 // of "16". A Floorly booking also saves each exercise's way of load

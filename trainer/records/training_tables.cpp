@@ -71,22 +71,13 @@ void writeWorkList(db::Recordset& workList, const std::vector<Prescription>& pre
     workList.moveFirst();
 }
 
-// The weight step of the current catalogue row. No step reads as 0, which
-// the prescription tells by the exercise's name as a step not above 0,
-// prescribing nothing; a text, or a step beyond any the editor takes (which
-// would work out no weight at all), is refused with the step's range.
+// The weight step of the current catalogue row, by its rule: nothing, a
+// text, a step not above 0 or one beyond any the editor takes (which would
+// work out no weight at all) is refused with the step's range, naming the
+// row, the table, the field and the file it is corrected in.
 double weightStepIn(const db::Recordset& catalogue)
 {
-    const db::NumberRule& rule = trainer::stored::kWeightStep;
-    std::optional<double> step;
-    try {
-        step = db::numberIn(catalogue, rule.field);
-    } catch (const db::RefusedValue& refused) {
-        db::refuseValue(catalogue, rule.field, refused.value(), db::expectedBy(rule));
-    }
-    if (step && *step > rule.highest)
-        db::refuseValue(catalogue, rule.field, catalogue.field(rule.field), db::expectedBy(rule));
-    return step.value_or(0.0);
+    return db::requiredBy(catalogue, trainer::stored::kWeightStep);
 }
 
 // The catalogue row of an exercise: the first row, from the top, whose

@@ -3,6 +3,7 @@
 #include "trainer/workout/training_feedback.h"
 
 #include "platform/basic/dates.h"
+#include "platform/db/checked_field.h"
 #include "platform/db/failure_cause.h"
 #include "platform/system/clock.h"
 #include "platform/ui/chart.h"
@@ -16,6 +17,7 @@
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/records/training_tables.h"
 #include "trainer/sheets/handheld_import.h"
 #include "trainer/sheets/sheet_look.h"
@@ -37,6 +39,9 @@ namespace zuv::workout {
 namespace {
 
 const QString kTitle = QStringLiteral("ZUV's Direction for Weight-Training for ");
+
+// The work list's fields of the repetitions done, "Rin1" to "Rin3".
+constexpr std::string_view kDoneRepetitions = "Rin";
 
 QString q(std::string_view text)
 {
@@ -260,19 +265,24 @@ void TrainingFeedback::refuseUnbookableWorkList()
 {
     db::Recordset workList = database_->openRecordset("11");
     db::Recordset catalogue = database_->openRecordset("15");
+    const db::Recordset history = database_->openRecordset("17");
     try {
-        training::workListExercises(workList, catalogue);
+        training::workListExercises(workList, catalogue, history);
         readEveryShownField(workList);
     } catch (const db::CausedDbError&) {
         throw; // the file, not the list: its cause says what to do
     } catch (const db::DbError& e) {
         // Named before the user fills a page that could not be booked; the
-        // screen does not open, so nothing is booked from the list.
+        // screen does not open, so nothing is booked from the list. A
+        // refusal of damage already says where it is corrected.
+        const bool saysWhere = dynamic_cast<const db::DamageRefusal*>(&e) != nullptr;
         throw db::DbError(
             "The training results of the last direction cannot be entered, as its work list is "
             "damaged: nothing can be booked from it, and nothing has been.\n\n" +
             std::string(e.what()) +
-            "\n\nThe work list is copied from temp.mdb at each START, so the correction belongs in temp.mdb.");
+            (saysWhere ? ""
+                       : "\n\nThe work list is copied from temp.mdb at each START, so the correction belongs in "
+                         "temp.mdb."));
     }
 }
 
@@ -281,8 +291,13 @@ void TrainingFeedback::readEveryShownField(db::Recordset& workList) const
     if (workList.recordCount() == 0)
         return;
     for (workList.moveFirst(); !workList.eof(); workList.moveNext())
-        for (const Binding& b : frames_[0].bindings)
+        for (const Binding& b : frames_[0].bindings) {
             sheets::FieldCaption(workList.field(b.field));
+            // A repetitions box takes digits alone: a count it cannot show
+            // ("4.5") would be cut as it fills and stored back cut.
+            if (b.field.starts_with(kDoneRepetitions))
+                db::numberBy(workList, trainer::stored::doneRepetitions(b.field));
+        }
 }
 
 void TrainingFeedback::onUnload()

@@ -289,6 +289,11 @@ TEST(RefusedValuePlace, TheCorrectionIsNamedInTheFileWhereItLasts)
     test::ScratchDatabase scratch(R"sql(
 CREATE TABLE "days" ("Weight" DOUBLE);
 INSERT INTO "days" VALUES (60), (61), ('abc');
+-- A whole number read through a query that works it out comes back as
+-- another kind of number than the table's 16-bit field holds.
+CREATE TABLE "picks" ("Hit" SMALLINT);
+INSERT INTO "picks" VALUES (1), (-5);
+CREATE VIEW "worked" AS SELECT rowid AS "_rowid", CASE WHEN 1 THEN "Hit" END AS "Hit" FROM "picks";
 )sql");
     const std::filesystem::path persistent = scratch.folder() / "temp.mdb";
     const std::filesystem::path working = scratch.folder() / "123.mdb";
@@ -305,6 +310,7 @@ INSERT INTO "days" VALUES (60), (61), ('abc');
         std::filesystem::path file;
         int row; // from 0
         std::string told;
+        const char* source = "days"; // read by its type; "worked" by a rule of 0 to 1
     } cases[] = {
         {scratch.file(), 2,
          "The last row of table \"days\" holds \"abc\" in its field \"Weight\", where a number belongs. Please "
@@ -324,14 +330,22 @@ INSERT INTO "days" VALUES (60), (61), ('abc');
          "The last row of table \"days\" holds \"today\" in its field \"Weight\", where a number belongs. The row "
          "is today's, which only the day's working copy 123.mdb holds. Please close ZUV and start it again: "
          "START makes the working copy anew from temp.mdb, and today's entries are taken again."},
+        {working, 1,
+         "The last row of table \"picks\" holds \"-5\" in its field \"Hit\", where a whole number from 0 to 1 "
+         "belongs. The correction belongs in temp.mdb in the installation folder, from which each START makes the "
+         "day's working copy. Please close ZUV, correct it in temp.mdb with a database tool, and start ZUV again.",
+         "worked"},
     };
     for (const auto& c : cases) {
         Database db = Database::open(c.file);
-        Recordset rs = db.openRecordset("days");
+        Recordset rs = db.openRecordset(c.source);
         for (int i = 0; i < c.row; ++i)
             rs.moveNext();
         try {
-            rs.field("Weight");
+            if (std::string_view(c.source) == "days")
+                rs.field("Weight");
+            else
+                requiredBy(rs, NumberRule{"Hit", 0, 1, true});
             ADD_FAILURE() << c.file << " row " << c.row << " read";
         } catch (const RefusedValue& e) {
             EXPECT_EQ(e.what(), c.told) << c.file << " row " << c.row;

@@ -476,15 +476,24 @@ TEST_F(AnalysisScreen, ARunThatFailsKeepsNothingAndForwardTriesAgain)
     EXPECT_EQ(lastValue("16", "Bench Press(standard)").toString(), " 10/Pyramid");
 }
 
-// A damaged value of the catalogue stops the run before anything is chosen;
-// the box leaves what to do to the refusal, which names temp.mdb, where a
-// correction lasts, and never offers a correction in the working copy that
-// the next START replaces.
-TEST_F(AnalysisScreen, ARefusedValueIsCorrectedWhereItsRefusalSays)
+// A damaged value that temp.mdb holds as well stops the run before anything
+// is chosen; the box leaves what to do to the refusal, which names temp.mdb,
+// where a correction lasts, and never offers a correction in the working
+// copy that the next START replaces. Done as it says, the day runs.
+struct LastingDamage {
+    const char* name;
+    const char* damage; // SQL on temp.mdb and on the working copy START made from it
+    const char* mend;   // the correction in temp.mdb
+    const char* named;
+};
+
+class LastingDamages : public AnalysisDay, public ::testing::WithParamInterface<LastingDamage> {};
+
+TEST_P(LastingDamages, AreCorrectedWhereTheRefusalSaysAndTheDayRuns)
 {
-    // The damage stands in temp.mdb too, from which START made the copy.
+    const LastingDamage& c = GetParam();
     for (const char* file : {"123.mdb", "temp.mdb"})
-        db::Database::open(folder_.file(file)).execute("UPDATE \"15\" SET \"m40\" = 'abc' WHERE \"Tname\" = 'Squat'");
+        db::Database::open(folder_.file(file)).execute(c.damage);
     loadAnalysis();
     const std::vector<std::string> workList = rows("11");
     messages_.texts.clear();
@@ -498,14 +507,41 @@ TEST_F(AnalysisScreen, ARefusedValueIsCorrectedWhereItsRefusalSays)
                                                "value named below stands in the way until it is corrected as said "
                                                "there.\n\n")))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("of table \"15\" holds \"abc\" in its field \"m40\"")))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(c.named))) << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("Please close ZUV, correct it in temp.mdb with a database tool, and start "
                                              "ZUV again.")))
         << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("in 123.mdb"))) << told.toStdString();
     EXPECT_EQ(rows("11"), workList);
+
+    // Corrected in temp.mdb, and ZUV started again: START's copy holds the
+    // correction (the day's intake rows this fixture keeps in the copy alone).
+    for (const char* file : {"temp.mdb", "123.mdb"})
+        db::Database::open(folder_.file(file)).execute(c.mend);
+    reopenAnalysis();
+    messages_.texts.clear();
+    forward();
+    EXPECT_EQ(currentName(), QStringLiteral("frmPrint"))
+        << QStringList(messages_.texts.begin(), messages_.texts.end()).join(QStringLiteral("\n--\n")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LastingDamages,
+    ::testing::Values(LastingDamage{"APartValue", R"(UPDATE "15" SET "m40" = 'abc' WHERE "Tname" = 'Squat')",
+                                    R"(UPDATE "15" SET "m40" = 4 WHERE "Tname" = 'Squat')",
+                                    R"(of table "15" holds "abc" in its field "m40")"},
+                      // Read through the selected-muscle query, whose worked-out column
+                      // gives the number another type than the table's field holds.
+                      LastingDamage{"AMuscleTickedBelowNone", R"(UPDATE "31" SET "Hit" = -5 WHERE "name" = 'Quads')",
+                                    R"(UPDATE "31" SET "Hit" = 1 WHERE "name" = 'Quads')",
+                                    R"(Row 15 of table "31" holds "-5" in its field "Hit")"},
+                      // A group's row the muscle selection lacks is told with temp.mdb
+                      // alone, never with a correction in the working copy beside it.
+                      LastingDamage{"AMuscleSelectionRowRenamed",
+                                    R"(UPDATE "31" SET "name" = 'abc' WHERE "name" = 'Quads')",
+                                    R"(UPDATE "31" SET "name" = 'Quads' WHERE "name" = 'abc')",
+                                    R"(The table "31" holds no row whose field "name" is "Quads")"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The disk fills up while the run writes: the cause is said, with the retry
 // that succeeds once there is room.
@@ -569,6 +605,8 @@ TEST_P(DamagedRunValues, AreNamedAndTheRunKeepsNothing)
     EXPECT_TRUE(message.find("correct it in temp.mdb with a database tool") != std::string::npos ||
                 message.find("which only the day's working copy 123.mdb holds") != std::string::npos)
         << message;
+    // One way: never a correction in the working copy beside it.
+    EXPECT_EQ(message.find("in 123.mdb"), std::string::npos) << message;
     EXPECT_EQ(zuv::test::DatabaseContent(folder_.file("123.mdb")), before);
 }
 
@@ -576,6 +614,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRunValues,
     ::testing::Values(
         DamagedRunValue{"NoBirthDate", R"(UPDATE "27" SET "BDate" = NULL)", "27", "BDate"},
+        // A damaged speed of change presets no option, so it is not stored
+        // back as "slow" before the run reads and names it.
+        DamagedRunValue{"NoSpeedOfChange", R"(UPDATE "27" SET "Change" = NULL)", "27", "Change", "nothing"},
+        DamagedRunValue{"ANegativeSpeedOfChange", R"(UPDATE "27" SET "Change" = -5)", "27", "Change", "\"-5\""},
+        DamagedRunValue{"ASpeedOfChangeBetweenTwo", R"(UPDATE "27" SET "Change" = 4.5)", "27", "Change", "\"4.5\""},
         DamagedRunValue{"ATextForTheActivityLevel", R"(UPDATE "27" SET "LifeIntensity" = 'very')", "27",
                         "LifeIntensity"},
         DamagedRunValue{"NoCalorieMinimum", R"(UPDATE "bound" SET "MiniC" = NULL)", "bound", "MiniC"},

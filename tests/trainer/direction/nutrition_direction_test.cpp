@@ -181,8 +181,8 @@ TEST_F(NutritionDirectionTest, NoOfferWhenMoreMealsAreNotPossible)
 TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
 {
     struct Case {
-        const char* meals; // as SQL writes it
-        Variant trainingMeal;
+        const char* meals;        // as SQL writes it
+        const char* trainingMeal; // as SQL writes it
         std::string message;
         double storedMeals; // Mtime of the day's row
     };
@@ -199,13 +199,15 @@ TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
     const char* meals = "a whole number from 3 to 8";
     const char* trainingMeal = "a whole number from 1 to 8";
     const Case cases[] = {
-        {"9", Variant(1.0), named(settingsRow, "\"9\"", "MFreq", meals), 0},
-        {"2", Variant(1.0), named(settingsRow, "\"2\"", "MFreq", meals), 0},
-        {"NULL", Variant(1.0), named(settingsRow, "nothing", "MFreq", meals), 0},
-        {"4.5", Variant(1.0), named(settingsRow, "\"4.5\"", "MFreq", meals), 0},
-        {"4", Variant(5.0), trainingMealOutOfRange(5, 4), 4},
-        {"4", Variant(0.0), named(mealsRow, "\"0\"", "FCalf", trainingMeal), 4},
-        {"4", Variant::null(), named(mealsRow, "nothing", "FCalf", trainingMeal), 4},
+        {"9", "1", named(settingsRow, "\"9\"", "MFreq", meals), 0},
+        {"2", "1", named(settingsRow, "\"2\"", "MFreq", meals), 0},
+        {"NULL", "1", named(settingsRow, "nothing", "MFreq", meals), 0},
+        {"4.5", "1", named(settingsRow, "\"4.5\"", "MFreq", meals), 0},
+        {"4", "5", trainingMealOutOfRange(5, 4), 4},
+        {"4", "0", named(mealsRow, "\"0\"", "FCalf", trainingMeal), 4},
+        {"4", "NULL", named(mealsRow, "nothing", "FCalf", trainingMeal), 4},
+        {"4", "'abc'", named(mealsRow, "\"abc\"", "FCalf", trainingMeal), 4},
+        {"'abc'", "1", named(settingsRow, "\"abc\"", "MFreq", meals), 0},
     };
     // Yesterday's direction and its handheld copy.
     addRow("18", {{"Date", kToday - 1}, {"Mtime", int16_t{3}}, {"P1", 10.0}, {"Tcal", 500.0}});
@@ -213,7 +215,8 @@ TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         database.execute(std::string("UPDATE \"27\" SET \"MFreq\" = ") + c.meals);
-        setFields("21", {{"FCalf", c.trainingMeal}}, First);
+        database.execute(std::string("UPDATE \"21\" SET \"FCalf\" = ") + c.trainingMeal +
+                         " WHERE rowid = (SELECT min(rowid) FROM \"21\")");
         prompts = ScriptedPrompts{};
         NutritionTables tables(database);
         EXPECT_EQ(unfitMealSettings(readMealSettings(tables)), c.message);
@@ -231,9 +234,14 @@ TEST_F(NutritionDirectionTest, MealSettingsThatDoNotFitStillStoreTheDay)
         today.moveLast();
         today.deleteCurrent();
     }
-    // The tool is named by its entry in the desktop's program menu, where it starts.
+    // The tool is named by its entry in the desktop's program menu, where it
+    // starts, with the file it corrects, once ZUV has closed; the meals the
+    // day keeps are said.
     for (const std::string& message : {named(settingsRow, "\"9\"", "MFreq", meals), trainingMealOutOfRange(5, 4)}) {
         EXPECT_NE(message.find("\"ZUV Nutrition\" in the desktop's program menu"), std::string::npos) << message;
+        EXPECT_NE(message.find("The correction belongs in temp.mdb: once ZUV has closed"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("the nutrition sheet shows every meal as 0"), std::string::npos) << message;
         EXPECT_EQ(message.find("Settings"), std::string::npos) << message;
     }
     setFields("27", {{"MFreq", int16_t{4}}});

@@ -38,10 +38,10 @@ protected:
     std::vector<std::string> targetParts() { return column("11", "TargetPart"); }
 
     // What the selection's refusal says; "" where it chose.
-    std::string refusalOfSelection()
+    std::string refusalOfSelection(TrainingMode mode = TrainingMode::BalancedHit)
     {
         try {
-            select();
+            select(mode);
         } catch (const db::DbError& e) {
             return e.what();
         }
@@ -536,6 +536,7 @@ struct DecidingDamageCase {
     const char* what;
     const char* damage; // SQL on the working copy
     const char* named;
+    TrainingMode mode = TrainingMode::BalancedHit;
 };
 
 class DecidingDamage : public SelectionRunTest, public ::testing::WithParamInterface<DecidingDamageCase> {};
@@ -544,7 +545,7 @@ TEST_P(DecidingDamage, IsNamedWhereItLiesAndNothingIsChosen)
 {
     const DecidingDamageCase& c = GetParam();
     working.execute(c.damage);
-    const std::string refusal = refusalOfSelection();
+    const std::string refusal = refusalOfSelection(c.mode);
     EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("Please correct it in temp.mdb"), std::string::npos) << refusal;
     for (const char* query : {"\"q84\"", "\"q65\"", "\"q54\"", "\"q17\""})
@@ -593,6 +594,35 @@ INSTANTIATE_TEST_SUITE_P(
                            R"(The first row of table "MuscleOrder" holds "4.5" in its field "Balanced")"},
         DecidingDamageCase{"OrderNumberText", R"(UPDATE "MuscleOrder" SET "ID" = 'abc' WHERE "Mname" = 'Quads')",
                            R"(The first row of table "MuscleOrder" holds "abc" in its field "ID")"},
+        DecidingDamageCase{
+            "OrderNumberNothing", R"(UPDATE "MuscleOrder" SET "ID" = NULL WHERE "Mname" = 'Quads')",
+            R"(The first row of table "MuscleOrder" holds nothing in its field "ID", where a whole number from 1 to 19 belongs.)"},
+        DecidingDamageCase{
+            "OrderNumberNegative", R"(UPDATE "MuscleOrder" SET "ID" = -5 WHERE "Mname" = 'Quads')",
+            R"(The first row of table "MuscleOrder" holds "-5" in its field "ID", where a whole number from 1 to 19 belongs.)"},
+        DecidingDamageCase{
+            "OrderNumberFraction", R"(UPDATE "MuscleOrder" SET "ID" = 4.5 WHERE "Mname" = 'Quads')",
+            R"(The first row of table "MuscleOrder" holds "4.5" in its field "ID", where a whole number from 1 to 19 belongs.)"},
+        DecidingDamageCase{
+            "OrderNumberNegativeOptimized", R"(UPDATE "MuscleOrder" SET "ID" = -5 WHERE "Mname" = 'Quads')",
+            R"(The first row of table "MuscleOrder" holds "-5" in its field "ID")", TrainingMode::OptimizedHit},
+        // In the "Optimized Hit" mode the groups' places come from their own
+        // tables, whatever the installation's form of its order query.
+        DecidingDamageCase{
+            "BalancedPlaceNegativeOptimized",
+            R"(UPDATE "MuscleOrder" SET "Balanced" = -5 WHERE "Mname" = 'Quads';
+                              DROP VIEW "q64";
+                              CREATE VIEW "q64" AS SELECT m."Mname" AS "Mname", m."ID" AS "ID" FROM "MuscleOrder" AS m
+                              LEFT JOIN "31" AS s ON s."name" = m."Mname" COLLATE NOCASE AND s."name" <> 'Option'
+                              ORDER BY COALESCE(s."Order", 32767), m."Balanced")",
+            R"(The first row of table "MuscleOrder" holds "-5" in its field "Balanced", where a whole number from 1 to 19 belongs.)",
+            TrainingMode::OptimizedHit},
+        DecidingDamageCase{
+            "PriorityPlaceTextOptimized", R"(UPDATE "31" SET "Order" = 'abc' WHERE "name" = 'Quads')",
+            R"(Row 15 of table "31" holds "abc" in its field "Order", where a whole number from -32768 to 32767 belongs.)",
+            TrainingMode::OptimizedHit},
+        DecidingDamageCase{"PriorityPlaceFractionOptimized", R"(UPDATE "31" SET "Order" = 4.5 WHERE "name" = 'Quads')",
+                           R"(Row 15 of table "31" holds "4.5" in its field "Order")", TrainingMode::OptimizedHit},
         DecidingDamageCase{"OrderWordText", R"(UPDATE "MuscleOrder" SET "Mname" = 'abc' WHERE "Mname" = 'Quads')",
                            R"(The first row of table "MuscleOrder" holds "abc" in its field "Mname")"},
         DecidingDamageCase{"SelectionHitText", R"(UPDATE "31" SET "Hit" = 'abc' WHERE "name" = 'Quads')",

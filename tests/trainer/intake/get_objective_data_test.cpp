@@ -263,7 +263,7 @@ TEST_P(DamagedBodySizeDate, IsNamedInTheFileToCorrectAndForwardStays)
     EXPECT_EQ(working().openRecordset("33").recordCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedBodySizeDate, ::testing::Values("NULL", "'abc'"));
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBodySizeDate, ::testing::Values("NULL", "'abc'", "-5"));
 
 } // namespace
 } // namespace zuv::intake::test

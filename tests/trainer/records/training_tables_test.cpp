@@ -136,7 +136,7 @@ protected:
             {"Squat", 1.0, Variant::null()},
             {"Bench Press(standard)", 0.45, Variant("20")},
             {"Leg Press", 0.45, Variant("")},
-            {"Cable Row", 0.0, Variant("5")},
+            {"Cable Row", 1.0, Variant("5")},
             {"Farmer's Walk", 2.5, Variant("")},
             {"Squat", 5.0, Variant("50")}, // a later row of the same name is never read
         };
@@ -164,7 +164,7 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"},
                                {"Bench Press(standard)", 45, "lb(pound)", "Pyramid"},
                                {"Leg Press", 360, "lb(pound)", "RestAndPose"},
-                               {"Cable Row", 60, "kg(kilogram)", "Drop"},
+                               {"Cable Row", 0, "kg(kilogram)", "Drop"},
                                {"(FL)Push-up", 12, "kg(kilogram)", "30"},
                                {"", 0, "kg(kilogram)", "Straight"},
                                {"Squat", 100, "kg(kilogram)", "Drop"}});
@@ -195,8 +195,8 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
         EXPECT_EQ(field(e.row, "R3").toDouble(), e.r3);
         EXPECT_EQ(field(e.row, "Tbetween").toDouble(), e.rest);
     }
-    // The row with a step of 0, the Floorly row and every row from the
-    // empty name on keep their values.
+    // The row without a planned load, the Floorly row and every row from
+    // the empty name on keep their values.
     for (int row : {3, 4, 5, 6}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(field(row, "Snum").toDouble(), 0);
@@ -206,17 +206,19 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     EXPECT_EQ(notices.counts, std::vector<int>{5});
     ASSERT_EQ(notices.notPrescribed.size(), 1u);
     EXPECT_EQ(notices.notPrescribed[0].first, "Cable Row");
-    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidWeightStep);
+    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
 }
 
-// A weight step beyond any the editor takes works out no weight: it is
-// refused with its value and range, not told as a step "not above 0".
-TEST_F(GymSetsOverTables, AWeightStepBeyondItsRangeIsRefusedWithTheRange)
+// A weight step outside any the editor takes works out no weight: it is
+// refused with its value and range, naming its row, table, field and file,
+// not told by the exercise's name alone as a step "not above 0".
+TEST_F(GymSetsOverTables, AWeightStepOutsideItsRangeIsRefusedWithTheRange)
 {
     const struct {
         const char* stored;
         const char* held;
-    } cases[] = {{"1e308", "\"1E+308\""}, {"100000", "\"100000\""}, {"'abc'", "\"abc\""}};
+    } cases[] = {{"1e308", "\"1E+308\""}, {"100000", "\"100000\""}, {"'abc'", "\"abc\""},
+                 {"NULL", "nothing"},     {"-5", "\"-5\""},         {"0", "\"0\""}};
     addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -229,7 +231,8 @@ TEST_F(GymSetsOverTables, AWeightStepBeyondItsRangeIsRefusedWithTheRange)
             refusal = e.what();
         }
         EXPECT_NE(refusal.find(std::string("Row 2 of table \"15\" holds ") + c.held +
-                               " in its field \"MiniWmeasure\", where a number from .0001 to 99999 belongs."),
+                               " in its field \"MiniWmeasure\", where a number from .0001 to 99999 belongs. "
+                               "Please correct it in temp.mdb"),
                   std::string::npos)
             << refusal;
         EXPECT_TRUE(notices.notPrescribed.empty());

@@ -689,6 +689,9 @@ struct DamagedWorkRow {
     const char* field;
     const char* value; // as SQL writes it
     const char* named; // how the message names the row and what it holds
+    // The damage stands in temp.mdb too, as where START copied the list
+    // from it; otherwise only the working copy holds the row.
+    bool lasting = false;
 };
 
 void PrintTo(const DamagedWorkRow& c, std::ostream* os)
@@ -705,8 +708,12 @@ TEST_P(DamagedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
     for (const std::string& name : catalogueNames(c.floorly, c.exercises))
         day.push_back({name, c.floorly ? 12.0f : 100.0f, c.floorly ? "30" : "Straight"});
     planDay(day);
+    const Variant sound = workField(c.row, c.field);
     working().execute(std::string("UPDATE \"11\" SET \"") + c.field + "\" = " + c.value +
                       " WHERE \"ID\" = " + std::to_string(c.row + 1));
+    if (c.lasting)
+        std::filesystem::copy_file(folder_.file("123.mdb"), folder_.file("temp.mdb"),
+                                   std::filesystem::copy_options::overwrite_existing);
     const int historyRows = rows("17");
     const Variant growth = exerciseField(day[0].name, "Growth");
     const QString sheet = c.floorly ? kFloorly : kGym;
@@ -720,9 +727,34 @@ TEST_P(DamagedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
 
     EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("temp.mdb"), std::string::npos) << "where it is mended: " << refusal;
+    // One way: correct temp.mdb, or start again where only the copy holds it.
+    const bool correct = refusal.find("correct it in temp.mdb") != std::string::npos;
+    const bool startAgain = refusal.find("The row is today's") != std::string::npos;
+    EXPECT_NE(correct, startAgain) << refusal;
+    EXPECT_EQ(refusal.find("correction belongs in temp.mdb") != std::string::npos, correct) << refusal;
+    EXPECT_EQ(correct, c.lasting) << refusal;
     EXPECT_EQ(screen(sheet), nullptr);
     EXPECT_EQ(rows("17"), historyRows);
     EXPECT_EQ(exerciseField(day[0].name, "Growth").toString(), growth.toString()) << "nothing is lowered";
+
+    // Done as the refusal says: corrected in temp.mdb (or left as it was),
+    // ZUV started again, and the page opens.
+    {
+        db::Database persistent = db::Database::open(folder_.file("temp.mdb"));
+        db::Recordset list = persistent.openRecordset("11");
+        for (list.moveFirst(); c.lasting && !list.eof(); list.moveNext())
+            if (list.absolutePosition() == c.row) {
+                list.edit();
+                list.setField(c.field, sound);
+                list.update();
+            }
+    }
+    std::filesystem::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"),
+                               std::filesystem::copy_options::overwrite_existing);
+    if (!c.lasting)
+        planDay(day); // the day's list, made again
+    load(sheet);
+    EXPECT_NE(screen(sheet), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -759,7 +791,21 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedWorkRow{"GymThirdRepetitionsBeyondASingle", false, 4, 0, "Rin3", "1e308",
                        "The first row of table \"11\" holds \"1E+308\""},
         DamagedWorkRow{"FloorlyRepetitionsAsText", true, 2, 1, "Rin1", "'abc'",
-                       "The last row of table \"11\" holds \"abc\""}),
+                       "The last row of table \"11\" holds \"abc\""},
+        // A count the digits-only box would cut as it fills, and store back cut.
+        DamagedWorkRow{"GymRepetitionsBetweenTwo", false, 4, 0, "Rin1", "4.5",
+                       "The first row of table \"11\" holds \"4.5\"", true},
+        DamagedWorkRow{"FloorlyRepetitionsBetweenTwo", true, 2, 1, "Rin2", "4.5",
+                       "The last row of table \"11\" holds \"4.5\"", true},
+        // A work list name no exercise has: the work list is named, not the
+        // catalogue row of its exercise number, whose sound name it would
+        // have replaced.
+        DamagedWorkRow{"GymNameAsText", false, 4, 0, "Tname", "'abc'", "The first row of table \"11\" holds \"abc\"",
+                       true},
+        DamagedWorkRow{"GymNameAsAHugeNumber", false, 4, 1, "Tname", "1e308",
+                       "Row 2 of table \"11\" holds \"1.0e+308\"", true},
+        DamagedWorkRow{"FloorlyNameBelowZero", true, 2, 1, "Tname", "-5", "The last row of table \"11\" holds \"-5\"",
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A page that could not be shown (here the history its charts are drawn
