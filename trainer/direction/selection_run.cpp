@@ -24,10 +24,8 @@ namespace {
 
 using basic::Variant;
 
-// The table under the two muscle order queries, and the word of the muscle
-// selection's rows that stand for no group.
+// The table under the two muscle order queries.
 constexpr std::string_view kMuscleOrderTable = "MuscleOrder";
-constexpr std::string_view kOptionRowName = "Option";
 
 // Each group's availability query, in group order.
 constexpr std::array<std::string_view, kMuscleGroupCount> kAvailabilityQueries = {
@@ -140,7 +138,7 @@ void requireSoundMuscleOrder(db::Database& database, TrainingMode mode)
         return;
     for (selection.moveFirst(); !selection.eof(); selection.moveNext()) {
         const Variant name = selection.field("name");
-        if (!name.isText() || !sameWord(*name.stringIf(), kOptionRowName))
+        if (!name.isText() || !sameWord(*name.stringIf(), trainer::stored::kOptionRowName))
             db::numberBy(selection, trainer::stored::kPriorityPlace);
     }
 }

@@ -107,6 +107,10 @@ inline constexpr db::NumberRule kTrainingMeal{"FCalf", 1, 8, true};
 // 20 for the groups ticked by hand.
 inline constexpr db::NumberRule kSport{"sports", 0, 20, true};
 
+// "31".name of the rows the muscle selection keeps after the groups' rows:
+// they stand for no group, and their Order ranks nothing.
+inline constexpr std::string_view kOptionRowName = "Option";
+
 // "31".Hit: a muscle group ticked for training (1) or not (0) on the muscle
 // selection, which stores one of the two on every row.
 inline constexpr db::NumberRule kMuscleSelected{"Hit", 0, 1, true};

@@ -17,7 +17,6 @@ namespace zuv::setup {
 
 namespace {
 
-constexpr std::string_view kOptionRowName = "Option";
 constexpr std::string_view kRearDeltoidRowName = "DeltR";
 constexpr int kMuscleRowCount = 19;
 constexpr int kOptionOrder = 99;
@@ -189,7 +188,7 @@ void AppendOptionRows(db::Database& db)
     for (int16_t id : {20, 22, 23, 24}) {
         rows.addNew();
         rows.setField("ID", id);
-        rows.setField("name", std::string(kOptionRowName));
+        rows.setField("name", std::string(trainer::stored::kOptionRowName));
         rows.setField("Order", id);
         rows.update();
     }
@@ -212,7 +211,7 @@ void StoreSportOrder(db::Database& db, int sport)
         const std::string name = trainer::FieldText(rows.field("name"));
         rows.edit();
         rows.setField("sports", int16_t(sport));
-        if (name == kOptionRowName)
+        if (name == trainer::stored::kOptionRowName)
             rows.setField("Order", int16_t(kOptionOrder));
         else
             rows.setField("Order", int16_t(db::requiredBy(presets, SportPriorityRule(name))));
