@@ -77,8 +77,7 @@ void frmMeasure::onLoad() {
 void frmMeasure::onUnload() {
   // Each unit depends only on whether the metric option of its frame is chosen.
   try {
-    trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(),
-                                     control<QRadioButton>("o3")->isChecked(),
+    trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
                                      control<QRadioButton>("o5")->isChecked()});
   } catch (const std::exception&) {
     throw ui::UnstoredChange("The measure units could not be stored.", trainer::PersistentFileFailureAdvice);

@@ -38,6 +38,11 @@ struct UnstoredCase {
     double stored;
 };
 
+void PrintTo(const UnstoredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UnstoredChangeRun : public SetupRun, public ::testing::WithParamInterface<UnstoredCase> {
 public:
     // The rows' steps drive the screen as the user does.
