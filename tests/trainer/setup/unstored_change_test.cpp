@@ -131,17 +131,20 @@ void Forward(UnstoredChangeRun& run)
     run.click("cmdNext");
 }
 
+// Both locks open, a pyramid load changed, and the check passed.
+void NewPyramidLoad(UnstoredChangeRun& run)
+{
+    run.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+    run.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+    run.choose("txtPy", 1, "65");
+    run.click("Command1");
+}
+
 const UnstoredCase kCases[] = {
     {"RestdaysEnd", "frmSetRecovery", true, [](UnstoredChangeRun& r) { r.retype("txtMname(0)", "7"); }, End, nullptr,
      "txtMname(0)", "7", "21", "", "Neck", 7},
-    {"LiftstylesEnd", "frmTMethod", true,
-     [](UnstoredChangeRun& r) {
-         r.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
-         r.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
-         r.choose("txtPy", 1, "65");
-         r.click("Command1");
-     },
-     End, nullptr, "txtPy(1)", "65", "md", "PyWt1 IS NOT NULL", "PyWt1", 65},
+    {"LiftstylesEnd", "frmTMethod", true, NewPyramidLoad, End, nullptr, "txtPy(1)", "65", "md", "PyWt1 IS NOT NULL",
+     "PyWt1", 65},
     {"TargetpickerSelectionForward", "FrmSSports", true,
      [](UnstoredChangeRun& r) { r.control<QCheckBox>(QStringLiteral("cM"), 0)->click(); }, Forward, nullptr, "cM(0)",
      "ticked", "31", "name = 'Neck'", "Hit", 1},
@@ -166,14 +169,8 @@ const UnstoredCase kCases[] = {
     {"WizardEquipmentForward", "frmAUTO", false,
      [](UnstoredChangeRun& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, Forward, nullptr, "oNo",
      "ticked", "15", "Tname = 'Bench Press(standard)'", "Can", 0},
-    {"WizardSetMethodForward", "frmTMethod", false,
-     [](UnstoredChangeRun& r) {
-         r.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
-         r.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
-         r.choose("txtPy", 1, "65");
-         r.click("Command1");
-     },
-     Forward, nullptr, "txtPy(1)", "65", "md", "PyWt1 IS NOT NULL", "PyWt1", 65},
+    {"WizardSetMethodForward", "frmTMethod", false, NewPyramidLoad, Forward, nullptr, "txtPy(1)", "65", "md",
+     "PyWt1 IS NOT NULL", "PyWt1", 65},
     {"WizardRecoveryForward", "frmSetRecovery", false, [](UnstoredChangeRun& r) { r.retype("txtMname(0)", "7"); },
      Forward, nullptr, "txtMname(0)", "7", "21", "", "Neck", 7},
     {"WizardSelectionForward", "FrmSSports", false,
