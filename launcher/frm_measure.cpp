@@ -4,6 +4,7 @@
 #include "launcher/launcher_window.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <QGroupBox>
@@ -75,14 +76,18 @@ void frmMeasure::onLoad() {
 
 void frmMeasure::onUnload() {
   // Each unit depends only on whether the metric option of its frame is chosen.
-  trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
-                                   control<QRadioButton>("o5")->isChecked()});
+  try {
+    trainer::StoreUnits(*database_, {control<QRadioButton>("o1")->isChecked(), control<QRadioButton>("o3")->isChecked(),
+                                     control<QRadioButton>("o5")->isChecked()});
+  } catch (const std::exception&) {
+    throw ui::UnstoredChange("The measure units could not be stored.", trainer::PersistentFileFailureAdvice);
+  }
   database_.reset();
 }
 
 void frmMeasure::forward() {
   ui::ScreenHost& host = this->host();
-  host.unload(this);
+  if (!host.leave(*this, "click [Forward>>]")) return;
   host.load("RegistName");
 }
 

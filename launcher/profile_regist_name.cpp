@@ -8,6 +8,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <QEvent>
@@ -213,15 +214,19 @@ void ProfileRegistName::validateProfileEntries() {
 }
 
 void ProfileRegistName::onUnload() {
-  if (storeProfile(*database_, entries()) == ProfileStoreResult::YearNotFourDigits) {
-    services().messages.inform("Year must be 4-digit");
+  ProfileStoreResult stored{};
+  try {
+    stored = storeProfile(*database_, entries());
+  } catch (const std::exception&) {
+    throw ui::UnstoredChange("Your initial data could not be stored.", trainer::PersistentFileFailureAdvice);
   }
+  if (stored == ProfileStoreResult::YearNotFourDigits) services().messages.inform("Year must be 4-digit");
   database_.reset();
 }
 
 void ProfileRegistName::forward() {
   ui::ScreenHost& host = this->host();
-  host.unload(this);
+  if (!host.leave(*this, "click [Forward>>]")) return;
   host.load("AboutHalvek");
 }
 

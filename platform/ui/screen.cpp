@@ -16,6 +16,41 @@ ScreenHost& Screen::host() const {
 
 Services& Screen::services() const { return host().services(); }
 
+namespace {
+
+// The technical line of the failure being handled; empty outside a catch.
+std::string caughtText() {
+  try {
+    if (const std::exception_ptr caught = std::current_exception()) std::rethrow_exception(caught);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return {};
+}
+
+}  // namespace
+
+UnstoredChange::UnstoredChange(const std::string& what, Advice advice)
+    : std::runtime_error(what + "\n\n" + caughtText()),
+      heading_(what),
+      advice_(advice),
+      failure_(std::current_exception()) {}
+
+QString UnstoredChange::told(std::string_view retry) const {
+  std::string advice;
+  std::string detail;
+  try {
+    if (failure_) std::rethrow_exception(failure_);
+  } catch (const std::exception& e) {
+    advice = advice_(e, retry);
+    detail = e.what();
+  } catch (...) {
+  }
+  return QString::fromStdString(heading_ + " What you entered is kept on this screen only. " + advice + "\n\n" +
+                                detail);
+}
+
 FrameScreen::FrameScreen(QWidget* parent)
     : Screen(parent), workArea_(new QMdiArea), topEdge_(new QVBoxLayout), leftEdge_(new QHBoxLayout) {
   auto* outer = new QVBoxLayout(this);

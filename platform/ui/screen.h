@@ -8,7 +8,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace zuv::ui {
 
@@ -20,6 +23,32 @@ enum class UnloadReason {
   Code,          // a screen or the program asked for it
   UserClose,     // the user closed the screen's window
   FrameClosing,  // the user closed the frame window that holds it
+};
+
+// What an unload handler throws when what its screen was to store could not
+// be stored. The host then keeps the screen loaded with what was typed, and
+// the way the user took off it (a button, END, the close box) tells the user
+// and goes nowhere. It is made where the failure is caught, and keeps that
+// failure for its cause and its technical line.
+class UnstoredChange : public std::runtime_error {
+ public:
+  // The cause of a failure in plain words and what to do about it, ending
+  // with trying `retry` again ("click [END]"): the program knows which
+  // file the screen writes and what can be done about it.
+  using Advice = std::string (*)(const std::exception& failure, std::string_view retry);
+
+  // `what` is the sentence that says what could not be stored.
+  UnstoredChange(const std::string& what, Advice advice);
+
+  // The whole message for a screen that stays: what could not be stored,
+  // that it is kept on this screen only, the cause and what to do, and the
+  // technical line last.
+  QString told(std::string_view retry) const;
+
+ private:
+  std::string heading_;
+  Advice advice_;
+  std::exception_ptr failure_;
 };
 
 class Screen : public QWidget {

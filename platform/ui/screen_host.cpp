@@ -191,23 +191,11 @@ void ScreenHost::unloadChildren(UnloadReason reason) {
 
 void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
   const Loaded entry = loaded_[index];
-  // Out of the list before the handler runs, so a handler that asks the host
+  // Out of the list while the handler runs, so a handler that asks the host
   // about loaded screens no longer finds itself, and the window's destruction
   // cannot unload it twice.
   loaded_.erase(loaded_.begin() + static_cast<std::ptrdiff_t>(index));
   entry.screen->unloadReason_ = reason;
-  entry.screen->removeEventFilter(this);
-  if (entry.subWindow != nullptr) entry.subWindow->removeEventFilter(this);
-  QWidget* window = entry.subWindow != nullptr ? static_cast<QWidget*>(entry.subWindow) : entry.screen;
-  const QString name = entry.screen->screenName();
-  auto destroy = [&] {
-    // A window the user closed is hidden by its own close, which also lets
-    // the application end with its last window.
-    if (reason != UnloadReason::UserClose) window->hide();
-    // Later, not now: the unload is often asked for from one of the screen's
-    // own button handlers, which is still running.
-    window->deleteLater();
-  };
   try {
     // Only the screen's own controls: a child screen that is gone (or whose
     // save failed and was told) is not saved again with its frame.
@@ -216,12 +204,41 @@ void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
     }
     entry.screen->onUnload();
   } catch (...) {
-    destroy();
-    emit screenUnloaded(name);
+    // What the screen could not store is still on it: it stays, where the
+    // user can make room and leave it again. Only a closing frame takes
+    // its screens with it all the same.
+    loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
+    if (reason != UnloadReason::FrameClosing) throw;
+    destroyEntry(static_cast<std::size_t>(indexOf(entry.screen)), reason);
     throw;
   }
-  destroy();
-  emit screenUnloaded(name);
+  loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
+  destroyEntry(static_cast<std::size_t>(indexOf(entry.screen)), reason);
+}
+
+void ScreenHost::destroyEntry(std::size_t index, UnloadReason reason) {
+  const Loaded entry = loaded_[index];
+  loaded_.erase(loaded_.begin() + static_cast<std::ptrdiff_t>(index));
+  entry.screen->removeEventFilter(this);
+  if (entry.subWindow != nullptr) entry.subWindow->removeEventFilter(this);
+  QWidget* window = entry.subWindow != nullptr ? static_cast<QWidget*>(entry.subWindow) : entry.screen;
+  // A window the user closed is hidden by its own close, which also lets
+  // the application end with its last window.
+  if (reason != UnloadReason::UserClose) window->hide();
+  // Later, not now: the unload is often asked for from one of the screen's
+  // own button handlers, which is still running.
+  window->deleteLater();
+  emit screenUnloaded(entry.screen->screenName());
+}
+
+bool ScreenHost::leave(Screen& screen, std::string_view way) {
+  try {
+    unload(&screen);
+  } catch (const UnstoredChange& e) {
+    services_.messages.inform(e.told(way), {}, BoxIcon::Critical);
+    return false;
+  }
+  return true;
 }
 
 bool ScreenHost::isLoaded(const QString& name) const { return screen(name) != nullptr; }
@@ -314,10 +331,25 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
     const auto now = indexOf(watched);
     if (now >= 0) unloadEntry(static_cast<std::size_t>(now), UnloadReason::UserClose);
   } catch (const std::exception& e) {
-    reportFailure(e);
+    // Never a dead end: a disk that stays full must not hold the window
+    // open for good, so the user chooses.
+    if (!closesWithoutItsSave(e)) {
+      event->ignore();
+      return true;
+    }
+    if (const auto now = indexOf(watched); now >= 0)
+      destroyEntry(static_cast<std::size_t>(now), UnloadReason::UserClose);
   }
   event->accept();
   return false;
+}
+
+bool ScreenHost::closesWithoutItsSave(const std::exception& failure) {
+  const auto* unstored = dynamic_cast<const UnstoredChange*>(&failure);
+  const QString told = unstored != nullptr ? unstored->told("close the window") : QString::fromUtf8(failure.what());
+  return services_.messages.askYesNo(told + QStringLiteral("\n\nClose it now all the same? Yes closes it, and what "
+                                                           "you entered is not kept; No keeps it open with what you "
+                                                           "entered."));
 }
 
 bool ScreenHost::isLastScreenOfAKeepingFrame(const Loaded& entry) const {

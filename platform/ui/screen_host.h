@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QMdiSubWindow;
@@ -52,9 +53,15 @@ class ScreenHost : public QObject {
   // screen unloaded and reaches the caller.
   Screen* load(const QString& name);
   // Runs the unload handler and destroys the screen; nothing when it is not
-  // loaded. Unloading the frame unloads its children first.
+  // loaded. Unloading the frame unloads its children first. A handler that
+  // throws keeps its screen loaded, as it was, and its failure reaches the
+  // caller: what the screen could not store is still on it.
   void unload(const QString& name);
   void unload(Screen* screen);
+  // Unloads a screen the user leaves by `way` ("click [END]"), and tells the
+  // user where the screen could not store what it holds: it then stays, and
+  // the answer is false. Any other failure reaches the caller.
+  bool leave(Screen& screen, std::string_view way);
 
   bool isLoaded(const QString& name) const;
   Screen* screen(const QString& name) const;
@@ -91,7 +98,13 @@ class ScreenHost : public QObject {
   // holds it, if any) and runs its load; a load that throws leaves it off
   // the list (the caller still owns it).
   void runLoad(Screen& screen, const QString& name, bool inFrame, QMdiSubWindow* subWindow);
+  // A failed handler keeps its screen loaded, unless its frame is closing.
   void unloadEntry(std::size_t index, UnloadReason reason);
+  // Takes the screen off the list and destroys its window, no handler run.
+  void destroyEntry(std::size_t index, UnloadReason reason);
+  // The user's close of a screen whose save failed: the user says whether
+  // it closes without what it holds.
+  bool closesWithoutItsSave(const std::exception& failure);
   void unloadChildren(UnloadReason reason);
   // The one child window left in a frame that keeps a screen.
   bool isLastScreenOfAKeepingFrame(const Loaded& entry) const;

@@ -1,6 +1,7 @@
 // A new user's first start: disclaimer, unit screen and profile form, and
 // the start of a known user, who goes straight to the menu.
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/typed_keys.h"
 
 #include <QCoreApplication>
@@ -180,6 +181,54 @@ TEST_F(FirstUse, ExitWithAYearStoresUnderTheNoProfileName) {
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
   EXPECT_EQ(firstRow("27", "Height"), basic::Variant("179"));
   EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 10);
+}
+
+// The disk fills up as the units or the profile are stored: the launcher
+// does not end, the screen stays with what was chosen, the box says why and
+// what to do, and the same Forward stores it once there is room.
+TEST_F(FirstUse, AFullDiskKeepsEachFirstScreenWithWhatWasEntered) {
+  zuv::test::installFaultyFileLayer();
+  const struct {
+    const char* screen;
+    const char* next;
+    const char* field;
+    basic::Variant stored;
+  } cases[] = {{"frmMeasure", "RegistName", "LMeasure", basic::Variant("cm")},
+               {"RegistName", "AboutHalvek", "Name", basic::Variant("Ken")}};
+  setFirstRow("27", "LMeasure", basic::Variant("inch"));
+  host_.load("frmAgreement");
+  settle();
+  button("frmAgreement", "Command1")->click();
+  for (const char* name : {"o1", "o3", "o5"}) option("frmMeasure", name)->click();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    if (std::string_view(c.screen) == "RegistName") {
+      fillValidProfile();
+      option("RegistName", "oMale")->click();
+    }
+    const basic::Variant before = firstRow("27", c.field);
+    const std::size_t told = services_.messages.shown().size();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    button(c.screen, "cmdNext")->click();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    settle();
+    EXPECT_FALSE(services_.end.ended());
+    ASSERT_TRUE(host_.isLoaded(c.screen));
+    EXPECT_FALSE(host_.isLoaded(c.next));
+    EXPECT_TRUE(std::string_view(c.screen) == "RegistName" ? box("txtName")->text() == "Ken"
+                                                           : option("frmMeasure", "o1")->isChecked());
+    ASSERT_EQ(services_.messages.shown().size(), told + 1);
+    EXPECT_TRUE(services_.messages.shown().back().text.contains(
+        " What you entered is kept on this screen only. The disk is full: temp.mdb cannot be written. Please "
+        "make room on the disk. Then click [Forward>>] to try again.\n\n"))
+        << services_.messages.shown().back().text.toStdString();
+    EXPECT_EQ(firstRow("27", c.field), before);
+
+    button(c.screen, "cmdNext")->click();
+    settle();
+    EXPECT_TRUE(host_.isLoaded(c.next));
+    EXPECT_EQ(firstRow("27", c.field), c.stored);
+  }
 }
 
 }  // namespace

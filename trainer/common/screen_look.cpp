@@ -6,6 +6,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/main_window.h"
 
 #include <QCheckBox>
@@ -260,12 +261,18 @@ void GoToScreen(ui::Screen& from, const QString& next)
     ui::ScreenHost& host = from.host();
     ui::Services& services = host.services();
     const QString current = from.screenName();
+    // A screen whose save fails stays, with what was typed on it, until the
+    // user has made room and clicks again. The day's screens save into the
+    // working copy; a screen that writes elsewhere words its failure itself.
+    constexpr std::string_view retry = "click the same button";
     try {
-        host.unload(&from);
-    } catch (const std::exception& e) {
-        services.messages.inform(QStringLiteral("Today's entries on this screen could not be saved.\n\n") +
-                                     QString::fromUtf8(e.what()),
-                                 {}, ui::BoxIcon::Critical);
+        if (!host.leave(from, retry))
+            return;
+    } catch (const std::exception&) {
+        const ui::UnstoredChange unstored("Today's entries on this screen could not be saved.",
+                                          trainer::WorkingCopyFailureAdvice);
+        services.messages.inform(unstored.told(retry), {}, ui::BoxIcon::Critical);
+        return;
     }
     QString failure;
     try {

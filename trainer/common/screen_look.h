@@ -83,7 +83,7 @@ void WriteInstruction(const ui::Screen& screen, const QString& sentence);
 bool IsMainWindowClosing(const ui::Screen& screen);
 
 // Unloads the screen (which saves) and loads the next one. A save that fails
-// is reported and the next screen still opens. A screen that cannot open is
+// is told, and the screen stays with what was typed on it. A screen that cannot open is
 // reported and the screen that was left opens again; only when that fails too
 // does the program end, since the day cannot go on.
 void GoToScreen(ui::Screen& from, const QString& next);

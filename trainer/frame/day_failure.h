@@ -16,5 +16,9 @@ namespace zuv::trainer {
 // where a retry can succeed, the cause and `retry` (the way the screen
 // offers, "click [Forward]"); otherwise what to mend first.
 std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_view retry);
+// The same for a step on temp.mdb itself (the setup, the settings tools, the
+// launcher): nothing makes that file anew, so whatever stands in the way is
+// set right while the screen stays, and `retry` follows every cause.
+std::string PersistentFileFailureAdvice(const std::exception& failure, std::string_view retry);
 
 } // namespace zuv::trainer

@@ -419,7 +419,12 @@ bool frmParent::agreesToUserClose()
     // wrote, and the re-print tool holds no entries: nothing to ask there.
     if (kind_ == FrameKind::Reprint || trainingRun_)
         return true;
-    return common::Confirm(services().messages, kCloseQuestion);
+    if (!common::Confirm(services().messages, kCloseQuestion))
+        return false;
+    // The day is dropped: written now, before the screens unload, so none
+    // of them saves into a working copy nothing will keep.
+    txtDirection_->setText(QStringLiteral("Back"));
+    return true;
 }
 
 void frmParent::onUnload()
@@ -428,11 +433,10 @@ void frmParent::onUnload()
     // out unload this window by code and go on.
     if (unloadReason() != ui::UnloadReason::UserClose)
         return;
-    // The child screens have unloaded (and saved into the working copy)
-    // before "Back" is written; nothing copies the working copy back, so
-    // the day is dropped. The training-only run works on the persistent
-    // database itself: its workout has written what was typed, and there is
-    // no day to enter again.
+    // Nothing copies the working copy back, so the day is dropped. The
+    // training-only run works on the persistent database itself: its
+    // workout has written what was typed, and there is no day to enter
+    // again.
     txtDirection_->setText(QStringLiteral("Back"));
     if (trainingRun_) {
         // A workout whose entries could not be saved has said why: what it

@@ -7,6 +7,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/setup/equipment.h"
@@ -91,6 +92,16 @@ void frmAUTO::onLoad()
 
 void frmAUTO::onUnload()
 {
+    // Leaving by Forward switches off what the missing equipment rules out;
+    // a closing main window leaves the exercises as they are.
+    if (database_ && unloadReason() == ui::UnloadReason::Code) {
+        try {
+            SwitchOffExercisesWithMissingEquipment(*database_);
+        } catch (const std::exception&) {
+            throw ui::UnstoredChange("The exercises needing missing equipment could not be switched off.",
+                                     trainer::PersistentFileFailureAdvice);
+        }
+    }
     database_.reset();
 }
 
@@ -143,16 +154,6 @@ void frmAUTO::answer(int can)
 
 void frmAUTO::forward()
 {
-    if (database_) {
-        try {
-            SwitchOffExercisesWithMissingEquipment(*database_);
-        } catch (const std::exception& e) {
-            services().messages.inform(QStringLiteral("The exercises needing missing equipment could not be "
-                                                      "switched off.\n\n") +
-                                           QString::fromUtf8(e.what()),
-                                       {}, ui::BoxIcon::Critical);
-        }
-    }
     common::GoToScreen(*this, kSetMethodScreen);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/settings_rows.h"
 
 #include <QButtonGroup>
@@ -177,7 +178,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
         // Without Forward the window ends below the list's legends.
         setFixedHeight(ui::twipsToPixels(7560));
         SeatAloneWindow(*this, QStringLiteral("Edit Exercise"), AlonePlace::TopLeft);
-        AddEndMenu(*this, [this] { return storeCurrent(); });
+        AddEndMenu(*this, [this] { return storeCurrent("click [END]"); });
     } else {
         auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward>>"));
         PlaceTwips(cmdNext, 9400, 7200, 1770, 885);
@@ -228,15 +229,14 @@ void frmEditExercise::onUnload()
     if (!loaded_)
         return;
     // Leaving by Forward or END has stored the shown exercise already; a
-    // close of the main window stores it only when its boxes can be stored.
-    storeCurrent();
+    // close stores it only when its boxes can be stored.
+    storeShown();
     try {
         db::Database db = db::Database::open(seat_.database());
         CloseCatalogue(db);
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The set methods of the exercises could not be reset.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The set methods of the exercises could not be reset.",
+                                 trainer::PersistentFileFailureAdvice);
     }
 }
 
@@ -244,7 +244,7 @@ void frmEditExercise::makeCurrent(int index)
 {
     if (index == current_ || index < 0 || index >= int(exercises_.size()))
         return;
-    if (current_ >= 0 && !storeCurrent()) {
+    if (current_ >= 0 && !storeCurrent("choose the exercise")) {
         // Stay on the exercise whose entries need correcting.
         filling_ = true;
         dbGrid1_->setCurrentCell(current_, 2);
@@ -280,7 +280,17 @@ void frmEditExercise::showExercise()
     changed_ = false;
 }
 
-bool frmEditExercise::storeCurrent()
+bool frmEditExercise::storeCurrent(std::string_view retry)
+{
+    try {
+        return storeShown();
+    } catch (const ui::UnstoredChange& e) {
+        services().messages.inform(e.told(retry), {}, ui::BoxIcon::Critical);
+        return false;
+    }
+}
+
+bool frmEditExercise::storeShown()
 {
     EditedExercise* e = current();
     if (e == nullptr || !loaded_)
@@ -305,11 +315,9 @@ bool frmEditExercise::storeCurrent()
     try {
         db::Database db = db::Database::open(seat_.database());
         StoreEditedExercise(db, *e);
-    } catch (const std::exception& ex) {
-        services().messages.inform(QStringLiteral("The changes to %1 could not be stored.\n\n").arg(Text(e->name)) +
-                                       QString::fromUtf8(ex.what()),
-                                   {}, ui::BoxIcon::Critical);
-        return false;
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The changes to " + e->name + " could not be stored.",
+                                 trainer::PersistentFileFailureAdvice);
     }
     changed_ = false;
     return true;
@@ -355,7 +363,7 @@ void frmEditExercise::stepEdited()
 
 void frmEditExercise::forward()
 {
-    if (!storeCurrent())
+    if (!storeCurrent("click [Forward]"))
         return;
     common::GoToScreen(*this, seat_.returnsToAnalysis() ? common::kAnalysisScreen : kRecoveryScreen);
 }

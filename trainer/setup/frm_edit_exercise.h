@@ -11,6 +11,7 @@
 #include "trainer/setup/wizard_screens.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -42,8 +43,12 @@ private:
     void makeCurrent(int index);
     void showExercise();
     // Stores the shown exercise's changes; false (having said why) when its
-    // boxes hold what cannot be stored, or the row could not be written.
-    bool storeCurrent();
+    // boxes hold what cannot be stored, or the row could not be written,
+    // which `retry` (the way the user took) tries again.
+    bool storeCurrent(std::string_view retry);
+    // The same, with a row that could not be written thrown as an
+    // UnstoredChange.
+    bool storeShown();
     void chooseValidity(bool valid);
     void changeUnit(bool toPounds);
     void stepEdited();

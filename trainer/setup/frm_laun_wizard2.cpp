@@ -8,6 +8,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/setup/wizard_screens.h"
@@ -39,20 +40,7 @@ std::optional<int> ChosenHour(const QComboBox* list)
     return list->currentText().toInt();
 }
 
-template <class F>
-bool WithDatabase(ui::Screen& screen, const std::filesystem::path& path, F&& work)
-{
-    try {
-        db::Database db = db::Database::open(path);
-        work(db);
-        return true;
-    } catch (const std::exception& e) {
-        screen.services().messages.inform(QStringLiteral("The meal schedule could not be stored.\n\n") +
-                                              QString::fromUtf8(e.what()),
-                                          {}, ui::BoxIcon::Critical);
-        return false;
-    }
-}
+constexpr const char* kUnstoredSchedule = "The meal schedule could not be stored.";
 
 } // namespace
 
@@ -175,14 +163,54 @@ void frmLaunWizard2::onLoad()
         option2_[i]->setEnabled(offered);
     }
     if (mealsPerDay_ > 0)
-        WithDatabase(*this, databasePath(), [](db::Database& db) { StoreScheduleMarker(db); });
+        store([](db::Database& db) { StoreScheduleMarker(db); });
     if (cmdBack_ != nullptr)
         cmdBack_->setVisible(!seat_.returnsToAnalysis());
     checkMealScheduleComplete();
 }
 
 void frmLaunWizard2::onUnload()
-{}
+{
+    // A choice that could not be stored as it was made is still shown: it
+    // is stored now, with the rest of what is shown.
+    if (!scheduleUnstored_ || mealsPerDay_ == 0)
+        return;
+    try {
+        db::Database db = db::Database::open(databasePath());
+        StoreScheduleMarker(db);
+        for (int k = 0; k < mealsPerDay_; ++k) {
+            if (const std::optional<int> hour = ChosenHour(combo1_[k]))
+                StoreMealHour(db, k, *hour);
+        }
+        for (int i = 0; i < kMaxMeals; ++i) {
+            if (option2_[i]->isChecked())
+                StoreTrainingMeal(db, i + 1);
+        }
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange(kUnstoredSchedule, failureAdvice());
+    }
+    scheduleUnstored_ = false;
+}
+
+ui::UnstoredChange::Advice frmLaunWizard2::failureAdvice() const
+{
+    return seat_.returnsToAnalysis() ? trainer::WorkingCopyFailureAdvice : trainer::PersistentFileFailureAdvice;
+}
+
+template <class F>
+void frmLaunWizard2::store(F&& work)
+{
+    try {
+        db::Database db = db::Database::open(databasePath());
+        work(db);
+    } catch (const std::exception&) {
+        // The choice stays shown, and the way on stores it.
+        scheduleUnstored_ = true;
+        const ui::UnstoredChange unstored(kUnstoredSchedule, failureAdvice());
+        services().messages.inform(unstored.told(mnuEnd_ != nullptr ? "click [END]" : "click [Forward]"), {},
+                                   ui::BoxIcon::Critical);
+    }
+}
 
 void frmLaunWizard2::pickHour(int k)
 {
@@ -199,13 +227,13 @@ void frmLaunWizard2::pickHour(int k)
     const int hour = combo1_[k]->currentText().toInt();
     if (k < kMaxMeals - 1)
         fillList(combo1_[k + 1], HoursAfter(hour, gap));
-    WithDatabase(*this, databasePath(), [k, hour](db::Database& db) { StoreMealHour(db, k, hour); });
+    store([k, hour](db::Database& db) { StoreMealHour(db, k, hour); });
     checkMealScheduleComplete();
 }
 
 void frmLaunWizard2::tickTrainingMeal(int i)
 {
-    WithDatabase(*this, databasePath(), [i](db::Database& db) { StoreTrainingMeal(db, i + 1); });
+    store([i](db::Database& db) { StoreTrainingMeal(db, i + 1); });
     checkMealScheduleComplete();
 }
 
@@ -273,7 +301,8 @@ void frmLaunWizard2::forward()
     }
     services.messages.inform(QStringLiteral("Session of setting has been done.\r\nPlease restart ZUV when you get "
                                             "up in the morning (before the first meal)."));
-    host.unload(this);
+    if (!host.leave(*this, "click [Forward]"))
+        return;
     const sys::StartOutcome started = services.starter.startIn(folder, trainer::kLauncherProgram, {});
     if (!started)
         services.messages.inform(QStringLiteral("The launcher could not be started.\n\n") +

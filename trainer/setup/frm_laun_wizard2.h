@@ -1,6 +1,7 @@
 // The meal schedule screen, the last step of the first-run setup: the hour
 // of each meal of the day and the meal before which the user trains, each
-// stored the moment it is chosen. Its Forward ends the setup (message,
+// stored the moment it is chosen (or, where that fails, as the screen is
+// left). Its Forward ends the setup (message,
 // setup-finished marker, launcher start, program end), or, when the
 // analysis step opened it after raising the meal count, goes back there.
 // Alone it is a settings tool's last window, ended by "END" once the
@@ -39,6 +40,11 @@ private:
     // The stored meals a day, read once at load: 0, with the user told why,
     // when it is none the screen can lay out.
     int readMealsPerDay();
+    // Stores a choice as it is made; one that fails is told and stays
+    // shown, and the unload stores it.
+    template <class F>
+    void store(F&& work);
+    ui::UnstoredChange::Advice failureAdvice() const;
     void pickHour(int k);
     void tickTrainingMeal(int i);
     void checkMealScheduleComplete();
@@ -61,6 +67,7 @@ private:
     QPushButton* cmdNext_ = nullptr;
     QAction* mnuEnd_ = nullptr;
     int mealsPerDay_ = 0;
+    bool scheduleUnstored_ = false;
     QLabel* lblWaitsFor_ = nullptr;
 };
 

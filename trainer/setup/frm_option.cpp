@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/muscle_priority.h"
@@ -105,10 +106,8 @@ void frmOption::onUnload()
     try {
         db::Database db = db::Database::open(seat_.database());
         StorePriorityOrder(db, items());
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The muscle priority could not be stored.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The muscle priority could not be stored.", trainer::PersistentFileFailureAdvice);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/setup/body_figure.h"
 
@@ -80,11 +81,9 @@ void FrmSSports::onLoad()
         if (seat_.alone()) {
             showBoxes(StoredMuscleBoxes(db));
         } else {
-            const int sport = StoredSport(db);
-            oS_[std::size_t(sport)]->setChecked(true);
-            applySport();
+            oS_[std::size_t(StoredSport(db))]->setChecked(true);
+            showSport(db);
         }
-        AppendOptionRows(db);
         loaded_ = true;
     } catch (const std::exception& e) {
         services().messages.inform(UnreadableMessage(QStringLiteral("The muscle selection"), seat_.database(),
@@ -97,7 +96,9 @@ void FrmSSports::onLoad()
         // from the same selection: the tool stops here instead.
         if (seat_.alone())
             QTimer::singleShot(0, this, [this] { host().unload(this); });
+        return;
     }
+    storeSportRows();
 }
 
 void FrmSSports::onUnload()
@@ -106,36 +107,60 @@ void FrmSSports::onUnload()
         return;
     try {
         db::Database db = db::Database::open(seat_.database());
+        // Rows that could not be stored before go with the ticks.
+        if (sportRowsUnstored_)
+            storeSportRows(db);
         UpdateExerciseCandidates(db, boxes());
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The muscle selection could not be stored.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice);
     }
+    sportRowsUnstored_ = false;
 }
 
 void FrmSSports::sportTicked()
 {
     try {
-        applySport();
+        db::Database db = db::Database::open(seat_.database());
+        showSport(db);
     } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The sport could not be stored.\n\n") + QString::fromUtf8(e.what()),
+        services().messages.inform(UnreadableMessage(QStringLiteral("The muscle selection"), seat_.database(),
+                                                     QStringLiteral("the boxes show what they showed before"),
+                                                     QString::fromUtf8(e.what())),
                                    {}, ui::BoxIcon::Critical);
+        return;
+    }
+    storeSportRows();
+}
+
+void FrmSSports::showSport(db::Database& db)
+{
+    const int sport = oS_[0]->group()->checkedId();
+    if (sport >= 0)
+        showBoxes(sport == kModifiedSport ? StoredMuscleBoxes(db) : SportPreset(sport));
+}
+
+void FrmSSports::storeSportRows()
+{
+    try {
+        db::Database db = db::Database::open(seat_.database());
+        storeSportRows(db);
+        sportRowsUnstored_ = false;
+    } catch (const std::exception&) {
+        // Written, never read: the failure is told as a store that failed,
+        // and [Forward] stores those rows with the ticks.
+        sportRowsUnstored_ = true;
+        const ui::UnstoredChange unstored("The muscle selection could not be stored.",
+                                          trainer::PersistentFileFailureAdvice);
+        services().messages.inform(unstored.told("click [Forward]"), {}, ui::BoxIcon::Critical);
     }
 }
 
-void FrmSSports::applySport()
+void FrmSSports::storeSportRows(db::Database& db)
 {
-    const int sport = oS_[0]->group()->checkedId();
-    if (sport < 0)
-        return;
-    db::Database db = db::Database::open(seat_.database());
-    if (sport == kModifiedSport) {
-        showBoxes(StoredMuscleBoxes(db));
-        return;
-    }
-    showBoxes(SportPreset(sport));
-    StoreSportOrder(db, sport);
+    const int sport = seat_.alone() ? -1 : oS_[0]->group()->checkedId();
+    if (sport >= 0 && sport != kModifiedSport)
+        StoreSportOrder(db, sport);
+    AppendOptionRows(db);
 }
 
 void FrmSSports::showBoxes(const MuscleBoxes& ticked)

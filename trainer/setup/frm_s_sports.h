@@ -31,13 +31,19 @@ protected:
 
 private:
     void sportTicked();
-    // The ticked sport's boxes and stored priority, or the stored boxes.
-    void applySport();
+    // The ticked sport's boxes, or the stored ones for a modified sport.
+    void showSport(db::Database& db);
+    // The rows the selection needs beside its ticks: the ticked sport's
+    // priority, and the option rows. Stored as the screen opens and as a
+    // sport is ticked; one that fails is told, and stored again on leaving.
+    void storeSportRows();
+    void storeSportRows(db::Database& db);
     void showBoxes(const MuscleBoxes& boxes);
     MuscleBoxes boxes() const;
 
     ScreenSeat seat_;
     bool loaded_ = false;
+    bool sportRowsUnstored_ = false;
     std::array<QRadioButton*, kSportCount + 1> oS_{};
     std::array<QCheckBox*, kMuscleBoxCount> cM_{};
     trainer::ScrollingInstructionLine* timer4_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/setup/nutrition_limits.h"
 #include "trainer/setup/wizard_screens.h"
@@ -231,11 +232,11 @@ void frmSetNutri::forward()
         db::Database db = db::Database::open(seat_.database());
         SaveNutritionLimits(db, BoxValue(minimum_), BoxValue(maximum_), BoxValue(protein_), BoxValue(txtNumMeal_),
                             meals);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         // The limits stay as they were; the user stays here and may try again.
-        services().messages.inform(QStringLiteral("The nutrition limits could not be stored.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+        const ui::UnstoredChange unstored("The nutrition limits could not be stored.",
+                                          trainer::PersistentFileFailureAdvice);
+        services().messages.inform(unstored.told("click [Forward]"), {}, ui::BoxIcon::Critical);
         return;
     }
     common::GoToScreen(*this, kMealScheduleScreen);

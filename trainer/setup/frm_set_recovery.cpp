@@ -7,6 +7,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/setup/body_figure.h"
 #include "trainer/setup/wizard_screens.h"
@@ -170,10 +171,8 @@ void frmSetRecovery::onUnload()
     try {
         db::Database db = db::Database::open(seat_.database());
         StoreRecoveryDays(db, texts());
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The recovery days could not be stored.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The recovery days could not be stored.", trainer::PersistentFileFailureAdvice);
     }
 }
 

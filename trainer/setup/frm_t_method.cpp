@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 
 #include <QAction>
@@ -266,10 +267,8 @@ void frmTMethod::onUnload()
             told << kDropProblem + QStringLiteral(" The drop-set loads stored before are kept.");
         if (!told.isEmpty())
             services().messages.inform(told.join(QStringLiteral("\n\n")));
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The set methods could not be stored.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The set methods could not be stored.", trainer::PersistentFileFailureAdvice);
     }
 }
 

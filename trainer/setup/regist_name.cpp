@@ -7,6 +7,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/setup/start_weights.h"
@@ -85,10 +86,8 @@ void RegistName::onUnload()
         db::Database db = db::Database::open(SetupDatabasePath(run_));
         WriteStartWeights(db, txtBench_->text().toStdString(), txtSquat_->text().toStdString(),
                           run_.gWeightInPounds == 1);
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The start weights could not be written.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        throw ui::UnstoredChange("The start weights could not be stored.", trainer::PersistentFileFailureAdvice);
     }
 }
 

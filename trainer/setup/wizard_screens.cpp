@@ -153,7 +153,10 @@ QMenuBar* AddEndMenu(ui::Screen& screen, std::function<bool()> mayEnd)
             return;
         ui::ScreenHost& host = screen.host();
         ui::Services& services = host.services();
-        host.unload(&screen);
+        // What could not be stored stays on the screen: the program ends
+        // only over what it has stored.
+        if (!host.leave(screen, "click [END]"))
+            return;
         services.end.end(0);
     });
     return bar;

@@ -7,6 +7,7 @@
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/question_help.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/meal_table.h"
@@ -143,12 +144,21 @@ std::array<QLineEdit*, 3 * kMealCount> frmPrint4::boxes() const
 void frmPrint4::done()
 {
     ui::MessageBoxes& messages = host().services().messages;
-    const FeedbackOutcome outcome = StoreNutritionFeedback(*database_, enteredMeals(), [&messages] {
-        return common::Confirm(messages,
-                               QStringLiteral("There is more than 30% difference between direction and result.\r\n"
-                                              "Do you accept today's result as formal feedback data?\r\n"
-                                              "If your meal today was very unusual, please select [No]."));
-    });
+    FeedbackOutcome outcome{};
+    try {
+        outcome = StoreNutritionFeedback(*database_, enteredMeals(), [&messages] {
+            return common::Confirm(messages,
+                                   QStringLiteral("There is more than 30% difference between direction and result.\r\n"
+                                                  "Do you accept today's result as formal feedback data?\r\n"
+                                                  "If your meal today was very unusual, please select [No]."));
+        });
+    } catch (const std::exception&) {
+        // The entries stay in their boxes for the next click.
+        const ui::UnstoredChange unstored("Today's nutrition results could not be stored.",
+                                          trainer::WorkingCopyFailureAdvice);
+        messages.inform(unstored.told("click [Done]"), {}, ui::BoxIcon::Critical);
+        return;
+    }
     switch (outcome) {
     case FeedbackOutcome::NoDirection:
         messages.inform(QStringLiteral("There is no nutrition direction to enter the result for."));

@@ -277,16 +277,25 @@ TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_THROW(host_.load("Broken"), std::runtime_error);
   EXPECT_FALSE(host_.isLoaded("Broken"));
 
+  // A save that fails keeps its screen, with what it could not store.
   day_.saved["fail load"] = "no";
-  host_.load("Broken");
+  Screen* broken = host_.load("Broken");
   EXPECT_THROW(host_.unload("Broken"), std::runtime_error);
-  EXPECT_FALSE(host_.isLoaded("Broken"));
+  EXPECT_EQ(host_.screen("Broken"), broken);
 
-  // Closed by the user, nobody is there to catch: the user is told.
-  host_.load("Broken")->close();
+  // Closed by the user, nobody is there to catch: the user is told, and
+  // chooses whether it closes without what it could not store.
+  scripted_.messages.answerNo();
+  broken->close();
+  settle();
+  EXPECT_EQ(host_.screen("Broken"), broken);
+  scripted_.messages.answerYes();
+  broken->close();
   EXPECT_FALSE(host_.isLoaded("Broken"));
-  ASSERT_EQ(scripted_.messages.texts().size(), 1u);
-  EXPECT_EQ(scripted_.messages.texts()[0], "The entries could not be saved.");
+  ASSERT_EQ(scripted_.messages.texts().size(), 2u);
+  for (const QString& told : scripted_.messages.texts()) {
+    EXPECT_TRUE(told.startsWith("The entries could not be saved.\n\nClose it now all the same?")) << told.toStdString();
+  }
 }
 
 // A child screen whose save fails as the user closes the frame is told

@@ -247,7 +247,9 @@ TEST_F(MainWindowTest, InstructionLineScrollsEvery150msWhileItsScreenIsLoaded)
     EXPECT_EQ(mainWindow()->instruction(), "The sheet stands still.");
 }
 
-TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenLetsTheScreenSaveAndDropsTheDay)
+// The day is dropped before the screens unload, so none of them tries a save
+// that nothing would keep (and that would fail on a full disk).
+TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenDropsTheDayWithoutTheScreenSaving)
 {
     startDay();
     const std::size_t firstMessage = messages().size();
@@ -256,8 +258,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenLetsTheScreenSaveAndDropsTheD
     mainWindow()->close();
     settle();
 
-    EXPECT_TRUE(seen_.saved) << "the open screen saves into the working copy";
-    EXPECT_EQ(seen_.directionAtUnload, "Text1");
+    EXPECT_FALSE(seen_.saved) << "the open screen saves nothing into a dropped day";
+    EXPECT_EQ(seen_.directionAtUnload, "Back");
     ASSERT_EQ(messages().size(), firstMessage + 2);
     const ui::ScriptedMessageBoxes::Shown& question = scripted.messages.shown()[firstMessage];
     EXPECT_EQ(question.kind, ui::ScriptedMessageBoxes::Shown::Kind::YesNo);
@@ -269,8 +271,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksThenLetsTheScreenSaveAndDropsTheD
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(loaded().isEmpty());
     EXPECT_TRUE(bytesOf(folder.file("temp.mdb")) == persistentAtStart) << "nothing is committed";
-    // What the screen saved is dropped from the working copy as well, so the
-    // statistics program, which reads it, does not show it.
+    // The working copy is made anew, so the statistics program, which reads
+    // it, shows nothing of the dropped day.
     EXPECT_TRUE(DatabaseContent(folder.file("123.mdb")) == DatabaseContent(folder.file("temp.mdb")));
     EXPECT_EQ(db::Database::open(folder.file("123.mdb")).openRecordset("3").recordCount(), 0);
 }

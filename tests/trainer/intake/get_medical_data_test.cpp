@@ -1,6 +1,7 @@
 // The basic-condition screen driven through its controls.
 #include "intake_fixture.h"
 #include "tests/support/event_wait.h"
+#include "tests/support/faulty_vfs.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/chart.h"
@@ -59,6 +60,61 @@ TEST_F(GetMedicalDataTest, FirstUseAppendsTodaysRowOnForward)
     EXPECT_EQ(row.field("s1").toDouble(), 0);
     EXPECT_EQ(row.field("Weight").toDouble(), 0);
     EXPECT_TRUE(row.field("SleepTime").isNull());
+}
+
+// The disk fills up as Forward saves: the screen stays with what was typed,
+// says why and what to do, and the same Forward saves it once there is room.
+TEST_F(GetMedicalDataTest, AFullDiskKeepsTheEntriesOnTheScreenUntilThereIsRoom)
+{
+    zuv::test::installFaultyFileLayer();
+    load("GetMedicalData");
+    type("txtPTemp", "36.6");
+    type("txtPulse", "61");
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    click("cmdNext");
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+
+    EXPECT_EQ(currentName(), QStringLiteral("GetMedicalData"));
+    EXPECT_EQ(box("txtPTemp")->text(), QStringLiteral("36.6"));
+    EXPECT_EQ(box("txtPulse")->text(), QStringLiteral("61"));
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(
+        QStringLiteral("Today's entries on this screen could not be saved. What you entered is kept on this screen "
+                       "only. The disk is full: 123.mdb cannot be written. Please make room on the disk. Then click "
+                       "the same button to try again.\n\n")))
+        << messages_.texts[0].toStdString();
+    {
+        db::Database db = working();
+        EXPECT_EQ(db.openRecordset("3").recordCount(), 0);
+    }
+
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("GetObjectiveData"));
+    db::Database db = working();
+    db::Recordset row = lastRow(db);
+    EXPECT_EQ(row.field("Temp").toDouble(), 36.6);
+    EXPECT_EQ(row.field("Pulse").toDouble(), 61);
+}
+
+// Closing the main window on a full disk drops the day: the screen tries no
+// save into it, so no box tells of one.
+TEST_F(GetMedicalDataTest, AClosedDayOnAFullDiskTriesNoSave)
+{
+    zuv::test::installFaultyFileLayer();
+    load("GetMedicalData");
+    type("txtPTemp", "36.6");
+    type("txtPulse", "61");
+    messages_.answerYes = true;
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    mainWindow().close();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    settle();
+
+    EXPECT_TRUE(scripted_.end.ended());
+    ASSERT_FALSE(messages_.texts.empty());
+    EXPECT_EQ(messages_.texts[0], trainer::frmParent::kCloseQuestion);
+    for (const QString& told : messages_.texts)
+        EXPECT_FALSE(told.contains(QStringLiteral("Cannot save the row"))) << told.toStdString();
 }
 
 TEST_F(GetMedicalDataTest, SecondVisitShowsTodaysValuesAndEditsTheSameRow)

@@ -33,6 +33,7 @@ class WatchedMessageBoxes : public ui::MessageBoxes {
 public:
     std::function<void()> whileOpen;
     std::vector<QString> texts;
+    bool answerYes = false; // to every question
 
 protected:
     void showInform(const QString& text, const QString&, ui::BoxIcon) override
@@ -44,7 +45,7 @@ protected:
     bool showYesNo(const QString& text, const QString&, const ui::HelpTopic&) override
     {
         texts.push_back(text);
-        return false;
+        return answerYes;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/services.h"
 #include "program_run.h"
 #include "tests/support/event_wait.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -705,6 +706,36 @@ TEST_F(HandheldTransferTest, NutritionResultsWrittenByPalmPdbFillTheFeedbackBoxe
     EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtC"), 1)->text(), QStringLiteral("0"));
     EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtF"), 7)->text(), QStringLiteral("8"));
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// The disk fills up as [Done] stores the results: the page keeps them, and
+// the box says the cause and what to do before the technical line.
+TEST_F(HandheldTransferTest, NutritionResultsOnAFullDiskStayWithTheCauseFirst)
+{
+    test::installFaultyFileLayer();
+    setWorkList(2);
+    startHost();
+    ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
+    feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+    const int stored = int(working().openRecordset("19").recordCount());
+    for (int i = 0; i < 3; ++i)
+        scripted_.messages.answerYes(); // the 30% question, if asked, and "all entered"
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+    feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->click();
+    test::planFault(0, 0, test::Fault::None);
+
+    EXPECT_TRUE(host_->isLoaded(QStringLiteral("frmPrint4")));
+    EXPECT_EQ(feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->text(), QStringLiteral("33"));
+    const QString told = scripted_.messages.texts().back();
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("Today's nutrition results could not be stored. What you entered is kept on this screen "
+                       "only. The disk is full: 123.mdb cannot be written. Please make room on the disk. Then click "
+                       "[Done] to try again.\n\n")))
+        << told.toStdString();
+    EXPECT_EQ(int(working().openRecordset("19").recordCount()), stored);
+
+    feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->click();
+    EXPECT_EQ(int(working().openRecordset("19").recordCount()), stored + 1);
 }
 
 TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
