@@ -93,6 +93,16 @@ CopyResult MakeWorkingCopy(RunState& run)
 CopyResult CommitDay(RunState& run)
 {
     setDayNames(run);
+    // Today's entries are in the day's working copy alone: whatever stands
+    // in its place holds none of them and is never read, and the way on is
+    // to put that copy back, since a copy made anew would hold none of them.
+    const std::string what = db::whatStandsInsteadOfAFile(run.file(kWorkingDatabase));
+    if (!what.empty())
+        return {false,
+                "\"" + std::string(kWorkingDatabase) + "\" in " + run.installationFolder.string() + " is " + what +
+                    ", not a file. Today's entries are kept only in the day's working copy of that name: if it was "
+                    "moved, please put it back in place of what stands there.",
+                {}};
     return safeCopy(run, kWorkingDatabase, kMasterDatabase);
 }
 

@@ -196,6 +196,10 @@ TEST_F(EndScreenTest, ALinkInPlaceOfTheWorkingCopyIsNamedAndNeverCommitted)
     ASSERT_EQ(dayEndMessages().size(), 1u);
     const std::string message = dayEndMessages()[0].toStdString();
     EXPECT_EQ(message.rfind(outside.named(link, folder.path().string()), 0), 0u) << message;
+    // The one way that keeps the day is to put the working copy back; START
+    // would make it anew without today's entries.
+    EXPECT_NE(message.find("please put it back in place of what stands there"), std::string::npos) << message;
+    EXPECT_EQ(message.find("START makes"), std::string::npos) << message;
     EXPECT_FALSE(ended());
     EXPECT_TRUE(started().empty());
 }
