@@ -243,6 +243,10 @@ void DataControl::screenUnloading() {
 }
 
 void DataControl::report(const std::exception& e) {
+  if (failed_) {
+    failed_(e);
+    return;
+  }
   for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
     if (auto* screen = qobject_cast<Screen*>(w); screen != nullptr && screen->isHosted()) {
       screen->services().messages.inform(QString::fromStdString(e.what()), {}, BoxIcon::Critical);

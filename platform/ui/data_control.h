@@ -77,6 +77,10 @@ class DataControl : public UnloadAware {
   void bind(QCheckBox* box, const std::string& field);
 
   void setValidateHandler(std::function<void(Validation&)> handler) { validate_ = std::move(handler); }
+  // Tells the user that a move of the navigator's own buttons failed; the
+  // screen knows which file its entries go to and what to do, so it may
+  // say so itself. Without one the failure is told as it was raised.
+  void setFailureHandler(std::function<void(const std::exception&)> handler) { failed_ = std::move(handler); }
 
   // The navigator's moves. Each validates first, writes changed entries, and
   // stays on the last (first) row rather than passing the end. False when
@@ -108,6 +112,7 @@ class DataControl : public UnloadAware {
   std::optional<db::Recordset> recordset_;
   std::vector<Binding> bindings_;
   std::function<void(Validation&)> validate_;
+  std::function<void(const std::exception&)> failed_;
   QLabel* caption_;
   QString captionText_;
   bool filling_ = false;

@@ -262,15 +262,19 @@ void GoToScreen(ui::Screen& from, const QString& next)
     ui::Services& services = host.services();
     const QString current = from.screenName();
     // A screen whose save fails stays, with what was typed on it, until the
-    // user has made room and clicks again. The day's screens save into the
-    // working copy; a screen that writes elsewhere words its failure itself.
+    // user has made room and clicks again. A screen saves into the file its
+    // run writes now: the day's working copy, or temp.mdb on the training-only
+    // run.
     constexpr std::string_view retry = "click the same button";
+    const trainer::frmParent* window = trainer::frmParent::of(from);
+    const trainer::FailureAdvice advice = window != nullptr && window->run() != nullptr
+                                              ? trainer::FailureAdviceFor(*window->run())
+                                              : trainer::WorkingCopyFailureAdvice;
     try {
         if (!host.leave(from, retry))
             return;
     } catch (const std::exception&) {
-        const ui::UnstoredChange unstored("Today's entries on this screen could not be saved.",
-                                          trainer::WorkingCopyFailureAdvice);
+        const ui::UnstoredChange unstored("Today's entries on this screen could not be saved.", advice);
         services.messages.inform(unstored.told(retry), {}, ui::BoxIcon::Critical);
         return;
     }

@@ -71,4 +71,9 @@ std::string PersistentFileFailureAdvice(const std::exception& failure, std::stri
                       retry);
 }
 
+FailureAdvice FailureAdviceFor(const RunState& run)
+{
+    return run.gDatabaseName == kMasterDatabase ? PersistentFileFailureAdvice : WorkingCopyFailureAdvice;
+}
+
 } // namespace zuv::trainer

@@ -12,6 +12,8 @@
 
 namespace zuv::trainer {
 
+struct RunState;
+
 // The sentences that close such a message, before its technical line:
 // where a retry can succeed, the cause and `retry` (the way the screen
 // offers, "click [Forward]"); otherwise what to mend first.
@@ -20,5 +22,11 @@ std::string WorkingCopyFailureAdvice(const std::exception& failure, std::string_
 // launcher): nothing makes that file anew, so whatever stands in the way is
 // set right while the screen stays, and `retry` follows every cause.
 std::string PersistentFileFailureAdvice(const std::exception& failure, std::string_view retry);
+
+// The one of the two for the file the run's screens write now
+// (gDatabaseName): the day's working copy, or temp.mdb itself on the
+// training-only run.
+using FailureAdvice = std::string (*)(const std::exception& failure, std::string_view retry);
+FailureAdvice FailureAdviceFor(const RunState& run);
 
 } // namespace zuv::trainer

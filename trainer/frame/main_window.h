@@ -51,6 +51,8 @@ public:
     // The main window of the host that loaded the screen; nullptr while none
     // is loaded.
     static frmParent* of(const ui::Screen& screen);
+    // The run its screens work in; none for a window without one.
+    const RunState* run() const { return run_; }
 
     // txtScreen: the number of the open screen.
     QString screenNumber() const;

@@ -11,6 +11,7 @@
 #include "platform/ui/picture_view.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/instruction_line.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/records/training_prescription.h"
@@ -128,6 +129,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     lblUp_[0]->setText(QStringLiteral("1"));
     data1_ = ui::named(new ui::DataControl(frame4_), QStringLiteral("Data1"));
     data1_->setValidateHandler([this](ui::Validation& v) { validate(v); });
+    data1_->setFailureHandler([this](const std::exception&) { tellUnsavedEntries(); });
     connect(data1_, &ui::DataControl::repositioned, this, [this] { repositioned(); });
 
     instructionLine_ = new trainer::ScrollingInstructionLine(*this, QStringLiteral("Timer4"));
@@ -309,11 +311,16 @@ void GuidedWorkout::move(NavigatorMove to)
             data1_->moveNext();
         else
             data1_->movePrevious();
-    } catch (const std::exception& e) {
-        services().messages.inform(QStringLiteral("The entries of this exercise could not be saved.\n\n") +
-                                       QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
+    } catch (const std::exception&) {
+        tellUnsavedEntries();
     }
+}
+
+void GuidedWorkout::tellUnsavedEntries()
+{
+    const ui::UnstoredChange unstored("The entries of this exercise could not be saved.",
+                                      trainer::FailureAdviceFor(run_));
+    services().messages.inform(unstored.told("click the same button"), {}, ui::BoxIcon::Critical);
 }
 
 void GuidedWorkout::forwardClicked()

@@ -115,6 +115,9 @@ private:
     void validate(ui::Validation& v);
     void repositioned();
     void move(NavigatorMove to);
+    // Tells, inside the handler of a move that failed, that the exercise's
+    // entries stay on the screen unsaved, why and what to do.
+    void tellUnsavedEntries();
     void forwardClicked();
     void backClicked();
     void motionChosen();

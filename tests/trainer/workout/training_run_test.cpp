@@ -8,6 +8,7 @@
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -277,6 +278,75 @@ INSTANTIATE_TEST_SUITE_P(
                                     "before, is not kept, only what it saved before that; to train again, start "
                                     "the ZUV launcher and click [Action] there."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each way off an exercise stores its entries in temp.mdb, which the
+// training-only run writes itself: on a full disk the exercise stays with
+// what was typed, one box says why and names temp.mdb, and the same click
+// stores it once there is room.
+struct UnsavedExerciseCase {
+    const char* name;
+    int row;          // the exercise typed on (0 is the first)
+    bool byNavigator; // the navigator's own arrow rather than the screen's button
+    bool asks;        // Forward off the last exercise asks whether the training is over
+};
+
+void PrintTo(const UnsavedExerciseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnsavedExercise : public TrainingRunTest, public ::testing::WithParamInterface<UnsavedExerciseCase> {
+protected:
+    void leave(const UnsavedExerciseCase& c)
+    {
+        if (!c.byNavigator) {
+            if (c.asks)
+                scripted.messages.answerYes();
+            click(kGym, QStringLiteral("cmdNext"));
+            return;
+        }
+        for (QToolButton* arrow : navigator(kGym)->findChildren<QToolButton*>()) {
+            if (arrow->text() == QStringLiteral("▶"))
+                arrow->click();
+        }
+    }
+};
+
+TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
+{
+    const UnsavedExerciseCase& c = GetParam();
+    installFaultyFileLayer(); // before the workout opens its database
+    setWorkList(kGymDay);
+    startRun(false);
+    intoWorkout();
+    for (int i = 0; i < c.row; ++i)
+        click(kGym, QStringLiteral("cmdNext"));
+    type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
+    const std::size_t before = messages().size();
+
+    planFault(static_cast<int>(FileCall::Write), 1, Fault::DiskFull);
+    leave(c);
+    planFault(0, 0, Fault::None);
+
+    ASSERT_EQ(messages().size(), before + (c.asks ? 2 : 1));
+    const QString told = messages().back();
+    EXPECT_TRUE(told.contains(" could not be saved. What you entered is kept on this screen only. The disk is full: "
+                              "temp.mdb cannot be written."))
+        << told.toStdString();
+    EXPECT_TRUE(screen(kGym) != nullptr);
+    EXPECT_EQ(caption(kGym, "lblUp(0)"), QString::number(c.row + 1));
+    EXPECT_EQ(screen(kGym)->control<QLineEdit>(QStringLiteral("txtSet1In"))->text(), "57.5");
+    EXPECT_NE(workField(c.row, "Sin1").toDouble(), 57.5);
+
+    leave(c);
+    EXPECT_EQ(workField(c.row, "Sin1").toDouble(), 57.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnsavedExercise,
+                         ::testing::Values(UnsavedExerciseCase{"NextExercise", 0, false, false},
+                                           UnsavedExerciseCase{"NavigatorArrow", 0, true, false},
+                                           UnsavedExerciseCase{"ForwardToTheCoolDown", 2, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
 {
