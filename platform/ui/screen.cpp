@@ -1,6 +1,7 @@
 // Screens and the frame screen.
 #include "platform/ui/screen.h"
 #include "platform/ui/frame_screen.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/screen_host.h"
 
 namespace zuv::ui {
@@ -49,6 +50,10 @@ QString UnstoredChange::told(std::string_view retry) const {
   }
   return QString::fromStdString(heading_ + " What you entered is kept on this screen only. " + advice + "\n\n" +
                                 detail);
+}
+
+void UnstoredChange::tell(MessageBoxes& messages, std::string_view retry) const {
+  messages.inform(told(retry), {}, BoxIcon::Critical);
 }
 
 FrameScreen::FrameScreen(QWidget* parent)

@@ -15,6 +15,7 @@
 
 namespace zuv::ui {
 
+class MessageBoxes;
 class ScreenHost;
 struct Services;
 
@@ -44,6 +45,8 @@ class UnstoredChange : public std::runtime_error {
   // that it is kept on this screen only, the cause and what to do, and the
   // technical line last.
   QString told(std::string_view retry) const;
+  // Tells that message in a critical box.
+  void tell(MessageBoxes& messages, std::string_view retry) const;
 
  private:
   std::string heading_;

@@ -207,18 +207,23 @@ void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
     // What the screen could not store is still on it: it stays, where the
     // user can make room and leave it again. Only a closing frame takes
     // its screens with it all the same.
-    loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
-    if (reason != UnloadReason::FrameClosing) throw;
-    destroyEntry(static_cast<std::size_t>(indexOf(entry.screen)), reason);
+    if (reason != UnloadReason::FrameClosing) {
+      loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
+      throw;
+    }
+    destroyWindow(entry, reason);
     throw;
   }
-  loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
-  destroyEntry(static_cast<std::size_t>(indexOf(entry.screen)), reason);
+  destroyWindow(entry, reason);
 }
 
 void ScreenHost::destroyEntry(std::size_t index, UnloadReason reason) {
   const Loaded entry = loaded_[index];
   loaded_.erase(loaded_.begin() + static_cast<std::ptrdiff_t>(index));
+  destroyWindow(entry, reason);
+}
+
+void ScreenHost::destroyWindow(const Loaded& entry, UnloadReason reason) {
   entry.screen->removeEventFilter(this);
   if (entry.subWindow != nullptr) entry.subWindow->removeEventFilter(this);
   QWidget* window = entry.subWindow != nullptr ? static_cast<QWidget*>(entry.subWindow) : entry.screen;
@@ -235,7 +240,7 @@ bool ScreenHost::leave(Screen& screen, std::string_view way) {
   try {
     unload(&screen);
   } catch (const UnstoredChange& e) {
-    services_.messages.inform(e.told(way), {}, BoxIcon::Critical);
+    e.tell(services_.messages, way);
     return false;
   }
   return true;

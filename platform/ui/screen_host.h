@@ -102,6 +102,8 @@ class ScreenHost : public QObject {
   void unloadEntry(std::size_t index, UnloadReason reason);
   // Takes the screen off the list and destroys its window, no handler run.
   void destroyEntry(std::size_t index, UnloadReason reason);
+  // Destroys the window of a screen already off the list.
+  void destroyWindow(const Loaded& entry, UnloadReason reason);
   // The user's close of a screen whose save failed: the user says whether
   // it closes without what it holds.
   bool closesWithoutItsSave(const std::exception& failure);

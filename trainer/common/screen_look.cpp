@@ -274,8 +274,7 @@ void GoToScreen(ui::Screen& from, const QString& next)
         if (!host.leave(from, retry))
             return;
     } catch (const std::exception&) {
-        const ui::UnstoredChange unstored("Today's entries on this screen could not be saved.", advice);
-        services.messages.inform(unstored.told(retry), {}, ui::BoxIcon::Critical);
+        ui::UnstoredChange("Today's entries on this screen could not be saved.", advice).tell(services.messages, retry);
         return;
     }
     QString failure;

@@ -285,7 +285,7 @@ bool frmEditExercise::storeCurrent(std::string_view retry)
     try {
         return storeShown();
     } catch (const ui::UnstoredChange& e) {
-        services().messages.inform(e.told(retry), {}, ui::BoxIcon::Critical);
+        e.tell(services().messages, retry);
         return false;
     }
 }

@@ -206,9 +206,8 @@ void frmLaunWizard2::store(F&& work)
     } catch (const std::exception&) {
         // The choice stays shown, and the way on stores it.
         scheduleUnstored_ = true;
-        const ui::UnstoredChange unstored(kUnstoredSchedule, failureAdvice());
-        services().messages.inform(unstored.told(mnuEnd_ != nullptr ? "click [END]" : "click [Forward]"), {},
-                                   ui::BoxIcon::Critical);
+        ui::UnstoredChange(kUnstoredSchedule, failureAdvice())
+            .tell(services().messages, mnuEnd_ != nullptr ? "click [END]" : "click [Forward]");
     }
 }
 

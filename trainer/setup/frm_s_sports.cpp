@@ -149,9 +149,8 @@ void FrmSSports::storeSportRows()
         // Written, never read: the failure is told as a store that failed,
         // and [Forward] stores those rows with the ticks.
         sportRowsUnstored_ = true;
-        const ui::UnstoredChange unstored("The muscle selection could not be stored.",
-                                          trainer::PersistentFileFailureAdvice);
-        services().messages.inform(unstored.told("click [Forward]"), {}, ui::BoxIcon::Critical);
+        ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice)
+            .tell(services().messages, "click [Forward]");
     }
 }
 

@@ -234,9 +234,8 @@ void frmSetNutri::forward()
                             meals);
     } catch (const std::exception&) {
         // The limits stay as they were; the user stays here and may try again.
-        const ui::UnstoredChange unstored("The nutrition limits could not be stored.",
-                                          trainer::PersistentFileFailureAdvice);
-        services().messages.inform(unstored.told("click [Forward]"), {}, ui::BoxIcon::Critical);
+        ui::UnstoredChange("The nutrition limits could not be stored.", trainer::PersistentFileFailureAdvice)
+            .tell(services().messages, "click [Forward]");
         return;
     }
     common::GoToScreen(*this, kMealScheduleScreen);

@@ -154,9 +154,8 @@ void frmPrint4::done()
         });
     } catch (const std::exception&) {
         // The entries stay in their boxes for the next click.
-        const ui::UnstoredChange unstored("Today's nutrition results could not be stored.",
-                                          trainer::WorkingCopyFailureAdvice);
-        messages.inform(unstored.told("click [Done]"), {}, ui::BoxIcon::Critical);
+        ui::UnstoredChange("Today's nutrition results could not be stored.", trainer::WorkingCopyFailureAdvice)
+            .tell(messages, "click [Done]");
         return;
     }
     switch (outcome) {

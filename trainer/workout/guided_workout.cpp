@@ -318,9 +318,8 @@ void GuidedWorkout::move(NavigatorMove to)
 
 void GuidedWorkout::tellUnsavedEntries()
 {
-    const ui::UnstoredChange unstored("The entries of this exercise could not be saved.",
-                                      trainer::FailureAdviceFor(run_));
-    services().messages.inform(unstored.told("click the same button"), {}, ui::BoxIcon::Critical);
+    ui::UnstoredChange("The entries of this exercise could not be saved.", trainer::FailureAdviceFor(run_))
+        .tell(services().messages, "click the same button");
 }
 
 void GuidedWorkout::forwardClicked()

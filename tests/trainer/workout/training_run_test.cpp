@@ -36,6 +36,15 @@ protected:
         return screen(kWarmUp)->control<QRadioButton>(QStringLiteral("Option1"), n - 1);
     }
     int stretchRowId(const QString& s) const { return int(navigator(s)->recordset().field("ID").toDouble()); }
+    // The gym workout, its database opened through the file layer a test
+    // can make fail.
+    void intoGymWorkoutOnAFaultyDisk()
+    {
+        installFaultyFileLayer(); // before the workout opens its database
+        setWorkList(kGymDay);
+        startRun(false);
+        intoWorkout();
+    }
 };
 
 TEST_F(TrainingRunTest, AGymDayIsWalkedFromTheFirstStretchToTheLauncher)
@@ -244,10 +253,7 @@ class ClosedTrainingRun : public TrainingRunTest, public ::testing::WithParamInt
 TEST_P(ClosedTrainingRun, EndsTheRunAndSaysWhetherTheWorkoutsEntriesAreKept)
 {
     const ClosedRunCase& c = GetParam();
-    installFaultyFileLayer(); // before the workout opens its database
-    setWorkList(kGymDay);
-    startRun(false);
-    intoWorkout();
+    intoGymWorkoutOnAFaultyDisk();
     type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
     const std::size_t before = messages().size();
     if (c.diskFull)
@@ -315,10 +321,7 @@ protected:
 TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
 {
     const UnsavedExerciseCase& c = GetParam();
-    installFaultyFileLayer(); // before the workout opens its database
-    setWorkList(kGymDay);
-    startRun(false);
-    intoWorkout();
+    intoGymWorkoutOnAFaultyDisk();
     for (int i = 0; i < c.row; ++i)
         click(kGym, QStringLiteral("cmdNext"));
     type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
