@@ -15,11 +15,15 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zuv::ui {
 
 namespace {
+
+// The characters of a line past which a question wraps.
+constexpr int kWrappedQuestionChars = 60;
 QString titleOr(const QString& title) { return title.isEmpty() ? programTitle() : title; }
 
 // The width a box needs for its whole title beside the title bar's icon and
@@ -82,6 +86,12 @@ YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& h
   auto* label = new QLabel(text);
   label->setObjectName("text");
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long question wraps, as the OK box's text does, rather than widen
+  // the box past the screen; a short one keeps its lines whole.
+  label->setWordWrap(true);
+  const QFontMetrics metrics = label->fontMetrics();
+  const int longestLine = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, text).width();
+  label->setMinimumWidth(std::min(longestLine, kWrappedQuestionChars * metrics.averageCharWidth()));
   auto* buttons = new QDialogButtonBox;
   yes_ = buttons->addButton(QDialogButtonBox::Yes);
   no_ = buttons->addButton(QDialogButtonBox::No);

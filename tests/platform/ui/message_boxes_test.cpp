@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,4 +76,25 @@ TEST(YesNoBox, KeepsTheSizeItsContentsAskForAsTheOkBoxDoes) {
     EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "with Help: " << help.isSet();
     EXPECT_EQ(box.size(), box.sizeHint());
   }
+}
+
+// A long question (a failure told before "Close it now all the same?")
+// wraps within a box no wider than a small screen, and every word of it
+// stays on the box; a short one keeps its one line.
+TEST(YesNoBox, ALongQuestionWrapsWithinTheBox) {
+  {
+    YesNoBox box("Closing ZUV now does not keep what you have entered today. Close it?", "Confirm", {});
+    box.show();
+    const auto* text = box.findChild<QLabel*>("text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(text->heightForWidth(text->width()), 2 * text->fontMetrics().height()) << "one line";
+  }
+  const QString question = QString("The disk is full: temp.mdb cannot be written. ").repeated(6) + "Close it now?";
+  YesNoBox box(question, "Confirm", {});
+  box.show();
+  const auto* text = box.findChild<QLabel*>("text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_LT(box.width(), 800);
+  EXPECT_GT(text->heightForWidth(text->width()), 2 * text->fontMetrics().height()) << "more than one line";
+  EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "no line cut off";
 }
