@@ -44,6 +44,19 @@ float loadFraction(float setWeight, float oneRepMax)
     return toSingle(std::floor(percent) / 100.0);
 }
 
+// A bar in pounds lies off the grid of whole steps (a 20 kg bar is 44.44 lb),
+// and every set counted from it would too (45.44, 46.44, ...), on no plate a
+// pound user has and unlike the sheets, which count no bar. It is taken up
+// to the next whole step instead (45 lb), so no set lies below the bar and
+// every set above it is the sheets' set. A bar already on the grid (45 kg is
+// 100 lb) stays where it is, whatever the last bit of the division says.
+float upToWholeSteps(float base, float step)
+{
+    constexpr double kGridTolerance = 1e-4;
+    const double steps = std::ceil(static_cast<double>(base) / static_cast<double>(step) - kGridTolerance);
+    return toSingle(steps * static_cast<double>(step));
+}
+
 constexpr std::int32_t kMostAdvisedRepetitions = 30;
 
 // Int() of a repetition count, kept inside the range of a whole number so a
@@ -58,6 +71,11 @@ std::int32_t wholeRepetitions(double count)
 }
 
 } // namespace
+
+float kilogramsInRowUnit(double kilograms, std::string_view measureW)
+{
+    return toSingle(measureW == kPoundUnit ? kilograms / kKilogramsPerPound : kilograms);
+}
 
 std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReason reason)
 {
@@ -98,14 +116,14 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
 
     // Weight is always in kg, the catalogue's step and base too; a pound row
     // works in pounds throughout, the base of the apparatus included.
-    const bool pounds = row.measureW == kPoundUnit;
-    const double unit = pounds ? kKilogramsPerPound : 1.0;
-    const float oneRepMax = toSingle(static_cast<double>(row.weight) / unit);
-    const float step = toSingle(apparatus->weightStepKg / unit);
-    const float base = toSingle(static_cast<double>(apparatus->baseWeightKg) / unit);
+    const float oneRepMax = kilogramsInRowUnit(row.weight, row.measureW);
+    const float step = kilogramsInRowUnit(apparatus->weightStepKg, row.measureW);
 
     if (!(step > 0.0f) || !std::isfinite(step))
         return {std::nullopt, NotPrescribedReason::InvalidWeightStep};
+    const float base = row.measureW == kPoundUnit
+                           ? upToWholeSteps(kilogramsInRowUnit(apparatus->baseWeightKg, row.measureW), step)
+                           : apparatus->baseWeightKg;
     if (row.weightIsText)
         return {std::nullopt, NotPrescribedReason::PlannedLoadNotANumber};
     if (!(oneRepMax > 0.0f) || !std::isfinite(oneRepMax))

@@ -71,6 +71,11 @@ struct SetMethodParameters {
     double dropWt1 = 80, dropWt2 = 60, dropWt3 = 40, dropRest = 5;
 };
 
+// A kilogram figure in the unit of a work row's set weights (its MeasureW),
+// in single precision as the prescription works: pounds for a pound row,
+// kilograms for any other.
+float kilogramsInRowUnit(double kilograms, std::string_view measureW);
+
 // What the gym prescription reads of a work row (table "11").
 struct GymWorkRow {
     std::string tname;

@@ -211,7 +211,8 @@ void ShowWorkout3::exerciseShown()
 {
     showFieldPicture(ole1_, "pictNega");
     lblMaxAim_->setText(QString::fromStdString(ExpectedCaption(basic::Val(textOf(lblMaxAim_)))));
-    lblWarmUp_->setText(QString::fromStdString(WarmUpWeightCaption(basic::Val(textOf(lblMaxAim_)))));
+    lblWarmUp_->setText(
+        QString::fromStdString(WarmUpWeightCaption(basic::Val(textOf(lblMaxAim_)), textOf(lblMeasure_[2]))));
     evaluate();
 }
 

@@ -52,9 +52,9 @@ std::string ExpectedCaption(double value)
     return basic::ShortestNumberText(basic::Int(value * 10) / 10);
 }
 
-std::string WarmUpWeightCaption(double shownExpected)
+std::string WarmUpWeightCaption(double shownExpected, std::string_view measureW)
 {
-    return basic::ShortestNumberText(basic::Int(shownExpected / 2));
+    return basic::ShortestNumberText(basic::Int(training::kilogramsInRowUnit(shownExpected, measureW) / 2.0));
 }
 
 void RememberFloorlyReps(trainer::RunState& run, int32_t exerciseId, std::string_view set1, std::string_view set2)

@@ -28,8 +28,9 @@ bool IsRestDay(int rows, std::string_view lastRowName);
 // The expected value as shown: cut down to one decimal (80.46 shows 80.4).
 std::string ExpectedCaption(double value);
 // The warm-up set's weight: half the expected one-repetition maximum as
-// shown, rounded down to a whole number.
-std::string WarmUpWeightCaption(double shownExpected);
+// shown (always in kilograms), rounded down to a whole number, in the unit
+// of the sets beside it (`measureW`, the row's MeasureW).
+std::string WarmUpWeightCaption(double shownExpected, std::string_view measureW);
 
 // The repetitions of a Floorly exercise as last typed in this run.
 using FloorlyReps = std::array<int16_t, 2>;

@@ -90,8 +90,13 @@ TEST(PrescribeGymRow, PoundRowsWorkInPoundsThroughout)
 {
     const PoundCase cases[] = {
         {"45 kg on a 1 lb step", 45, {0.45, 0}, 75, 75, 75},
-        // A 20 kg bar weighs 44.4 lb: the grid runs 44.4, 45.4, ... 68.4.
-        {"20 kg bar", 45, {0.45, 20}, 70, 68.4f, 68},
+        // A 20 kg bar weighs 44.4 lb, taken up to the whole step of 45 lb:
+        // the grid runs 45, 46, ... 69, in whole pounds as on the sheet.
+        {"20 kg bar", 45, {0.45, 20}, 70, 69, 69},
+        // A bar already on the grid stays there, though the division ends a
+        // hair above it: 119 kg is 119 steps of 1 kg, not 120. (264.4 lb is
+        // 59 % of 444.4, whose single-precision fraction finds the 58 % row.)
+        {"119 kg sled on a 1 kg step", 200, {1.0, 119}, 40, 264.4f, 58},
         {"800 lb leg press", 360, {0.45, 0}, 80, 640, 80},
     };
     for (const auto& c : cases) {
@@ -106,14 +111,19 @@ TEST(PrescribeGymRow, PoundRowsWorkInPoundsThroughout)
     }
 }
 
-TEST(PrescribeGymRow, PoundDropSetOnTheBareBarIsCutLikeItsOtherSets)
+TEST(PrescribeGymRow, PoundDropSetBelowTheBarIsTheBarOnTheGrid)
 {
-    // 100 lb from a 20 kg bar (44.444 lb): 40 % lies below the bar, so the
-    // last set is the bare bar, cut to one decimal as the sets above it are.
-    const Apparatus bar{0.45, 20};
-    const GymRowPrescription p = prescribeGymRow({"Squat", 45, "lb(pound)", "Drop"}, &bar, {}, fullTable());
-    ASSERT_TRUE(p.sets);
-    EXPECT_EQ(p.sets->weights, (std::array<float, 3>{79.4f, 59.4f, 44.4f}));
+    // 100 lb from a 20 kg bar (44.444 lb, on the grid 45 lb): 40 % lies
+    // below the bar, so the last set is the bare bar as it stands on the
+    // pound grid; on a 2.5 lb step, 45 lb too.
+    const std::pair<Apparatus, std::array<float, 3>> cases[] = {{{0.45, 20}, {80, 60, 45}},
+                                                                {{1.125, 20}, {80, 60, 45}}};
+    for (const auto& [bar, weights] : cases) {
+        SCOPED_TRACE(bar.weightStepKg);
+        const GymRowPrescription p = prescribeGymRow({"Squat", 45, "lb(pound)", "Drop"}, &bar, {}, fullTable());
+        ASSERT_TRUE(p.sets);
+        EXPECT_EQ(p.sets->weights, weights);
+    }
 }
 
 TEST(PrescribeGymRow, NoSetBelowTheBareApparatus)

@@ -144,13 +144,25 @@ protected:
             addRow(db, "15", {{"Tname", Variant(name)}, {"MiniWmeasure", Variant(step)}, {"Tool", tool}});
     }
 
-    void prescribe(PrescribingScreen screen)
+    void prescribe(PrescribingScreen screen, ApparatusBase base = ApparatusBase::Counted)
     {
         auto& db = scratch.db();
         db::Recordset workList = db.openRecordset("11");
         db::Recordset catalogue = db.openRecordset("15");
         db::Recordset setMethods = db.openRecordset("md");
-        prescribeGymSets(workList, catalogue, setMethods, fullTable(), screen, notices);
+        prescribeGymSets(workList, catalogue, setMethods, fullTable(), screen, notices, base);
+    }
+
+    // Each row's weights and repetitions as the prescription left them.
+    std::vector<std::vector<Variant>> sets(int rows)
+    {
+        std::vector<std::vector<Variant>> written;
+        for (int row = 0; row < rows; ++row) {
+            written.emplace_back();
+            for (const char* name : {"S1", "S2", "S3", "R1", "R2", "R3"})
+                written.back().push_back(field(row, name));
+        }
+        return written;
     }
 
     Variant field(int row, std::string_view name) { return fieldOfRow(scratch.db(), "11", row, name); }
@@ -178,9 +190,9 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     const auto reps = [](int percent) { return test::fullTableReps(percent); };
     const Expected expected[] = {
         {0, 69, 69, 69, reps(69), reps(69), reps(69), 180},
-        // 100 lb on a 1 lb grid from the 20 kg bar, 44.4 lb: 59.4, 68.4, 79.4;
-        // 59.4 lb is 59 %, whose single-precision fraction finds the 58 % row.
-        {1, 59.4f, 68.4f, 79.4f, reps(58), reps(68), reps(79), 150},
+        // 100 lb on the 1 lb grid from the 20 kg bar (44.4 lb), taken up to
+        // the whole step of 45 lb: whole pounds, as on the sheet.
+        {1, 60, 69, 80, reps(60), reps(69), reps(80), 150},
         // 800 lb at 80 %: the grid reaches 640 lb.
         {2, 640, 640, 640, reps(80), reps(80), reps(80), 20},
     };
@@ -207,6 +219,29 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     ASSERT_EQ(notices.notPrescribed.size(), 1u);
     EXPECT_EQ(notices.notPrescribed[0].first, "Cable Row");
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
+}
+
+// The guided workout counts the bar, the printed sheet does not: on a pound
+// list both give the same sets wherever they lie above the bar, every one of
+// them in whole pounds.
+TEST_F(GymSetsOverTables, APoundListGivesTheGuidedWorkoutTheSheetsSets)
+{
+    addWorkRows(scratch.db(), {{"Bench Press(standard)", 57, "lb(pound)", "Straight"},
+                               {"Bench Press(standard)", 45, "lb(pound)", "Pyramid"},
+                               {"Bench Press(standard)", 52.3f, "lb(pound)", "RestAndPose"},
+                               {"Leg Press", 360, "lb(pound)", "Drop"}});
+    prescribe(PrescribingScreen::Other, ApparatusBase::NotCounted);
+    const std::vector<std::vector<Variant>> sheet = sets(4);
+    prescribe(PrescribingScreen::GuidedWorkout);
+    EXPECT_EQ(sets(4), sheet);
+    // 126.7 lb at 70 %: 88 lb, from the bar's 45 lb and from 0 alike.
+    EXPECT_EQ(sheet[0][0], Variant(88.0f));
+
+    // A set below the bar is the bar itself, 45 lb, never the 44.4 of the
+    // bare conversion nor the sheet's lighter figure.
+    scratch.db().execute("UPDATE \"11\" SET \"Tmethod\" = 'Drop' WHERE rowid = 2");
+    prescribe(PrescribingScreen::GuidedWorkout);
+    EXPECT_EQ(field(1, "S3"), Variant(45.0f));
 }
 
 // A weight step outside any the editor takes works out no weight: it is

@@ -78,14 +78,28 @@ TEST_F(GymWorkoutTest, AOneExerciseDayAsksAtOnceEitherWay)
     EXPECT_EQ(shown("lblUp(0)"), "1");
 }
 
-TEST_F(GymWorkoutTest, TheExpectedMaximumIsShownCutAndGivesTheWarmUpWeight)
+TEST_F(GymWorkoutTest, TheExpectedMaximumIsShownCutAndGivesTheWarmUpWeightInTheSetsUnit)
 {
-    open({{1, "Bench Press(standard)", 80.46f, "Straight"}, {2, "Incline Bench Press", 62.5f, "Straight"}});
-    EXPECT_EQ(shown("lblMaxAim"), "80.4");
-    EXPECT_EQ(shown("lblWarmUp"), "40");
-    next();
-    EXPECT_EQ(shown("lblMaxAim"), "62.5");
-    EXPECT_EQ(shown("lblWarmUp"), "31");
+    open({{1, "Bench Press(standard)", 80.46f, "Straight"},
+          {2, "Incline Bench Press", 62.5f, "Straight"},
+          {3, "Squat", 57, "Straight", "lb(pound)"}});
+    struct Shown {
+        const char* maximum;
+        const char* unit;
+        const char* warmUp;
+    };
+    // The 1RM stays in kilograms; the warm-up stands in the sets' column, in
+    // its unit: 57 kg is 126.7 lb, so 63 lb and not the 28 of kilograms.
+    const Shown exercises[] = {
+        {"80.4", "kg(kilogram)", "40"}, {"62.5", "kg(kilogram)", "31"}, {"57", "lb(pound)", "63"}};
+    for (const Shown& exercise : exercises) {
+        SCOPED_TRACE(exercise.maximum);
+        if (&exercise != exercises)
+            next();
+        EXPECT_EQ(shown("lblMaxAim"), exercise.maximum);
+        EXPECT_EQ(shown("lblMeasure(2)"), exercise.unit);
+        EXPECT_EQ(shown("lblWarmUp"), exercise.warmUp);
+    }
     // The cut value shown is the value stored.
     EXPECT_FLOAT_EQ(float(workField(0, "Weight").toDouble()), 80.4f);
 }

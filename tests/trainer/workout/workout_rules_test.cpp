@@ -31,13 +31,30 @@ TEST(WorkoutRulesTest, ADayWithoutTrainingOrWithoutRowsGivesNoWorkout)
     EXPECT_FALSE(IsRestDay(3, "Squat"));
 }
 
-TEST(WorkoutRulesTest, TheExpectedMaximumIsShownCutDownAndTheWarmUpIsHalfOfIt)
+TEST(WorkoutRulesTest, TheExpectedMaximumIsShownCutDownAndTheWarmUpIsHalfOfItInTheSetsUnit)
 {
     // The stored Single 80.46 reads back as 80.4599990844727.
     EXPECT_EQ(ExpectedCaption(static_cast<double>(80.46f)), "80.4");
-    EXPECT_EQ(WarmUpWeightCaption(80.4), "40");
     EXPECT_EQ(ExpectedCaption(62.5), "62.5");
-    EXPECT_EQ(WarmUpWeightCaption(62.5), "31");
+
+    struct Case {
+        double shownKg;
+        const char* unit;
+        const char* warmUp;
+    };
+    const Case cases[] = {
+        {80.4, "kg(kilogram)", "40"},
+        {62.5, "kg(kilogram)", "31"},
+        {62.5, "", "31"},
+        // 57 kg is 126.7 lb: the warm-up is 63 lb, not the 28 of kilograms.
+        {57, "lb(pound)", "63"},
+        // 11.7 kg is 26 lb, though the division ends a hair below it: 13.
+        {11.7, "lb(pound)", "13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.shownKg));
+        EXPECT_EQ(WarmUpWeightCaption(c.shownKg, c.unit), c.warmUp);
+    }
 }
 
 TEST(WorkoutRulesTest, TheRepetitionMemoryKeepsTheLastTypedSetsOfEveryExerciseShown)
