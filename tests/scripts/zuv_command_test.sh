@@ -257,31 +257,42 @@ TESTS
     chmod 755 "$blocked"
     ;;
   a-build-folder-made-for-another-place-is-named)
-    # The folder copied elsewhere and put behind a link in its old place,
-    # and a folder made for another checkout: each is named with the ways
-    # on before any step, and a fresh folder behind the link builds.
+    # The folder copied elsewhere (one level deeper, where its paths
+    # relative to the checkout lead nowhere) and put behind a link in its
+    # old place, and a folder made for another checkout: each is named with
+    # the ways on before any step, and a fresh folder behind the link builds.
     zuv setup || fail "setup failed: $(cat "$work/out")"
-    cp -a "$ZUV_BUILD_DIR" "$work/copy-build"
+    copy="$work/elsewhere/copy-build"
+    mkdir "$work/elsewhere"
+    cp -a "$ZUV_BUILD_DIR" "$copy"
     rm -rf "$ZUV_BUILD_DIR"
-    ln -s "$work/copy-build" "$ZUV_BUILD_DIR"
+    ln -s "$copy" "$ZUV_BUILD_DIR"
     mkdir "$work/other-checkout"
     for command in start test setup; do
       : >"$calls"
       zuv "$command" && fail "$command went on: $(cat "$work/out")"
-      grep -qF "ZUV cannot build in $work/copy-build: it was made as the build folder $work/build of the checkout $repo" \
+      grep -qF "ZUV cannot build in $copy: it was made as the build folder $work/build of the checkout $repo" \
         "$work/out" || fail "$command does not name the folder and its place: $(cat "$work/out")"
-      grep -qF "rm -rf $work/copy-build" "$work/out" || fail "no removal: $(cat "$work/out")"
+      grep -qF "rm -rf $copy" "$work/out" || fail "no removal: $(cat "$work/out")"
       grep -qF "ZUV_BUILD_DIR=<a folder of yours> bash scripts/zuv $command" "$work/out" ||
         fail "no other folder: $(cat "$work/out")"
       ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' "$calls" || fail "$command went on to a tool"
     done
-    rm -rf "$work/copy-build"
-    mkdir "$work/copy-build"
+    rm -rf "$copy"
+    mkdir "$copy"
     zuv setup || fail "a fresh folder behind the link: $(cat "$work/out")"
     sed -i "s|^CMAKE_HOME_DIRECTORY:INTERNAL=.*|CMAKE_HOME_DIRECTORY:INTERNAL=$work/other-checkout|" \
-      "$work/copy-build/CMakeCache.txt"
+      "$copy/CMakeCache.txt"
     zuv setup && fail "setup went on in another checkout's folder: $(cat "$work/out")"
     grep -qF "of the checkout $work/other-checkout" "$work/out" || fail "the other checkout is not named: $(cat "$work/out")"
+    ;;
+  a-build-folder-configured-through-a-link-to-the-checkout-builds)
+    # Configured by hand through a link to the checkout: cmake records the
+    # path through it, the same folder, and the run builds in it.
+    ln -s "$repo" "$work/lnk"
+    cmake -S "$work/lnk" -B "$work/lnk/build" -G Ninja
+    ZUV_BUILD_DIR="$work/lnk/build" zuv setup || fail "setup refused the folder: $(cat "$work/out")"
+    [[ "$(builds 1)" == "cmake --build $repo/build "* ]] || fail "not built: $(builds 1)"
     ;;
   as-root-in-a-checkout-another-user-owns-the-build-folder-is-left-to-the-owner)
     [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }
@@ -330,6 +341,17 @@ TESTS
     left=$(find "$repo" ! -user nobody)
     [ -z "$left" ] || fail "root left these in the owner's checkout: $left"
     ZUV_HOME="$work/owners-home" zuv_as_a_user setup || fail "the owner's next setup failed: $(cat "$work/out")"
+    ;;
+  as-root-through-a-link-to-the-checkout-the-build-folder-is-left-to-the-owner)
+    # Root's link to the owner's checkout, the run started through it.
+    [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }
+    chown -R nobody:nogroup "$repo"
+    ln -s "$repo" "$work/checkout"
+    ZUV_BUILD_DIR="$work/checkout/build2" bash "$work/checkout/scripts/zuv" start >"$work/out" 2>&1 ||
+      fail "start failed: $(cat "$work/out")"
+    [ -d "$repo/build2" ] || fail "the stand-ins made no build folder"
+    left=$(find "$repo" ! -user nobody)
+    [ -z "$left" ] || fail "root left these in the owner's checkout: $left"
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"
