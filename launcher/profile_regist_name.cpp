@@ -231,10 +231,25 @@ void ProfileRegistName::forward() {
 }
 
 void ProfileRegistName::exitLauncher() {
-  control<QLineEdit>("txtName")->setText(
-      QString::fromUtf8(trainer::kNoProfileName.data(), trainer::kNoProfileName.size()));
+  auto* name = control<QLineEdit>("txtName");
+  const QString typed = name->text();
+  name->setText(QString::fromUtf8(trainer::kNoProfileName.data(), trainer::kNoProfileName.size()));
   ui::Services& services = this->services();
-  host().unload(this);
+  try {
+    host().unload(this);
+  } catch (const ui::UnstoredChange& unstored) {
+    // The form stays loaded with what was typed; the user chooses between
+    // ending without it and staying to store it once the cause is lifted.
+    name->setText(typed);
+    const bool forwardShown = !control<QPushButton>("cmdNext")->isHidden();
+    if (!services.messages.askYesNo(
+            unstored.told(forwardShown ? "click [Forward>>] or [Exit]" : "click [Exit]") +
+            QStringLiteral("\n\nEnd the launcher now all the same? Yes ends it, and what you typed here is not "
+                           "kept: the next start begins again with the disclaimer. No keeps this screen with what "
+                           "you typed."))) {
+      return;
+    }
+  }
   services.end.end();
 }
 

@@ -231,5 +231,40 @@ TEST_F(FirstUse, AFullDiskKeepsEachFirstScreenWithWhatWasEntered) {
   }
 }
 
+// Exit on a full disk: the box gives the cause and what to do, says that
+// what was typed is not kept if the launcher ends now, and asks. No keeps
+// the form with what was typed; Yes ends the launcher, with nothing stored.
+TEST_F(FirstUse, ExitOnAFullDiskAsksWhetherToEndWithoutTheProfile) {
+  zuv::test::installFaultyFileLayer();
+  reachProfile(true);
+  fillValidProfile();
+  const basic::Variant before = firstRow("27", "Name");
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "Yes" : "No");
+    leave ? services_.messages.answerYes() : services_.messages.answerNo();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    button("RegistName", "Command1")->click();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    settle();
+    ASSERT_FALSE(services_.messages.shown().empty());
+    const auto& asked = services_.messages.shown().back();
+    EXPECT_EQ(asked.kind, ui::ScriptedMessageBoxes::Shown::Kind::YesNo);
+    EXPECT_TRUE(asked.text.startsWith(
+        "Your initial data could not be stored. What you entered is kept on this screen only. The disk is full: "
+        "temp.mdb cannot be written. Please make room on the disk. Then click [Forward>>] or [Exit] to try "
+        "again.\n\n"))
+        << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.endsWith(
+        "\n\nEnd the launcher now all the same? Yes ends it, and what you typed here is not kept: the next start "
+        "begins again with the disclaimer. No keeps this screen with what you typed."))
+        << asked.text.toStdString();
+    EXPECT_EQ(services_.end.ended(), leave);
+    EXPECT_EQ(firstRow("27", "Name"), before);
+    EXPECT_TRUE(host_.isLoaded("RegistName"));
+    EXPECT_EQ(box("txtName")->text(), "Ken");
+  }
+  EXPECT_EQ(services_.end.exitCode(), 0);
+}
+
 }  // namespace
 }  // namespace zuv::launcher::test

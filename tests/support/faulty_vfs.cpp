@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <utility>
+
 namespace zuv::test {
 
 namespace {
@@ -19,6 +21,8 @@ int plannedCalls = 0;
 int plannedAt = 0;
 Fault plannedFault = Fault::None;
 int counted = 0;
+std::string openedName;
+std::function<void()> beforeOpen;
 
 struct File {
     sqlite3_file header;
@@ -124,6 +128,11 @@ int xAccess(sqlite3_vfs*, const char* name, int flags, int* out)
 }
 int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
 {
+    if (beforeOpen && openedName == name) {
+        const std::function<void()> step = std::move(beforeOpen);
+        beforeOpen = nullptr;
+        step();
+    }
     return base->xFullPathname(base, name, size, out);
 }
 int xRandomness(sqlite3_vfs*, int size, char* out)
@@ -195,6 +204,12 @@ void planFault(int calls, int at, Fault fault)
 int countedCalls()
 {
     return counted;
+}
+
+void beforeOpening(const std::string& file, std::function<void()> step)
+{
+    openedName = file;
+    beforeOpen = std::move(step);
 }
 
 } // namespace zuv::test

@@ -2,9 +2,13 @@
 // calls that change files: writes, syncs, truncations and deletions. At a
 // chosen call it can make that call fail with an I/O error, fill the disk
 // there, or kill the whole process there, the way a power cut or a crash
-// would stop a copy.
+// would stop a copy. It can also run a step as a file is opened, to put
+// something else in its place after the program checked it.
 // Installed as the default, it serves every connection of the process.
 #pragma once
+
+#include <functional>
+#include <string>
 
 namespace zuv::test {
 
@@ -26,5 +30,10 @@ void planFault(int calls, int at, Fault fault);
 
 // Calls counted since the last plan.
 int countedCalls();
+
+// Runs `step` once, as SQLite next resolves the name `file` to open it:
+// after the program's own checks of that name, at the moment another
+// program could put something else in its place.
+void beforeOpening(const std::string& file, std::function<void()> step);
 
 } // namespace zuv::test

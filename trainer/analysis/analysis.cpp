@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace zuv::analysis {
 
 namespace {
@@ -268,10 +270,12 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     PlaceTwips(cmdNext_, 8985, 8745, 1770, 885);
     timer4_ = new trainer::ScrollingInstructionLine(*this);
 
-    connect(oOMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("QX", index); });
-    connect(oBMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("Tmode", index); });
-    connect(oCMode_, &QButtonGroup::idClicked, this, [this](int index) { storeChoice("Change", index + 2); });
-    connect(oRMode_, &QButtonGroup::idClicked, this, [this](int index) { storeMoreMeals(index); });
+    const std::pair<QButtonGroup*, QString> stored[] = {{oOMode_, QStringLiteral("The training place")},
+                                                        {oBMode_, QStringLiteral("The training mode")},
+                                                        {oCMode_, QStringLiteral("The speed of change")},
+                                                        {oRMode_, QStringLiteral("The more-meals choice")}};
+    for (const auto& [group, choice] : stored)
+        connect(group, &QButtonGroup::idClicked, this, [this, group, choice] { optionClicked(group, choice); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { runDirection(); });
     connect(command1_, &QPushButton::clicked, this, [this] { common::GoToScreen(*this, kBackScreen); });
 }
@@ -306,14 +310,9 @@ void analysis::presetChoices()
         const auto tmode = settings.field("Tmode").optionalNumber();
         const std::optional<int> speed = presetSpeedOfChange(settings);
         const auto qx = settings.field("QX").optionalNumber();
-        const auto chooseAndStore = [](QButtonGroup* group, std::optional<int> index) {
-            choose(group, index);
-            if (index)
-                emit group->idClicked(*index);
-        };
-        chooseAndStore(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
-        chooseAndStore(oCMode_, speed);
-        chooseAndStore(oOMode_, qx == 0.0 ? 0 : 1);
+        choose(oBMode_, tmode == 0.0 ? std::optional(0) : tmode == 1.0 ? std::optional(1) : std::nullopt);
+        choose(oCMode_, speed);
+        choose(oOMode_, qx == 0.0 ? 0 : 1);
     }
 
     db::Recordset direction = database_->openRecordset("18");
@@ -331,24 +330,54 @@ void analysis::presetChoices()
     const bool possible = direction::readMoreMealsPossible(*database_);
     run_.gMoreMealsPossible = possible ? 1 : 0;
     choose(oRMode_, possible ? 1 : 0);
-    emit oRMode_->idClicked(possible ? 1 : 0);
     chkTOff_->setChecked(false);
+
+    // The presets are stored back as clicks would store them (a stored
+    // speed of 5 as 4). One the disk cannot take now waits for Forward,
+    // which stores the choices shown before the run reads them.
+    try {
+        storeShownChoices();
+    } catch (const std::exception&) {}
 }
 
-void analysis::storeChoice(const char* field, int value)
+// Every choice the screen shows that the run reads back from the tables: a
+// group with none chosen (a stored value none of its options stands for)
+// leaves its field as it is, for the run to name.
+void analysis::storeShownChoices()
 {
     db::Recordset settings = database_->openRecordset("27");
-    if (settings.recordCount() == 0)
-        return;
-    settings.moveLast();
-    settings.edit();
-    settings.setField(field, std::int16_t(value));
-    settings.update();
+    if (settings.recordCount() > 0) {
+        settings.moveLast();
+        settings.edit();
+        const struct {
+            QButtonGroup* group;
+            const char* field;
+            int firstValue; // what the group's first option stands for
+        } fields[] = {{oOMode_, "QX", 0}, {oBMode_, "Tmode", 0}, {oCMode_, "Change", 2}};
+        for (const auto& stored : fields) {
+            if (stored.group->checkedId() >= 0)
+                settings.setField(stored.field, std::int16_t(stored.group->checkedId() + stored.firstValue));
+        }
+        settings.update();
+    }
+    if (oRMode_->checkedId() >= 0)
+        direction::storeMoreMealsPossible(*database_, oRMode_->checkedId() != 0);
 }
 
-void analysis::storeMoreMeals(int index)
+void analysis::optionClicked(QButtonGroup* group, const QString& choice)
 {
-    direction::storeMoreMealsPossible(*database_, index != 0);
+    try {
+        storeShownChoices();
+    } catch (const std::exception& e) {
+        // The option stays chosen, and the run never reads another one.
+        services().messages.inform(
+            choice + QStringLiteral(" \"") + group->checkedButton()->text() +
+                QStringLiteral("\" could not be stored. It stays chosen on this screen, and [Forward] stores it "
+                               "before it makes today's direction. ") +
+                QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Forward]")) +
+                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
+            {}, ui::BoxIcon::Critical);
+    }
 }
 
 DayChoices analysis::dayChoices() const
@@ -375,6 +404,9 @@ void analysis::runDirection()
     {
         const RunInProgress busy(this);
         try {
+            // A choice a click could not store is stored now, so the run
+            // reads what the screen shows.
+            storeShownChoices();
             direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
             exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
         } catch (const std::exception& e) {

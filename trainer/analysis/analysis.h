@@ -1,8 +1,10 @@
 // The analysis screen, the last step of the daily intake: it shows the
 // day's choices (training place, training mode, speed of change, diet goal,
 // more meals a day, no training today) preset from the stored settings and
-// stores each choice the moment it is made. Its Forward runs the day's
-// direction and hands the day on to a sheet or to the meal schedule.
+// stores each choice the moment it is made. Its Forward stores the choices
+// shown once more, so the run never reads one a click could not store, then
+// runs the day's direction and hands the day on to a sheet or to the meal
+// schedule.
 #pragma once
 
 #include "direction_run.h"
@@ -44,8 +46,8 @@ protected:
 
 private:
     void presetChoices();
-    void storeChoice(const char* field, int index);
-    void storeMoreMeals(int index);
+    void storeShownChoices();
+    void optionClicked(QButtonGroup* group, const QString& choice);
     void runDirection();
     DayChoices dayChoices() const;
     void goOnTo(RunExit exit);

@@ -6,6 +6,7 @@
 #include "scratch_database.h"
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +95,17 @@ TEST(FileCopy, FailuresAreReportedAndLeaveTheTargetAsItWas)
     EXPECT_EQ(filesIn(scratch.folder()), 4u); // test.mdb, temp.mdb, junk.mdb, dir.mdb: no temporary files
 }
 
-// Anything but a file of its own in the target's place, or in the place of
-// either file's journal, is refused and left as it is, and nothing a link
-// leads to changes: a copy never writes through a link, whatever it leads
-// to.
+// Anything but a file of its own in the target's place, in the source's or
+// in the place of either file's journal, is refused and left as it is, and
+// nothing a link leads to changes: a copy never reads or writes through a
+// link, whatever it leads to, even one put in place after the checks.
 struct NotAFileTarget {
     const char* name;
     // Makes it, given the source, the target and a folder outside.
     std::function<void(const std::filesystem::path& source, const std::filesystem::path& target,
                        const std::filesystem::path& outside)>
         make;
+    const char* told = ", not a file."; // what the refusal says
 };
 
 void PrintTo(const NotAFileTarget& c, std::ostream* os)
@@ -131,7 +133,7 @@ TEST_P(TargetThatIsNoFile, IsRefusedAndNothingElsewhereChanges)
         copyDatabaseFile(scratch.file(), target);
         ADD_FAILURE() << "copied";
     } catch (const DbError& e) {
-        EXPECT_NE(std::string(e.what()).find(", not a file."), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().told), std::string::npos) << e.what();
     }
     EXPECT_EQ(std::filesystem::symlink_status(target).type(), kind);
     for (const auto& [file, bytes] : before)
@@ -175,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](const auto& source, const auto&, const auto& outside) {
                                          std::filesystem::create_symlink(outside / "test.mdb", journalOf(source));
                                      }},
+                      // The source an older copy behind a link: it is refused by name.
+                      NotAFileTarget{"ALinkInTheSourcesPlace",
+                                     [](const auto& source, const auto&, const auto&) {
+                                         std::filesystem::rename(source, source.parent_path() / "older.mdb");
+                                         std::filesystem::create_symlink("older.mdb", source);
+                                     },
+                                     "': it is a link to \""},
+                      // Put there after the checks, as the source is opened: the
+                      // open does not follow it.
+                      NotAFileTarget{"ALinkPutInTheSourcesPlaceAsItIsOpened",
+                                     [](const auto& source, const auto&, const auto&) {
+                                         test::installFaultyFileLayer();
+                                         test::beforeOpening(source.string(), [source] {
+                                             const auto moved = source.parent_path() / "moved.mdb";
+                                             std::filesystem::rename(source, moved);
+                                             std::filesystem::create_symlink(moved.filename(), source);
+                                         });
+                                     },
+                                     "Cannot open '"},
                       NotAFileTarget{"AFolder", [](const auto&, const auto& target,
                                                    const auto&) { std::filesystem::create_directory(target); }},
                       NotAFileTarget{"ANamedPipe", [](const auto&, const auto& target,

@@ -566,6 +566,73 @@ TEST_F(AnalysisScreen, ARunOnAFullDiskOffersTheRetry)
     EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
 }
 
+// An option clicked on a full disk stays chosen, and the box says why and
+// what to do; once there is room, Forward stores it before the run reads it,
+// so the direction is made from the choice shown, never the one stored.
+struct UnstoredChoice {
+    const char* name;
+    const char* group;
+    int index;
+    const char* told; // how the box begins
+    const char* table;
+    const char* field; // of the last row of "27", or of the first of "21"
+    double stored;
+    std::int16_t trainer::RunState::*used = nullptr; // where the run shows the choice it read, if anywhere
+};
+
+void PrintTo(const UnstoredChoice& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnstoredChoices : public AnalysisDay, public ::testing::WithParamInterface<UnstoredChoice> {};
+
+TEST_P(UnstoredChoices, StayShownAndTheDirectionIsMadeFromThem)
+{
+    const UnstoredChoice& c = GetParam();
+    setLastRow("27", {{"QX", std::int16_t(0)}, {"Tmode", std::int16_t(0)}, {"Change", std::int16_t(3)}});
+    setFirstRow("21", {{"Glut", std::int16_t(0)}});
+    const auto stored = [&] {
+        return (std::string_view(c.table) == "27" ? lastValue(c.table, c.field) : firstValue(c.table, c.field))
+            .toDouble();
+    };
+    zuv::test::installFaultyFileLayer();
+    loadAnalysis();
+    const double before = stored();
+    messages_.texts.clear();
+
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    option(c.group, c.index)->click();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    EXPECT_TRUE(option(c.group, c.index)->isChecked());
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_TRUE(messages_.texts[0].startsWith(
+        QString::fromUtf8(c.told) +
+        QStringLiteral(" could not be stored. It stays chosen on this screen, and [Forward] stores it before it "
+                       "makes today's direction. The disk is full: 123.mdb cannot be written. Please make room on "
+                       "the disk. Then click [Forward] to try again.\n\n")))
+        << messages_.texts[0].toStdString();
+    EXPECT_EQ(stored(), before);
+
+    forward();
+    EXPECT_NE(currentName(), QStringLiteral("analysis"));
+    EXPECT_EQ(stored(), c.stored);
+    if (c.used) {
+        EXPECT_EQ(run_.*c.used, c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UnstoredChoices,
+    ::testing::Values(UnstoredChoice{"Place", "oOMode", 1, "The training place \"Train at home (without equipment)\"",
+                                     "27", "QX", 1, &trainer::RunState::gFloorlyMode},
+                      UnstoredChoice{"Mode", "oBMode", 1, "The training mode \"Optimized Hit\"", "27", "Tmode", 1},
+                      UnstoredChoice{"SpeedOfChange", "oCMode", 0, "The speed of change \"fast\"", "27", "Change", 2,
+                                     &trainer::RunState::gChangeSpeed},
+                      UnstoredChoice{"MoreMeals", "oRMode", 1, "The more-meals choice \"Possible\"", "21", "Glut", 1,
+                                     &trainer::RunState::gMoreMealsPossible}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A value another program damaged in a table the run reads: the run keeps
 // nothing, and its message names the row, the table and the field and says
 // what to do, rather than a bare "Type mismatch", "Invalid use of Null" or

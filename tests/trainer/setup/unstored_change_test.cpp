@@ -36,6 +36,7 @@ struct UnstoredCase {
     const char* row;     // the row's criteria; empty: the row before the last; or "first"
     const char* field;
     double stored;
+    bool fullAtOpen = false; // the disk is full as the screen opens: its own store then fails
 };
 
 void PrintTo(const UnstoredCase& c, std::ostream* os)
@@ -178,6 +179,17 @@ const UnstoredCase kCases[] = {
      "ticked", "31", "name = 'Neck'", "Hit", 1},
     {"WizardPriorityForward", "frmOption", false, [](UnstoredChangeRun& r) { r.moveToTop("Delts"); }, Forward, nullptr,
      "List1", "Delts", "31", "name = 'DeltF'", "Order", 0},
+    {"WizardNutritionLimitsForward", "frmSetNutri", false,
+     [](UnstoredChangeRun& r) {
+         r.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+         r.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+         r.retype("Text4(67)", "5000");
+         r.click("Command1");
+     },
+     Forward, nullptr, "Text4(67)", "5000", "bound", "first", "maxc", 5000},
+    // The sport's rows it stores as it opens go with the ticks at [Forward].
+    {"WizardSelectionOpened", "FrmSSports", false, nullptr, Forward, nullptr, "cM(0)", "not ticked", "31", "ID = 24",
+     "Order", 24, true},
 };
 
 TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
@@ -190,24 +202,28 @@ TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
         db.execute("UPDATE \"27\" SET \"MFreq\" = 3 WHERE rowid = (SELECT MAX(rowid) FROM \"27\")");
     }
     const QString name = QString::fromUtf8(c.screen);
-    if (c.alone)
-        loadAlone(name);
-    else
-        load(name);
-    c.change(*this);
+    const auto open = [&] { c.alone ? loadAlone(name) : load(name); };
+    if (!c.fullAtOpen)
+        open();
+    if (c.change != nullptr)
+        c.change(*this);
     const std::string before = bytesOf(file());
     const std::size_t told = messages_.texts.size();
 
     zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
-    c.wayOn(*this);
+    c.fullAtOpen ? open() : c.wayOn(*this);
     zuv::test::planFault(0, 0, zuv::test::Fault::None);
     EXPECT_EQ(currentName(), name) << "the screen stays";
     EXPECT_EQ(shown(), QString::fromUtf8(c.shown)) << "with what was typed";
     ASSERT_GT(messages_.texts.size(), told);
     const QString box = messages_.texts[told];
-    EXPECT_TRUE(box.contains(QStringLiteral(" What you entered is kept on this screen only. The disk is full: "
-                                            "temp.mdb cannot be written. Please make room on the disk. Then ")))
+    EXPECT_TRUE(box.contains(
+        QStringLiteral(" The disk is full: temp.mdb cannot be written. Please make room on the disk. Then ")))
         << box.toStdString();
+    if (!c.fullAtOpen) {
+        EXPECT_TRUE(box.contains(QStringLiteral(" What you entered is kept on this screen only. The disk is full:")))
+            << box.toStdString();
+    }
     EXPECT_FALSE(scripted_.end.ended());
     EXPECT_TRUE(bytesOf(file()) == before) << "nothing is half stored";
 
