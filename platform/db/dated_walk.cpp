@@ -42,11 +42,11 @@ std::string misdatedRowNote(const MisdatedRow& m)
     // right date; any other row's stays out of step until it is corrected.
     const std::string correctIt = "correct that date in " + std::string(kPersistentFile) +
                                   " with a database tool, and the next START brings the correction here.";
-    const std::string aheadThatDay = "the computer's date was ahead the day that row was written: " + correctIt;
+    const std::string aheadThatDay = "the computer's date was ahead on the day that row was written: " + correctIt;
     switch (m.with) {
     case OutOfStepWith::LastRow:
         return said +
-               "If the computer's date is behind the calendar, or was the day the last row was written, the last "
+               "If the computer's date is behind the calendar, or was on the day the last row was written, the last "
                "row's date is wrong: set the computer's clock right, and the chart is whole again once a row with the "
                "right date follows. If " +
                date + " is still to come by the calendar, " + aheadThatDay;

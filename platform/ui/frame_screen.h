@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QMdiArea>
 
+#include <exception>
+
 namespace zuv::ui {
 
 class FrameScreen : public Screen {
@@ -32,6 +34,12 @@ class FrameScreen : public Screen {
   // closed this frame: what that screen was to save is not all saved, and
   // the frame's own last word must not say it is.
   bool childFailedToUnload() const { return childFailedToUnload_; }
+
+  // What the user is told when a child screen could not store what it holds
+  // as the user closed this frame, which closes all the same: by default the
+  // failure's own text. A frame that knows what its close keeps says so, and
+  // the cause first.
+  virtual QString toldOnChildFailure(const std::exception& failure) const { return QString::fromUtf8(failure.what()); }
 
  protected:
   // Places for the frame's own controls: along the top edge, and docked at

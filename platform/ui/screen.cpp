@@ -32,13 +32,22 @@ std::string caughtText() {
 
 }  // namespace
 
-UnstoredChange::UnstoredChange(const std::string& what, Advice advice)
+UnstoredChange::UnstoredChange(const std::string& what, Advice advice, Held held)
     : std::runtime_error(what + "\n\n" + caughtText()),
       heading_(what),
       advice_(advice),
+      held_(held),
       failure_(std::current_exception()) {}
 
 QString UnstoredChange::told(std::string_view retry) const {
+  // Nothing was entered on a screen that was only opening: nothing typed is
+  // at stake.
+  return toldWithout(held_ == Held::AsOpened ? "Nothing you entered is lost: this was as the screen opened."
+                                             : "What you entered is kept on this screen only.",
+                     retry);
+}
+
+QString UnstoredChange::toldWithout(std::string_view kept, std::string_view retry) const {
   std::string advice;
   std::string detail;
   try {
@@ -48,8 +57,7 @@ QString UnstoredChange::told(std::string_view retry) const {
     detail = e.what();
   } catch (...) {
   }
-  return QString::fromStdString(heading_ + " What you entered is kept on this screen only. " + advice + "\n\n" +
-                                detail);
+  return QString::fromStdString(heading_ + " " + std::string(kept) + " " + advice + "\n\n" + detail);
 }
 
 void UnstoredChange::tell(MessageBoxes& messages, std::string_view retry) const {

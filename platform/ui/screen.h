@@ -38,19 +38,29 @@ class UnstoredChange : public std::runtime_error {
   // file the screen writes and what can be done about it.
   using Advice = std::string (*)(const std::exception& failure, std::string_view retry);
 
+  // What the screen holds that could not be stored: what the user entered,
+  // or what the screen was to store as it opened, before anything was
+  // entered.
+  enum class Held { Entered, AsOpened };
+
   // `what` is the sentence that says what could not be stored.
-  UnstoredChange(const std::string& what, Advice advice);
+  UnstoredChange(const std::string& what, Advice advice, Held held = Held::Entered);
 
   // The whole message for a screen that stays: what could not be stored,
-  // that it is kept on this screen only, the cause and what to do, and the
-  // technical line last.
+  // what of it the screen keeps, the cause and what to do, and the technical
+  // line last.
   QString told(std::string_view retry) const;
   // Tells that message in a critical box.
   void tell(MessageBoxes& messages, std::string_view retry) const;
+  // The message for a screen that does not stay, as the frame that holds it
+  // closes: `kept` says what becomes of what it could not store, in place
+  // of what the screen keeps.
+  QString toldWithout(std::string_view kept, std::string_view retry) const;
 
  private:
   std::string heading_;
   Advice advice_;
+  Held held_;
   std::exception_ptr failure_;
 };
 

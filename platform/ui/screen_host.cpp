@@ -328,7 +328,9 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
     try {
       unloadChildren(UnloadReason::FrameClosing);
     } catch (const std::exception& e) {
-      reportFailure(e);
+      // Nobody called us to hear about it: the user must, as a save that
+      // failed is never silent.
+      services_.messages.inform(closingFrame->toldOnChildFailure(e), {}, BoxIcon::Critical);
       closingFrame->childFailedToUnload_ = true;
     }
   }
@@ -361,12 +363,6 @@ bool ScreenHost::isLastScreenOfAKeepingFrame(const Loaded& entry) const {
   const FrameScreen* holder = frame();
   if (!entry.inFrame || holder == nullptr || !holder->keepsAScreen()) return false;
   return std::count_if(loaded_.begin(), loaded_.end(), [](const Loaded& l) { return l.inFrame; }) == 1;
-}
-
-void ScreenHost::reportFailure(const std::exception& e) {
-  // Nobody called us to hear about it: the user must, as a save that failed
-  // is never silent.
-  services_.messages.inform(QString::fromStdString(e.what()), {}, BoxIcon::Critical);
 }
 
 }  // namespace zuv::ui

@@ -110,7 +110,6 @@ class ScreenHost : public QObject {
   void unloadChildren(UnloadReason reason);
   // The one child window left in a frame that keeps a screen.
   bool isLastScreenOfAKeepingFrame(const Loaded& entry) const;
-  void reportFailure(const std::exception& e);
   std::ptrdiff_t indexOf(const QObject* screenOrWindow) const;
   void fitChildWindow(const Loaded& entry) const;
 

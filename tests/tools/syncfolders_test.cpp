@@ -3,6 +3,7 @@
 // copy, which the next day's start replaces), and the rules that enable
 // their OK.
 #include "tests/support/database_content.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/readable_texts.h"
 #include "tests/tools/tool_fixture.h"
@@ -92,6 +93,34 @@ TEST_F(SyncFolders, CancelInTheSecondChooserKeepsTheInstallFolder)
     EXPECT_EQ(stored("Chest"), backup.string());
     EXPECT_EQ(stored("Biceps"), before);
     EXPECT_TRUE(messages().empty());
+}
+
+// OK on a full disk: the chooser stays with the folder chosen, and the box
+// names the cause and what to do; closed then, the chooser says the folder
+// is not stored before the tool ends.
+TEST_F(SyncFolders, AFolderThatCannotBeStoredIsToldAndSoIsClosingWithoutIt)
+{
+    zuv::test::installFaultyFileLayer();
+    const fs::path backup = made("Palm/Kim/Backup");
+    const std::string before = stored("Chest");
+    WhenModal(QStringLiteral("WinSeekSolo"), [&](QWidget* chooser) {
+        zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+        choose(chooser, backup);
+        zuv::test::planFault(0, 0, zuv::test::Fault::None);
+        EXPECT_TRUE(chooser->isVisible()) << "the chooser stays";
+        ClickIn(chooser, "cmdCancel");
+    });
+    ChooseHandheldFolders(*tool_);
+
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages()[0].startsWith(
+        QStringLiteral("The folder could not be stored; it stays chosen in this window. The disk is full: temp.mdb "
+                       "cannot be written. Please make room on the disk. Then click [OK] to try again.\n\n")))
+        << messages()[0].toStdString();
+    EXPECT_EQ(messages()[1],
+              QStringLiteral("The folder %1 is not stored, as this window was closed before it could be.")
+                  .arg(QString::fromStdString(backup.string())));
+    EXPECT_EQ(stored("Chest"), before);
 }
 
 TEST_F(SyncFolders, WithoutTempMdbNoChooserOpens)

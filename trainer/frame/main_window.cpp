@@ -6,6 +6,7 @@
 #include "platform/ui/own_colours.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/question_help.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/day_route.h"
 #include "trainer/frame/working_copy.h"
 
@@ -271,6 +272,10 @@ void frmParent::childLoading(const QString& name)
         trainingRun_ = true;
         explainToolbarInTrainingRun();
     }
+    // Only the first-run route opens the setup's first screen, and the setup
+    // ends the program: the run is the setup's from here on.
+    if (name == QString::fromUtf8(kFirstSetupScreen.data(), qsizetype(kFirstSetupScreen.size())))
+        setupRun_ = true;
     instructionText_.beginStep();
     showInstruction();
 }
@@ -412,6 +417,39 @@ void frmParent::onLoad()
 const QString frmParent::kCloseQuestion =
     QStringLiteral("Closing ZUV now does not keep what you have entered today. Close it?");
 
+namespace {
+
+// The setup writes temp.mdb screen by screen, and each screen stores what it
+// shows as it unloads, the nutrition limits excepted: only their [Forward]
+// stores them. Until its last screen stores the setup-finished mark, every
+// start takes the first-run route again.
+const QString kSetupNextStart = QStringLiteral("ZUV's next start runs the setting again from its first screen.");
+const QString kNutritionLimitsScreen = QStringLiteral("frmSetNutri");
+
+} // namespace
+
+QString frmParent::setupCloseQuestion() const
+{
+    return QStringLiteral("Closing ZUV now stops the setting here. ") +
+           setupKept(false, isLoaded(kNutritionLimitsScreen)) + QStringLiteral(" Close it?");
+}
+
+QString frmParent::setupKept(bool childFailed, bool nutritionLimitsOpen)
+{
+    if (childFailed)
+        return QStringLiteral("The settings made before the open screen are kept, and ") + kSetupNextStart;
+    if (nutritionLimitsOpen)
+        return QStringLiteral("The settings made so far are kept, but not the nutrition limits on the \"Set "
+                              "Nutrition\" screen: only its [Forward] stores them. ") +
+               kSetupNextStart;
+    return QStringLiteral("The settings made so far are kept, and ") + kSetupNextStart;
+}
+
+bool frmParent::isLoaded(const QString& screen) const
+{
+    return isHosted() && host().isLoaded(screen);
+}
+
 bool frmParent::agreesToUserClose()
 {
     // Asked before any screen unloads, so No leaves the open screen and its
@@ -419,12 +457,31 @@ bool frmParent::agreesToUserClose()
     // wrote, and the re-print tool holds no entries: nothing to ask there.
     if (kind_ == FrameKind::Reprint || trainingRun_)
         return true;
-    if (!common::Confirm(services().messages, kCloseQuestion))
+    if (!common::Confirm(services().messages, setupRun_ ? setupCloseQuestion() : kCloseQuestion))
         return false;
+    // What is kept is told again once the screens have unloaded.
+    nutritionLimitsOpenAtClose_ = isLoaded(kNutritionLimitsScreen);
     // The day is dropped: written now, before the screens unload, so none
     // of them saves into a working copy nothing will keep.
     txtDirection_->setText(QStringLiteral("Back"));
     return true;
+}
+
+QString frmParent::toldOnChildFailure(const std::exception& failure) const
+{
+    // The screen goes with the window: what it showed is lost, and the way to
+    // store it again is a new start.
+    constexpr std::string_view notKept = "What the screen showed is not kept, as ZUV closes now.";
+    const std::string_view retry = trainingRun_ ? "start the ZUV launcher and click [Action]" : "start ZUV";
+    if (const auto* unstored = dynamic_cast<const ui::UnstoredChange*>(&failure))
+        return unstored->toldWithout(notKept, retry);
+    if (run_ == nullptr)
+        return ui::FrameScreen::toldOnChildFailure(failure);
+    // The setup writes temp.mdb itself, whatever file the day would write.
+    const FailureAdvice advice = setupRun_ ? PersistentFileFailureAdvice : FailureAdviceFor(*run_);
+    return QString::fromStdString("What the open screen showed could not be stored, and it is not kept, as ZUV "
+                                  "closes now. " +
+                                  advice(failure, retry) + "\n\n" + failure.what());
 }
 
 void frmParent::onUnload()
@@ -448,6 +505,11 @@ void frmParent::onUnload()
         services().messages.inform(
             QStringLiteral("ZUV ends the training-only run here. ") + kept +
             QStringLiteral("; to train again, start the ZUV launcher and click [Action] there."));
+    } else if (setupRun_) {
+        // The setup wrote temp.mdb itself and never used the day's working
+        // copy, which the next START makes anew: there is no day to drop.
+        const QString kept = setupKept(childFailedToUnload(), nutritionLimitsOpenAtClose_);
+        services().messages.inform(QStringLiteral("ZUV stops the setting here. ") + kept);
     } else {
         const std::string told = "Please do not quit the program on the way(You might click [X]).\r\n"
                                  "You need to re-start the program to enter the record today once again.";

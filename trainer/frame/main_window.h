@@ -5,7 +5,10 @@
 // hidden sheet-kind label. Closing it with its close box ends the program
 // without the commit, so the day is dropped and its working copy made anew
 // from temp.mdb: the user is asked first, and No leaves the day as it was. In the training-only run, which has no
-// working copy, it only ends the run, without a question.
+// working copy, it only ends the run, without a question. In the first-run
+// setup, which writes temp.mdb itself screen by screen, the close keeps what
+// the setup has stored, and the question and the last word say so: the next
+// start runs the setup again from its first screen.
 //
 // The re-print tool shows the day's sheets in the same window, made for it:
 // titled "Re-Output Directions", without the side panels, with only "Print"
@@ -95,7 +98,11 @@ public:
 
     // The question before a close drops the day.
     static const QString kCloseQuestion;
+    // The question before a close stops the first-run setup, which keeps
+    // what it has stored.
+    QString setupCloseQuestion() const;
     bool agreesToUserClose() override;
+    QString toldOnChildFailure(const std::exception& failure) const override;
 
 protected:
     void onLoad() override;
@@ -110,6 +117,9 @@ private:
     QLabel* addStepLabel(QFrame* panel, const char* array, int index, const QString& caption);
     void showInstruction();
     void explainToolbarInTrainingRun();
+    // What a close of the setup keeps, and that the setup starts again.
+    static QString setupKept(bool childFailed, bool nutritionLimitsOpen);
+    bool isLoaded(const QString& screen) const;
 
     ToolbarHandler toolbarHandler_;
     FrameKind kind_;
@@ -120,6 +130,8 @@ private:
     QLineEdit* txtDirection_;
     QLabel* label1_;
     bool trainingRun_ = false;
+    bool setupRun_ = false;
+    bool nutritionLimitsOpenAtClose_ = false;
 };
 
 } // namespace zuv::trainer

@@ -141,11 +141,14 @@ void frmAUTO::answer(int can)
     } catch (const std::exception& e) {
         if (row.editMode() != db::EditMode::None)
             row.cancelUpdate();
-        services().messages.inform(QStringLiteral("The answer could not be stored.\n\n") + QString::fromUtf8(e.what()),
-                                   {}, ui::BoxIcon::Critical);
         // The options show what is stored, and an unanswered item still holds
-        // the navigator.
+        // the navigator: the answer is given again once there is room.
         showRow();
+        services().messages.inform(
+            QStringLiteral("The answer could not be stored, so the item shows what was stored before. ") +
+                QString::fromStdString(trainer::PersistentFileFailureAdvice(e, "click [YES] or [NO] again")) +
+                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
+            {}, ui::BoxIcon::Critical);
         return;
     }
     data1_->showCurrentRow();

@@ -163,7 +163,7 @@ void frmLaunWizard2::onLoad()
         option2_[i]->setEnabled(offered);
     }
     if (mealsPerDay_ > 0)
-        store([](db::Database& db) { StoreScheduleMarker(db); });
+        store([](db::Database& db) { StoreScheduleMarker(db); }, ui::UnstoredChange::Held::AsOpened);
     if (cmdBack_ != nullptr)
         cmdBack_->setVisible(!seat_.returnsToAnalysis());
     checkMealScheduleComplete();
@@ -175,6 +175,11 @@ void frmLaunWizard2::onUnload()
     // is stored now, with the rest of what is shown.
     if (!scheduleUnstored_ || mealsPerDay_ == 0)
         return;
+    storeShownSchedule();
+}
+
+void frmLaunWizard2::storeShownSchedule()
+{
     try {
         db::Database db = db::Database::open(databasePath());
         StoreScheduleMarker(db);
@@ -197,8 +202,14 @@ ui::UnstoredChange::Advice frmLaunWizard2::failureAdvice() const
     return seat_.returnsToAnalysis() ? trainer::WorkingCopyFailureAdvice : trainer::PersistentFileFailureAdvice;
 }
 
+std::string frmLaunWizard2::retryWay() const
+{
+    const std::string way = mnuEnd_ != nullptr ? "click [END]" : "click [Forward]";
+    return isComplete() ? way : "complete the schedule and " + way;
+}
+
 template <class F>
-void frmLaunWizard2::store(F&& work)
+void frmLaunWizard2::store(F&& work, ui::UnstoredChange::Held held)
 {
     try {
         db::Database db = db::Database::open(databasePath());
@@ -206,8 +217,7 @@ void frmLaunWizard2::store(F&& work)
     } catch (const std::exception&) {
         // The choice stays shown, and the way on stores it.
         scheduleUnstored_ = true;
-        ui::UnstoredChange(kUnstoredSchedule, failureAdvice())
-            .tell(services().messages, mnuEnd_ != nullptr ? "click [END]" : "click [Forward]");
+        ui::UnstoredChange(kUnstoredSchedule, failureAdvice(), held).tell(services().messages, retryWay());
     }
 }
 
@@ -236,13 +246,28 @@ void frmLaunWizard2::tickTrainingMeal(int i)
     checkMealScheduleComplete();
 }
 
-void frmLaunWizard2::checkMealScheduleComplete()
+std::array<std::optional<int>, kMaxMeals> frmLaunWizard2::shownHours() const
 {
     std::array<std::optional<int>, kMaxMeals> hours;
     for (int i = 0; i < kMaxMeals; ++i)
         hours[i] = ChosenHour(combo1_[i]);
-    const bool trainingMeal =
-        std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
+    return hours;
+}
+
+bool frmLaunWizard2::isTrainingMealShown() const
+{
+    return std::any_of(option2_.begin(), option2_.end(), [](const QRadioButton* o) { return o->isChecked(); });
+}
+
+bool frmLaunWizard2::isComplete() const
+{
+    return mealsPerDay_ > 0 && IsMealScheduleComplete(mealsPerDay_, shownHours(), isTrainingMealShown());
+}
+
+void frmLaunWizard2::checkMealScheduleComplete()
+{
+    const std::array<std::optional<int>, kMaxMeals> hours = shownHours();
+    const bool trainingMeal = isTrainingMealShown();
     const int n = mealsPerDay_;
     if (n == 0) {
         // Sent here by the analysis step, Forward goes back there and stores
@@ -251,7 +276,7 @@ void frmLaunWizard2::checkMealScheduleComplete()
         sayWhatTheWayOnWaitsFor(QStringLiteral("Please set the meals a day on the \"Set Nutrition\" screen first."));
         return;
     }
-    allowOn(IsMealScheduleComplete(n, hours, trainingMeal));
+    allowOn(isComplete());
     // The way on stays off until the schedule is whole: say what it waits for.
     const MissingMealChoice missing = FirstMissingChoice(n, hours, trainingMeal);
     const QString meal = QString::fromUtf8(kMealCaptions[missing.meal]);
@@ -284,18 +309,30 @@ void frmLaunWizard2::forward()
     const std::filesystem::path database = seat_.database();
     const std::filesystem::path folder = database.parent_path();
 
-    // The marker is what tells the next start that the setup is over, so it
-    // is stored before the user is told so; if it cannot be stored the user
-    // is told that instead and stays here, free to try again.
+    // The schedule first, then the setup-finished mark: the mark tells the
+    // next start that the setup is over, so it goes in only once the
+    // schedule it ends is stored, and before the user is told so. Where
+    // either cannot be stored the user is told that instead and stays here,
+    // free to try again.
+    if (scheduleUnstored_) {
+        try {
+            storeShownSchedule();
+        } catch (const ui::UnstoredChange& e) {
+            e.tell(services.messages, "click [Forward]");
+            return;
+        }
+    }
     try {
         db::Database db = db::Database::open(database);
         if (!trainer::MarkSetupFinished(db))
             throw std::runtime_error("Table \"sokutei\" has no row for the end of the setting.");
     } catch (const std::exception& e) {
-        services.messages.inform(QStringLiteral("The end of the setting could not be stored, so ZUV would ask for "
-                                                "the whole setting again at its next start.\n\n") +
-                                     QString::fromUtf8(e.what()),
-                                 {}, ui::BoxIcon::Critical);
+        services.messages.inform(
+            QStringLiteral("The end of the setting could not be stored, so ZUV would run the whole setting again "
+                           "at its next start. The meal schedule is stored. ") +
+                QString::fromStdString(trainer::PersistentFileFailureAdvice(e, "click [Forward]")) +
+                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
+            {}, ui::BoxIcon::Critical);
         return;
     }
     services.messages.inform(QStringLiteral("Session of setting has been done.\r\nPlease restart ZUV when you get "

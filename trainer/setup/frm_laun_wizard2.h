@@ -1,8 +1,8 @@
 // The meal schedule screen, the last step of the first-run setup: the hour
 // of each meal of the day and the meal before which the user trains, each
 // stored the moment it is chosen (or, where that fails, as the screen is
-// left). Its Forward ends the setup (message,
-// setup-finished marker, launcher start, program end), or, when the
+// left). Its Forward ends the setup (the schedule stored, then the
+// setup-finished mark, message, launcher start, program end), or, when the
 // analysis step opened it after raising the meal count, goes back there.
 // Alone it is a settings tool's last window, ended by "END" once the
 // schedule is complete.
@@ -14,6 +14,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -40,11 +42,20 @@ private:
     // The stored meals a day, read once at load: 0, with the user told why,
     // when it is none the screen can lay out.
     int readMealsPerDay();
-    // Stores a choice as it is made; one that fails is told and stays
-    // shown, and the unload stores it.
+    // Stores a choice as it is made (or, as the screen opens, its marker);
+    // one that fails is told and stays shown, and the way on stores it.
     template <class F>
-    void store(F&& work);
+    void store(F&& work, ui::UnstoredChange::Held held = ui::UnstoredChange::Held::Entered);
+    // Stores the marker and every choice shown; an UnstoredChange where
+    // that fails.
+    void storeShownSchedule();
     ui::UnstoredChange::Advice failureAdvice() const;
+    // The way that tries a failed store again: the way on, which stays off
+    // until the schedule is complete.
+    std::string retryWay() const;
+    bool isComplete() const;
+    std::array<std::optional<int>, kMaxMeals> shownHours() const;
+    bool isTrainingMealShown() const;
     void pickHour(int k);
     void tickTrainingMeal(int i);
     void checkMealScheduleComplete();

@@ -98,7 +98,7 @@ void FrmSSports::onLoad()
             QTimer::singleShot(0, this, [this] { host().unload(this); });
         return;
     }
-    storeSportRows();
+    storeSportRows(ui::UnstoredChange::Held::AsOpened);
 }
 
 void FrmSSports::onUnload()
@@ -129,7 +129,7 @@ void FrmSSports::sportTicked()
                                    {}, ui::BoxIcon::Critical);
         return;
     }
-    storeSportRows();
+    storeSportRows(ui::UnstoredChange::Held::Entered);
 }
 
 void FrmSSports::showSport(db::Database& db)
@@ -139,7 +139,7 @@ void FrmSSports::showSport(db::Database& db)
         showBoxes(sport == kModifiedSport ? StoredMuscleBoxes(db) : SportPreset(sport));
 }
 
-void FrmSSports::storeSportRows()
+void FrmSSports::storeSportRows(ui::UnstoredChange::Held held)
 {
     try {
         db::Database db = db::Database::open(seat_.database());
@@ -149,7 +149,7 @@ void FrmSSports::storeSportRows()
         // Written, never read: the failure is told as a store that failed,
         // and [Forward] stores those rows with the ticks.
         sportRowsUnstored_ = true;
-        ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice)
+        ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice, held)
             .tell(services().messages, "click [Forward]");
     }
 }

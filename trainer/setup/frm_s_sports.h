@@ -35,8 +35,9 @@ private:
     void showSport(db::Database& db);
     // The rows the selection needs beside its ticks: the ticked sport's
     // priority, and the option rows. Stored as the screen opens and as a
-    // sport is ticked; one that fails is told, and stored again on leaving.
-    void storeSportRows();
+    // sport is ticked (`held` says which); one that fails is told, and
+    // stored again on leaving.
+    void storeSportRows(ui::UnstoredChange::Held held);
     void storeSportRows(db::Database& db);
     void showBoxes(const MuscleBoxes& boxes);
     MuscleBoxes boxes() const;

@@ -6,6 +6,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/screen.h"
+#include "trainer/frame/day_failure.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/sheets/handheld_folders.h"
 #include "trainer/sheets/sheet_look.h"
@@ -214,10 +215,33 @@ void FolderChooser::confirm()
         chosen_ = setup.field(kind_.field).toString();
         stored_ = true;
     } catch (const std::exception& e) {
-        messages_.inform(QStringLiteral("The folder cannot be stored:\n") + QString::fromUtf8(e.what()));
+        // The chooser stays with the folder chosen, and OK tries again.
+        unstored_ = folder_;
+        messages_.inform(QStringLiteral("The folder could not be stored; it stays chosen in this window. ") +
+                             QString::fromStdString(failureAdvice()(e, "click [OK]")) + QStringLiteral("\n\n") +
+                             QString::fromUtf8(e.what()),
+                         {}, ui::BoxIcon::Critical);
         return;
     }
     accept();
+}
+
+trainer::FailureAdvice FolderChooser::failureAdvice() const
+{
+    // The day's chooser writes the working copy; the stand-alone ones, and
+    // the re-print tool's, write temp.mdb itself.
+    return database_.filename() == trainer::kWorkingDatabase ? trainer::WorkingCopyFailureAdvice
+                                                             : trainer::PersistentFileFailureAdvice;
+}
+
+void FolderChooser::reject()
+{
+    // Closed after OK could not store the folder: the program goes on (or
+    // ends) without it, and says so.
+    if (!unstored_.isEmpty())
+        messages_.inform(QStringLiteral("The folder %1 is not stored, as this window was closed before it could be.")
+                             .arg(unstored_));
+    QDialog::reject();
 }
 
 QString FolderChooser::whyNotStored() const

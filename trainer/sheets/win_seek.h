@@ -13,6 +13,8 @@
 // are given, and the install-folder one confirms the setting in a message.
 #pragma once
 
+#include "trainer/frame/day_failure.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -69,6 +71,9 @@ protected:
                   const std::filesystem::path& start, QWidget* parent, std::filesystem::path dayInstallation = {});
 
     void showEvent(QShowEvent* event) override;
+    // Cancel and the close box: a folder OK could not store is told as not
+    // stored.
+    void reject() override;
 
     ui::MessageBoxes& messages_;
 
@@ -77,12 +82,16 @@ private:
     void keepShownInView();
     void confirm();
     QString whyNotStored() const;
+    // The advice for the file the chooser writes.
+    trainer::FailureAdvice failureAdvice() const;
 
     std::filesystem::path database_;
     std::filesystem::path dayInstallation_;
     const Kind& kind_;
     std::string chosen_;
     bool stored_ = false;
+    // The folder OK could not store, if any.
+    QString unstored_;
     QString folder_;
     // The folder showFolder put in view, kept there while the folders above
     // it are read; empty once the user moves in the list.

@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "The row before the last of table \"17\" is dated 2026/12/14, later than the table's last row "
                  "(2026/12/13), so the chart ends before it: 2 rows from it to the last are left out. Either date "
-                 "may be the wrong one. If the computer's date is behind the calendar, or was the day the last row "
+                 "may be the wrong one. If the computer's date is behind the calendar, or was on the day the last row "
                  "was written, the last row's date is wrong: set the computer's clock right, and the chart is whole "
                  "again once a row with the right date follows. If 2026/12/14 is still to come by the calendar, the "
-                 "computer's date was ahead the day that row was written: correct that date in temp.mdb with a "
+                 "computer's date was ahead on the day that row was written: correct that date in temp.mdb with a "
                  "database tool, and the next START brings the correction here."},
         WalkCase{"ADayAYearAheadThenTheRealDates",
                  {kDay - 3, kDay - 2, kDay + 365, kDay - 1, kDay},
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "Row 3 of table \"17\" is dated 2027/12/14, later than the table's last row (2026/12/14), so the "
                  "chart ends before it: 3 rows from it to the last are left out. Either date may be the wrong one. "
-                 "If the computer's date is behind the calendar, or was the day the last row was written, the last "
+                 "If the computer's date is behind the calendar, or was on the day the last row was written, the last "
                  "row's date is wrong: set the computer's clock right, and the chart is whole again once a row with "
                  "the right date follows. If 2027/12/14 is still to come by the calendar, the computer's date was "
-                 "ahead the day that row was written: correct that date in temp.mdb with a database tool, and the "
+                 "ahead on the day that row was written: correct that date in temp.mdb with a database tool, and the "
                  "next START brings the correction here."},
         WalkCase{"OutOfOrderBeforeTheLastIsDrawn", {kDay - 1, kDay - 3, kDay}, 0, 3, ""},
         WalkCase{"FromAStartRowPastTheMisdatedOne", {kDay + 1, kDay - 1, kDay}, 1, 3, ""},

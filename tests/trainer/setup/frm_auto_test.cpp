@@ -86,7 +86,8 @@ TEST_F(EquipmentScreen, AnAnswerThatCannotBeStoredIsToldAndHoldsTheNavigator)
     load("frmAUTO");
     option("oNo")->click();
     ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The answer could not be stored.")));
+    EXPECT_TRUE(messages_.texts[0].startsWith(
+        QStringLiteral("The answer could not be stored, so the item shows what was stored before. ")));
     EXPECT_FALSE(option("oNo")->isChecked());
     EXPECT_FALSE(navigator()->isEnabled());
     EXPECT_NE(answerOf(1), 2);

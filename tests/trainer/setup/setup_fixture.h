@@ -31,6 +31,7 @@ class RecordedMessageBoxes : public ui::MessageBoxes {
 public:
     std::vector<QString> texts;
     std::function<void()> whileOpen;
+    bool answerYes = false; // to every question
 
 protected:
     void showInform(const QString& text, const QString&, ui::BoxIcon) override
@@ -42,7 +43,7 @@ protected:
     bool showYesNo(const QString& text, const QString&, const ui::HelpTopic&) override
     {
         texts.push_back(text);
-        return false;
+        return answerYes;
     }
 };
 

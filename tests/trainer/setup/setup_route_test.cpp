@@ -101,10 +101,27 @@ TEST_F(SetupRoute, ALauncherThatCannotStartIsReportedAndTheSetupStaysDone)
     EXPECT_TRUE(scripted_.end.ended());
 }
 
-TEST_F(SetupRoute, AMarkerThatCannotBeStoredIsToldInsteadOfTheEnd)
+// The setup-finished mark goes in only after the schedule it ends: where
+// either cannot be stored, the box says so, with what to do, instead of the
+// end, and Forward tries again.
+struct UnstoredEndCase {
+    const char* name;
+    const char* table; // refuses every change
+    const char* told;  // the box, up to its technical line
+};
+
+void PrintTo(const UnstoredEndCase& c, std::ostream* os)
 {
-    master().execute(R"(CREATE TRIGGER "full" BEFORE UPDATE ON "sokutei"
-                        BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;)");
+    *os << c.name;
+}
+
+class UnstoredEnd : public SetupRoute, public ::testing::WithParamInterface<UnstoredEndCase> {};
+
+TEST_P(UnstoredEnd, IsToldInsteadOfTheEndAndForwardTriesAgain)
+{
+    const UnstoredEndCase& c = GetParam();
+    master().execute("CREATE TRIGGER \"refused\" BEFORE UPDATE ON \"" + std::string(c.table) +
+                     "\" BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     load("frmLaunWizard2");
     for (int k = 0; k < 4; ++k) {
         auto* list = control<QComboBox>(QStringLiteral("Combo1"), k);
@@ -113,14 +130,33 @@ TEST_F(SetupRoute, AMarkerThatCannotBeStoredIsToldInsteadOfTheEnd)
     }
     control<QRadioButton>(QStringLiteral("Option2"), 0)->click();
     click("cmdNext");
-    ASSERT_EQ(messages_.texts.size(), 1u);
-    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("The end of the setting could not be stored")));
-    EXPECT_TRUE(messages_.texts[0].contains(QStringLiteral("the disk is full")));
+    ASSERT_FALSE(messages_.texts.empty());
+    EXPECT_TRUE(messages_.texts.back().startsWith(QString::fromUtf8(c.told) + QStringLiteral("\n\n")))
+        << messages_.texts.back().toStdString();
     EXPECT_NE(thigh(master()), "AlreadyDone");
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());
     EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2")); // free to try again
+
+    master().execute(R"(DROP TRIGGER "refused")");
+    click("cmdNext");
+    EXPECT_EQ(thigh(master()), "AlreadyDone");
+    EXPECT_EQ(master().openRecordset("21").field("Neck").toDouble(), 3); // the first meal's first hour
+    EXPECT_TRUE(scripted_.end.ended());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnstoredEnd,
+    ::testing::Values(UnstoredEndCase{"TheSchedule", "21",
+                                      "The meal schedule could not be stored. What you entered is kept on this "
+                                      "screen only. Please correct what is named below in temp.mdb with a database "
+                                      "tool. Then click [Forward] to try again."},
+                      UnstoredEndCase{"TheMark", "sokutei",
+                                      "The end of the setting could not be stored, so ZUV would run the whole "
+                                      "setting again at its next start. The meal schedule is stored. Please correct "
+                                      "what is named below in temp.mdb with a database tool. Then click [Forward] "
+                                      "to try again."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup::test

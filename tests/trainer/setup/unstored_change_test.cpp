@@ -1,11 +1,14 @@
 // A settings screen whose store meets a full disk: the screen stays up with
 // what was typed, the box says the cause and what to do, and the database
 // is as it was; once there is room, the same way on stores it. One row per
-// screen, in the setup and alone as the settings tools show them.
+// screen, in the setup and alone as the settings tools show them. Then the
+// main window closed during the setup: it keeps what the setup stored, and
+// says so.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
 #include "tests/support/faulty_vfs.h"
+#include "trainer/frame/day_route.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,10 +36,11 @@ struct UnstoredCase {
     const char* boxName; // the control that shows the change
     const char* shown;   // what it shows
     const char* table;   // where the change is stored
-    const char* row;     // the row's criteria; empty: the row before the last; or "first"
+    const char* row;     // the row's criteria; empty: the row before the last; or "first", "last"
     const char* field;
     double stored;
-    bool fullAtOpen = false; // the disk is full as the screen opens: its own store then fails
+    const char* kept = nullptr;  // what the box says of the change; null: kept on the screen
+    const char* retry = nullptr; // the way to try again, as the box says it; null: not checked
 };
 
 void PrintTo(const UnstoredCase& c, std::ostream* os)
@@ -109,6 +113,8 @@ public:
         if (*c.row == '\0') {
             rows.moveLast();
             rows.movePrevious();
+        } else if (std::string_view(c.row) == "last") {
+            rows.moveLast();
         } else if (std::string_view(c.row) != "first") {
             rows.findFirst(c.row);
         }
@@ -132,6 +138,17 @@ void Forward(UnstoredChangeRun& run)
     run.click("cmdNext");
 }
 
+// The meal schedule of three meals, complete.
+void PickTheSchedule(UnstoredChangeRun& run)
+{
+    run.pick(0, 7);
+    run.pick(1, 11);
+    run.pick(2, 18);
+    run.control<QRadioButton>(QStringLiteral("Option2"), 2)->click();
+}
+
+constexpr const char* kAsOpened = "Nothing you entered is lost: this was as the screen opened.";
+
 // Both locks open, a pyramid load changed, and the check passed.
 void NewPyramidLoad(UnstoredChangeRun& run)
 {
@@ -153,20 +170,37 @@ const UnstoredCase kCases[] = {
      "List1", "Delts", "31", "name = 'DeltF'", "Order", 0},
     {"MovelistCloseBox", "frmEditExercise", true, [](UnstoredChangeRun& r) { r.retype("Text2", "95.5"); },
      [](UnstoredChangeRun& r) { r.closeWindow(); }, nullptr, "Text2", "95.5", "15", "ID = 1", "MaxW", 95.5},
-    {"MealplannerPick", "frmLaunWizard2", true,
+    {"MealplannerPick", "frmLaunWizard2", true, PickTheSchedule, [](UnstoredChangeRun& r) { r.pick(2, 19); }, End,
+     "Combo1(2)", "19", "21", "first", "DeltF", 19, nullptr, "click [END] to try again."},
+    // The way on stays off until the schedule is complete, and the box says so.
+    {"WizardMealPickBeforeTheScheduleIsComplete", "frmLaunWizard2", false, [](UnstoredChangeRun& r) { r.pick(0, 7); },
+     [](UnstoredChangeRun& r) { r.pick(1, 11); },
      [](UnstoredChangeRun& r) {
-         r.pick(0, 7);
-         r.pick(1, 11);
          r.pick(2, 18);
          r.control<QRadioButton>(QStringLiteral("Option2"), 2)->click();
+         Forward(r);
      },
-     [](UnstoredChangeRun& r) { r.pick(2, 19); }, End, "Combo1(2)", "19", "21", "first", "DeltF", 19},
+     "Combo1(1)", "11", "21", "first", "Traps", 11, nullptr, "complete the schedule and click [Forward] to try again."},
+    // Null change: the disk fills as the screen opens and stores its rows.
+    {"WizardMealScheduleOpens", "frmLaunWizard2", false, nullptr, nullptr,
+     [](UnstoredChangeRun& r) {
+         PickTheSchedule(r);
+         Forward(r);
+     },
+     "Combo1(0)", "", "21", "last", "Calf", 19, kAsOpened, "complete the schedule and click [Forward] to try again."},
+    {"WizardSelectionOpens", "FrmSSports", false, nullptr, nullptr, Forward, "cM(0)", "not ticked", "31", "ID = 24",
+     "Order", 24, kAsOpened, "click [Forward] to try again."},
     {"WizardStartWeightsForward", "RegistName", false,
      [](UnstoredChangeRun& r) {
          r.type("txtBench", "60");
          r.type("txtSquat", "80");
      },
      Forward, nullptr, "txtBench", "60", "15", "Tname = 'Bench Press(standard)'", "MaxW", 80},
+    // An answer goes in as it is clicked: the item shows what is stored.
+    {"WizardEquipmentAnswer", "frmAUTO", false, [](UnstoredChangeRun&) {},
+     [](UnstoredChangeRun& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, nullptr, "oNo",
+     "not ticked", "29", "ID = 1", "Can", 2, "so the item shows what was stored before.",
+     "click [YES] or [NO] again to try again."},
     {"WizardEquipmentForward", "frmAUTO", false,
      [](UnstoredChangeRun& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, Forward, nullptr, "oNo",
      "ticked", "15", "Tname = 'Bench Press(standard)'", "Can", 0},
@@ -187,9 +221,6 @@ const UnstoredCase kCases[] = {
          r.click("Command1");
      },
      Forward, nullptr, "Text4(67)", "5000", "bound", "first", "maxc", 5000},
-    // The sport's rows it stores as it opens go with the ticks at [Forward].
-    {"WizardSelectionOpened", "FrmSSports", false, nullptr, Forward, nullptr, "cM(0)", "not ticked", "31", "ID = 24",
-     "Order", 24, true},
 };
 
 TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
@@ -202,28 +233,36 @@ TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
         db.execute("UPDATE \"27\" SET \"MFreq\" = 3 WHERE rowid = (SELECT MAX(rowid) FROM \"27\")");
     }
     const QString name = QString::fromUtf8(c.screen);
-    const auto open = [&] { c.alone ? loadAlone(name) : load(name); };
-    if (!c.fullAtOpen)
+    const auto open = [&] {
+        if (c.alone)
+            loadAlone(name);
+        else
+            load(name);
+    };
+    if (c.change != nullptr) {
         open();
-    if (c.change != nullptr)
         c.change(*this);
+    }
     const std::string before = bytesOf(file());
     const std::size_t told = messages_.texts.size();
 
     zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
-    c.fullAtOpen ? open() : c.wayOn(*this);
+    if (c.change != nullptr)
+        c.wayOn(*this);
+    else
+        open();
     zuv::test::planFault(0, 0, zuv::test::Fault::None);
     EXPECT_EQ(currentName(), name) << "the screen stays";
     EXPECT_EQ(shown(), QString::fromUtf8(c.shown)) << "with what was typed";
     ASSERT_GT(messages_.texts.size(), told);
     const QString box = messages_.texts[told];
-    EXPECT_TRUE(box.contains(
-        QStringLiteral(" The disk is full: temp.mdb cannot be written. Please make room on the disk. Then ")))
+    EXPECT_TRUE(box.contains(QStringLiteral(" %1 The disk is full: temp.mdb cannot be written. Please make room on "
+                                            "the disk. Then %2")
+                                 .arg(QString::fromUtf8(c.kept != nullptr ? c.kept
+                                                                          : "What you entered is kept on this screen "
+                                                                            "only."),
+                                      QString::fromUtf8(c.retry != nullptr ? c.retry : ""))))
         << box.toStdString();
-    if (!c.fullAtOpen) {
-        EXPECT_TRUE(box.contains(QStringLiteral(" What you entered is kept on this screen only. The disk is full:")))
-            << box.toStdString();
-    }
     EXPECT_FALSE(scripted_.end.ended());
     EXPECT_TRUE(bytesOf(file()) == before) << "nothing is half stored";
 
@@ -233,6 +272,95 @@ TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
 
 INSTANTIATE_TEST_SUITE_P(SettingsScreens, UnstoredChangeRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The setup writes temp.mdb as it goes: a close keeps what it stored, and the
+// screen open at the close stores what it shows (the nutrition limits only
+// by their Forward). The next start runs the setup from its first screen.
+struct ClosedSetupCase {
+    const char* name;
+    const char* screen; // open at the close, reached from the first screen by Forward
+    bool diskFull;
+    const char* asked;   // what the question says is kept
+    const char* failure; // the box of the store that failed, up to its technical line; empty: none
+    const char* said;    // what the last word says is kept
+    double benchMaxW;    // the bench press's start weight, as stored (10 as shipped)
+};
+
+void PrintTo(const ClosedSetupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr const char* kAllKept =
+    "The settings made so far are kept, and ZUV's next start runs the setting again from its first screen.";
+
+class ClosedSetup : public SetupRun, public ::testing::WithParamInterface<ClosedSetupCase> {
+protected:
+    void forwardTo(const QString& screen)
+    {
+        while (currentName() != screen) {
+            if (currentName() == QStringLiteral("frmTMethod"))
+                click("Command1"); // the way on is a passing check
+            click("cmdNext");
+        }
+    }
+};
+
+TEST_P(ClosedSetup, KeepsWhatTheSetupStoredAndSaysSo)
+{
+    const ClosedSetupCase& c = GetParam();
+    zuv::test::installFaultyFileLayer();
+    load(QStringLiteral("RegistName"));
+    type("txtBench", "60");
+    type("txtSquat", "80");
+    forwardTo(QString::fromUtf8(c.screen));
+    const std::size_t told = messages_.texts.size();
+
+    messages_.answerYes = true;
+    if (c.diskFull)
+        zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    mainWindow().close();
+    settle();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+
+    const bool failed = *c.failure != '\0';
+    ASSERT_EQ(messages_.texts.size(), told + (failed ? 3 : 2));
+    EXPECT_EQ(messages_.texts[told],
+              QStringLiteral("Closing ZUV now stops the setting here. %1 Close it?").arg(QString::fromUtf8(c.asked)));
+    if (failed) {
+        EXPECT_TRUE(messages_.texts[told + 1].startsWith(QString::fromUtf8(c.failure) + QStringLiteral("\n\n")))
+            << messages_.texts[told + 1].toStdString();
+    }
+    EXPECT_EQ(messages_.texts.back(), QStringLiteral("ZUV stops the setting here. %1").arg(QString::fromUtf8(c.said)));
+    EXPECT_TRUE(scripted_.end.ended());
+    db::Database db = master();
+    db::Recordset bench = db.openRecordset("15");
+    bench.findFirst("Tname = 'Bench Press(standard)'");
+    EXPECT_DOUBLE_EQ(bench.field("MaxW").toDouble(), c.benchMaxW);
+    EXPECT_EQ(trainer::DecideDayRoute(db, kToday, 0).nextScreen, trainer::kFirstSetupScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosedSetup,
+    ::testing::Values(
+        ClosedSetupCase{"OnTheStartWeights", "RegistName", false, kAllKept, "", kAllKept, 80},
+        ClosedSetupCase{"OnTheStartWeightsOnAFullDisk", "RegistName", true, kAllKept,
+                        "The start weights could not be stored. What the screen showed is not kept, as ZUV closes "
+                        "now. The disk is full: temp.mdb cannot be written. Please make room on the disk. Then start "
+                        "ZUV to try again.",
+                        "The settings made before the open screen are kept, and ZUV's next start runs the setting "
+                        "again from its first screen.",
+                        10},
+        ClosedSetupCase{"OnTheNutritionLimits", "frmSetNutri", false,
+                        "The settings made so far are kept, but not the nutrition limits on the \"Set Nutrition\" "
+                        "screen: only its [Forward] stores them. ZUV's next start runs the setting again from its "
+                        "first screen.",
+                        "",
+                        "The settings made so far are kept, but not the nutrition limits on the \"Set Nutrition\" "
+                        "screen: only its [Forward] stores them. ZUV's next start runs the setting again from its "
+                        "first screen.",
+                        80}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup::test

@@ -494,6 +494,26 @@ TEST_F(HandheldTransferTest, ChoosersAcceptOnlyTheirFoldersAndStoreTheChoice)
     EXPECT_TRUE(again.findChild<QPushButton*>(QStringLiteral("cmdExit"))->isEnabled());
 }
 
+// The day's chooser writes the working copy, and names it.
+TEST_F(HandheldTransferTest, AFolderTheDayCannotStoreIsToldWithTheWorkingCopysCause)
+{
+    test::installFaultyFileLayer();
+    startHost();
+    const fs::path backup = scratch() / "Palm" / "User" / "Backup";
+    fs::create_directories(backup);
+    WinSeek chooser(run_, scripted_.messages);
+    chooser.showFolder(QString::fromStdString(backup.string()));
+    test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
+    chooser.findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+    test::planFault(0, 0, test::Fault::None);
+    EXPECT_NE(chooser.result(), QDialog::Accepted);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().startsWith(
+        QStringLiteral("The folder could not be stored; it stays chosen in this window. The disk is full: 123.mdb "
+                       "cannot be written. Please make room on the disk. Then click [OK] to try again.\n\n")))
+        << messages().back().toStdString();
+}
+
 TEST_F(HandheldTransferTest, TransferWithoutABackupFolderOpensItsChooserAndStopsOnCancel)
 {
     setWorkList(2);

@@ -265,7 +265,11 @@ TEST_P(ClosedTrainingRun, EndsTheRunAndSaysWhetherTheWorkoutsEntriesAreKept)
 
     ASSERT_EQ(messages().size(), before + (c.diskFull ? 2 : 1));
     if (c.diskFull) {
-        EXPECT_TRUE(messages()[before].contains("full")) << messages()[before].toStdString();
+        EXPECT_TRUE(messages()[before].startsWith(
+            "What the open screen showed could not be stored, and it is not kept, as ZUV closes now. The disk is full: "
+            "temp.mdb cannot be written. Please make room on the disk. Then start the ZUV launcher and click [Action] "
+            "to try again.\n\n"))
+            << messages()[before].toStdString();
     }
     EXPECT_EQ(messages().back(), QString::fromUtf8(c.told));
     EXPECT_TRUE(ended());
