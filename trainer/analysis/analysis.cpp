@@ -370,13 +370,12 @@ void analysis::optionClicked(QButtonGroup* group, const QString& choice)
         storeShownChoices();
     } catch (const std::exception& e) {
         // The option stays chosen, and the run never reads another one.
-        services().messages.inform(
-            choice + QStringLiteral(" \"") + group->checkedButton()->text() +
-                QStringLiteral("\" could not be stored. It stays chosen on this screen, and [Forward] stores it "
-                               "before it makes today's direction. ") +
-                QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Forward]")) +
-                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
-            {}, ui::BoxIcon::Critical);
+        const QString said = choice + QStringLiteral(" \"") + group->checkedButton()->text() +
+                             QStringLiteral("\" could not be stored. It stays chosen on this screen, and [Forward] "
+                                            "stores it before it makes today's direction.");
+        services().messages.inform(QString::fromStdString(trainer::FailureMessage(
+                                       said.toStdString(), e, trainer::WorkingCopyFailureAdvice, "click [Forward]")),
+                                   {}, ui::BoxIcon::Critical);
     }
 }
 
@@ -410,9 +409,9 @@ void analysis::runDirection()
             direction::AnalysisLog log(run_.gProgressCount, *pacing_, this);
             exit = RunDirection(*database_, *pictures_, run_, dayChoices(), sys::today(), log, *this);
         } catch (const std::exception& e) {
-            failure = QStringLiteral("Today's direction could not be made, and nothing of it was kept. ") +
-                      QString::fromStdString(trainer::WorkingCopyFailureAdvice(e, "click [Forward]")) +
-                      QStringLiteral("\n\n") + QString::fromUtf8(e.what());
+            failure = QString::fromStdString(
+                trainer::FailureMessage("Today's direction could not be made, and nothing of it was kept.", e,
+                                        trainer::WorkingCopyFailureAdvice, "click [Forward]"));
         }
     }
     if (failure)

@@ -75,4 +75,10 @@ FailureAdvice FailureAdviceFor(const RunState& run)
     return run.gDatabaseName == kMasterDatabase ? PersistentFileFailureAdvice : WorkingCopyFailureAdvice;
 }
 
+std::string FailureMessage(std::string_view said, const std::exception& failure, FailureAdvice advice,
+                           std::string_view retry)
+{
+    return std::string(said) + " " + advice(failure, retry) + "\n\n" + failure.what();
+}
+
 } // namespace zuv::trainer

@@ -29,4 +29,9 @@ std::string PersistentFileFailureAdvice(const std::exception& failure, std::stri
 using FailureAdvice = std::string (*)(const std::exception& failure, std::string_view retry);
 FailureAdvice FailureAdviceFor(const RunState& run);
 
+// A whole failure message: `said` (what failed and what becomes of it),
+// then `advice` for the file the step wrote, then the technical line.
+std::string FailureMessage(std::string_view said, const std::exception& failure, FailureAdvice advice,
+                           std::string_view retry);
+
 } // namespace zuv::trainer

@@ -428,12 +428,6 @@ const QString kNutritionLimitsScreen = QStringLiteral("frmSetNutri");
 
 } // namespace
 
-QString frmParent::setupCloseQuestion() const
-{
-    return QStringLiteral("Closing ZUV now stops the setting here. ") +
-           setupKept(false, isLoaded(kNutritionLimitsScreen)) + QStringLiteral(" Close it?");
-}
-
 QString frmParent::setupKept(bool childFailed, bool nutritionLimitsOpen)
 {
     if (childFailed)
@@ -457,10 +451,15 @@ bool frmParent::agreesToUserClose()
     // wrote, and the re-print tool holds no entries: nothing to ask there.
     if (kind_ == FrameKind::Reprint || trainingRun_)
         return true;
-    if (!common::Confirm(services().messages, setupRun_ ? setupCloseQuestion() : kCloseQuestion))
+    // What is kept is told in the question, and again once the screens have
+    // unloaded.
+    nutritionLimitsOpenAtClose_ = setupRun_ && isLoaded(kNutritionLimitsScreen);
+    const QString question = setupRun_
+                                 ? QStringLiteral("Closing ZUV now stops the setting here. ") +
+                                       setupKept(false, nutritionLimitsOpenAtClose_) + QStringLiteral(" Close it?")
+                                 : kCloseQuestion;
+    if (!common::Confirm(services().messages, question))
         return false;
-    // What is kept is told again once the screens have unloaded.
-    nutritionLimitsOpenAtClose_ = isLoaded(kNutritionLimitsScreen);
     // The day is dropped: written now, before the screens unload, so none
     // of them saves into a working copy nothing will keep.
     txtDirection_->setText(QStringLiteral("Back"));
@@ -479,9 +478,9 @@ QString frmParent::toldOnChildFailure(const std::exception& failure) const
         return ui::FrameScreen::toldOnChildFailure(failure);
     // The setup writes temp.mdb itself, whatever file the day would write.
     const FailureAdvice advice = setupRun_ ? PersistentFileFailureAdvice : FailureAdviceFor(*run_);
-    return QString::fromStdString("What the open screen showed could not be stored, and it is not kept, as ZUV "
-                                  "closes now. " +
-                                  advice(failure, retry) + "\n\n" + failure.what());
+    return QString::fromStdString(
+        FailureMessage("What the open screen showed could not be stored, and it is not kept, as ZUV closes now.",
+                       failure, advice, retry));
 }
 
 void frmParent::onUnload()

@@ -98,9 +98,6 @@ public:
 
     // The question before a close drops the day.
     static const QString kCloseQuestion;
-    // The question before a close stops the first-run setup, which keeps
-    // what it has stored.
-    QString setupCloseQuestion() const;
     bool agreesToUserClose() override;
     QString toldOnChildFailure(const std::exception& failure) const override;
 

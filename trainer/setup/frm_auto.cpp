@@ -144,11 +144,10 @@ void frmAUTO::answer(int can)
         // The options show what is stored, and an unanswered item still holds
         // the navigator: the answer is given again once there is room.
         showRow();
-        services().messages.inform(
-            QStringLiteral("The answer could not be stored, so the item shows what was stored before. ") +
-                QString::fromStdString(trainer::PersistentFileFailureAdvice(e, "click [YES] or [NO] again")) +
-                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
-            {}, ui::BoxIcon::Critical);
+        services().messages.inform(QString::fromStdString(trainer::FailureMessage(
+                                       "The answer could not be stored, so the item shows what was stored before.", e,
+                                       trainer::PersistentFileFailureAdvice, "click [YES] or [NO] again")),
+                                   {}, ui::BoxIcon::Critical);
         return;
     }
     data1_->showCurrentRow();

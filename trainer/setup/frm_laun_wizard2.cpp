@@ -276,7 +276,7 @@ void frmLaunWizard2::checkMealScheduleComplete()
         sayWhatTheWayOnWaitsFor(QStringLiteral("Please set the meals a day on the \"Set Nutrition\" screen first."));
         return;
     }
-    allowOn(isComplete());
+    allowOn(IsMealScheduleComplete(n, hours, trainingMeal));
     // The way on stays off until the schedule is whole: say what it waits for.
     const MissingMealChoice missing = FirstMissingChoice(n, hours, trainingMeal);
     const QString meal = QString::fromUtf8(kMealCaptions[missing.meal]);
@@ -328,10 +328,10 @@ void frmLaunWizard2::forward()
             throw std::runtime_error("Table \"sokutei\" has no row for the end of the setting.");
     } catch (const std::exception& e) {
         services.messages.inform(
-            QStringLiteral("The end of the setting could not be stored, so ZUV would run the whole setting again "
-                           "at its next start. The meal schedule is stored. ") +
-                QString::fromStdString(trainer::PersistentFileFailureAdvice(e, "click [Forward]")) +
-                QStringLiteral("\n\n") + QString::fromUtf8(e.what()),
+            QString::fromStdString(trainer::FailureMessage("The end of the setting could not be stored, so ZUV "
+                                                           "would run the whole setting again at its next start. "
+                                                           "The meal schedule is stored.",
+                                                           e, trainer::PersistentFileFailureAdvice, "click [Forward]")),
             {}, ui::BoxIcon::Critical);
         return;
     }

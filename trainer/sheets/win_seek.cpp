@@ -217,10 +217,10 @@ void FolderChooser::confirm()
     } catch (const std::exception& e) {
         // The chooser stays with the folder chosen, and OK tries again.
         unstored_ = folder_;
-        messages_.inform(QStringLiteral("The folder could not be stored; it stays chosen in this window. ") +
-                             QString::fromStdString(failureAdvice()(e, "click [OK]")) + QStringLiteral("\n\n") +
-                             QString::fromUtf8(e.what()),
-                         {}, ui::BoxIcon::Critical);
+        messages_.inform(
+            QString::fromStdString(trainer::FailureMessage(
+                "The folder could not be stored; it stays chosen in this window.", e, failureAdvice(), "click [OK]")),
+            {}, ui::BoxIcon::Critical);
         return;
     }
     accept();
