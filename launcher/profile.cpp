@@ -6,6 +6,7 @@
 #include "platform/basic/errors.h"
 #include "platform/db/transaction.h"
 #include "trainer/common/training_words.h"
+#include "trainer/frame/settings_rows.h"
 
 namespace zuv::launcher {
 
@@ -22,6 +23,11 @@ std::optional<basic::Date> birthday(const ProfileEntries& e) {
   } catch (const basic::OverflowError&) {
     return std::nullopt;
   }
+}
+
+// A setup table without a row has no mark: the setup has not finished.
+bool setupFinished(db::Database& database) {
+  return database.openRecordset("sokutei").recordCount() > 0 && trainer::IsSetupFinished(database);
 }
 
 }  // namespace
@@ -54,8 +60,11 @@ ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e)
   if (number(e.intake) > 999) settings.setField("BasicCal", number(e.intake));
   settings.update();
 
+  // The main program's setup, started first, has given every exercise its
+  // start weight, unit and step from the user's ten-repetition maxima: the
+  // profile keeps them. Before the setup the catalogue starts afresh.
   db::Recordset exercises = database.openRecordset("15");
-  if (exercises.recordCount() > 0) {
+  if (!setupFinished(database) && exercises.recordCount() > 0) {
     for (exercises.moveFirst(); !exercises.eof(); exercises.moveNext()) {
       exercises.edit();
       exercises.setField("MiniWmeasure", 1.0);

@@ -1,6 +1,7 @@
 // The user's profile as the profile screen takes it: the rule that decides
 // when its entries are complete enough to go on, and the store into the
-// settings row, which also starts every exercise's weights afresh.
+// settings row, which also starts every exercise's weights afresh until the
+// main program's setup has set them.
 #pragma once
 
 #include "platform/db/database.h"
@@ -37,9 +38,11 @@ enum class ProfileStoreResult {
   YearNotFourDigits,
 };
 
-// Writes the entries into the settings row and resets every exercise to
-// kilograms, weight step 1 and start weight 10, all in one transaction: a
-// failure (DbError) leaves both tables as they were.
+// Writes the entries into the settings row and, while the main program's
+// setup has not finished ("sokutei" without "AlreadyDone"), resets every
+// exercise to kilograms, weight step 1 and start weight 10, all in one
+// transaction: a failure (DbError) leaves both tables as they were. Once the
+// setup has finished, the start weights, units and steps it set are kept.
 ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& entries);
 
 }  // namespace zuv::launcher

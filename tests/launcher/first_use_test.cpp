@@ -72,6 +72,24 @@ TEST_F(FirstUse, DisclaimerUnitsAndProfileLeadToTheMenu) {
   EXPECT_FALSE(services_.end.ended());
 }
 
+// The main program started first runs its setup, which sets every
+// exercise's start weight, unit and step, and then opens the launcher: its
+// first use keeps them.
+TEST_F(FirstUse, AfterTheMainProgramsSetupTheProfileKeepsTheStartWeights) {
+  setFirstRow("sokutei", "Thigh", "AlreadyDone");
+  setFirstRow("15", "WMeasure", "lb(pound)");
+  setFirstRow("15", "MiniWmeasure", 0.45);
+  setFirstRow("15", "MaxW", 84.0);
+  reachProfile(false);
+  fillValidProfile();
+  button("RegistName", "cmdNext")->click();
+  ASSERT_TRUE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
+  EXPECT_EQ(firstRow("15", "WMeasure"), basic::Variant("lb(pound)"));
+  EXPECT_EQ(firstRow("15", "MiniWmeasure").toDouble(), 0.45);
+  EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 84);
+}
+
 TEST_F(FirstUse, UntouchedUnitsAreImperial) {
   reachProfile(false);
   EXPECT_EQ(firstRow("27", "LMeasure"), basic::Variant("inch"));
@@ -258,12 +276,38 @@ TEST_F(FirstUse, ExitOnAFullDiskAsksWhetherToEndWithoutTheProfile) {
         "\n\nEnd the launcher now all the same? Yes ends it, and what you typed here is not kept: the next start "
         "begins again with the disclaimer. No keeps this screen with what you typed."))
         << asked.text.toStdString();
-    EXPECT_EQ(services_.end.ended(), leave);
     EXPECT_EQ(firstRow("27", "Name"), before);
     EXPECT_TRUE(host_.isLoaded("RegistName"));
     EXPECT_EQ(box("txtName")->text(), "Ken");
+    if (!leave) {
+      EXPECT_FALSE(services_.end.ended());
+      continue;
+    }
+    ASSERT_TRUE(services_.end.ended());
+    EXPECT_EQ(services_.end.exitCode(), 0);
   }
-  EXPECT_EQ(services_.end.exitCode(), 0);
+}
+
+// With entries that do not yet offer [Forward>>], the box names the one way
+// the form has.
+TEST_F(FirstUse, ExitOnAFullDiskWithForwardHiddenNamesOnlyExit) {
+  zuv::test::installFaultyFileLayer();
+  reachProfile(true);
+  fillValidProfile();
+  box("txtHeight")->setText("");
+  ASSERT_FALSE(forwardShown());
+  services_.messages.answerNo();
+  zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+  button("RegistName", "Command1")->click();
+  zuv::test::planFault(0, 0, zuv::test::Fault::None);
+  settle();
+  ASSERT_FALSE(services_.messages.shown().empty());
+  EXPECT_TRUE(services_.messages.shown().back().text.startsWith(
+      "Your initial data could not be stored. What you entered is kept on this screen only. The disk is full: "
+      "temp.mdb cannot be written. Please make room on the disk. Then click [Exit] to try again.\n\n"))
+      << services_.messages.shown().back().text.toStdString();
+  EXPECT_FALSE(services_.end.ended());
+  EXPECT_TRUE(host_.isLoaded("RegistName"));
 }
 
 }  // namespace

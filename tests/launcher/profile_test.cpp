@@ -4,6 +4,9 @@
 
 #include "tests/launcher/launcher_fixture.h"
 
+#include <optional>
+#include <string>
+
 namespace zuv::launcher::test {
 namespace {
 
@@ -99,6 +102,45 @@ TEST_F(ProfileStore, WritesTheSettingsRowAndStartsEveryExerciseAfresh) {
   EXPECT_GT(rows, 100);
   exercises.moveLast();
   EXPECT_EQ(exercises.field("Tname"), basic::Variant("End")) << "the closing row is reset as well";
+}
+
+// Once the main program's setup has finished, its start weights, units and
+// steps stay; before it, whatever the catalogue holds starts afresh.
+TEST_F(ProfileStore, KeepsTheWeightsOfAFinishedSetup) {
+  const struct {
+    const char* what;
+    std::optional<const char*> mark;  // none: the setup table has no row
+    bool kept;
+  } cases[] = {{"setup finished", "AlreadyDone", true},
+               {"as shipped", "NotYet", false},
+               {"the mark in other letters", "alreadydone", false},
+               {"no setup row", std::nullopt, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      db::Database db = database();
+      db.execute("UPDATE \"15\" SET \"WMeasure\" = 'lb(pound)', \"MiniWmeasure\" = 0.45, \"MaxW\" = 135");
+      db::Recordset setup = db.openRecordset("sokutei");
+      setup.moveFirst();
+      if (c.mark) {
+        setup.edit();
+        setup.setField("Thigh", std::string(*c.mark));
+        setup.update();
+      } else {
+        setup.deleteCurrent();
+      }
+    }
+    db::Database db = database();
+    ASSERT_EQ(storeProfile(db, validEntries()), ProfileStoreResult::Stored);
+    EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
+    db::Recordset exercises = db.openRecordset("15");
+    for (; !exercises.eof(); exercises.moveNext()) {
+      SCOPED_TRACE(exercises.field("Tname").toString());
+      EXPECT_EQ(exercises.field("WMeasure"), basic::Variant(c.kept ? "lb(pound)" : "kg(kilogram)"));
+      EXPECT_EQ(exercises.field("MiniWmeasure").toDouble(), c.kept ? 0.45 : 1);
+      EXPECT_EQ(exercises.field("MaxW").toDouble(), c.kept ? 135 : 10);
+    }
+  }
 }
 
 TEST_F(ProfileStore, LeavesUnchosenOptionsAndStoresAHighIntake) {
