@@ -566,6 +566,28 @@ TEST_F(AnalysisScreen, ARunOnAFullDiskOffersTheRetry)
     EXPECT_EQ(currentName(), QStringLiteral("frmPrint"));
 }
 
+// The presets the disk cannot take as the screen opens: the screen opens
+// with them, nothing is said, as nothing chosen is lost, and Forward stores
+// them before the run reads them.
+TEST_F(AnalysisScreen, PresetsTheDiskCannotTakeAtOpeningWaitForForward)
+{
+    setLastRow("27", {{"QX", std::int16_t(0)}, {"Tmode", std::int16_t(0)}, {"Change", std::int16_t(5)}});
+    zuv::test::installFaultyFileLayer();
+    messages_.texts.clear();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    EXPECT_NO_THROW(loadAnalysis());
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    ASSERT_EQ(currentName(), QStringLiteral("analysis"));
+    EXPECT_TRUE(option("oCMode", 2)->isChecked());
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front().toStdString();
+    EXPECT_EQ(lastValue("27", "Change").toDouble(), 5) << "not stored back yet";
+
+    forward();
+    EXPECT_NE(currentName(), QStringLiteral("analysis"));
+    EXPECT_EQ(lastValue("27", "Change").toDouble(), 4);
+    EXPECT_EQ(run_.gChangeSpeed, 4);
+}
+
 // An option clicked on a full disk stays chosen, and the box says why and
 // what to do; once there is room, Forward stores it before the run reads it,
 // so the direction is made from the choice shown, never the one stored.

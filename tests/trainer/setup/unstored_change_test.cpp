@@ -26,6 +26,14 @@ namespace {
 class UnstoredChangeRun;
 using Step = void (*)(UnstoredChangeRun&);
 
+std::string bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 struct UnstoredCase {
     const char* name;
     const char* screen;
@@ -119,13 +127,6 @@ public:
             rows.findFirst(c.row);
         }
         return rows.field(c.field).toDouble();
-    }
-    static std::string bytesOf(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 };
 
@@ -280,10 +281,11 @@ struct ClosedSetupCase {
     const char* name;
     const char* screen; // open at the close, reached from the first screen by Forward
     bool diskFull;
-    const char* asked;   // what the question says is kept
-    const char* failure; // the box of the store that failed, up to its technical line; empty: none
-    const char* said;    // what the last word says is kept
-    double benchMaxW;    // the bench press's start weight, as stored (10 as shipped)
+    const char* asked;                      // what the question says is kept
+    const char* failure;                    // the box of the store that failed, up to its technical line; empty: none
+    const char* said;                       // what the last word says is kept
+    double benchMaxW;                       // the bench press's start weight, as stored (10 as shipped)
+    const char* typedMaxCalories = nullptr; // typed into the nutrition limits before the close
 };
 
 void PrintTo(const ClosedSetupCase& c, std::ostream* os)
@@ -314,6 +316,23 @@ TEST_P(ClosedSetup, KeepsWhatTheSetupStoredAndSaysSo)
     type("txtBench", "60");
     type("txtSquat", "80");
     forwardTo(QString::fromUtf8(c.screen));
+    const auto maxCalories = [this] {
+        db::Database db = master();
+        db::Recordset limits = db.openRecordset("bound");
+        return limits.field("maxc").toDouble();
+    };
+    const double maxCaloriesBefore = maxCalories();
+    if (c.typedMaxCalories != nullptr) {
+        // Both locks open, a new limit typed, and the check passed.
+        control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
+        control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
+        box("Text4(67)")->selectAll();
+        type("Text4(67)", c.typedMaxCalories);
+        click("Command1");
+        ASSERT_EQ(box("Text4(67)")->text(), QString::fromUtf8(c.typedMaxCalories));
+        ASSERT_NE(maxCaloriesBefore, QString::fromUtf8(c.typedMaxCalories).toDouble());
+    }
+    const std::string workingBefore = bytesOf(folder_.file("123.mdb"));
     const std::size_t told = messages_.texts.size();
 
     messages_.answerYes = true;
@@ -333,6 +352,8 @@ TEST_P(ClosedSetup, KeepsWhatTheSetupStoredAndSaysSo)
     }
     EXPECT_EQ(messages_.texts.back(), QStringLiteral("ZUV stops the setting here. %1").arg(QString::fromUtf8(c.said)));
     EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_TRUE(bytesOf(folder_.file("123.mdb")) == workingBefore) << "the day's working copy is left alone";
+    EXPECT_EQ(maxCalories(), maxCaloriesBefore) << "the nutrition limits are stored by their [Forward] only";
     db::Database db = master();
     db::Recordset bench = db.openRecordset("15");
     bench.findFirst("Tname = 'Bench Press(standard)'");
@@ -359,8 +380,53 @@ INSTANTIATE_TEST_SUITE_P(
                         "The settings made so far are kept, but not the nutrition limits on the \"Set Nutrition\" "
                         "screen: only its [Forward] stores them. ZUV's next start runs the setting again from its "
                         "first screen.",
-                        80}),
+                        80, "5000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen of the setup whose store fails at the close with a plain database
+// error, not a change it tells itself.
+class StoreFailingAtClose : public ui::Screen {
+public:
+    explicit StoreFailingAtClose(std::filesystem::path file) : file_(std::move(file)) {}
+
+protected:
+    void onUnload() override
+    {
+        db::Database db = db::Database::open(file_);
+        db.execute("UPDATE \"27\" SET \"MFreq\" = 5");
+    }
+
+private:
+    std::filesystem::path file_;
+};
+
+class ClosedSetupOnAFullDisk : public SetupRun {};
+
+// The setup writes temp.mdb, not the day's working copy: the advice names
+// the file that could not be written.
+TEST_F(ClosedSetupOnAFullDisk, AStoreThatFailsOtherwiseIsToldWithTheAdviceForTemp)
+{
+    zuv::test::installFaultyFileLayer();
+    host().define(QStringLiteral("StoreFailingAtClose"), ui::Placement::InFrame,
+                  [this] { return std::make_unique<StoreFailingAtClose>(folder_.file("temp.mdb")); });
+    load(QStringLiteral("RegistName"));
+    load(QStringLiteral("StoreFailingAtClose"));
+    const std::size_t told = messages_.texts.size();
+
+    messages_.answerYes = true;
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    mainWindow().close();
+    settle();
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+
+    ASSERT_GT(messages_.texts.size(), told + 1) << "the question, then the failure";
+    EXPECT_TRUE(messages_.texts[told + 1].startsWith(
+        QStringLiteral("What the open screen showed could not be stored, and it is not kept, as ZUV closes now. The "
+                       "disk is full: temp.mdb cannot be written. Please make room on the disk. Then start ZUV to "
+                       "try again.\n\n")))
+        << messages_.texts[told + 1].toStdString();
+    EXPECT_TRUE(scripted_.end.ended());
+}
 
 } // namespace
 } // namespace zuv::setup::test
