@@ -211,6 +211,19 @@ TEST_F(SelectionRunTest, RecoveringGroupsGetNoExercise)
     EXPECT_NE(std::find(parts.begin(), parts.end(), "Lats"), parts.end()) << "no code counts as recovered";
 }
 
+// The chest's list-only part (m28) belongs to no recovery test: at home the
+// day after a bench press, the recovering chest takes the one home exercise
+// that works that part alone, and none that loads the other chest parts.
+TEST_F(SelectionRunTest, ARecoveringChestAtHomeTakesOnlyTheExerciseOfItsListOnlyPart)
+{
+    defineMuscleOrder("q65", {{"Pecs", 8}});
+    setRecovery("Pecs", int16_t{5});
+    run.gFloorlyMode = 1;
+    run.gMaxExercises = 30;
+    select();
+    EXPECT_EQ(column("11", "Tname"), std::vector<std::string>{"(FL)Scapular Push-up"});
+}
+
 TEST_F(SelectionRunTest, TheWalkEndsRightAfterThePickerThatExceedsTheCap)
 {
     // One-part groups: Traps 2 slots, Lats 1, Erectors 1, Calf then more.
