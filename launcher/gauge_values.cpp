@@ -3,6 +3,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/db/checked_field.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <cmath>
 
@@ -35,9 +36,13 @@ std::string gaugeValueText(double value) { return basic::ShortestNumberText(valu
 
 namespace {
 
+constexpr double kMostResult = trainer::stored::kWorkingLoad.highest;
+
 // The gauge value of a column's latest result, refused where the history
 // holds what no booking writes: a result that does not begin with a number
-// (only the first row's "End" may), or one no 16-bit gauge value holds.
+// (only the first row's "End" may), or one beyond any 1RM the catalogue
+// keeps. A result the feedback took from a typed weight may pass the end of
+// the scale by far (20000 kg, 44600 lb): it is shown, the needle at the end.
 double checkedGaugeValue(db::Recordset& history, std::string_view column, bool pounds) {
   const std::string result = latestResult(history, column);
   if (history.bof() || history.eof()) return gaugeValue(result, pounds);
@@ -45,11 +50,11 @@ double checkedGaugeValue(db::Recordset& history, std::string_view column, bool p
   if (!startRow && !basic::ParseNumber(std::string_view(result).substr(0, result.find('/')))) {
     db::refuseValue(history, column, basic::Variant(result), "a result such as \"62.5/Straight\"");
   }
-  const double value = gaugeValue(result, pounds);
-  if (!(std::fabs(value) <= kMostGaugeValue)) {
-    db::refuseValue(history, column, basic::Variant(result), "a result the gauge can show (up to 32767)");
+  if (!(std::fabs(gaugeValue(result, false)) <= kMostResult)) {
+    db::refuseValue(history, column, basic::Variant(result),
+                    "a result of at most " + gaugeValueText(kMostResult) + " kg, such as \"62.5/Straight\"");
   }
-  return value;
+  return gaugeValue(result, pounds);
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ namespace zuv::launcher {
 
 inline constexpr std::string_view kBenchColumn = "Bench Press(standard)";
 inline constexpr std::string_view kSquatColumn = "Squat";
-inline constexpr int kLastTick = 40;              // ticks 0 .. 40
-inline constexpr double kValuePerTick = 5.625;    // tick 40 is 225
-inline constexpr double kMostGaugeValue = 32767;  // a gauge value is a 16-bit integer
+inline constexpr int kLastTick = 40;            // ticks 0 .. 40
+inline constexpr double kValuePerTick = 5.625;  // tick 40 is 225
 
 // The newest cell of the column that is neither "0" nor empty, walking back
 // to the first row (whose "End" counts), with the history left on its row;
@@ -41,8 +40,8 @@ struct GaugeReadings {
 };
 
 // None when the history has no rows: the gauges keep their design state.
-// A latest result that is no number, or too large for a gauge value, is
-// refused with a DbError naming its row and column.
+// A latest result that is no number, or beyond any 1RM, is refused with a
+// DbError naming its row and column.
 std::optional<GaugeReadings> readGaugeReadings(db::Database& database);
 
 }  // namespace zuv::launcher

@@ -311,6 +311,18 @@ TEST_F(Menu, GaugesInPounds) {
   EXPECT_EQ(label("lblNowWeight"), "0");
 }
 
+// A weight typed into the feedback with a figure too many is booked as it
+// was typed: the gauge shows it, its needle at the end of the scale.
+TEST_F(Menu, AResultBeyondTheScaleIsShown) {
+  addRow("17", {{"Bench Press(standard)", "20000/Straight"}, {"Squat", "0"}});
+  setFirstRow("15", "WMeasure", "lb(pound)");
+  openMenu();
+  ASSERT_TRUE(zuv::test::WaitUntil([&] { return label("lblNowWeight2") != "0"; }));
+  EXPECT_TRUE(services_.messages.texts().empty());
+  EXPECT_EQ(label("lblNowWeight2"), "44600");
+  EXPECT_EQ(gauge("LineMeter2")->tick(), 40);
+}
+
 // A latest result another program damaged: the menu says which row and
 // column hold it and what to do, the gauges keep their design state, and
 // the menu goes on.
@@ -345,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedGaugeValues,
                          ::testing::Values(DamagedResult{"AWord", "lots", false},
                                            DamagedResult{"AWordWithASetMethod", "heavy/Straight", false},
                                            DamagedResult{"TooLargeForTheGauge", "1e308/Straight", true},
-                                           DamagedResult{"TooLargeInPounds", "20000/Straight", true}),
+                                           DamagedResult{"BeyondAnyLoad", "10000001/Straight", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -87,6 +88,66 @@ TEST_P(MoveListEnding, StoresTheChangeAndEndsWithTheClosingPass)
 
 INSTANTIATE_TEST_SUITE_P(EndAndCloseBox, MoveListEnding, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "End" : "CloseBox"; });
+
+// Every 1RM and weight step the program itself stores opens as stored: a
+// load the direction raised day after day, a result booked from the
+// handheld or from feedback typed in pounds, a 1RM or pound step an older
+// editor took. Leaving the exercise, even with another change stored, keeps
+// the figures exactly.
+struct StoredFigures {
+    const char* name;
+    const char* unit;
+    double step;
+    double maximum;
+    const char* stepShown;
+    const char* maximumShown;
+};
+
+void PrintTo(const StoredFigures& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredFiguresOpen : public MoveList, public ::testing::WithParamInterface<StoredFigures> {};
+
+TEST_P(StoredFiguresOpen, AsStoredAndStayWhenLeft)
+{
+    const StoredFigures& c = GetParam();
+    {
+        db::Database db = temp();
+        db::Recordset first = exercise(db, 1);
+        first.edit();
+        first.setField("WMeasure", std::string(c.unit));
+        first.setField("MiniWmeasure", c.step);
+        first.setField("MaxW", c.maximum);
+        first.update();
+    }
+    ASSERT_TRUE(open(kMoveList));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2"))->text(), QString::fromUtf8(c.maximumShown));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text1"))->text(), QString::fromUtf8(c.stepShown));
+    control<QRadioButton>(QStringLiteral("Option1"), 0)->click(); // a change that stores the row
+    chooseEnd();
+
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(messages().empty());
+    db::Database db = temp();
+    db::Recordset first = exercise(db, 1);
+    EXPECT_EQ(first.field("MaxW").toDouble(), c.maximum);
+    EXPECT_EQ(first.field("MiniWmeasure").toDouble(), c.step);
+    EXPECT_EQ(first.field("Can").toDouble(), 0); // stored with them
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredFiguresOpen,
+    ::testing::Values(StoredFigures{"RaisedThreeDays", "kg(kilogram)", 1, 40.603004, "1", "40.603004"},
+                      StoredFigures{"RaisedInHalfKiloSteps", "kg(kilogram)", 0.5, 130.9515, ".5", "130.9515"},
+                      StoredFigures{"BookedFromTheHandheld", "kg(kilogram)", 1, 31.810345, "1", "31.810345"},
+                      StoredFigures{"BookedFromPounds", "lb(pound)", 0.45, 39.08775, "1", "39.08775"},
+                      StoredFigures{"TypedBelowATenThousandth", "kg(kilogram)", 1, 0.00001, "1", "1E-05"},
+                      StoredFigures{"PoundStepBelowAHundredth", "lb(pound)", 0.0004, 25.707712, ".0008", "25.707712"},
+                      StoredFigures{"BookedBeyondTheBox", "kg(kilogram)", 1, 1333332.5, "1", "1333332.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The lines of a picture's captions: the runs of pixel rows that hold
 // black ink (no part of a body map is black), a gap of a few rows (an i's

@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 #include "trainer/setup/shown_settings.h"
 
 #include <cmath>
@@ -23,6 +24,8 @@ constexpr std::string_view kSetMethods[kAllowedSetCount] = {"Straight", "Pyramid
 constexpr AllowedSet kResetOrder[kAllowedSetCount] = {AllowedSet::Pyramid, AllowedSet::Straight,
                                                       AllowedSet::RestAndPose, AllowedSet::Drop};
 using trainer::kKilogramsPerPound;
+// The least step in pounds that the step box shows as more than 0.
+constexpr double kLeastPoundStep = 0.01;
 
 bool IsSentinel(const db::Recordset& row)
 {
@@ -82,18 +85,12 @@ std::vector<EditedExercise> ReadEditableExercises(db::Database& db)
         e.name = trainer::FieldText(rows.field("Tname"));
         e.can = StoredAvailability(rows);
         e.weightUnit = trainer::FieldText(rows.field("WMeasure"));
-        // Shown as 0 they would be taken for the user's own entries, and
-        // refused as such when the exercise is left.
-        e.step = db::requiredNumber(rows, "MiniWmeasure");
-        e.maxW = db::requiredNumber(rows, "MaxW");
-        if (!e.floorly()) {
-            // What the boxes of a gym exercise show must be an entry the
-            // user could have made there, or leaving it would blame the user.
-            const std::string maximum = StoredBoxText(rows, "MaxW", kMaximumBoxLength);
-            if (CheckExerciseEntries(e.inPounds(), StepText(e.inPounds(), e.step), maximum) != EntryProblem::None)
-                db::refuseValue(rows, "MiniWmeasure", rows.field("MiniWmeasure"),
-                                "a weight step above 0 that its box can show");
-        }
+        // Nothing stored would show as 0 and be taken for the user's own
+        // entry. Every number a writer stores is shown as stored: a load the
+        // direction raised (40.603004), a step typed in pounds (0.0045).
+        e.step =
+            e.floorly() ? db::requiredNumber(rows, "MiniWmeasure") : db::requiredBy(rows, trainer::stored::kWeightStep);
+        e.maxW = db::requiredBy(rows, trainer::stored::kWorkingLoad);
         // The closing pass picks every exercise's set method from its
         // flags, a Floorly one's too: a damaged flag is named here, before
         // anything is changed, not at the close.
@@ -158,7 +155,11 @@ std::string StepText(bool inPounds, double stepKilograms)
 {
     if (!inPounds)
         return basic::ShortestNumberText(stepKilograms);
-    return basic::ShortestNumberText(basic::Int((stepKilograms * 2.22222223 + 0.0005) * 100) / 100);
+    const double pounds = stepKilograms * 2.22222223;
+    const double cut = basic::Int((pounds + 0.0005) * 100) / 100;
+    if (cut > 0 || !(stepKilograms > 0))
+        return basic::ShortestNumberText(cut);
+    return basic::ShortestNumberText(basic::Int((pounds + 0.000005) * 10000) / 10000);
 }
 
 double StepInKilograms(bool inPounds, double typed)
@@ -171,12 +172,28 @@ std::string StepTextAfterUnitChange(bool toPounds, double shown)
     return basic::ShortestNumberText(toPounds ? shown / kKilogramsPerPound : shown * kKilogramsPerPound);
 }
 
-EntryProblem CheckExerciseEntries(bool inPounds, std::string_view stepText, std::string_view maximumText)
+EntryProblem CheckTypedStep(bool inPounds, std::string_view text)
 {
-    if (!IsPlainNumber(stepText) || StepInKilograms(inPounds, basic::Val(stepText)) <= 0)
+    if (!IsPlainNumber(text))
         return EntryProblem::Step;
-    if (!IsPlainNumber(maximumText))
+    const double typed = basic::Val(text);
+    if (inPounds && typed > 0 && typed < kLeastPoundStep)
+        return EntryProblem::PoundStepBelowAHundredth;
+    const db::NumberRule& rule = trainer::stored::kWeightStep;
+    const double kilograms = StepInKilograms(inPounds, typed);
+    return kilograms >= rule.lowest && kilograms <= rule.highest ? EntryProblem::None : EntryProblem::Step;
+}
+
+EntryProblem CheckTypedMaximum(std::string_view text)
+{
+    if (!IsPlainNumber(text))
         return EntryProblem::Maximum;
+    const double typed = basic::Val(text);
+    if (typed > trainer::stored::kWorkingLoad.highest)
+        return EntryProblem::Maximum;
+    // Below .0001 the shortest text of a number is in exponent form (1E-05).
+    if (basic::ShortestNumberText(typed).find('E') != std::string::npos)
+        return EntryProblem::MaximumInExponentForm;
     return EntryProblem::None;
 }
 

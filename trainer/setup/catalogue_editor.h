@@ -44,10 +44,12 @@ struct EditedExercise {
     bool floorly() const;
 };
 
-// Every row of "15" but the sentinel, in table order. A value the editor
-// would show as another one (an availability other than 0, 1 or 3, a flag
-// other than 0 or 1, a step or 1RM of a gym exercise that its box cannot
-// show as an entry) is refused, naming its row, table and field.
+// Every row of "15" but the sentinel, in table order. Every value the
+// program writes is read as it is stored: a 1RM raised by the direction or
+// booked from a result (40.603004) as well as a typed one. What no writer
+// stores (an availability other than 0, 1 or 3, a flag other than 0 or 1,
+// a step or 1RM that is no number or outside its rule) is refused, naming
+// its row, table and field.
 std::vector<EditedExercise> ReadEditableExercises(db::Database& db);
 // Writes what the editor changes into the exercise's row; its name and
 // every other field stay.
@@ -63,7 +65,8 @@ std::optional<std::string_view> FirstAllowedSetMethod(const std::array<bool, kAl
 void CloseCatalogue(db::Database& db);
 
 // The weight step as the step box shows it: in pounds cut to two decimals
-// (0.45 kg shows 1), in kilograms as stored.
+// (0.45 kg shows 1), or to four where two would show a step above 0 as 0
+// (0.0004 kg shows .0008); in kilograms as stored.
 std::string StepText(bool inPounds, double stepKilograms);
 // A step typed in the exercise's unit, in kilograms (pounds cut towards zero
 // to four decimals).
@@ -72,13 +75,17 @@ double StepInKilograms(bool inPounds, double typed);
 // kilograms (× 0.45).
 std::string StepTextAfterUnitChange(bool toPounds, double shown);
 
-// How many characters the 1RM box takes.
+// How many characters the user may type into the 1RM box; it shows a
+// stored 1RM whole, however long.
 inline constexpr int kMaximumBoxLength = 7;
 
-// What the boxes of a gym exercise must hold before they are stored: a
-// weight step that is a number above 0 in kilograms (the rounding to the
-// step divides by it) and an estimated maximum that is a number.
-enum class EntryProblem { None, Step, Maximum };
-EntryProblem CheckExerciseEntries(bool inPounds, std::string_view stepText, std::string_view maximumText);
+// What a typed box of a gym exercise must hold before it is stored, so the
+// editor opens it again as typed: a weight step that is a number the step
+// rule takes in kilograms (the rounding to the step divides by it), in
+// pounds at least .01 (less shows as 0 lb); a 1RM that is a number its box
+// shows back in digits and a point (0, or .0001 and more).
+enum class EntryProblem { None, Step, PoundStepBelowAHundredth, Maximum, MaximumInExponentForm };
+EntryProblem CheckTypedStep(bool inPounds, std::string_view text);
+EntryProblem CheckTypedMaximum(std::string_view text);
 
 } // namespace zuv::setup

@@ -43,6 +43,25 @@ QString IdText(const basic::Variant& id)
     return Text(trainer::FieldText(id));
 }
 
+// What the user is told about a typed box that cannot be stored; %1 is the
+// exercise's name.
+QString EntryProblemText(EntryProblem problem)
+{
+    switch (problem) {
+    case EntryProblem::Step:
+        return QStringLiteral("The minimum weight step of %1 must be a number above 0.");
+    case EntryProblem::PoundStepBelowAHundredth:
+        return QStringLiteral("The minimum weight step of %1 must be at least .01 lb.");
+    case EntryProblem::MaximumInExponentForm:
+        return QStringLiteral("The current 1RM of %1 must be 0 or at least .0001 kg.");
+    case EntryProblem::Maximum:
+    case EntryProblem::None:
+        break;
+    }
+    return QStringLiteral("The current 1RM of %1 takes digits only, with a point for a fraction: for example 60 or "
+                          "62.5.");
+}
+
 } // namespace
 
 frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
@@ -148,12 +167,15 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
 
     frame5_ = common::MakeFrame(this, "Frame5", QStringLiteral("Current 1RM (estimated)"));
     PlaceTwips(frame5_, 8400, 3900, 2800, 800);
-    text2_ = common::MakeEntryBox(frame5_, "Text2", kMaximumBoxLength);
+    // As the step box: typing is held to seven characters, a stored 1RM
+    // (a load the direction raised, 40.603004) shows whole.
+    text2_ = common::MakeEntryBox(frame5_, "Text2", 32767);
     PlaceTwips(text2_, 150, 300, 1500, 400);
-    common::InstallDigitKeyFilter(text2_, common::KeyFilterVariant::Decimal);
+    common::InstallDigitKeyFilter(text2_, common::KeyFilterVariant::Decimal, nullptr, kMaximumBoxLength);
     connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (EditedExercise* e = current()) {
             e->maxW = basic::Val(text.toStdString());
+            maximumTyped_ = true;
             changed_ = true;
         }
     });
@@ -278,6 +300,8 @@ void frmEditExercise::showExercise()
     text2_->setText(Text(basic::ShortestNumberText(e.maxW)));
     filling_ = false;
     changed_ = false;
+    stepTyped_ = false;
+    maximumTyped_ = false;
 }
 
 bool frmEditExercise::storeCurrent(std::string_view retry)
@@ -296,15 +320,15 @@ bool frmEditExercise::storeShown()
     if (e == nullptr || !loaded_)
         return true;
     if (!e->floorly()) {
-        const EntryProblem problem =
-            CheckExerciseEntries(e->inPounds(), text1_->text().toStdString(), text2_->text().toStdString());
+        EntryProblem problem = EntryProblem::None;
+        if (stepTyped_)
+            problem = CheckTypedStep(e->inPounds(), text1_->text().toStdString());
+        if (problem == EntryProblem::None && maximumTyped_)
+            problem = CheckTypedMaximum(text2_->text().toStdString());
         if (problem != EntryProblem::None) {
-            const bool step = problem == EntryProblem::Step;
-            services().messages.inform((step ? QStringLiteral("The minimum weight step of %1 must be a number above 0.")
-                                             : QStringLiteral("The current 1RM of %1 takes digits only, with a "
-                                                              "point for a fraction: for example 60 or 62.5."))
-                                           .arg(Text(e->name)));
-            QLineEdit* box = step ? text1_ : text2_;
+            services().messages.inform(EntryProblemText(problem).arg(Text(e->name)));
+            QLineEdit* box =
+                problem == EntryProblem::Step || problem == EntryProblem::PoundStepBelowAHundredth ? text1_ : text2_;
             if (box->isVisible())
                 box->setFocus(Qt::OtherFocusReason);
             return false;
@@ -358,6 +382,7 @@ void frmEditExercise::stepEdited()
     // A step that is no number yet (the box being retyped) is checked when
     // the exercise is left.
     e->step = StepInKilograms(e->inPounds(), basic::Val(text1_->text().toStdString()));
+    stepTyped_ = true;
     changed_ = true;
 }
 

@@ -59,6 +59,10 @@ private:
     std::vector<EditedExercise> exercises_;
     int current_ = -1;
     bool changed_ = false;
+    // Which boxes the user changed since the exercise was shown: only
+    // those are checked, what was stored stays as it was.
+    bool stepTyped_ = false;
+    bool maximumTyped_ = false;
     bool filling_ = false;
     bool loaded_ = false;
     QString readProblem_;

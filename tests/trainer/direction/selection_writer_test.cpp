@@ -4,9 +4,12 @@
 // part query.
 #include "selection_test_fixture.h"
 
+#include "platform/basic/conversions.h"
 #include "platform/db/checked_field.h"
 #include "trainer/frame/direction_tables.h"
+#include "trainer/setup/catalogue_editor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuv::direction {
@@ -110,6 +113,29 @@ TEST_F(SelectionWriterTest, ProgressCodeDecidesTheLoad)
             EXPECT_TRUE(lastDirectionCell(kBench).isNull());
         }
     }
+}
+
+// A load raised day after day has more figures than the catalogue editor's
+// 1RM box takes to type (40, 40.2, 40.401, 40.603004): the editor still
+// opens it, as stored.
+TEST_F(SelectionWriterTest, ThreeRaisesInARowOpenInTheCatalogueEditorAsStored)
+{
+    setExercise(kBench, {{"MaxW", 40.0}, {"MiniWmeasure", 1.0}, {"Tmethod", "Straight"}});
+    for (int day = 0; day < 3; ++day) {
+        working.execute("DELETE FROM \"11\"");
+        working.execute("DELETE FROM \"111\"");
+        setExercise(kBench, {{"Growth", 100.0}, {"Notice", int16_t{0}}, {"Prime", int16_t{0}}});
+        setRow("16", "Date = #4/1/2026#", {{kBench.c_str(), Variant::null()}});
+        ASSERT_EQ(write("q49", kBench), Offer::Written) << "day " << day;
+    }
+    EXPECT_EQ(exerciseField(kBench, "MaxW").toDouble(), 40.603004);
+
+    std::vector<setup::EditedExercise> catalogue;
+    ASSERT_NO_THROW(catalogue = setup::ReadEditableExercises(working));
+    const auto bench = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const setup::EditedExercise& e) { return e.name == kBench; });
+    ASSERT_NE(bench, catalogue.end());
+    EXPECT_EQ(basic::ShortestNumberText(bench->maxW), "40.603004");
 }
 
 // A progress value another program damaged (a count of shortfalls, a hold

@@ -25,6 +25,7 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/start_screen.h"
 #include "trainer/frame/trainer_program.h"
+#include "trainer/setup/catalogue_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -681,6 +682,14 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     // A day done as prescribed is no miss: its progress is 100 and its miss
     // count stays.
     EXPECT_EQ(asPrescribedMisses, "") << "days done as prescribed but booked as a miss";
+    // The catalogue the month raised and booked opens in the exercise
+    // editor, every load as stored.
+    db::Database db = master();
+    std::vector<setup::EditedExercise> edited;
+    ASSERT_NO_THROW(edited = setup::ReadEditableExercises(db));
+    const std::map<std::string, CatalogueEntry> booked = catalogue();
+    for (const setup::EditedExercise& e : edited)
+        EXPECT_EQ(e.maxW, booked.at(e.name).maxW) << e.name;
 }
 
 // A value another program damaged, met by a screen on the way through a

@@ -18,6 +18,9 @@ TEST(CatalogueEditor, StepShownInTheExercisesUnit)
     EXPECT_EQ(StepText(true, 1), "2.22");
     EXPECT_EQ(StepText(false, 0.45), ".45");
     EXPECT_EQ(StepText(false, 2.5), "2.5");
+    EXPECT_EQ(StepText(true, 0.0045), ".01");   // .01 lb typed
+    EXPECT_EQ(StepText(true, 0.0004), ".0008"); // .001 lb typed: more than 0
+    EXPECT_EQ(StepText(true, 0.0001), ".0002");
     EXPECT_EQ(StepTextAfterUnitChange(true, 1), "2.22222222222222");
     EXPECT_DOUBLE_EQ(StepInKilograms(true, 2.22222222222222), 0.9999);
     EXPECT_DOUBLE_EQ(StepInKilograms(true, 2.5), 1.125);
@@ -25,24 +28,46 @@ TEST(CatalogueEditor, StepShownInTheExercisesUnit)
     EXPECT_EQ(StepTextAfterUnitChange(false, 1), ".45");
 }
 
-TEST(CatalogueEditor, StepAboveZeroAndANumberFor1RM)
+// What is typed is stored only where the editor shows it again as typed.
+TEST(CatalogueEditor, TypedStepAboveZeroAndANumberFor1RM)
 {
     struct Case {
         bool pounds;
         const char* step;
-        const char* maximum;
         EntryProblem expected;
     };
-    const Case cases[] = {
-        {false, "1", "80", EntryProblem::None},    {false, ".5", "80.25", EntryProblem::None},
-        {true, "2.5", "0", EntryProblem::None},    {false, "0", "80", EntryProblem::Step},
-        {false, "", "80", EntryProblem::Step},     {false, "-1", "80", EntryProblem::Step},
-        {true, ".0001", "80", EntryProblem::Step}, // nothing left in kilograms
-        {false, "1", "", EntryProblem::Maximum},   {false, "1", "8o", EntryProblem::Maximum},
-        {false, "1", "-5", EntryProblem::Maximum},
+    const Case steps[] = {
+        {false, "1", EntryProblem::None},
+        {false, ".5", EntryProblem::None},
+        {true, "2.5", EntryProblem::None},
+        {false, ".0001", EntryProblem::None},
+        {true, ".01", EntryProblem::None},
+        {false, "0", EntryProblem::Step},
+        {false, "", EntryProblem::Step},
+        {false, "-1", EntryProblem::Step},
+        {false, "4.5E-05", EntryProblem::Step}, // written by a change of unit
+        {true, "0", EntryProblem::Step},
+        {true, ".001", EntryProblem::PoundStepBelowAHundredth}, // would show as 0 lb
+        {true, ".009", EntryProblem::PoundStepBelowAHundredth},
+        {true, ".0001", EntryProblem::PoundStepBelowAHundredth},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckExerciseEntries(c.pounds, c.step, c.maximum), c.expected) << c.step << " / " << c.maximum;
+    for (const Case& c : steps)
+        EXPECT_EQ(CheckTypedStep(c.pounds, c.step), c.expected) << c.step << (c.pounds ? " lb" : " kg");
+
+    const std::pair<const char*, EntryProblem> maxima[] = {
+        {"80", EntryProblem::None},
+        {"80.25", EntryProblem::None},
+        {"0", EntryProblem::None},
+        {".0001", EntryProblem::None},
+        {"9999999", EntryProblem::None},
+        {"", EntryProblem::Maximum},
+        {"8o", EntryProblem::Maximum},
+        {"-5", EntryProblem::Maximum},
+        {".00001", EntryProblem::MaximumInExponentForm}, // would show as 1E-05
+        {".000099", EntryProblem::MaximumInExponentForm},
+    };
+    for (const auto& [typed, expected] : maxima)
+        EXPECT_EQ(CheckTypedMaximum(typed), expected) << typed;
 }
 
 TEST(CatalogueEditor, FirstAllowedMethodPyramidBeforeStraight)

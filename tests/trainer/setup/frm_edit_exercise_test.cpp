@@ -186,6 +186,52 @@ TEST_F(CatalogueScreen, TheStepAndThe1RMTakeTheCommaAsThePointAndTellAFullBox)
     EXPECT_DOUBLE_EQ(exercise(db, 1).field("MiniWmeasure").toDouble(), 2.555);
 }
 
+// A stored 1RM longer than the box's seven characters shows whole, and
+// typing stays held to seven; a typed 1RM or pound step that would open
+// again as another figure (1E-05, 0 lb) is answered when it is typed.
+TEST_F(CatalogueScreen, LongStoredFiguresShowWholeAndTypedOnesMustOpenAgainAsTyped)
+{
+    setExercise(1, R"("WMeasure" = 'lb(pound)', "MiniWmeasure" = 0.45, "MaxW" = 40.603004)");
+    load("frmEditExercise");
+    const QString first = name();
+    QLineEdit* maximum = box("Text2");
+    ASSERT_EQ(maximum->text(), QStringLiteral("40.603004"));
+    maximum->setFocus(Qt::OtherFocusReason);
+    zuv::test::TypeKeys(maximum, "{End}1");
+    EXPECT_EQ(maximum->text(), QStringLiteral("40.603004"));
+    EXPECT_EQ(current()->findChild<QLabel*>(QStringLiteral("lblKeyHint"))->text(),
+              QStringLiteral("The number is too long for this box."));
+
+    struct Typed {
+        const char* box;
+        const char* text;
+        const char* answer;
+    };
+    const Typed cases[] = {
+        {"Text2", "0.00001", "The current 1RM of %1 must be 0 or at least .0001 kg."},
+        {"Text1", "0.005", "The minimum weight step of %1 must be at least .01 lb."},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages_.texts.clear();
+        box(c.box)->setFocus(Qt::OtherFocusReason);
+        zuv::test::TypeKeys(box(c.box), std::string("{Ctrl+A}") + c.text);
+        EXPECT_EQ(box(c.box)->text(), QString::fromUtf8(c.text));
+        next();
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_EQ(messages_.texts[0], QString::fromUtf8(c.answer).arg(first));
+        EXPECT_EQ(name(), first);
+        zuv::test::TypeKeys(box(c.box), c.box[4] == '2' ? "{Ctrl+A}40.5" : "{Ctrl+A}1");
+    }
+    messages_.texts.clear();
+    next();
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_NE(name(), first);
+    db::Database db = master();
+    EXPECT_DOUBLE_EQ(exercise(db, 1).field("MaxW").toDouble(), 40.5);
+    EXPECT_DOUBLE_EQ(exercise(db, 1).field("MiniWmeasure").toDouble(), 0.45);
+}
+
 TEST_F(CatalogueScreen, ValidityFlagsAndTheClosingPass)
 {
     setExercise(1, R"("Can" = 3, "StSet" = 0, "PySet" = 0, "RPSet" = 0, "DropSet" = 0, "Tmethod" = 'Straight')");
