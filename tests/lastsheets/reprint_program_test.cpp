@@ -16,6 +16,7 @@
 #include "tests/support/database_content.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/full_disk_file.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -468,16 +469,28 @@ TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
     EXPECT_TRUE(nutrition->isVisible());
     EXPECT_TRUE(nutrition->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
 
-    // A printer that fails is "not ready", and the sheet comes back.
-    ui::PdfScreenPrinter failing(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    // A page the disk has no room for says so, leaves no file, and the sheet
+    // comes back; the next Print makes the page.
+    fs::remove(pdf().toStdString());
+    qint64 room = 1000;
+    ui::PdfScreenPrinter failing(pdf(), [&room](const QString& name) -> std::unique_ptr<QFileDevice> {
+        return std::make_unique<test::FullDiskFile>(name, room);
+    });
     program_.reset();
     program_ = std::make_unique<ReprintProgram>(
         ui::Services{scripted_.messages, scripted_.starter, scripted_.end, scripted_.sound, failing}, folder_.path());
     program_->start();
     settle();
     clickToolbar(trainer::ToolbarButton::Print);
-    EXPECT_EQ(messages().back(), QStringLiteral("Printer is not ready."));
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("The disk is full: ") + pdf() +
+                                             QStringLiteral(" cannot be written.")))
+        << messages().back().toStdString();
+    EXPECT_FALSE(fs::exists(pdf().toStdString()));
     EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+    room = 1 << 30;
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf()).pages, 1);
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("You have printed out the first page.")));
 }
 
 // A one-page gym sheet's page button reads "NON" here, hidden until a
