@@ -304,6 +304,45 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
 }
 
+// A home or cache folder reached through a link, or a work folder that is a
+// link of the user's own to a folder of the user's: the tool makes its copy
+// in the real folder and shows the day as anywhere.
+struct LinkedWork {
+    const char* name;
+    const char* variable; // ZUV_WORK_DIR, under the scratch folder
+    const char* real;     // where the copy is made
+};
+void PrintTo(const LinkedWork& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReprintWithLinkedWorkFolder : public ReprintTest, public ::testing::WithParamInterface<LinkedWork> {};
+
+TEST_P(ReprintWithLinkedWorkFolder, MakesItsCopyThereAndShowsTheDay)
+{
+    commitDay(6);
+    fs::create_directories(scratch() / "disk" / "home");
+    fs::create_directory_symlink(scratch() / "disk" / "home", scratch() / "home");
+    fs::create_directory_symlink(scratch() / "disk" / "home", scratch() / "worklink");
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString((scratch() / GetParam().variable).string()));
+    startTool();
+
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
+        << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(frame(*screen(QStringLiteral("frmPrint")), 1), dayFrames_[1]);
+    EXPECT_TRUE(messages().empty()) << messages().front().toStdString();
+    int copies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch() / GetParam().real))
+        copies += entry.path().filename().string().starts_with("lastsheets-") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReprintWithLinkedWorkFolder,
+                         ::testing::Values(LinkedWork{"ALinkOnTheWay", "home/.cache/zuv", "disk/home/.cache/zuv"},
+                                           LinkedWork{"TheWorkFolderALink", "worklink", "disk/home"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The re-print tool has no session: a food list it cannot use is told with
 // what the tool does without it, and the sheet is there all the same.
 TEST_F(ReprintTest, AFoodListItCannotUseIsToldWithWhatTheToolDoesWithoutIt)
