@@ -60,8 +60,6 @@ void refuseAnotherUsersLink(const WorkFolderPlace& place) {
 
 }  // namespace
 
-fs::path workFolderPath() { return workFolderPlace().folder; }
-
 fs::path ensureWorkFolder() {
   const WorkFolderPlace place = workFolderPlace();
   const fs::path& folder = place.folder;

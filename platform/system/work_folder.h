@@ -8,11 +8,10 @@
 
 namespace zuv::sys {
 
-// The work folder's path; ZUV_WORK_DIR overrides the default
-// ($XDG_RUNTIME_DIR/zuv, else the user's cache folder/zuv/work), so tests and
-// several installations can keep apart.
-std::filesystem::path workFolderPath();
-
+// The work folder is ZUV_WORK_DIR where it is set, so tests and several
+// installations can keep apart; else $XDG_RUNTIME_DIR/zuv, else the user's
+// cache folder/zuv/work.
+//
 // Makes the work folder when it is missing, sets its mode to 0700 and
 // answers its real path, with no link on the way to it. A link in the
 // folder's own place is taken where the user made it and it leads to a
