@@ -186,6 +186,18 @@ bool copyInPlace(sqlite3* source, const fs::path& to, bool targetExisted)
     }
 }
 
+// The file named by its folder's real path. The copy opens its files
+// without following a link, which guards the names it reads and makes; a
+// link on the way to their folder (a home folder reached through one) is
+// the user's own business, and SQLite would refuse it all the same. A
+// folder that cannot be resolved is left as named, for the copy to report.
+fs::path inRealFolder(const fs::path& file)
+{
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.has_parent_path() ? file.parent_path() : fs::path("."), error);
+    return error ? file : folder / file.filename();
+}
+
 } // namespace
 
 fs::path journalOf(const fs::path& database)
@@ -193,8 +205,10 @@ fs::path journalOf(const fs::path& database)
     return database.string() + "-journal";
 }
 
-void copyDatabaseFile(const fs::path& from, const fs::path& to)
+void copyDatabaseFile(const fs::path& given, const fs::path& givenTarget)
 {
+    const fs::path from = inRealFolder(given);
+    const fs::path to = inRealFolder(givenTarget);
     // A copy is read from a file of its own: a link in the source's place
     // would hand over whatever file it leads to, an older copy as well.
     if (const std::string what = whatStandsInsteadOfAFile(from); !what.empty())

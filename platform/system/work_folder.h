@@ -8,14 +8,17 @@
 
 namespace zuv::sys {
 
-// The work folder's path; ZUV_WORK_DIR overrides the default
-// ($XDG_RUNTIME_DIR/zuv, else the user's cache folder/zuv/work), so tests and
-// several installations can keep apart.
-std::filesystem::path workFolderPath();
-
-// Makes the work folder when it is missing and sets its mode to 0700.
-// Throws std::runtime_error when it cannot be made, is not a folder, or is
-// a symbolic link (a planted link could redirect our files).
+// The work folder is ZUV_WORK_DIR where it is set, so tests and several
+// installations can keep apart; else $XDG_RUNTIME_DIR/zuv, else the user's
+// cache folder/zuv/work.
+//
+// Makes the work folder when it is missing, sets its mode to 0700 and
+// answers its real path, with no link on the way to it. A link in the
+// folder's own place is taken where the user made it and it leads to a
+// folder of the user's. Throws std::runtime_error when the folder cannot be
+// made, is not a folder, or is a link of another user's or to another
+// user's folder (a planted link could redirect our files); the message then
+// names the variable that moves the folder.
 std::filesystem::path ensureWorkFolder();
 
 }  // namespace zuv::sys

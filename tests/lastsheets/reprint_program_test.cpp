@@ -16,6 +16,7 @@
 #include "tests/support/database_content.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/full_disk_file.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -303,6 +304,45 @@ TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
         EXPECT_NE(entry.path().filename().string().rfind("lastsheets", 0), 0u) << entry.path();
 }
 
+// A home or cache folder reached through a link, or a work folder that is a
+// link of the user's own to a folder of the user's: the tool makes its copy
+// in the real folder and shows the day as anywhere.
+struct LinkedWork {
+    const char* name;
+    const char* variable; // ZUV_WORK_DIR, under the scratch folder
+    const char* real;     // where the copy is made
+};
+void PrintTo(const LinkedWork& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReprintWithLinkedWorkFolder : public ReprintTest, public ::testing::WithParamInterface<LinkedWork> {};
+
+TEST_P(ReprintWithLinkedWorkFolder, MakesItsCopyThereAndShowsTheDay)
+{
+    commitDay(6);
+    fs::create_directories(scratch() / "disk" / "home");
+    fs::create_directory_symlink(scratch() / "disk" / "home", scratch() / "home");
+    fs::create_directory_symlink(scratch() / "disk" / "home", scratch() / "worklink");
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString((scratch() / GetParam().variable).string()));
+    startTool();
+
+    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr)
+        << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(frame(*screen(QStringLiteral("frmPrint")), 1), dayFrames_[1]);
+    EXPECT_TRUE(messages().empty()) << messages().front().toStdString();
+    int copies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch() / GetParam().real))
+        copies += entry.path().filename().string().starts_with("lastsheets-") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReprintWithLinkedWorkFolder,
+                         ::testing::Values(LinkedWork{"ALinkOnTheWay", "home/.cache/zuv", "disk/home/.cache/zuv"},
+                                           LinkedWork{"TheWorkFolderALink", "worklink", "disk/home"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The re-print tool has no session: a food list it cannot use is told with
 // what the tool does without it, and the sheet is there all the same.
 TEST_F(ReprintTest, AFoodListItCannotUseIsToldWithWhatTheToolDoesWithoutIt)
@@ -468,16 +508,28 @@ TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)
     EXPECT_TRUE(nutrition->isVisible());
     EXPECT_TRUE(nutrition->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
 
-    // A printer that fails is "not ready", and the sheet comes back.
-    ui::PdfScreenPrinter failing(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    // A page the disk has no room for says so, leaves no file, and the sheet
+    // comes back; the next Print makes the page.
+    fs::remove(pdf().toStdString());
+    qint64 room = 1000;
+    ui::PdfScreenPrinter failing(pdf(), [&room](const QString& name) -> std::unique_ptr<QFileDevice> {
+        return std::make_unique<test::FullDiskFile>(name, room);
+    });
     program_.reset();
     program_ = std::make_unique<ReprintProgram>(
         ui::Services{scripted_.messages, scripted_.starter, scripted_.end, scripted_.sound, failing}, folder_.path());
     program_->start();
     settle();
     clickToolbar(trainer::ToolbarButton::Print);
-    EXPECT_EQ(messages().back(), QStringLiteral("Printer is not ready."));
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("The disk is full: ") + pdf() +
+                                             QStringLiteral(" cannot be written.")))
+        << messages().back().toStdString();
+    EXPECT_FALSE(fs::exists(pdf().toStdString()));
     EXPECT_TRUE(screen(QStringLiteral("frmPrint"))->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+    room = 1 << 30;
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(test::ReadPrintedPdf(pdf()).pages, 1);
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("You have printed out the first page.")));
 }
 
 // A one-page gym sheet's page button reads "NON" here, hidden until a

@@ -58,9 +58,14 @@ stub apt-get 'echo "apt-get $*" >>"$CALLS"'
 # warnings-as-errors fails with the compiler's "[-Werror=...]" when a case
 # says a warning comes up, and any build fails with an error of another kind
 # when a case says so. It is called as "cmake -S source -B build ..." and
-# "cmake --build build ...".
+# "cmake --build build ...". A configure notes the current folder too, as
+# CMake takes it (the shell's name for it, link and all) for the paths it
+# writes into the build folder.
 stub cmake '
-echo "cmake $*" >>"$CALLS"
+case "$1" in
+  -S) echo "cmake $* (in $PWD)" ;;
+  *) echo "cmake $*" ;;
+esac >>"$CALLS"
 case "$1" in
   -S) build=$4 ;;
   *) build=$2 ;;
@@ -293,6 +298,24 @@ TESTS
     cmake -S "$work/lnk" -B "$work/lnk/build" -G Ninja
     ZUV_BUILD_DIR="$work/lnk/build" zuv setup || fail "setup refused the folder: $(cat "$work/out")"
     [[ "$(builds 1)" == "cmake --build $repo/build "* ]] || fail "not built: $(builds 1)"
+    ;;
+  a-run-through-a-link-to-the-checkout-and-one-from-it-share-the-build-folder)
+    # Started from a link to the checkout, by the link's path, with the
+    # build folder in the checkout: the run configures the checkout's real
+    # path from there, so the next run from the real path finds the same
+    # folder configured the same way and compiles nothing.
+    unset ZUV_BUILD_DIR
+    ln -s "$repo" "$work/lnk"
+    (cd "$work/lnk" && bash scripts/zuv setup >"$work/out" 2>&1) || fail "setup through the link failed: $(cat "$work/out")"
+    [ "$(configures 1)" = "cmake -S $repo -B $repo/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUV_WARNINGS_AS_ERRORS=OFF -DZUV_BUILD_TESTS=OFF -DZUV_BUILD_BENCH=OFF (in $repo)" ] ||
+      fail "not configured by the real path: $(configures 1)"
+    ! grep -q "$work/lnk" "$calls" "$repo/build/CMakeCache.txt" || fail "the link's path reached a tool or the build folder"
+    cp "$repo/build/CMakeCache.txt" "$work/cache-before"
+    : >"$calls"
+    (cd "$repo" && bash scripts/zuv setup >"$work/out" 2>&1) || fail "setup from the real path failed: $(cat "$work/out")"
+    [ "$(configures 1)" = "cmake -S $repo -B $repo/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo (in $repo)" ] ||
+      fail "configured otherwise from the real path: $(configures 1)"
+    cmp -s <(sort "$work/cache-before") <(sort "$repo/build/CMakeCache.txt") || fail "the build folder's settings changed"
     ;;
   as-root-in-a-checkout-another-user-owns-the-build-folder-is-left-to-the-owner)
     [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to give the checkout to another user"; exit 77; }

@@ -67,9 +67,19 @@ private:
     std::vector<Held> controls_;
 };
 
+// What a failed print says: a page that did not reach its file says why
+// first, and that the next print makes it; a printer that failed is not
+// ready.
+QString printFailure(const ui::PrintFailure& failure)
+{
+    if (failure.cause.isEmpty())
+        return kNotReady;
+    return failure.cause + QStringLiteral(" The sheet is not saved. Please click [Print] to save it again.\n\n") +
+           failure.detail;
+}
+
 // Prints the screen after the printer question, and says where a page that
-// went into a file is; "Printer is not ready." when it fails. True when the
-// page was printed.
+// went into a file is, or why it failed. True when the page was printed.
 bool printPage(ui::Screen& sheet)
 {
     ui::Services& services = sheet.services();
@@ -84,7 +94,7 @@ bool printPage(ui::Screen& sheet)
     case ui::PrintResult::Failed:
         break;
     }
-    services.messages.inform(kNotReady);
+    services.messages.inform(printFailure(services.printer.failure()));
     return false;
 }
 

@@ -202,6 +202,31 @@ INSTANTIATE_TEST_SUITE_P(
                                                       const auto&) { ::mkfifo(target.c_str(), 0600); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder reached through a link (a home folder on another disk) is no
+// business of the copy's: it copies there as anywhere. A link in the place
+// of the file itself is refused there as anywhere.
+TEST(FileCopy, CopiesInAFolderReachedThroughALinkButNeverThroughALinkInTheFilesPlace)
+{
+    test::ScratchDatabase scratch{"CREATE TABLE a (x TEXT); INSERT INTO a VALUES ('today');"};
+    test::ScratchDatabase outside{"CREATE TABLE kept (y TEXT); INSERT INTO kept VALUES ('elsewhere');"};
+    const auto home = scratch.folder() / "home";
+    std::filesystem::create_directory_symlink(".", home);
+    copyDatabaseFile(home / "test.mdb", home / "123.mdb");
+    EXPECT_EQ(test::DatabaseContent(scratch.folder() / "123.mdb"), test::DatabaseContent(scratch.file()));
+
+    std::filesystem::remove(scratch.folder() / "123.mdb");
+    std::filesystem::create_symlink(outside.file(), scratch.folder() / "123.mdb");
+    const std::string kept = contents(outside.file());
+    try {
+        copyDatabaseFile(home / "test.mdb", home / "123.mdb");
+        ADD_FAILURE() << "copied through the link";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("': it is a link to \""), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(contents(outside.file()) == kept);
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch.folder() / "123.mdb"));
+}
+
 TEST(FileCopy, AnUnwritableTargetFolderIsReported)
 {
     if (::geteuid() == 0)

@@ -258,8 +258,7 @@ TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
   ASSERT_EQ(waitFor(file("ready")), "first");
 
   // This copy's work folder cannot even be used: the lock does not need it.
-  fs::create_directories(file("real-work"));
-  fs::create_directory_symlink(file("real-work"), work_);
+  std::ofstream(work_) << "a file where the work folder belongs";
   SingleInstance trainer("trainer", installation);
   EXPECT_TRUE(trainer.isSecondCopy());
 
@@ -271,9 +270,15 @@ TEST_F(SecondCopy, ALockInAFolderHoldsWhateverTheEnvironmentOfEitherCopy) {
 TEST_F(SecondCopy, ALockThatCannotBeMadeIsAnErrorNotAFirstCopy) {
   SingleInstance nowhere("trainer", file("no-such-folder"));
   EXPECT_THROW(nowhere.isSecondCopy(), std::runtime_error);
-  // A work folder that is a symbolic link is refused as well.
+  // A work folder that is a link to another user's folder is refused as
+  // well. Without the superuser's right to give a folder away, a folder of
+  // the system's stands for another user's.
   fs::create_directories(file("real-work"));
-  fs::create_directory_symlink(file("real-work"), work_);
+  const bool superuser = ::geteuid() == 0;
+  fs::create_directory_symlink(superuser ? file("real-work") : fs::path("/"), work_);
+  if (superuser) {
+    ASSERT_EQ(::chown(file("real-work").c_str(), 65534, 65534), 0);
+  }
   EXPECT_THROW(SingleInstance("launcher"), std::runtime_error);
 }
 

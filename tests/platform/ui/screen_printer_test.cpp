@@ -2,6 +2,8 @@
 // portrait page holding the screen's image, the file it went into, and the
 // folder the PDF file dialog opens in.
 #include "platform/ui/screen_printer.h"
+#include "tests/support/full_disk_file.h"
+#include "tests/support/printed_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
 
 TEST(ScreenPrinter, PrintsAHiddenScreenOnOnePortraitPage) {
   QTemporaryDir dir;
@@ -49,6 +53,50 @@ TEST(ScreenPrinter, ReportsAFileThatCannotBeWritten) {
   EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
   EXPECT_EQ(printer.pagesPrinted(), 0);
   EXPECT_TRUE(printer.savedFile().isEmpty());
+  EXPECT_EQ(printer.failure().cause, "The PDF file /nonexistent-folder/sheet.pdf cannot be written.");
+  EXPECT_EQ(printer.failure().detail, "No such file or directory.");
+}
+
+// A page the disk has no room for is not in any file: no empty or cut file
+// is left under the name, an older file of the name stays as it was, and
+// the failure says the disk is full, naming the file. Once there is room
+// the same printer prints the page.
+TEST(ScreenPrinter, APageTheDiskHasNoRoomForLeavesNoFileAndSaysTheDiskIsFull) {
+  QTemporaryDir dir;
+  QWidget sheet;
+  sheet.resize(300, 200);
+  for (const bool older : {false, true}) {
+    const QString file = dir.filePath("sheet.pdf");
+    if (older) {
+      QFile olderFile(file);
+      ASSERT_TRUE(olderFile.open(QIODevice::WriteOnly));
+      olderFile.write("the older sheet");
+    }
+    const QStringList there = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    qint64 room = 1000;
+    zuv::ui::PdfScreenPrinter printer(file, [&room](const QString& name) -> std::unique_ptr<QFileDevice> {
+      return std::make_unique<zuv::test::FullDiskFile>(name, room);
+    });
+    EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
+    EXPECT_EQ(printer.failure().cause,
+              "The disk is full: " + file + " cannot be written. Please make room on the disk.");
+    EXPECT_EQ(printer.failure().detail, "No space left on device.");
+    EXPECT_TRUE(printer.savedFile().isEmpty());
+    EXPECT_EQ(printer.pagesPrinted(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), there) << "a file was left";
+    if (older) {
+      QFile olderFile(file);
+      ASSERT_TRUE(olderFile.open(QIODevice::ReadOnly));
+      EXPECT_EQ(olderFile.readAll(), QByteArray("the older sheet"));
+    }
+
+    room = 1 << 30;
+    EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Printed);
+    EXPECT_TRUE(printer.failure().cause.isEmpty());
+    EXPECT_EQ(printer.savedFile(), file);
+    EXPECT_EQ(zuv::test::ReadPrintedPdf(file).pages, 1);
+    QFile::remove(file);
+  }
 }
 
 TEST(ScreenPrinter, PdfFilesStartInTheDocumentsFolderElseInTheHomeFolder) {

@@ -262,7 +262,7 @@ TEST_F(StartScreenTest, SecondCopyIsRefused)
 TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
 {
     // The first copy runs with a work folder of its own; this one's work
-    // folder cannot even be used (a symbolic link stands in its place).
+    // folder cannot even be used (a file stands in its place).
     const std::filesystem::path ready = folder.file("ready");
     const std::filesystem::path stop = folder.file("stop");
     QProcess first;
@@ -274,9 +274,8 @@ TEST_F(StartScreenTest, ADayRunningInAnotherProcessAndEnvironmentIsRefused)
                  QString::fromStdString(folder.path().string())});
     ASSERT_TRUE(first.waitForStarted(zuv::test::kEventBoundMs));
     ASSERT_TRUE(zuv::test::WaitUntil([&] { return std::filesystem::exists(ready); }));
-    std::filesystem::create_directories(folder.file("real-work"));
-    std::filesystem::create_directory_symlink(folder.file("real-work"), folder.file("linked-work"));
-    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(folder.file("linked-work").string()));
+    std::ofstream(folder.file("not-a-folder")) << "a file where the work folder belongs";
+    qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(folder.file("not-a-folder").string()));
 
     startProgram();
     ASSERT_EQ(messages().size(), 1u);

@@ -11,6 +11,7 @@
 #include "program_run.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/full_disk_file.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
@@ -43,6 +44,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <set>
 #include <thread>
 
 namespace zuv::sheets {
@@ -397,6 +400,7 @@ public:
         return ui::PrintResult::Printed;
     }
     QString savedFile() const override { return {}; } // a printer, not a file
+    ui::PrintFailure failure() const override { return {}; }
 
 private:
     std::function<void(QWidget&)> look_;
@@ -445,15 +449,65 @@ TEST_F(HandheldTransferTest, AOnePageSheetShowsItsPageButtonAfterPrinting)
     EXPECT_EQ(sheet->control<QLabel>(QStringLiteral("lblExName"), 0)->text(), first);
 }
 
+// A printer that cannot take the page.
+class JammedPrinter final : public ui::ScreenPrinter {
+public:
+    ui::PrintResult print(QWidget&) override { return ui::PrintResult::Failed; }
+    QString savedFile() const override { return {}; }
+    ui::PrintFailure failure() const override { return {}; }
+};
+
 TEST_F(HandheldTransferTest, APrinterThatFailsIsNotReadyAndTheSheetComesBack)
 {
-    ui::PdfScreenPrinter failing(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    JammedPrinter failing;
     setWorkList(2);
     startHost(nullptr, &failing);
     ui::Screen* sheet = load(QStringLiteral("frmPrint"));
     clickToolbar(trainer::ToolbarButton::Print);
     EXPECT_EQ(messages().back(), QStringLiteral("Printer is not ready."));
     EXPECT_TRUE(sheet->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+}
+
+// A page the disk had no room for did not reach its file: the box says so,
+// the disk first, and never that the sheet is saved; no file is left, the
+// page does not count as printed, and the next Print prints it, with the
+// hint that a second page gives the first time it is printed.
+TEST_F(HandheldTransferTest, APageThatDidNotReachItsFileIsNotPrintedAndTheNextPrintMakesIt)
+{
+    setWorkList(6);
+    const QString pdf = QString::fromStdString((scratch() / "sheet.pdf").string());
+    qint64 room = 1000;
+    ui::PdfScreenPrinter printer(pdf, [&room](const QString& name) -> std::unique_ptr<QFileDevice> {
+        return std::make_unique<test::FullDiskFile>(name, room);
+    });
+    startHost(nullptr, &printer);
+    ui::Screen* sheet = load(QStringLiteral("frmPrint"));
+    auto* cmdNext = sheet->control<QPushButton>(QStringLiteral("cmdNext"));
+    cmdNext->click();
+    settle();
+    const auto files = [this] { return std::set<fs::path>(fs::directory_iterator(scratch()), {}); };
+    const std::set<fs::path> before = files();
+
+    clickToolbar(trainer::ToolbarButton::Print);
+    const QString checkPrinter = QStringLiteral("After you check the printer(power, paper[A4]), please click [OK].");
+    EXPECT_EQ(messages(),
+              (std::vector<QString>{checkPrinter, QStringLiteral("The disk is full: ") + pdf +
+                                                      QStringLiteral(" cannot be written. Please make room "
+                                                                     "on the disk. The sheet is not saved. "
+                                                                     "Please click [Print] to save it "
+                                                                     "again.\n\nNo space left on device.")}));
+    EXPECT_EQ(files(), before) << "a file was left";
+    EXPECT_TRUE(cmdNext->isVisible());
+    EXPECT_TRUE(sheet->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
+
+    room = 1 << 30;
+    clickToolbar(trainer::ToolbarButton::Print);
+    EXPECT_EQ(messages().size(), 5u);
+    EXPECT_EQ(messages()[2], checkPrinter);
+    EXPECT_EQ(messages()[3], QStringLiteral("The sheet is saved in the PDF file\r\n") + pdf);
+    EXPECT_TRUE(messages()[4].startsWith(QStringLiteral("You have printed out the first page.")))
+        << messages()[4].toStdString();
+    EXPECT_EQ(test::ReadPrintedPdf(pdf).pages, 1);
 }
 
 TEST_F(HandheldTransferTest, ChoosersAcceptOnlyTheirFoldersAndStoreTheChoice)
