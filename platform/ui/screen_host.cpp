@@ -353,10 +353,10 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
 
 bool ScreenHost::closesWithoutItsSave(const std::exception& failure) {
   const auto* unstored = dynamic_cast<const UnstoredChange*>(&failure);
-  const QString told = unstored != nullptr ? unstored->told("close the window") : QString::fromUtf8(failure.what());
-  return services_.messages.askYesNo(told + QStringLiteral("\n\nClose it now all the same? Yes closes it, and what "
-                                                           "you entered is not kept; No keeps it open with what you "
-                                                           "entered."));
+  return services_.messages.askYesNo(
+      unstored != nullptr
+          ? unstored->closeQuestion()
+          : UnstoredChange::closeQuestion(QString::fromUtf8(failure.what()), UnstoredChange::Held::Entered));
 }
 
 bool ScreenHost::isLastScreenOfAKeepingFrame(const Loaded& entry) const {
