@@ -191,7 +191,8 @@ QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const
 {
     const fs::path command = HandheldInstallCommand();
     if (command.empty())
-        return QStringLiteral("No install command is set, so the files wait there for HotSync.");
+        return files.size() == 1 ? QStringLiteral("No install command is set, so the file waits there for HotSync.")
+                                 : QStringLiteral("No install command is set, so the files wait there for HotSync.");
     std::vector<std::string> arguments;
     for (const fs::path& file : files)
         arguments.push_back((installFolder / file.filename()).string());
@@ -199,7 +200,8 @@ QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const
     if (!started)
         return QStringLiteral("The install command was not started: ") + text(started.message);
     return QStringLiteral("The install command ") + text(command.string()) +
-           QStringLiteral(" was started with both files.");
+           (files.size() == 1 ? QStringLiteral(" was started with the file.")
+                              : QStringLiteral(" was started with both files."));
 }
 
 void frmPalmConvert::showPageButton()

@@ -660,6 +660,7 @@ TEST_F(HandheldTransferTest, AFloorlyDaySendsTheNutritionMenuAlone)
     EXPECT_FALSE(shown(QStringLiteral("train.pdb")));
     EXPECT_TRUE(
         shown(QStringLiteral("Please do HotSync: nutri.pdb is in\r\n") + QString::fromStdString(install_.string())));
+    EXPECT_TRUE(shown(QStringLiteral("No install command is set, so the file waits there for HotSync.")));
     EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, install_ / "nutri.pdb").size(), 2u);
     EXPECT_FALSE(fs::exists(install_ / "train.pdb"));
 }
