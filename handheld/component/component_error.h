@@ -11,6 +11,7 @@ namespace zuv::handheld {
 
 enum class ErrorNumber : int {
     Overflow = 6,           // more rows than a Palm database holds
+    DiskFull = 61,          // no room on the disk for a file the run writes
     BadFileName = 52,       // a name that is not a plain file name
     FileNotFound = 53,      // the converter, or a file it should have written
     FileAccess = 75,        // the exchange file cannot be written

@@ -10,6 +10,7 @@
 #include "table_text.h"
 
 #include "platform/db/database.h"
+#include "platform/db/failure_cause.h"
 #include "platform/system/clock.h"
 #include "platform/system/program_runner.h"
 #include "platform/system/program_starter.h"
@@ -20,6 +21,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -61,13 +64,22 @@ fs::path exchangeFolder()
     }
 }
 
-void writeExchangeFile(const fs::path& file, const std::string& text)
+// `made` is the file the text is for, as the user knows it: a disk without
+// room is said first, with that file.
+void writeExchangeFile(const fs::path& file, const fs::path& made, const std::string& text)
 {
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
-    if (!out)
-        throw ComponentError(ErrorNumber::FileAccess, "The exchange file " + file.string() + " cannot be written.");
+    if (out)
+        return;
+    const int error = errno;
+    const std::string cannot = "The exchange file " + file.string() + " cannot be written";
+    if (error != ENOSPC && error != EDQUOT)
+        throw ComponentError(ErrorNumber::FileAccess, cannot + ".");
+    throw ComponentError(ErrorNumber::DiskFull, db::causeSentence(db::causeOfErrnoAt(error, file), made.string()),
+                         cannot + ": " + std::strerror(error) + ".");
 }
 
 std::optional<std::string> readWholeFile(const fs::path& file)
@@ -128,6 +140,8 @@ std::string whatToDo(ErrorNumber number, RunKind kind)
                (import ? "; the results can also be typed in." : ".");
     case ErrorNumber::FileAccess:
         return "Please make room on the disk, then try again.";
+    case ErrorNumber::DiskFull:
+        return "Then try again.";
     case ErrorNumber::BadFileName:
         return import ? "Please choose the HotSync backup folder again." : "Please try again.";
     case ErrorNumber::NoCurrentRecord:
@@ -140,25 +154,21 @@ std::string whatToDo(ErrorNumber number, RunKind kind)
 
 // One box for every failure: the cause, what to do about it, and last the
 // details and the error number, which only matter to whoever looks further.
-void showError(ui::MessageBoxes& messages, const ComponentError& error, RunKind kind)
+PalmDB::Failure failureOf(const ComponentError& error, RunKind kind)
 {
     const std::string number = "(error " + std::to_string(static_cast<int>(error.number())) + ")";
-    messages.inform(QString::fromStdString(std::string(error.what()) + "\n" + whatToDo(error.number(), kind) + "\n\n" +
-                                           (error.detail().empty() ? "" : error.detail() + " ") + number));
+    return {std::string(error.what()) + "\n" + whatToDo(error.number(), kind),
+            (error.detail().empty() ? "" : error.detail() + " ") + number};
 }
 
-// Reports the exception being handled with the error number of its kind.
-void showCurrentError(ui::MessageBoxes& messages, RunKind kind)
+// Any failure, with the error number of its kind.
+PalmDB::Failure failureOf(const std::exception& failure, RunKind kind)
 {
-    try {
-        throw;
-    } catch (const ComponentError& e) {
-        showError(messages, e, kind);
-    } catch (const db::DbError& e) {
-        showError(messages, ComponentError(ErrorNumber::DatabaseFailure, e.what()), kind);
-    } catch (const std::exception& e) {
-        showError(messages, ComponentError(ErrorNumber::FileAccess, e.what()), kind);
-    }
+    if (const auto* error = dynamic_cast<const ComponentError*>(&failure))
+        return failureOf(*error, kind);
+    if (dynamic_cast<const db::DbError*>(&failure) != nullptr)
+        return failureOf(ComponentError(ErrorNumber::DatabaseFailure, failure.what()), kind);
+    return failureOf(ComponentError(ErrorNumber::FileAccess, failure.what()), kind);
 }
 
 // Why a file the converter wrote text for cannot be taken as a table.
@@ -172,6 +182,16 @@ std::string unreadableFile(const std::string& shown)
 PalmDB::PalmDB(ui::MessageBoxes& messages, fs::path converter) : m_messages(messages), m_converter(std::move(converter))
 {}
 
+void PalmDB::report(Failure failure)
+{
+    if (!m_showsFailures) {
+        m_lastFailure = std::move(failure);
+        return;
+    }
+    m_messages.inform(
+        QString::fromStdString(failure.details.empty() ? failure.said : failure.said + "\n\n" + failure.details));
+}
+
 fs::path PalmDB::converterPath() const
 {
     if (!m_converter.empty())
@@ -182,6 +202,7 @@ fs::path PalmDB::converterPath() const
 
 bool PalmDB::Createdb()
 {
+    m_lastFailure.reset();
     const std::pair<const std::string*, const char*> required[] = {
         {&m_dataBaseName, "No Database selected"},
         {&m_tableName, "No Database Table selected"},
@@ -217,21 +238,21 @@ bool PalmDB::Createdb()
             text = tableText(table, {m_palmDbName, m_creatorId, m_keyFieldName, stamp});
         }
         RemovedAtEnd removeExchange(exchange);
-        writeExchangeFile(exchange, text);
+        writeExchangeFile(exchange, pdb, text);
         const auto run = sys::runProgramAndWait(converterPath(), {"-w", pdb.string(), exchange.string()});
         if (run.status == sys::RunOutcome::Status::NotStarted)
             throw ComponentError(ErrorNumber::FileNotFound, run.message);
         busy.restore();
         if (!run || !isWrittenPdb(pdb)) {
             fs::remove(pdb, ec);
-            m_messages.inform(QStringLiteral("There was a problem writing the pdb file."));
+            report({"There was a problem writing the pdb file.", {}});
             return false;
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         busy.restore();
-        showCurrentError(m_messages, RunKind::Export);
+        report(failureOf(e, RunKind::Export));
     }
     return false;
 }
@@ -251,6 +272,7 @@ bool PalmDB::CreateTable()
 
 bool PalmDB::WriteToAccess()
 {
+    m_lastFailure.reset();
     ui::BusyPointer busy;
     try {
         const fs::path pdb = m_palmDbName.empty() ? fs::path() : fs::absolute(fs::path(m_palmDbName));
@@ -289,9 +311,9 @@ bool PalmDB::WriteToAccess()
         storeImportedTable(database, imported, letEventsRun);
         letEventsRun();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         busy.restore();
-        showCurrentError(m_messages, RunKind::Import);
+        report(failureOf(e, RunKind::Import));
     }
     return false;
 }

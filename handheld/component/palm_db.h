@@ -13,6 +13,7 @@
 #include "platform/ui/message_boxes.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #if defined(ZUV_HANDHELDDB_BUILD)
@@ -52,6 +53,20 @@ public:
     const std::string& KeyFieldName() const { return m_keyFieldName; }
     void setKeyFieldName(std::string value) { m_keyFieldName = std::move(value); }
 
+    // A failed run's box as the component says it: the cause and what to
+    // do, and the details for whoever looks further.
+    struct Failure {
+        std::string said;
+        std::string details;
+    };
+    // Whether a failed run shows its own box (as it does unless told
+    // otherwise) or leaves its failure to the host, which says it with what
+    // becomes of the host's own work in one box.
+    void setShowsFailures(bool shows) { m_showsFailures = shows; }
+    // The last run's failure, where it did not show it; empty after a run
+    // that did its work.
+    const std::optional<Failure>& LastFailure() const { return m_lastFailure; }
+
     // Exports TableName of DataBaseName as PalmDBName + ".pdb" in the work
     // folder. True when the file was written; on failure no such file is
     // left there, so a host never passes on a stale or empty one.
@@ -64,6 +79,8 @@ public:
 
 private:
     std::filesystem::path converterPath() const;
+    // Shows a failure, or keeps it for the host.
+    void report(Failure failure);
 
     ui::MessageBoxes& m_messages;
     std::filesystem::path m_converter;
@@ -73,6 +90,8 @@ private:
     std::string m_palmDbName;
     std::string m_keyFieldName;
     std::string m_userFileName;
+    bool m_showsFailures = true;
+    std::optional<Failure> m_lastFailure;
 };
 
 } // namespace zuv::handheld

@@ -59,9 +59,9 @@ std::string misdatedRowNote(const MisdatedRow& m)
         break;
     }
     return said +
-           "If the dates of the rows after it are still to come by the calendar, the computer's date was ahead the "
-           "days they were written: set the computer's clock right if it still is. Otherwise the computer's date was "
-           "behind the day that row was written: " +
+           "If the dates of the rows after it are still to come by the calendar, the computer's date was ahead on "
+           "the days they were written: set the computer's clock right if it still is. Otherwise the computer's date "
+           "was behind on the day that row was written: " +
            correctIt;
 }
 

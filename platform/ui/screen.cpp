@@ -40,11 +40,26 @@ UnstoredChange::UnstoredChange(const std::string& what, Advice advice, Held held
       failure_(std::current_exception()) {}
 
 QString UnstoredChange::told(std::string_view retry) const {
-  // Nothing was entered on a screen that was only opening: nothing typed is
-  // at stake.
-  return toldWithout(held_ == Held::AsOpened ? "Nothing you entered is lost: this was as the screen opened."
-                                             : "What you entered is kept on this screen only.",
-                     retry);
+  switch (held_) {
+    case Held::AsOpened:
+      // Nothing was entered on a screen that was only opening: nothing
+      // typed is at stake.
+      return toldWithout("Nothing you entered is lost: this was as the screen opened.", retry);
+    case Held::Shown:
+      return toldWithout("What this screen shows is not stored yet: it stays shown here.", retry);
+    case Held::Entered:
+      break;
+  }
+  return toldWithout("What you entered is kept on this screen only.", retry);
+}
+
+QString UnstoredChange::closeQuestion() const { return closeQuestion(told("close the window"), held_); }
+
+QString UnstoredChange::closeQuestion(const QString& told, Held held) {
+  return told + QStringLiteral("\n\nClose it now all the same? Yes closes it, and ") +
+         (held == Held::Entered
+              ? QStringLiteral("what you entered is not kept; No keeps it open with what you entered.")
+              : QStringLiteral("what it shows is not stored; No keeps it open with what it shows."));
 }
 
 QString UnstoredChange::toldWithout(std::string_view kept, std::string_view retry) const {

@@ -38,10 +38,11 @@ class UnstoredChange : public std::runtime_error {
   // file the screen writes and what can be done about it.
   using Advice = std::string (*)(const std::exception& failure, std::string_view retry);
 
-  // What the screen holds that could not be stored: what the user entered,
-  // or what the screen was to store as it opened, before anything was
-  // entered.
-  enum class Held { Entered, AsOpened };
+  // What the screen holds that could not be stored: what the user entered;
+  // what the screen was to store as it opened, told as it opens, before
+  // anything was entered; or what it shows, told later, with nothing
+  // entered since it opened.
+  enum class Held { Entered, AsOpened, Shown };
 
   // `what` is the sentence that says what could not be stored.
   UnstoredChange(const std::string& what, Advice advice, Held held = Held::Entered);
@@ -52,6 +53,11 @@ class UnstoredChange : public std::runtime_error {
   QString told(std::string_view retry) const;
   // Tells that message in a critical box.
   void tell(MessageBoxes& messages, std::string_view retry) const;
+  // The message for a screen the user closes: whether to close it all the
+  // same, and what then becomes of what it holds.
+  QString closeQuestion() const;
+  // The same question after `told`, for any failure of a screen's store.
+  static QString closeQuestion(const QString& told, Held held);
   // The message for a screen that does not stay, as the frame that holds it
   // closes: `kept` says what becomes of what it could not store, in place
   // of what the screen keeps.

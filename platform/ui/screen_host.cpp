@@ -285,15 +285,35 @@ void ScreenHost::fitChildWindow(const Loaded& entry) const {
   QMdiSubWindow* sub = entry.subWindow;
   const FrameScreen* holder = frame();
   if (sub == nullptr || holder == nullptr) return;
-  const QSize room = holder->workArea()->viewport()->size() - QSize(std::max(0, sub->x()), std::max(0, sub->y()));
-  QSize wanted = sub->sizeHint();
+  fitChildWindow(*sub, holder->workArea()->viewport()->size() - QSize(std::max(0, sub->x()), std::max(0, sub->y())));
+}
+
+void ScreenHost::fitChildWindow(QMdiSubWindow& window, QSize room) {
+  QSize wanted = window.sizeHint();
   // A screen that scrolls one way needs the room of that scroll bar the
   // other way, or it would scroll both ways.
-  const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+  const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
   if (wanted.height() > room.height()) wanted.rwidth() += bar;
   if (wanted.width() > room.width()) wanted.rheight() += bar;
-  const QSize fitted = wanted.boundedTo(room).expandedTo(sub->minimumSizeHint());
-  if (fitted.isValid() && fitted != sub->size()) sub->resize(fitted);
+  const QSize fitted = wanted.boundedTo(room).expandedTo(window.minimumSizeHint());
+  if (fitted.isValid() && fitted != window.size()) window.resize(fitted);
+}
+
+void ScreenHost::tileChildWindows() {
+  const FrameScreen* holder = frame();
+  if (holder == nullptr) return;
+  std::vector<QMdiSubWindow*> shown;
+  for (const Loaded& l : loaded_) {
+    if (l.subWindow != nullptr && !l.subWindow->isHidden()) shown.push_back(l.subWindow);
+  }
+  if (shown.empty()) return;
+  const QSize room = holder->workArea()->viewport()->size();
+  const int share = room.height() / static_cast<int>(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->showNormal();
+    shown[i]->move(0, static_cast<int>(i) * share);
+    fitChildWindow(*shown[i], QSize(room.width(), share));
+  }
 }
 
 bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
@@ -353,10 +373,10 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
 
 bool ScreenHost::closesWithoutItsSave(const std::exception& failure) {
   const auto* unstored = dynamic_cast<const UnstoredChange*>(&failure);
-  const QString told = unstored != nullptr ? unstored->told("close the window") : QString::fromUtf8(failure.what());
-  return services_.messages.askYesNo(told + QStringLiteral("\n\nClose it now all the same? Yes closes it, and what "
-                                                           "you entered is not kept; No keeps it open with what you "
-                                                           "entered."));
+  return services_.messages.askYesNo(
+      unstored != nullptr
+          ? unstored->closeQuestion()
+          : UnstoredChange::closeQuestion(QString::fromUtf8(failure.what()), UnstoredChange::Held::Entered));
 }
 
 bool ScreenHost::isLastScreenOfAKeepingFrame(const Loaded& entry) const {

@@ -72,6 +72,11 @@ class ScreenHost : public QObject {
   // The child window that holds a screen in the frame; nullptr for a screen
   // with a window of its own or one not loaded.
   QMdiSubWindow* childWindow(const Screen* screen) const;
+  // Lays the frame's shown child windows one above the other from the top
+  // left of its work area, each in its share of the height: a window keeps
+  // the size its screen asks for as far as its share reaches, and what the
+  // share does not show scrolls.
+  void tileChildWindows();
 
   Services& services() { return services_; }
 
@@ -112,6 +117,8 @@ class ScreenHost : public QObject {
   bool isLastScreenOfAKeepingFrame(const Loaded& entry) const;
   std::ptrdiff_t indexOf(const QObject* screenOrWindow) const;
   void fitChildWindow(const Loaded& entry) const;
+  // As large as the window's screen asks, as far as `room` reaches.
+  static void fitChildWindow(QMdiSubWindow& window, QSize room);
 
   Services services_;
   std::map<QString, Definition> definitions_;

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -602,6 +603,31 @@ TEST_F(ReprintTest, ExportsBothFilesThatPalmPdbReadsAndWritesNothingElse)
     EXPECT_EQ(test::DatabaseContent(folder_.file("temp.mdb")), master);
 }
 
+// The frame tiles its sheets after the export: the sheet alone keeps the
+// size it asks for, on a screen with room for it.
+TEST_F(ReprintTest, AfterAnExportTheSheetKeepsItsOwnSize)
+{
+    commitDay(5);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    startTool();
+    frame()->setWindowState(Qt::WindowNoState);
+    frame()->resize(2400, 1400);
+    QApplication::processEvents();
+    QMdiSubWindow* window = program_->host().childWindow(screen(QStringLiteral("frmPrint")));
+    ASSERT_NE(window, nullptr);
+    const QSize own = window->sizeHint();
+    ASSERT_LT(own.width() + 20, frame()->workArea()->viewport()->width()) << "room beside the sheet";
+    ASSERT_LT(own.height(), frame()->workArea()->viewport()->height()) << "room below the sheet";
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    ASSERT_TRUE(shown(QStringLiteral("Please do HotSync")));
+    EXPECT_EQ(window->geometry(), QRect(QPoint(0, 0), own));
+}
+
 TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
 {
     commitDay(2);
@@ -615,7 +641,7 @@ TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
     clickToolbar(trainer::ToolbarButton::ZuvToPalm);
 
     EXPECT_FALSE(shown(QStringLiteral("Please do HotSync")));
-    EXPECT_TRUE(shown(QStringLiteral("were not both written")));
+    EXPECT_TRUE(shown(QStringLiteral("Nothing was handed to the handheld.")));
     EXPECT_FALSE(fs::exists(install / "train.pdb"));
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());

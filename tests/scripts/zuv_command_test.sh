@@ -378,11 +378,17 @@ TESTS
     ;;
   without-root-or-sudo-says-what-to-install)
     STUB_UID=1000 STUB_MISSING="cmake ninja-build" zuv test && fail "went on without the packages"
-    grep -q "cmake ninja-build" "$work/out" || fail "the packages are not named: $(cat "$work/out")"
+    grep -qF "ZUV needs 2 Debian packages that are not installed: cmake ninja-build" "$work/out" ||
+      fail "the packages are not named: $(cat "$work/out")"
+    grep -qF "Installing them takes root" "$work/out" || fail "the packages are not named: $(cat "$work/out")"
     grep -qF "su -c 'apt-get update && apt-get install -y --no-install-recommends cmake ninja-build'" "$work/out" ||
       fail "no command for root: $(cat "$work/out")"
     ! grep -q 'command not found' "$work/out" || fail "$(cat "$work/out")"
     ! grep -q -e '^apt-get' -e '^cmake' "$calls" || fail "went on"
+    STUB_UID=1000 STUB_MISSING="ninja-build" zuv test && fail "went on without the package"
+    grep -qF "ZUV needs 1 Debian package that is not installed: ninja-build" "$work/out" ||
+      fail "one package is not named as one: $(cat "$work/out")"
+    grep -qF "Installing it takes root" "$work/out" || fail "one package is not named as one: $(cat "$work/out")"
     ;;
   a-user-with-sudo-installs-through-it)
     stub sudo 'echo "sudo $*" >>"$CALLS"; "$@"'

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -343,19 +342,7 @@ void frmParent::setToolbarButtonEnabled(ToolbarButton which, bool enabled)
 
 void frmParent::arrange()
 {
-    // One above the other, each as wide as the work area: a sheet keeps its
-    // width, so the buttons along its top stay in view beside the other
-    // sheet, and what its share of the height does not show scrolls.
-    QList<QMdiSubWindow*> windows = workArea()->subWindowList();
-    windows.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
-    if (windows.isEmpty())
-        return;
-    const QSize room = workArea()->viewport()->size();
-    const int share = room.height() / int(windows.size());
-    for (int i = 0; i < int(windows.size()); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(0, i * share, room.width(), share);
-    }
+    host().tileChildWindows();
 }
 
 void frmParent::applyLoadProtocol(const QString& screen)

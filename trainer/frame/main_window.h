@@ -85,8 +85,9 @@ public:
     QToolButton* toolbarButton(ToolbarButton which) const;
     void setToolbarButtonEnabled(ToolbarButton which, bool enabled);
 
-    // Tiles the child windows one above the other, each as wide as the work
-    // area (after a handheld-transfer dialog).
+    // Tiles the child windows one above the other, each keeping its own
+    // size as far as its share of the work area reaches (after a
+    // handheld-transfer dialog).
     void arrange();
 
     // What a screen's load and unload do to this window by the protocol table.

@@ -192,9 +192,11 @@ void frmLaunWizard2::storeShownSchedule()
                 StoreTrainingMeal(db, i + 1);
         }
     } catch (const std::exception&) {
-        throw ui::UnstoredChange(kUnstoredSchedule, failureAdvice());
+        throw ui::UnstoredChange(kUnstoredSchedule, failureAdvice(),
+                                 choiceUnstored_ ? ui::UnstoredChange::Held::Entered : ui::UnstoredChange::Held::Shown);
     }
     scheduleUnstored_ = false;
+    choiceUnstored_ = false;
 }
 
 ui::UnstoredChange::Advice frmLaunWizard2::failureAdvice() const
@@ -217,6 +219,7 @@ void frmLaunWizard2::store(F&& work, ui::UnstoredChange::Held held)
     } catch (const std::exception&) {
         // The choice stays shown, and the way on stores it.
         scheduleUnstored_ = true;
+        choiceUnstored_ = choiceUnstored_ || held == ui::UnstoredChange::Held::Entered;
         ui::UnstoredChange(kUnstoredSchedule, failureAdvice(), held).tell(services().messages, retryWay());
     }
 }

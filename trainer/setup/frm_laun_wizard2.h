@@ -79,6 +79,9 @@ private:
     QAction* mnuEnd_ = nullptr;
     int mealsPerDay_ = 0;
     bool scheduleUnstored_ = false;
+    // Whether a choice the user made is among what could not be stored:
+    // otherwise that is only what the screen stored as it opened.
+    bool choiceUnstored_ = false;
     QLabel* lblWaitsFor_ = nullptr;
 };
 

@@ -47,6 +47,7 @@ FrmSSports::FrmSSports(ScreenSeat seat) : seat_(std::move(seat))
         box->ensurePolished();
         box->adjustSize();
         PlaceOnFigure(figure, box, i);
+        connect(box, &QCheckBox::clicked, this, [this] { entered_ = true; });
         cM_[std::size_t(i)] = box;
     }
     auto* cmdNext = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));
@@ -112,13 +113,15 @@ void FrmSSports::onUnload()
             storeSportRows(db);
         UpdateExerciseCandidates(db, boxes());
     } catch (const std::exception&) {
-        throw ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice);
+        throw ui::UnstoredChange("The muscle selection could not be stored.", trainer::PersistentFileFailureAdvice,
+                                 entered_ ? ui::UnstoredChange::Held::Entered : ui::UnstoredChange::Held::Shown);
     }
     sportRowsUnstored_ = false;
 }
 
 void FrmSSports::sportTicked()
 {
+    entered_ = true;
     try {
         db::Database db = db::Database::open(seat_.database());
         showSport(db);

@@ -45,6 +45,9 @@ private:
     ScreenSeat seat_;
     bool loaded_ = false;
     bool sportRowsUnstored_ = false;
+    // Whether the user has ticked a box or a sport: until then, what the
+    // screen has to store is only what it showed as it opened.
+    bool entered_ = false;
     std::array<QRadioButton*, kSportCount + 1> oS_{};
     std::array<QCheckBox*, kMuscleBoxCount> cM_{};
     trainer::ScrollingInstructionLine* timer4_ = nullptr;

@@ -95,9 +95,6 @@ void frmPalmConvert::chooseInstallFolder()
 void frmPalmConvert::convert()
 {
     ui::MessageBoxes& messages = host_.services().messages;
-    if (run_.gFloorlyMode == 1)
-        messages.inform(QStringLiteral("Floorly exercises are not transferred to PDA. Only nutrition menu is "
-                                       "transferred today."));
     fs::path workFolder;
     try {
         workFolder = sys::ensureWorkFolder();
@@ -106,62 +103,96 @@ void frmPalmConvert::convert()
         accept();
         return;
     }
-    const auto exportTable = [&](const char* table, HandheldFile file) {
-        handheld::PalmDB component(messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
-        component.setDataBaseName(SheetDatabase(run_).string());
-        component.setTableName(table);
-        component.setCreatorID(kCreatorId);
-        component.setPalmDBName(std::string(HandheldBaseName(file)));
-        component.setKeyFieldName("ID");
-        return component.Createdb();
-    };
-    const bool trainWritten = exportTable("111", HandheldFile::Training);
-    // The pause between the two files, which once waited for the disk, says
-    // where the first one is.
-    if (trainWritten)
-        messages.inform(QStringLiteral("train.pdb is written in\r\n") + text(workFolder.string()) +
-                        QStringLiteral("\r\nPlease click [OK] to write nutri.pdb."));
-    const bool nutriWritten = exportTable("181", HandheldFile::Nutrition);
-
+    // A Floorly day's work list holds no sets for the handheld: the day
+    // sends its nutrition menu alone.
+    const bool floorly = run_.gFloorlyMode == 1;
+    const std::vector<HandheldFile> sent =
+        floorly ? std::vector{HandheldFile::Nutrition} : std::vector{HandheldFile::Training, HandheldFile::Nutrition};
     const fs::path installFolder(run_.gPalmDesktopFolder);
-    if (trainWritten && nutriWritten) {
-        handOver(installFolder, workFolder);
-    } else {
-        // Half a day on the handheld would be read back as the whole day.
-        std::error_code ec;
-        for (HandheldFile file : {HandheldFile::Training, HandheldFile::Nutrition})
-            fs::remove(installFolder / HandheldFileName(file), ec);
-        messages.inform(QStringLiteral("train.pdb and nutri.pdb were not both written, so nothing was handed to "
-                                       "the handheld.\r\nPlease click [ZUV to Palm] once again."));
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        // The pause between the two files, which once waited for the disk,
+        // says where the first one is.
+        if (i > 0)
+            messages.inform(text(HandheldFileName(sent[i - 1])) + QStringLiteral(" is written in\r\n") +
+                            text(workFolder.string()) + QStringLiteral("\r\nPlease click [OK] to write ") +
+                            text(HandheldFileName(sent[i])) + QStringLiteral("."));
+        if (const std::optional<handheld::PalmDB::Failure> failure = exportTable(sent[i])) {
+            // Half a day on the handheld would be read back as the whole
+            // day: an earlier day's files go too.
+            withdraw(installFolder, {HandheldFile::Training, HandheldFile::Nutrition});
+            messages.inform(
+                text(failure->said) + QStringLiteral("\nNothing was handed to the handheld.") +
+                    (failure->details.empty() ? QString() : QStringLiteral("\n\n") + text(failure->details)),
+                {}, ui::BoxIcon::Critical);
+            showPageButton();
+            accept();
+            return;
+        }
     }
+    if (floorly) {
+        messages.inform(QStringLiteral("Floorly exercises are not transferred to PDA. Only nutrition menu is "
+                                       "transferred today."));
+        // An earlier day's training would go to the handheld with today's menu.
+        withdraw(installFolder, {HandheldFile::Training});
+    }
+    handOver(installFolder, workFolder, sent);
     showPageButton();
     accept();
 }
 
-void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& workFolder)
+std::optional<handheld::PalmDB::Failure> frmPalmConvert::exportTable(HandheldFile file)
+{
+    handheld::PalmDB component(host_.services().messages, sys::resolveProgram(run_.installationFolder, "dbtext.exe"));
+    component.setDataBaseName(SheetDatabase(run_).string());
+    component.setTableName(file == HandheldFile::Training ? "111" : "181");
+    component.setCreatorID(kCreatorId);
+    component.setPalmDBName(std::string(HandheldBaseName(file)));
+    component.setKeyFieldName("ID");
+    // A failure is told here, with what becomes of the whole send.
+    component.setShowsFailures(false);
+    if (component.Createdb())
+        return std::nullopt;
+    return component.LastFailure().value_or(
+        handheld::PalmDB::Failure{HandheldFileName(file) + " could not be written.", {}});
+}
+
+void frmPalmConvert::withdraw(const fs::path& installFolder, std::initializer_list<HandheldFile> files)
+{
+    std::error_code ec;
+    for (HandheldFile file : files)
+        fs::remove(installFolder / HandheldFileName(file), ec);
+}
+
+void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& workFolder,
+                              const std::vector<HandheldFile>& sent)
 {
     ui::MessageBoxes& messages = host_.services().messages;
     std::vector<fs::path> files;
-    for (HandheldFile file : {HandheldFile::Training, HandheldFile::Nutrition})
+    for (HandheldFile file : sent)
         files.push_back(workFolder / HandheldFileName(file));
     if (const FileStep placed = PlaceForInstall(installFolder, files); !placed) {
         messages.inform(text(placed.message) + QStringLiteral("\r\nPlease choose another folder."));
         return;
     }
-    messages.inform(QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in\r\n") +
+    const bool both = sent.size() > 1;
+    messages.inform((both ? QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in\r\n")
+                          : QStringLiteral("Please do HotSync: nutri.pdb is in\r\n")) +
                     text(installFolder.string()) + QStringLiteral("\r\n") + startInstallCommand(installFolder, files) +
-                    QStringLiteral("\r\nDirections for both training and nutrition output together so you do not "
-                                   "need output respectively.\r\n"
-                                   "If the data does not transfer to your PDA,\r\n"
-                                   "Delete the two files(train.pdb, nutri.pdb) in that folder, and then\r\n"
-                                   "Please click [ZUV to Palm] once again and click buttons slowly."));
+                    (both ? QStringLiteral("\r\nDirections for both training and nutrition output together so you do "
+                                           "not need output respectively.\r\n"
+                                           "If the data does not transfer to your PDA,\r\n"
+                                           "Delete the two files(train.pdb, nutri.pdb) in that folder, and then\r\n")
+                          : QStringLiteral("\r\nIf the data does not transfer to your PDA,\r\n"
+                                           "Delete the file nutri.pdb in that folder, and then\r\n")) +
+                    QStringLiteral("Please click [ZUV to Palm] once again and click buttons slowly."));
 }
 
 QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const std::vector<fs::path>& files)
 {
     const fs::path command = HandheldInstallCommand();
     if (command.empty())
-        return QStringLiteral("No install command is set, so the files wait there for HotSync.");
+        return files.size() == 1 ? QStringLiteral("No install command is set, so the file waits there for HotSync.")
+                                 : QStringLiteral("No install command is set, so the files wait there for HotSync.");
     std::vector<std::string> arguments;
     for (const fs::path& file : files)
         arguments.push_back((installFolder / file.filename()).string());
@@ -169,7 +200,8 @@ QString frmPalmConvert::startInstallCommand(const fs::path& installFolder, const
     if (!started)
         return QStringLiteral("The install command was not started: ") + text(started.message);
     return QStringLiteral("The install command ") + text(command.string()) +
-           QStringLiteral(" was started with both files.");
+           (files.size() == 1 ? QStringLiteral(" was started with the file.")
+                              : QStringLiteral(" was started with both files."));
 }
 
 void frmPalmConvert::showPageButton()

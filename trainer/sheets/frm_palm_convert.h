@@ -1,14 +1,21 @@
 // The export dialog frmPalmConvert ("ZUV to Palm"): writes the day's
 // handheld work list "111" and nutrition direction "181" of the sheets' file
-// as train.pdb and nutri.pdb through the handheld-database component, places
-// both in the install folder the user chose, tells where they are, and
-// starts the install command of the settings store when one is set. Its one
-// button, Convert, is the way out.
+// as train.pdb and nutri.pdb through the handheld-database component (a
+// Floorly day its nutrition direction alone), places them in the install
+// folder the user chose, tells where they are, and starts the install
+// command of the settings store when one is set. A file that cannot be
+// written is told in one box, and nothing is handed over. Its one button,
+// Convert, is the way out.
 #pragma once
+
+#include "palm_db.h"
+#include "trainer/sheets/handheld_files.h"
 
 #include <QDialog>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -43,7 +50,13 @@ private:
     // the run's.
     void chooseInstallFolder();
     void convert();
-    void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder);
+    // Writes the file in the work folder; its failure, where it fails.
+    std::optional<handheld::PalmDB::Failure> exportTable(HandheldFile file);
+    // Takes the files out of the install folder, where an earlier send left them.
+    static void withdraw(const std::filesystem::path& installFolder, std::initializer_list<HandheldFile> files);
+    // Places the written files in the install folder and says so.
+    void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder,
+                  const std::vector<HandheldFile>& sent);
     // Starts the settings store's install command, if one is set, on the
     // placed files; says what became of it.
     QString startInstallCommand(const std::filesystem::path& installFolder,

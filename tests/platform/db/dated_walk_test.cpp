@@ -101,6 +101,20 @@ TEST(DatedWalk, OneRowLeftOutIsSaidInTheSingular)
               std::string::npos);
 }
 
+// A row dated before the rows stored after it: the clock was wrong on the
+// days those rows were written, or on the day of the row itself.
+TEST(DatedWalk, ARowBeforeLaterRowsSaysOnWhichDaysTheClockWasWrong)
+{
+    EXPECT_EQ(misdatedRowNote({"Row 3", "25", kDay - 400, "before the month", "the chart starts after it",
+                               " stored before it", 2, OutOfStepWith::LaterRows}),
+              "Row 3 of table \"25\" is dated 2025/11/09, before the month, so the chart starts after it: 2 rows "
+              "stored before it are left out. Either date may be the wrong one. If the dates of the rows after it "
+              "are still to come by the calendar, the computer's date was ahead on the days they were written: set "
+              "the computer's clock right if it still is. Otherwise the computer's date was behind on the day that "
+              "row was written: correct that date in temp.mdb with a database tool, and the next START brings the "
+              "correction here.");
+}
+
 TEST(DatedWalk, RowsAreNamedAsTheDamageSentencesNameThem)
 {
     EXPECT_EQ(rowName(0, 1), "The only row");

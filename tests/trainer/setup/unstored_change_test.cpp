@@ -23,8 +23,8 @@
 namespace zuv::setup::test {
 namespace {
 
-class UnstoredChangeRun;
-using Step = void (*)(UnstoredChangeRun&);
+class ScreenSteps;
+using Step = void (*)(ScreenSteps&);
 
 std::string bytesOf(const std::filesystem::path& path)
 {
@@ -56,9 +56,9 @@ void PrintTo(const UnstoredCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnstoredChangeRun : public SetupRun, public ::testing::WithParamInterface<UnstoredCase> {
+// The rows' steps drive the screen as the user does.
+class ScreenSteps : public SetupRun {
 public:
-    // The rows' steps drive the screen as the user does.
     using SetupRun::chooseEnd;
     using SetupRun::click;
     using SetupRun::control;
@@ -98,7 +98,16 @@ public:
         current()->close();
         settle();
     }
+    // The meal schedule is laid out for three meals.
+    void threeMeals()
+    {
+        db::Database db = master();
+        db.execute("UPDATE \"27\" SET \"MFreq\" = 3 WHERE rowid = (SELECT MAX(rowid) FROM \"27\")");
+    }
+};
 
+class UnstoredChangeRun : public ScreenSteps, public ::testing::WithParamInterface<UnstoredCase> {
+public:
     std::filesystem::path file() const { return folder_.file(GetParam().alone ? "chosen.mdb" : "temp.mdb"); }
     QString shown() const
     {
@@ -130,17 +139,17 @@ public:
     }
 };
 
-void End(UnstoredChangeRun& run)
+void End(ScreenSteps& run)
 {
     run.chooseEnd();
 }
-void Forward(UnstoredChangeRun& run)
+void Forward(ScreenSteps& run)
 {
     run.click("cmdNext");
 }
 
 // The meal schedule of three meals, complete.
-void PickTheSchedule(UnstoredChangeRun& run)
+void PickTheSchedule(ScreenSteps& run)
 {
     run.pick(0, 7);
     run.pick(1, 11);
@@ -151,7 +160,7 @@ void PickTheSchedule(UnstoredChangeRun& run)
 constexpr const char* kAsOpened = "Nothing you entered is lost: this was as the screen opened.";
 
 // Both locks open, a pyramid load changed, and the check passed.
-void NewPyramidLoad(UnstoredChangeRun& run)
+void NewPyramidLoad(ScreenSteps& run)
 {
     run.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
     run.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
@@ -160,23 +169,23 @@ void NewPyramidLoad(UnstoredChangeRun& run)
 }
 
 const UnstoredCase kCases[] = {
-    {"RestdaysEnd", "frmSetRecovery", true, [](UnstoredChangeRun& r) { r.retype("txtMname(0)", "7"); }, End, nullptr,
+    {"RestdaysEnd", "frmSetRecovery", true, [](ScreenSteps& r) { r.retype("txtMname(0)", "7"); }, End, nullptr,
      "txtMname(0)", "7", "21", "", "Neck", 7},
     {"LiftstylesEnd", "frmTMethod", true, NewPyramidLoad, End, nullptr, "txtPy(1)", "65", "md", "PyWt1 IS NOT NULL",
      "PyWt1", 65},
     {"TargetpickerSelectionForward", "FrmSSports", true,
-     [](UnstoredChangeRun& r) { r.control<QCheckBox>(QStringLiteral("cM"), 0)->click(); }, Forward, nullptr, "cM(0)",
+     [](ScreenSteps& r) { r.control<QCheckBox>(QStringLiteral("cM"), 0)->click(); }, Forward, nullptr, "cM(0)",
      "ticked", "31", "name = 'Neck'", "Hit", 1},
-    {"TargetpickerPriorityEnd", "frmOption", true, [](UnstoredChangeRun& r) { r.moveToTop("Delts"); }, End, nullptr,
-     "List1", "Delts", "31", "name = 'DeltF'", "Order", 0},
-    {"MovelistCloseBox", "frmEditExercise", true, [](UnstoredChangeRun& r) { r.retype("Text2", "95.5"); },
-     [](UnstoredChangeRun& r) { r.closeWindow(); }, nullptr, "Text2", "95.5", "15", "ID = 1", "MaxW", 95.5},
-    {"MealplannerPick", "frmLaunWizard2", true, PickTheSchedule, [](UnstoredChangeRun& r) { r.pick(2, 19); }, End,
+    {"TargetpickerPriorityEnd", "frmOption", true, [](ScreenSteps& r) { r.moveToTop("Delts"); }, End, nullptr, "List1",
+     "Delts", "31", "name = 'DeltF'", "Order", 0},
+    {"MovelistCloseBox", "frmEditExercise", true, [](ScreenSteps& r) { r.retype("Text2", "95.5"); },
+     [](ScreenSteps& r) { r.closeWindow(); }, nullptr, "Text2", "95.5", "15", "ID = 1", "MaxW", 95.5},
+    {"MealplannerPick", "frmLaunWizard2", true, PickTheSchedule, [](ScreenSteps& r) { r.pick(2, 19); }, End,
      "Combo1(2)", "19", "21", "first", "DeltF", 19, nullptr, "click [END] to try again."},
     // The way on stays off until the schedule is complete, and the box says so.
-    {"WizardMealPickBeforeTheScheduleIsComplete", "frmLaunWizard2", false, [](UnstoredChangeRun& r) { r.pick(0, 7); },
-     [](UnstoredChangeRun& r) { r.pick(1, 11); },
-     [](UnstoredChangeRun& r) {
+    {"WizardMealPickBeforeTheScheduleIsComplete", "frmLaunWizard2", false, [](ScreenSteps& r) { r.pick(0, 7); },
+     [](ScreenSteps& r) { r.pick(1, 11); },
+     [](ScreenSteps& r) {
          r.pick(2, 18);
          r.control<QRadioButton>(QStringLiteral("Option2"), 2)->click();
          Forward(r);
@@ -184,7 +193,7 @@ const UnstoredCase kCases[] = {
      "Combo1(1)", "11", "21", "first", "Traps", 11, nullptr, "complete the schedule and click [Forward] to try again."},
     // Null change: the disk fills as the screen opens and stores its rows.
     {"WizardMealScheduleOpens", "frmLaunWizard2", false, nullptr, nullptr,
-     [](UnstoredChangeRun& r) {
+     [](ScreenSteps& r) {
          PickTheSchedule(r);
          Forward(r);
      },
@@ -192,30 +201,29 @@ const UnstoredCase kCases[] = {
     {"WizardSelectionOpens", "FrmSSports", false, nullptr, nullptr, Forward, "cM(0)", "not ticked", "31", "ID = 24",
      "Order", 24, kAsOpened, "click [Forward] to try again."},
     {"WizardStartWeightsForward", "RegistName", false,
-     [](UnstoredChangeRun& r) {
+     [](ScreenSteps& r) {
          r.type("txtBench", "60");
          r.type("txtSquat", "80");
      },
      Forward, nullptr, "txtBench", "60", "15", "Tname = 'Bench Press(standard)'", "MaxW", 80},
     // An answer goes in as it is clicked: the item shows what is stored.
-    {"WizardEquipmentAnswer", "frmAUTO", false, [](UnstoredChangeRun&) {},
-     [](UnstoredChangeRun& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, nullptr, "oNo",
-     "not ticked", "29", "ID = 1", "Can", 2, "so the item shows what was stored before.",
-     "click [YES] or [NO] again to try again."},
+    {"WizardEquipmentAnswer", "frmAUTO", false, [](ScreenSteps&) {},
+     [](ScreenSteps& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, nullptr, "oNo", "not ticked",
+     "29", "ID = 1", "Can", 2, "so the item shows what was stored before.", "click [YES] or [NO] again to try again."},
     {"WizardEquipmentForward", "frmAUTO", false,
-     [](UnstoredChangeRun& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, Forward, nullptr, "oNo",
-     "ticked", "15", "Tname = 'Bench Press(standard)'", "Can", 0},
+     [](ScreenSteps& r) { r.control<QRadioButton>(QStringLiteral("oNo"))->click(); }, Forward, nullptr, "oNo", "ticked",
+     "15", "Tname = 'Bench Press(standard)'", "Can", 0},
     {"WizardSetMethodForward", "frmTMethod", false, NewPyramidLoad, Forward, nullptr, "txtPy(1)", "65", "md",
      "PyWt1 IS NOT NULL", "PyWt1", 65},
-    {"WizardRecoveryForward", "frmSetRecovery", false, [](UnstoredChangeRun& r) { r.retype("txtMname(0)", "7"); },
-     Forward, nullptr, "txtMname(0)", "7", "21", "", "Neck", 7},
+    {"WizardRecoveryForward", "frmSetRecovery", false, [](ScreenSteps& r) { r.retype("txtMname(0)", "7"); }, Forward,
+     nullptr, "txtMname(0)", "7", "21", "", "Neck", 7},
     {"WizardSelectionForward", "FrmSSports", false,
-     [](UnstoredChangeRun& r) { r.control<QCheckBox>(QStringLiteral("cM"), 0)->click(); }, Forward, nullptr, "cM(0)",
+     [](ScreenSteps& r) { r.control<QCheckBox>(QStringLiteral("cM"), 0)->click(); }, Forward, nullptr, "cM(0)",
      "ticked", "31", "name = 'Neck'", "Hit", 1},
-    {"WizardPriorityForward", "frmOption", false, [](UnstoredChangeRun& r) { r.moveToTop("Delts"); }, Forward, nullptr,
+    {"WizardPriorityForward", "frmOption", false, [](ScreenSteps& r) { r.moveToTop("Delts"); }, Forward, nullptr,
      "List1", "Delts", "31", "name = 'DeltF'", "Order", 0},
     {"WizardNutritionLimitsForward", "frmSetNutri", false,
-     [](UnstoredChangeRun& r) {
+     [](ScreenSteps& r) {
          r.control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
          r.control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
          r.retype("Text4(67)", "5000");
@@ -228,11 +236,7 @@ TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
 {
     const UnstoredCase& c = GetParam();
     zuv::test::installFaultyFileLayer();
-    {
-        // The meal schedule is laid out for three meals.
-        db::Database db = master();
-        db.execute("UPDATE \"27\" SET \"MFreq\" = 3 WHERE rowid = (SELECT MAX(rowid) FROM \"27\")");
-    }
+    threeMeals();
     const QString name = QString::fromUtf8(c.screen);
     const auto open = [&] {
         if (c.alone)
@@ -273,6 +277,78 @@ TEST_P(UnstoredChangeRun, TheScreenStaysWithTheChangeAndStoresItOnceThereIsRoom)
 
 INSTANTIATE_TEST_SUITE_P(SettingsScreens, UnstoredChangeRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A settings tool's window that opened on a full disk could not store what
+// it stores as it opens. Left on the still-full disk, it says what it holds:
+// what it shows, where nothing was entered since, or what was entered.
+struct StillFullCase {
+    const char* name;
+    const char* screen; // alone, as the settings tool shows it
+    Step entry;         // made after the opening; null: none
+    Step leave;         // taken on the still-full disk
+    const char* kept;   // what the box says the screen holds
+    const char* closed; // the close question's last sentence; null: the way out asks nothing
+};
+
+void PrintTo(const StillFullCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StillFullDisk : public ScreenSteps, public ::testing::WithParamInterface<StillFullCase> {};
+
+TEST_P(StillFullDisk, TheWayOutSaysWhatTheScreenHolds)
+{
+    const StillFullCase& c = GetParam();
+    zuv::test::installFaultyFileLayer();
+    threeMeals();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    loadAlone(QString::fromUtf8(c.screen));
+    ASSERT_FALSE(messages_.texts.empty());
+    EXPECT_TRUE(messages_.texts.back().contains(QString::fromUtf8(kAsOpened))) << messages_.texts.back().toStdString();
+    if (c.entry != nullptr)
+        c.entry(*this);
+    const std::size_t told = messages_.texts.size();
+    c.leave(*this);
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+
+    EXPECT_EQ(currentName(), QString::fromUtf8(c.screen)) << "the screen stays";
+    ASSERT_EQ(messages_.texts.size(), told + 1);
+    const QString box = messages_.texts.back();
+    EXPECT_TRUE(box.contains(QStringLiteral(" could not be stored. %1 The disk is full: temp.mdb cannot be written. ")
+                                 .arg(QString::fromUtf8(c.kept))))
+        << box.toStdString();
+    if (c.closed != nullptr) {
+        EXPECT_TRUE(box.endsWith(QStringLiteral("\n\n") + QString::fromUtf8(c.closed))) << box.toStdString();
+    }
+}
+
+constexpr const char* kShownKept = "What this screen shows is not stored yet: it stays shown here.";
+constexpr const char* kEnteredKept = "What you entered is kept on this screen only.";
+constexpr const char* kShownClosed =
+    "Close it now all the same? Yes closes it, and what it shows is not stored; No keeps it open with what it shows.";
+constexpr const char* kEnteredClosed = "Close it now all the same? Yes closes it, and what you entered is not kept; No "
+                                       "keeps it open with what you entered.";
+
+void CloseBox(ScreenSteps& run)
+{
+    run.closeWindow();
+}
+void TickNeck(ScreenSteps& run)
+{
+    run.control<QCheckBox>(QStringLiteral("cM"), 0)->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsTools, StillFullDisk,
+    ::testing::Values(StillFullCase{"SelectionForward", "FrmSSports", nullptr, Forward, kShownKept, nullptr},
+                      StillFullCase{"SelectionCloseBox", "FrmSSports", nullptr, CloseBox, kShownKept, kShownClosed},
+                      StillFullCase{"SelectionTickedThenForward", "FrmSSports", TickNeck, Forward, kEnteredKept,
+                                    nullptr},
+                      StillFullCase{"ScheduleCloseBox", "frmLaunWizard2", nullptr, CloseBox, kShownKept, kShownClosed},
+                      StillFullCase{"SchedulePickedThenCloseBox", "frmLaunWizard2",
+                                    [](ScreenSteps& r) { r.pick(0, 8); }, CloseBox, kEnteredKept, kEnteredClosed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The setup writes temp.mdb as it goes: a close keeps what it stored, and the
 // screen open at the close stores what it shows (the nutrition limits only

@@ -28,9 +28,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -605,11 +607,11 @@ TEST_F(HandheldTransferTest, AfterTheExportEveryButtonOfTheTiledSheetsIsReachabl
     ASSERT_EQ(host_->loadedScreens(), QStringList({"frmParent", "frmPrint3", "frmPrint"}));
 
     QWidget* area = mainWindow()->workArea()->viewport();
-    // Tiled one above the other, each sheet keeps the work area's width: the
-    // buttons along its top are in view at once.
+    // Tiled one above the other, each sheet within the work area's width:
+    // the buttons along its top are in view at once.
     for (const QString& name : {QStringLiteral("frmPrint3"), QStringLiteral("frmPrint")}) {
         ui::Screen* sheet = host_->screen(name);
-        EXPECT_EQ(host_->childWindow(sheet)->width(), area->width()) << name.toStdString();
+        EXPECT_LE(host_->childWindow(sheet)->width(), area->width()) << name.toStdString();
         for (const char* top : {"cmdEnd", "cmdNext", "cmdBack"}) {
             auto* button = sheet->findChild<QPushButton*>(QString::fromUtf8(top));
             if (button == nullptr || !button->isVisibleTo(sheet))
@@ -635,6 +637,122 @@ TEST_F(HandheldTransferTest, AfterTheExportEveryButtonOfTheTiledSheetsIsReachabl
             EXPECT_TRUE(area->rect().contains(shown))
                 << name.toStdString() << " " << button->objectName().toStdString() << " can be brought into view";
         }
+    }
+}
+
+// A transfer tiles the main window's sheets again. A sheet alone keeps the
+// size it asks for, on a screen with room for it: no empty ground of its
+// window stands beside it, and the work area's own black shows there.
+struct TransferCase {
+    const char* name;
+    const char* screen;
+    trainer::ToolbarButton button;
+    const char* dialog;
+    const char* convert; // the dialog's one way out
+};
+
+void PrintTo(const TransferCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TransferOnAWideScreen : public HandheldTransferTest, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(TransferOnAWideScreen, TheSheetKeepsItsOwnSize)
+{
+    const TransferCase& c = GetParam();
+    setWorkList(5);
+    setFolders();
+    writeNutritionBackup(kDirectionText, "10");
+    startHost();
+    ui::Screen* sheet = load(QString::fromUtf8(c.screen));
+    mainWindow()->setWindowState(Qt::WindowNoState);
+    mainWindow()->resize(2400, 1400);
+    QApplication::processEvents();
+    QMdiSubWindow* window = host_->childWindow(sheet);
+    QWidget* area = mainWindow()->workArea()->viewport();
+    const QSize own = window->sizeHint();
+    ASSERT_LT(own.width() + 20, area->width()) << "room beside the sheet";
+    ASSERT_LT(own.height(), area->height()) << "room below the sheet";
+
+    const QString convert = QString::fromUtf8(c.convert);
+    test::WhenModal(QString::fromUtf8(c.dialog),
+                    [convert](QWidget* dialog) { test::ClickIn(dialog, convert.toUtf8().constData()); });
+    clickToolbar(c.button);
+    QApplication::processEvents();
+
+    ASSERT_EQ(host_->childWindow(sheet), window);
+    EXPECT_EQ(window->geometry(), QRect(QPoint(0, 0), own));
+    const QImage drawn = area->grab().toImage();
+    EXPECT_EQ(QColor(drawn.pixel(own.width() + 10, own.height() / 2)), QColor(Qt::black))
+        << "the work area beside the sheet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, TransferOnAWideScreen,
+                         ::testing::Values(TransferCase{"ToTheHandheldFromTheSheet", "frmPrint",
+                                                        trainer::ToolbarButton::ZuvToPalm, "frmPalmConvert", "cmdOut"},
+                                           TransferCase{"FromTheHandheldOnTheNutritionFeedback", "frmPrint4",
+                                                        trainer::ToolbarButton::PalmToZuv, "frmPalmConvert2", "cmdOK"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Floorly day sends its nutrition menu alone: an earlier day's training
+// file does not go to the handheld with it.
+TEST_F(HandheldTransferTest, AFloorlyDaySendsTheNutritionMenuAlone)
+{
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = 1;
+    std::ofstream(install_ / "train.pdb") << "an earlier day's";
+    startHost();
+    load(QStringLiteral("frmPrintFloorly"));
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("Floorly exercises are not transferred to PDA. Only nutrition menu is "
+                                     "transferred today.")));
+    EXPECT_FALSE(shown(QStringLiteral("train.pdb")));
+    EXPECT_TRUE(
+        shown(QStringLiteral("Please do HotSync: nutri.pdb is in\r\n") + QString::fromStdString(install_.string())));
+    EXPECT_TRUE(shown(QStringLiteral("No install command is set, so the file waits there for HotSync.")));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, install_ / "nutri.pdb").size(), 2u);
+    EXPECT_FALSE(fs::exists(install_ / "train.pdb"));
+}
+
+// The disk is full as the day's file is written: one box, the cause first,
+// naming the file that was written, and nothing is handed over.
+TEST_F(HandheldTransferTest, AFullDiskIsToldInOneBoxWithTheFileItStopped)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 1 ? "Floorly" : "gym");
+        setWorkList(2);
+        setFolders();
+        run_.gFloorlyMode = mode;
+        fs::create_directories(work());
+        const char* stopped = mode == 1 ? "nutri" : "train";
+        // Whatever is written to it meets a full disk.
+        fs::create_symlink("/dev/full", work() / (std::string(stopped) + ".tmp"));
+        std::ofstream(install_ / "train.pdb") << "an earlier day's";
+        std::ofstream(install_ / "nutri.pdb") << "an earlier day's";
+        startHost();
+        load(mode == 1 ? QStringLiteral("frmPrintFloorly") : QStringLiteral("frmPrint"));
+        const std::size_t told = messages().size();
+
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+        ASSERT_EQ(messages().size(), told + 1) << messages().back().toStdString();
+        const QString box = messages().back();
+        EXPECT_TRUE(box.startsWith(QStringLiteral("The disk is full: %1 cannot be written. Please make room on the "
+                                                  "disk.\nThen try again.\nNothing was handed to the handheld.\n\n")
+                                       .arg(QString::fromStdString((work() / stopped).string()) + ".pdb")))
+            << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("(error 61)"))) << box.toStdString();
+        EXPECT_FALSE(fs::exists(install_ / "train.pdb"));
+        EXPECT_FALSE(fs::exists(install_ / "nutri.pdb"));
+        host_.reset();
+        settle();
+        fs::remove(work() / (std::string(stopped) + ".tmp"));
     }
 }
 
