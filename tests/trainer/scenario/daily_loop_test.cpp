@@ -18,6 +18,7 @@
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/table_rows.h"
+#include "tests/trainer/records/recorded_notices.h"
 #include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/direction/exercise_catalogue.h"
@@ -25,7 +26,6 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/start_screen.h"
 #include "trainer/frame/trainer_program.h"
-#include "trainer/records/training_prescription.h"
 #include "trainer/sheets/gym_sheet.h"
 
 #include <gtest/gtest.h>
@@ -704,16 +704,6 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
 // three repetition counts, as a table holds them or a screen shows them.
 using DaySets = std::vector<std::vector<float>>;
 
-class NoNotices : public training::PrescriptionNotices {
-public:
-    void rowNotPrescribed(const std::string& exercise, training::NotPrescribedReason) override
-    {
-        ADD_FAILURE() << exercise << " was not prescribed";
-    }
-    void raiseLoadAdvised(const std::string&) override {}
-    void exerciseCount(int) override {}
-};
-
 // One day's sets on every screen that shows them, in kilograms ("g") and in
 // pounds ("ounce" in the settings row): the gym sheet as shown and printed,
 // its copy for the handheld, the guided workout, the next day's feedback
@@ -762,8 +752,9 @@ protected:
         const std::filesystem::path copy = folder_.file("reprint.mdb");
         std::filesystem::copy_file(folder_.file("temp.mdb"), copy, std::filesystem::copy_options::overwrite_existing);
         db::Database db = db::Database::open(copy);
-        NoNotices notices;
+        training::test::RecordedNotices notices;
         sheets::PrescribeGymSheet(db, notices, training::WeightCut::None);
+        EXPECT_TRUE(notices.notPrescribed.empty());
         return setsIn(db::Database::open(copy), "11");
     }
     std::vector<float> expectedMaxima()
