@@ -20,11 +20,6 @@ constexpr std::int16_t kCountForLongRows = 3;
 // bar is the sheet's weight and never heavier than the maximum.
 constexpr int kStepsBelowTheBase = 300;
 
-// How near a whole number of steps a base weight must lie to count as on
-// the grid of whole steps: single precision cannot hold a step such as
-// 1 kg in pounds exactly, so a bar of a whole number of them is a hair off.
-constexpr double kGridTolerance = 1e-4;
-
 } // namespace
 
 double cutToOneDecimal(double value)
@@ -87,7 +82,7 @@ std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax,
     // counted from 0, also where the step has no exact single-precision form.
     const double baseSteps = std::round(static_cast<double>(base) / stepD);
     const bool baseOnTheStepGrid =
-        std::fabs(static_cast<double>(base) / stepD - baseSteps) <= kGridTolerance && std::isfinite(baseSteps);
+        std::fabs(static_cast<double>(base) / stepD - baseSteps) <= kWholeStepTolerance && std::isfinite(baseSteps);
     const auto gridWeight = [&](double k) {
         return static_cast<float>(baseOnTheStepGrid ? (k + baseSteps) * stepD : k * stepD + static_cast<double>(base));
     };

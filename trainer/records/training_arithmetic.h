@@ -42,6 +42,11 @@ std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float 
 // one decimal (72.38 is 72.3, the 44.444 lb of a 20 kg bar 44.4).
 double cutToOneDecimal(double value);
 
+// How near a whole number of steps a weight must lie to count as on the
+// grid of whole steps: single precision cannot hold a step such as 1 kg in
+// pounds exactly, so a bar of a whole number of them lies a hair off it.
+inline constexpr double kWholeStepTolerance = 1e-4;
+
 // The share `ratio` of `oneRepMax` on the grid base + k x step (k from -300,
 // as far up as needed), cut to one decimal: the largest grid weight not
 // above the target, where the target is the largest whole multiple of the

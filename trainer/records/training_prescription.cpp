@@ -52,8 +52,7 @@ float loadFraction(float setWeight, float oneRepMax)
 // stays where it is, whatever the last bit of the division says.
 float upToWholeSteps(float base, float step)
 {
-    constexpr double kGridTolerance = 1e-4;
-    const double steps = std::ceil(static_cast<double>(base) / static_cast<double>(step) - kGridTolerance);
+    const double steps = std::ceil(static_cast<double>(base) / static_cast<double>(step) - kWholeStepTolerance);
     return toSingle(steps * static_cast<double>(step));
 }
 

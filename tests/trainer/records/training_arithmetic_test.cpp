@@ -253,7 +253,7 @@ TEST(RoundToWeightStep, AgreesWithTheWalkedGridOffTheStepsAndWithTheSheetOnThem)
                     if (!walked)
                         continue;
                     const double baseSteps = static_cast<double>(base) / step;
-                    const bool onTheGrid = std::fabs(baseSteps - std::round(baseSteps)) <= 1e-4;
+                    const bool onTheGrid = std::fabs(baseSteps - std::round(baseSteps)) <= kWholeStepTolerance;
                     SCOPED_TRACE(testing::Message() << base << ", " << ratio << ", " << oneRepMax << ", " << step);
                     ASSERT_EQ(roundToWeightStep(base, ratio, oneRepMax, step),
                               onTheGrid ? cutToTenths(targetOf(ratio, oneRepMax, step)) : *walked);
