@@ -3,6 +3,7 @@
 
 #include "platform/basic/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuv::training {
@@ -13,6 +14,11 @@ namespace {
 // table's longest rows describe loads too light to be worth counting out.
 constexpr int kLongestPrescribedCount = 93;
 constexpr std::int16_t kCountForLongRows = 3;
+
+// How far the grid of an apparatus reaches below its base: far enough for
+// the lightest set of any maximum the direction plans, so a set below the
+// bar is the sheet's weight and never heavier than the maximum.
+constexpr int kStepsBelowTheBase = 300;
 
 } // namespace
 
@@ -69,32 +75,37 @@ std::optional<float> roundToWeightStep(float base, float ratio, float oneRepMax,
         static_cast<float>(std::trunc(static_cast<double>(oneRepMax) * static_cast<double>(ratio) / stepD) * stepD);
     if (!std::isfinite(target))
         return std::nullopt;
-    const auto gridWeight = [&](double k) { return static_cast<float>(k * stepD + static_cast<double>(base)); };
+    // A base a whole number of steps from 0 (a 20 kg bar on a 2.5 kg step, a
+    // 45 lb bar on a 1 lb step) lies on the grid the target is counted on.
+    // Its weights are then worked out as whole multiples of the step, as the
+    // target is, so they meet it to the last bit and every set is the one
+    // counted from 0, also where the step has no exact single-precision form.
+    const double baseSteps = std::round(static_cast<double>(base) / stepD);
+    const bool baseOnTheStepGrid =
+        std::fabs(static_cast<double>(base) / stepD - baseSteps) <= kWholeStepTolerance && std::isfinite(baseSteps);
+    const auto gridWeight = [&](double k) {
+        return static_cast<float>(baseOnTheStepGrid ? (k + baseSteps) * stepD : k * stepD + static_cast<double>(base));
+    };
 
-    float kept = base;
-    if (base <= target) {
-        // Jump near the answer, then settle on the single-precision grid
-        // weight: the largest one not above the target. Rounding a grid
-        // weight to single precision moves it by less than a step unless
-        // the step is finer than single precision can tell apart, so a few
-        // settling moves are always enough and the loop stays bounded.
-        double k = std::floor((static_cast<double>(target) - static_cast<double>(base)) / stepD);
-        if (k < 0.0)
-            k = 0.0;
-        constexpr int kSettlingMoves = 4;
-        for (int move = 0; move < kSettlingMoves && k > 0.0 && gridWeight(k) > target; ++move)
-            k -= 1.0;
-        for (int move = 0; move < kSettlingMoves && gridWeight(k + 1.0) <= target; ++move)
-            k += 1.0;
-        kept = gridWeight(k);
-        if (kept > target)
-            kept = base;
-    }
+    // Jump near the answer, then settle on the single-precision grid weight:
+    // the largest one not above the target. Rounding a grid weight to single
+    // precision moves it by less than a step unless the step is finer than
+    // single precision can tell apart, so a few settling moves are always
+    // enough and the loop stays bounded.
+    constexpr double kLowestStep = -kStepsBelowTheBase;
+    double k = std::max(std::floor((static_cast<double>(target) - static_cast<double>(base)) / stepD), kLowestStep);
+    constexpr int kSettlingMoves = 4;
+    for (int move = 0; move < kSettlingMoves && k > kLowestStep && gridWeight(k) > target; ++move)
+        k -= 1.0;
+    for (int move = 0; move < kSettlingMoves && gridWeight(k + 1.0) <= target; ++move)
+        k += 1.0;
+    // A target below every weight of the grid leaves the bare apparatus.
+    float kept = gridWeight(k) <= target ? gridWeight(k) : base;
+    // Below the base the grid runs on past 0, where no set can lie.
+    if (kept < 0.0f)
+        kept = 0.0f;
 
-    float weight = cut == WeightCut::OneDecimal ? static_cast<float>(cutToOneDecimal(kept)) : kept;
-    if (weight < 0.0f)
-        weight = 0.0f;
-    return weight;
+    return cut == WeightCut::OneDecimal ? static_cast<float>(cutToOneDecimal(kept)) : kept;
 }
 
 } // namespace zuv::training

@@ -42,12 +42,19 @@ std::optional<std::int16_t> findRepsForLoad(const RepetitionTable& table, float 
 // one decimal (72.38 is 72.3, the 44.444 lb of a 20 kg bar 44.4).
 double cutToOneDecimal(double value);
 
-// The share `ratio` of `oneRepMax` on the grid base + k x step (k >= 0, as
-// far up as needed), cut to one decimal: the largest grid weight not above
-// the target, where the target is the largest whole multiple of the step,
-// counted from 0, that the wanted weight reaches. A target below the base
-// gives the base itself (the bare apparatus), cut like every other set
-// weight; the result is never negative.
+// How near a whole number of steps a weight must lie to count as on the
+// grid of whole steps: single precision cannot hold a step such as 1 kg in
+// pounds exactly, so a bar of a whole number of them lies a hair off it.
+inline constexpr double kWholeStepTolerance = 1e-4;
+
+// The share `ratio` of `oneRepMax` on the grid base + k x step (k from -300,
+// as far up as needed), cut to one decimal: the largest grid weight not
+// above the target, where the target is the largest whole multiple of the
+// step, counted from 0, that the wanted weight reaches. Below the base the
+// grid goes on in the same steps, so a light set is the weight the sheet
+// counts from 0 and never heavier than the maximum; only a target below the
+// whole grid gives the base itself (the bare apparatus), cut like every
+// other set weight. The result is never negative.
 // No weight for a step that is not above 0 or for inputs that are not finite.
 // WeightCut::None keeps the grid weight whole (48.75 on a 1.25 step stays
 // 48.75): the re-printed gym sheet shows the day's sets so.

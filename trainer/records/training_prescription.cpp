@@ -47,13 +47,12 @@ float loadFraction(float setWeight, float oneRepMax)
 // A bar in pounds lies off the grid of whole steps (a 20 kg bar is 44.44 lb),
 // and every set counted from it would too (45.44, 46.44, ...), on no plate a
 // pound user has and unlike the sheets, which count no bar. It is taken up
-// to the next whole step instead (45 lb), so no set lies below the bar and
-// every set above it is the sheets' set. A bar already on the grid (45 kg is
-// 100 lb) stays where it is, whatever the last bit of the division says.
+// to the next whole step instead (45 lb), so every set, above the bar or
+// below it, is the sheets' set. A bar already on the grid (45 kg is 100 lb)
+// stays where it is, whatever the last bit of the division says.
 float upToWholeSteps(float base, float step)
 {
-    constexpr double kGridTolerance = 1e-4;
-    const double steps = std::ceil(static_cast<double>(base) / static_cast<double>(step) - kGridTolerance);
+    const double steps = std::ceil(static_cast<double>(base) / static_cast<double>(step) - kWholeStepTolerance);
     return toSingle(steps * static_cast<double>(step));
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
-#include "trainer/records/training_tables.h"
 #include "trainer/workout/result_controls.h"
 
 #include <QFrame>
@@ -178,17 +177,14 @@ void ShowWorkout3::bindFields(ui::DataControl& data)
     }
     data.bind(lblSetBreak_[0], "Tbetween");
     data.bind(lblSetBreak_[1], "Tbetween");
-    data.bindWritable(lblMaxAim_, "Weight");
+    // Shown cut to one decimal; the day's own figure stays as stored.
+    data.bind(lblMaxAim_, "Weight");
     data.bindWritable(lblMaxResult_, "MaxWResult");
 }
 
 void ShowWorkout3::prescribe(db::Database& database, training::PrescriptionNotices& notices)
 {
-    db::Recordset workList = database.openRecordset("11");
-    db::Recordset catalogue = database.openRecordset("15");
-    db::Recordset setMethods = database.openRecordset("md");
-    training::prescribeGymSets(workList, catalogue, setMethods, repetitions(),
-                               training::PrescribingScreen::GuidedWorkout, notices);
+    PrescribeGuidedGymWorkout(database, repetitions(), notices);
 }
 
 void ShowWorkout3::showResultEntry()

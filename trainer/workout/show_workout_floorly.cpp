@@ -181,7 +181,8 @@ void ShowWorkoutFloorly::bindFields(ui::DataControl& data)
     data.bind(lblSetBreak_, "Tbetween");
     data.bind(txtRepIn_[0], "Rin1");
     data.bind(txtRepIn_[1], "Rin2");
-    data.bindWritable(lblMaxAim_, "Weight");
+    // Shown cut to one decimal; the day's own figure stays as stored.
+    data.bind(lblMaxAim_, "Weight");
     data.bindWritable(lblMaxResult_, "MaxWResult");
     data.bind(txtWhatWeight_, "Explanation");
 }

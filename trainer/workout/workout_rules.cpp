@@ -3,7 +3,8 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/errors.h"
-#include "trainer/records/training_prescription.h"
+#include "platform/db/database.h"
+#include "trainer/records/training_tables.h"
 
 #include <algorithm>
 
@@ -45,6 +46,18 @@ int PositionAfterMove(NavigatorMove move, int position, int count)
 bool IsRestDay(int rows, std::string_view lastRowName)
 {
     return rows <= 0 || lastRowName == training::kNoTrainName;
+}
+
+std::vector<training::GymRowPrescription> PrescribeGuidedGymWorkout(db::Database& database,
+                                                                    const training::RepetitionTable& repetitions,
+                                                                    training::PrescriptionNotices& notices)
+{
+    db::Recordset workList = database.openRecordset("11");
+    db::Recordset catalogue = database.openRecordset("15");
+    db::Recordset setMethods = database.openRecordset("md");
+    return training::prescribeGymSets(workList, catalogue, setMethods, repetitions,
+                                      training::PrescribingScreen::GuidedWorkout, notices,
+                                      training::ApparatusBase::Counted);
 }
 
 std::string ExpectedCaption(double value)

@@ -1,16 +1,22 @@
 // The rules of the guided workouts that need no widgets: where the exercise
 // counter stands after a move of the navigator, whether the work list gives
-// a workout at all, the expected maximum as shown, the warm-up weight and
-// the repetition memory of the Floorly workout.
+// a workout at all, the gym workout's prescription, the expected maximum as
+// shown, the warm-up weight and the repetition memory of the Floorly workout.
 #pragma once
 
 #include "trainer/frame/run_state.h"
+#include "trainer/records/training_prescription.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace zuv::db {
+class Database;
+}
 
 namespace zuv::workout {
 
@@ -24,6 +30,15 @@ int PositionAfterMove(NavigatorMove move, int position, int count);
 // The work list gives no workout on a day without training (its last row
 // is "NoTrain") and when it holds no exercise at all.
 bool IsRestDay(int rows, std::string_view lastRowName);
+
+// The gym workout's sets: every row of the work list "11" prescribed on the
+// grid of its apparatus, counted from the apparatus's base weight (the bar),
+// and the day's exercises counted for the screen's counter. Below the bar
+// the grid goes on in the same steps, so wherever the bar lies on the grid
+// of whole steps the sets are the sheet's.
+std::vector<training::GymRowPrescription> PrescribeGuidedGymWorkout(db::Database& database,
+                                                                    const training::RepetitionTable& repetitions,
+                                                                    training::PrescriptionNotices& notices);
 
 // The expected value as shown: cut down to one decimal (80.46 shows 80.4).
 std::string ExpectedCaption(double value);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -167,13 +168,19 @@ TEST(RoundToWeightStep, GridReachesEveryTarget)
     EXPECT_EQ(roundToWeightStep(20, 0.9f, 5000, 2.5f), 4497.5f);
 }
 
-TEST(RoundToWeightStep, TargetBelowTheBaseGivesTheBareApparatusNeverBelowZero)
+TEST(RoundToWeightStep, BelowTheBaseTheGridGoesOnDownToZero)
 {
     const RoundingCase cases[] = {
-        {400, 0.5f, 100, 1, 400},        // once 0: the bare apparatus instead
-        {20, 0.7f, 20, 2.5f, 20},        // once 10, below the bare bar
-        {1.25f, 0.01f, 100, 2.5f, 1.2f}, // the bare apparatus is cut like any set
-        {-5, 0.5f, -100, 1, 0},          {0, 0.5f, -100, 1, 0},
+        {20, 0.7f, 20, 2.5f, 12.5f},  // below the bare bar, on its grid
+        {20, 0.7f, 17.5f, 1, 12},     // a 17.5 kg curl on a 20 kg bar
+        {45, 0.6f, 38.6f, 1, 23},     // a 38.6 lb curl on a 45 lb bar
+        {21, 0.5f, 20, 2.5f, 8.5f},   // a base off the 0-grid keeps its own grid
+        {1.25f, 0.01f, 100, 2.5f, 0}, // -1.25 is no weight
+        {20, 0.01f, 100, 2.5f, 0},    // the grid's own 0
+        {-5, 0.5f, -100, 1, 0},
+        {0, 0.5f, -100, 1, 0},
+        {400, 0.5f, 100, 1, 400},          // no grid weight fits: the bare apparatus
+        {20.25f, 0.5f, 1, 0.0625f, 20.2f}, // nor here, 300 steps below: cut like any set
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << ", " << c.ratio << ", " << c.oneRepMax << ", " << c.step);
@@ -197,42 +204,65 @@ TEST(RoundToWeightStep, StepFinerThanSinglePrecisionEnds)
     EXPECT_GE(*weight, 69.9f);
 }
 
-// The grid as the apparatus' 601 weights around the base were once walked;
-// nothing for targets that do not lie above the base within it.
+// The largest whole multiple of the step, counted from 0, that the wanted
+// weight reaches.
+float targetOf(float ratio, float oneRepMax, float step)
+{
+    return static_cast<float>(std::trunc(static_cast<double>(oneRepMax) * ratio / static_cast<double>(step)) * step);
+}
+
+float cutToTenths(float weight)
+{
+    return static_cast<float>(std::trunc(static_cast<double>(std::max(weight, 0.0f)) * 10) / 10);
+}
+
+// The grid as the apparatus' 601 weights around the base were once walked,
+// none below 0; nothing where no weight of it fits or the target lies at or
+// above its top.
 std::optional<float> walkedGridWeight(float base, float ratio, float oneRepMax, float step)
 {
-    const float target =
-        static_cast<float>(std::trunc(static_cast<double>(oneRepMax) * ratio / static_cast<double>(step)) * step);
-    float kept = 0;
+    const float target = targetOf(ratio, oneRepMax, step);
+    std::optional<float> kept;
     for (int i = -300; i <= 300; ++i) {
         const float candidate = static_cast<float>(i * static_cast<double>(step) + base);
         if (candidate > target)
             break;
         kept = candidate;
     }
-    if (kept <= base || target >= static_cast<float>(300 * static_cast<double>(step) + base))
+    if (!kept || target >= static_cast<float>(300 * static_cast<double>(step) + base))
         return std::nullopt;
-    return static_cast<float>(std::trunc(static_cast<double>(kept) * 10) / 10);
+    return cutToTenths(*kept);
 }
 
-TEST(RoundToWeightStep, AgreesWithTheWalkedGridWithinIt)
+// Off the grid of whole steps the walk decides. On it (a base a whole number
+// of steps from 0) the weight is the target itself, the weight the sheet
+// counts from 0, where the walk's single-precision sums may land a hair
+// above the target and fall a whole step short.
+TEST(RoundToWeightStep, AgreesWithTheWalkedGridOffTheStepsAndWithTheSheetOnThem)
 {
     const float steps[] = {0.45f, 1, 1.25f, 2.5f, 1 / 0.45f, 0.1f};
     const float bases[] = {0, 2.5f, 15, 20, 20 / 0.45f};
     int compared = 0;
+    int onTheSteps = 0;
     for (float step : steps)
         for (float base : bases)
             for (int percent = 20; percent <= 100; percent += 5)
-                for (float oneRepMax = base + 1; oneRepMax < base + 250 * step; oneRepMax += 3.7f * step) {
+                for (float oneRepMax = 1; oneRepMax < base + 250 * step; oneRepMax += 3.7f * step) {
                     const float ratio = static_cast<float>(percent / 100.0);
                     const std::optional<float> walked = walkedGridWeight(base, ratio, oneRepMax, step);
                     if (!walked)
                         continue;
+                    const double baseSteps = static_cast<double>(base) / step;
+                    const bool onTheGrid = std::fabs(baseSteps - std::round(baseSteps)) <= kWholeStepTolerance;
                     SCOPED_TRACE(testing::Message() << base << ", " << ratio << ", " << oneRepMax << ", " << step);
-                    ASSERT_EQ(roundToWeightStep(base, ratio, oneRepMax, step), walked);
+                    ASSERT_EQ(roundToWeightStep(base, ratio, oneRepMax, step),
+                              onTheGrid ? cutToTenths(targetOf(ratio, oneRepMax, step)) : *walked);
                     ++compared;
+                    onTheSteps += onTheGrid ? 1 : 0;
                 }
     EXPECT_GT(compared, 10000);
+    EXPECT_GT(onTheSteps, 1000);
+    EXPECT_GT(compared - onTheSteps, 1000);
 }
 
 } // namespace

@@ -93,10 +93,11 @@ TEST(PrescribeGymRow, PoundRowsWorkInPoundsThroughout)
         // A 20 kg bar weighs 44.4 lb, taken up to the whole step of 45 lb:
         // the grid runs 45, 46, ... 69, in whole pounds as on the sheet.
         {"20 kg bar", 45, {0.45, 20}, 70, 69, 69},
-        // A bar already on the grid stays there, though the division ends a
-        // hair above it: 119 kg is 119 steps of 1 kg, not 120. (264.4 lb is
-        // 59 % of 444.4, whose single-precision fraction finds the 58 % row.)
-        {"119 kg sled on a 1 kg step", 200, {1.0, 119}, 40, 264.4f, 58},
+        // A sled of whole steps keeps to the grid of whole steps below it,
+        // though no single-precision sum of 1 kg steps in pounds is exact:
+        // 79 steps, 175.5 lb, the sheet's set, not the 78 of a sum a hair
+        // above the target. (39 % of 444.4 lb.)
+        {"119 kg sled on a 1 kg step", 200, {1.0, 119}, 40, 175.5f, 39},
         {"800 lb leg press", 360, {0.45, 0}, 80, 640, 80},
     };
     for (const auto& c : cases) {
@@ -111,13 +112,13 @@ TEST(PrescribeGymRow, PoundRowsWorkInPoundsThroughout)
     }
 }
 
-TEST(PrescribeGymRow, PoundDropSetBelowTheBarIsTheBarOnTheGrid)
+TEST(PrescribeGymRow, PoundDropSetBelowTheBarStaysOnTheGridBelowIt)
 {
     // 100 lb from a 20 kg bar (44.444 lb, on the grid 45 lb): 40 % lies
-    // below the bar, so the last set is the bare bar as it stands on the
-    // pound grid; on a 2.5 lb step, 45 lb too.
-    const std::pair<Apparatus, std::array<float, 3>> cases[] = {{{0.45, 20}, {80, 60, 45}},
-                                                                {{1.125, 20}, {80, 60, 45}}};
+    // below the bar, and the grid goes on below it in whole steps, so the
+    // last set is 40 lb as on the sheet, on a 1 lb and a 2.5 lb step alike.
+    const std::pair<Apparatus, std::array<float, 3>> cases[] = {{{0.45, 20}, {80, 60, 40}},
+                                                                {{1.125, 20}, {80, 60, 40}}};
     for (const auto& [bar, weights] : cases) {
         SCOPED_TRACE(bar.weightStepKg);
         const GymRowPrescription p = prescribeGymRow({"Squat", 45, "lb(pound)", "Drop"}, &bar, {}, fullTable());
@@ -126,14 +127,15 @@ TEST(PrescribeGymRow, PoundDropSetBelowTheBarIsTheBarOnTheGrid)
     }
 }
 
-TEST(PrescribeGymRow, NoSetBelowTheBareApparatus)
+TEST(PrescribeGymRow, ASetBelowTheBareApparatusIsNeverAboveTheMaximum)
 {
-    // 70 % of 20 kg lies below the 20 kg bar: the bare bar, at 100 %.
+    // 70 % of 20 kg lies below the 20 kg bar: 12.5 kg on its 2.5 kg grid,
+    // the set the sheet gives, not the bare bar at 100 %.
     const Apparatus bar{2.5, 20};
     const GymRowPrescription p = prescribeGymRow(kgRow("Straight", 20), &bar, {}, fullTable());
     ASSERT_TRUE(p.sets);
-    EXPECT_EQ(p.sets->weights, (std::array<float, 3>{20, 20, 20}));
-    EXPECT_EQ(p.sets->reps[0], repsAt(100));
+    EXPECT_EQ(p.sets->weights, (std::array<float, 3>{12.5f, 12.5f, 12.5f}));
+    EXPECT_EQ(p.sets->reps[0], repsAt(62));
 }
 
 struct UnprescribableCase {

@@ -144,25 +144,13 @@ protected:
             addRow(db, "15", {{"Tname", Variant(name)}, {"MiniWmeasure", Variant(step)}, {"Tool", tool}});
     }
 
-    void prescribe(PrescribingScreen screen, ApparatusBase base = ApparatusBase::Counted)
+    void prescribe(PrescribingScreen screen)
     {
         auto& db = scratch.db();
         db::Recordset workList = db.openRecordset("11");
         db::Recordset catalogue = db.openRecordset("15");
         db::Recordset setMethods = db.openRecordset("md");
-        prescribeGymSets(workList, catalogue, setMethods, fullTable(), screen, notices, base);
-    }
-
-    // Each row's weights and repetitions as the prescription left them.
-    std::vector<std::vector<Variant>> sets(int rows)
-    {
-        std::vector<std::vector<Variant>> written;
-        for (int row = 0; row < rows; ++row) {
-            written.emplace_back();
-            for (const char* name : {"S1", "S2", "S3", "R1", "R2", "R3"})
-                written.back().push_back(field(row, name));
-        }
-        return written;
+        prescribeGymSets(workList, catalogue, setMethods, fullTable(), screen, notices);
     }
 
     Variant field(int row, std::string_view name) { return fieldOfRow(scratch.db(), "11", row, name); }
@@ -219,29 +207,6 @@ TEST_F(GymSetsOverTables, WritesEachRowToTheEndOfTheList)
     ASSERT_EQ(notices.notPrescribed.size(), 1u);
     EXPECT_EQ(notices.notPrescribed[0].first, "Cable Row");
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
-}
-
-// The guided workout counts the bar, the printed sheet does not: on a pound
-// list both give the same sets wherever they lie above the bar, every one of
-// them in whole pounds.
-TEST_F(GymSetsOverTables, APoundListGivesTheGuidedWorkoutTheSheetsSets)
-{
-    addWorkRows(scratch.db(), {{"Bench Press(standard)", 57, "lb(pound)", "Straight"},
-                               {"Bench Press(standard)", 45, "lb(pound)", "Pyramid"},
-                               {"Bench Press(standard)", 52.3f, "lb(pound)", "RestAndPose"},
-                               {"Leg Press", 360, "lb(pound)", "Drop"}});
-    prescribe(PrescribingScreen::Other, ApparatusBase::NotCounted);
-    const std::vector<std::vector<Variant>> sheet = sets(4);
-    prescribe(PrescribingScreen::GuidedWorkout);
-    EXPECT_EQ(sets(4), sheet);
-    // 126.7 lb at 70 %: 88 lb, from the bar's 45 lb and from 0 alike.
-    EXPECT_EQ(sheet[0][0], Variant(88.0f));
-
-    // A set below the bar is the bar itself, 45 lb, never the 44.4 of the
-    // bare conversion nor the sheet's lighter figure.
-    scratch.db().execute("UPDATE \"11\" SET \"Tmethod\" = 'Drop' WHERE rowid = 2");
-    prescribe(PrescribingScreen::GuidedWorkout);
-    EXPECT_EQ(field(1, "S3"), Variant(45.0f));
 }
 
 // A weight step outside any the editor takes works out no weight: it is

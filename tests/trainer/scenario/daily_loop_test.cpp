@@ -18,6 +18,7 @@
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/table_rows.h"
+#include "tests/trainer/records/recorded_notices.h"
 #include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/direction/exercise_catalogue.h"
@@ -26,6 +27,7 @@
 #include "trainer/frame/start_screen.h"
 #include "trainer/frame/trainer_program.h"
 #include "trainer/setup/catalogue_editor.h"
+#include "trainer/sheets/gym_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -298,6 +303,8 @@ protected:
         startRun(on.value_or(dateOf(day)));
         if (yesterdayTrained) {
             expectScreen("frmPrint2");
+            if (feedbackPageShown_)
+                feedbackPageShown_();
             enterResults(day.results);
             click("cmdEnd");
             if (day.backAndForth) {
@@ -382,6 +389,8 @@ protected:
         click("cmdNext");
         if (currentName() == "frmPrint") {
             trainedToday_ = true;
+            if (sheetShown_)
+                sheetShown_();
             sheetChartNotes_.clear();
             for (int row = 0; row < 4; ++row) {
                 const auto* chart = control<ui::Chart>("MSChart1", row);
@@ -410,8 +419,11 @@ protected:
         } else {
             expectScreen("frmRStretch");
             click("cmdNext");
-            for (int exercise = 0; exercise < 20 && currentName() == "ShowWorkout3"; ++exercise)
+            for (int exercise = 0; exercise < 20 && currentName() == "ShowWorkout3"; ++exercise) {
+                if (exerciseShown_)
+                    exerciseShown_();
                 click("cmdNext");
+            }
             expectScreen("frmRStretch2");
             click("cmdNext");
             ASSERT_TRUE(scripted_->end.ended()) << seen();
@@ -540,6 +552,11 @@ protected:
     bool trainedToday_ = false;
     std::string weightChartNote_;              // the note under the weight-and-waist chart
     std::vector<std::string> sheetChartNotes_; // the notes under the gym sheet's drawn history charts
+    // Called on the way through a day: the gym sheet and the feedback page
+    // as they come up, each exercise of the guided workout as it is shown.
+    std::function<void()> sheetShown_;
+    std::function<void()> feedbackPageShown_;
+    std::function<void()> exerciseShown_;
     // Set, the day's drive stops at the first critical box (DayStopped).
     bool stopAtFailure_ = false;
     struct DayStopped {};
@@ -691,6 +708,167 @@ TEST_F(DailyLoop, AMonthOfDirectionsAndFeedbackThroughTheScreens)
     for (const setup::EditedExercise& e : edited)
         EXPECT_EQ(e.maxW, booked.at(e.name).maxW) << e.name;
 }
+
+// The sets of a day's work list: per exercise the three weights and the
+// three repetition counts, as a table holds them or a screen shows them.
+using DaySets = std::vector<std::vector<float>>;
+
+// One day's sets on every screen that shows them, in kilograms ("g") and in
+// pounds ("ounce" in the settings row): the gym sheet as shown and printed,
+// its copy for the handheld, the guided workout, the next day's feedback
+// page, and the re-printed sheet, whose weights are the sheet's uncut.
+class SameSetsOnEveryScreen : public DailyLoop, public ::testing::WithParamInterface<const char*> {
+protected:
+    static DaySets setsIn(db::Database db, const char* table)
+    {
+        DaySets sets;
+        for (db::Recordset rs = db.openRecordset(table); !rs.eof(); rs.moveNext()) {
+            if (rs.field(table == std::string("111") ? "TName" : "Tname").toString() == "NoTrain")
+                continue;
+            std::vector<float> row;
+            for (const char* field : {"S1", "S2", "S3", "R1", "R2", "R3"})
+                row.push_back(float(rs.field(field).toDouble()));
+            sets.push_back(row);
+        }
+        return sets;
+    }
+    // What the labels of the first page of a sheet show, rows 1 to 4.
+    DaySets shownOnPage(const char* weights, const char* reps, int rows, const std::array<std::string, 3>& suffix,
+                        bool sheetIndexes)
+    {
+        DaySets sets;
+        for (int k = 0; k < std::min(rows, 4); ++k) {
+            std::vector<float> row(6);
+            for (int j = 0; j < 3; ++j) {
+                // The sheet numbers its set labels across the frames.
+                const int index = sheetIndexes ? (j == 2 ? 8 + k : 2 * k + j) : k;
+                row[std::size_t(j)] = caption((weights + suffix[std::size_t(j)]).c_str(), index).toFloat();
+                row[std::size_t(3 + j)] = caption((reps + suffix[std::size_t(j)]).c_str(), index).toFloat();
+            }
+            sets.push_back(row);
+        }
+        return sets;
+    }
+    static DaySets firstPage(DaySets sets)
+    {
+        if (sets.size() > 4)
+            sets.resize(4);
+        return sets;
+    }
+    // The re-print's prescription over a copy of the committed database.
+    DaySets reprinted()
+    {
+        const std::filesystem::path copy = folder_.file("reprint.mdb");
+        std::filesystem::copy_file(folder_.file("temp.mdb"), copy, std::filesystem::copy_options::overwrite_existing);
+        db::Database db = db::Database::open(copy);
+        training::test::RecordedNotices notices;
+        sheets::PrescribeGymSheet(db, notices, training::WeightCut::None);
+        EXPECT_TRUE(notices.notPrescribed.empty());
+        return setsIn(db::Database::open(copy), "11");
+    }
+    std::vector<float> expectedMaxima()
+    {
+        std::vector<float> maxima;
+        db::Database db = master();
+        for (db::Recordset rs = db.openRecordset("11"); !rs.eof(); rs.moveNext())
+            maxima.push_back(float(rs.field("Weight").toDouble()));
+        return maxima;
+    }
+};
+
+TEST_P(SameSetsOnEveryScreen, ThreeDaysOfSetsAgreeOnTheSheetTheWorkoutTheFeedbackAndTheReprint)
+{
+    {
+        db::Database db = master();
+        db::Recordset settings = db.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("WMeasure", std::string(GetParam()));
+        settings.update();
+    }
+    firstRunSetup();
+    if (HasFatalFailure())
+        return;
+
+    const std::array<std::string, 3> noSuffix = {"", "", ""};
+    DaySets sheet;
+    DaySets sheetShown;
+    DaySets guidedShown;
+    DaySets feedbackShown;
+    sheetShown_ = [&] { sheetShown = shownOnPage("lblWeight", "lblReps", int(workList().size()), noSuffix, true); };
+    exerciseShown_ = [&] {
+        std::vector<float> row;
+        for (const char* label : {"lblSet1Out", "lblSet2Out", "lblSet3Out", "lblRep1Out", "lblRep2Out", "lblRep3Out"})
+            row.push_back(caption(label, -1).toFloat());
+        guidedShown.push_back(row);
+    };
+    feedbackPageShown_ = [&] {
+        feedbackShown = shownOnPage("lblWeight", "lblReps", int(workList().size()), {"", "2", "3"}, false);
+        EXPECT_EQ(setsIn(db::Database::open(folder_.file("123.mdb")), "11"), sheet) << "the feedback page";
+    };
+
+    int trainingDays = 0;
+    int exercisesCompared = 0;
+    bool yesterdayTrained = false;
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", day " << d + 1);
+        if (d > 0) {
+            feedbackShown.clear();
+            giveFeedback(kMonth[std::size_t(d)], yesterdayTrained);
+            if (HasFatalFailure())
+                return;
+            if (yesterdayTrained) {
+                EXPECT_EQ(feedbackShown, firstPage(sheet)) << "the feedback page's labels";
+            }
+        }
+        if (d == 3)
+            break;
+        sheetShown.clear();
+        makeDirection(kMonth[std::size_t(d)]);
+        if (HasFatalFailure())
+            return;
+        yesterdayTrained = trainedToday_;
+        if (!trainedToday_)
+            continue;
+        ++trainingDays;
+        sheet = setsIn(master(), "11");
+        EXPECT_EQ(sheetShown, firstPage(sheet)) << "the sheet's labels";
+        EXPECT_EQ(setsIn(master(), "111"), sheet) << "the handheld's copy";
+        const DaySets reprint = reprinted();
+        ASSERT_EQ(reprint.size(), sheet.size());
+        for (std::size_t row = 0; row < sheet.size(); ++row)
+            for (std::size_t i = 0; i < 6; ++i)
+                EXPECT_EQ(i < 3 ? float(std::trunc(double(reprint[row][i]) * 10) / 10) : reprint[row][i], sheet[row][i])
+                    << "the re-print, exercise " << row + 1 << ", value " << i + 1;
+
+        const std::vector<float> maxima = expectedMaxima();
+        guidedShown.clear();
+        workout(dateOf(kMonth[std::size_t(d)]));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(setsIn(master(), "11"), sheet) << "the guided workout";
+        EXPECT_EQ(guidedShown, sheet) << "the guided workout's labels";
+        EXPECT_EQ(expectedMaxima(), maxima) << "the expected maxima after the workout";
+        // No set above the expected maximum, in the row's unit.
+        db::Database db = master();
+        db::Recordset rs = db.openRecordset("11");
+        for (std::size_t row = 0; row < sheet.size(); ++row, rs.moveNext()) {
+            const float maximum =
+                training::kilogramsInRowUnit(rs.field("Weight").toDouble(), rs.field("MeasureW").toString());
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_LE(sheet[row][i], maximum) << "exercise " << row + 1;
+            EXPECT_EQ(rs.field("MeasureW").toString(), std::string(GetParam()) == "g" ? "kg(kilogram)" : "lb(pound)");
+        }
+        exercisesCompared += int(sheet.size());
+    }
+    EXPECT_GE(trainingDays, 2);
+    EXPECT_GE(exercisesCompared, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SameSetsOnEveryScreen, ::testing::Values("g", "ounce"),
+                         [](const ::testing::TestParamInfo<const char*>& unit) {
+                             return std::string(unit.param) == "g" ? "Kilograms" : "Pounds";
+                         });
 
 // A value another program damaged, met by a screen on the way through a
 // day: the user is told in a critical box that names its table and field,

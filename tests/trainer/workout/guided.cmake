@@ -2,7 +2,7 @@
 # workout screens driven headless from the start screen's training route.
 zuv_add_test(workout_rules_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/workout_rules_test.cpp
-  LIBS zuv_trainer_workout_core)
+  LIBS zuv_trainer_workout_core zuv_sheets_core zuv_test_support)
 
 zuv_add_test(training_run_test
   SOURCES

@@ -100,8 +100,31 @@ TEST_F(GymWorkoutTest, TheExpectedMaximumIsShownCutAndGivesTheWarmUpWeightInTheS
         EXPECT_EQ(shown("lblMeasure(2)"), exercise.unit);
         EXPECT_EQ(shown("lblWarmUp"), exercise.warmUp);
     }
-    // The cut value shown is the value stored.
-    EXPECT_FLOAT_EQ(float(workField(0, "Weight").toDouble()), 80.4f);
+}
+
+// The expected maximum is shown cut, but the day's figure stays as the
+// direction wrote it: the feedback page and the re-print prescribe from it
+// after the workout, and must give the sets the workout showed.
+TEST_F(GymWorkoutTest, SteppingThroughTheDayLeavesEveryExpectedMaximumAsStored)
+{
+    const std::vector<WorkRow> day = {{1, "Bench Press(standard)", 25.65f, "Pyramid"},
+                                      {2, "Incline Bench Press", 19.95f, "Straight"},
+                                      {3, "Squat", 80.46f, "Drop", "lb(pound)"}};
+    open(day);
+    const std::vector<QString> captions = {"25.6", "19.9", "80.4"};
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        if (i > 0)
+            next();
+        EXPECT_EQ(shown("lblMaxAim"), captions[i]);
+    }
+    previous();
+    previous();
+    next();
+    program->host().unload(kGym);
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        SCOPED_TRACE(day[i].name);
+        EXPECT_EQ(float(workField(int(i), "Weight").toDouble()), day[i].weight);
+    }
 }
 
 TEST_F(GymWorkoutTest, EnteredSetsGiveTheActualMaximumAndAreStoredWithTheExercise)
@@ -227,6 +250,16 @@ TEST_F(FloorlyWorkoutTest, TypedRepetitionsAreKeptForTheRunAndStoredWithTheExerc
     EXPECT_EQ(entry("txtRep1In"), "12");
     next();
     EXPECT_EQ(entry("txtRep1In"), "6");
+}
+
+TEST_F(FloorlyWorkoutTest, AWorkingLoadIsShownCutAndStaysAsStored)
+{
+    open({{90, "(FL)Push-up", 12.35f, "30"}, {91, "(FL)Wide Push-up", 10, "10"}});
+    EXPECT_EQ(shown("lblMaxAim"), "12.3");
+    next();
+    previous();
+    program->host().unload(kFloorly);
+    EXPECT_EQ(float(workField(0, "Weight").toDouble()), 12.35f);
 }
 
 TEST_F(FloorlyWorkoutTest, AnExerciseNotShownYetInTheRunKeepsWhatTheWorkListHolds)
