@@ -68,13 +68,17 @@ std::optional<PrintFailure> writeWhole(const QByteArray& page, const QString& fi
   errno = 0;
   if (!out->open(QIODevice::WriteOnly)) return cannotWrite(errno, file);
   errno = 0;
-  if (out->write(page) != page.size()) {
+  // A page smaller than the device's buffer meets a full disk only as the
+  // buffer is emptied, and a commit does not report that failure: it would
+  // give the name an empty file. So every byte is on its way to the disk
+  // before the commit.
+  if (out->write(page) != page.size() || !out->flush()) {
     const int error = errno;
     if (whole != nullptr) whole->cancelWriting();
     return cannotWrite(error, file);
   }
   errno = 0;
-  if (whole != nullptr ? !whole->commit() : !out->flush()) return cannotWrite(errno, file);
+  if (whole != nullptr && !whole->commit()) return cannotWrite(errno, file);
   return std::nullopt;
 }
 

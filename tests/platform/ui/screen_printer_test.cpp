@@ -4,6 +4,7 @@
 #include "platform/ui/screen_printer.h"
 #include "tests/support/full_disk_file.h"
 #include "tests/support/printed_pdf.h"
+#include "tests/support/small_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,38 @@ TEST(ScreenPrinter, APageTheDiskHasNoRoomForLeavesNoFileAndSaysTheDiskIsFull) {
     EXPECT_EQ(zuv::test::ReadPrintedPdf(file).pages, 1);
     QFile::remove(file);
   }
+}
+
+// A page smaller than the buffer a file's writes pass through, printed on
+// a real full disk: its bytes fail to reach the disk only as the buffer is
+// emptied, after every write was taken. That is a failure like any other:
+// the older file of the name keeps its bytes and no other file is left.
+TEST(ScreenPrinter, ASmallPageOnAFullDiskIsAFailureAndTheOlderFileStays) {
+  zuv::test::SmallFileSystem disk(64 << 10);
+  const QString folder = QString::fromStdString(disk.path().string());
+  const QString file = folder + "/sheet.pdf";
+  QWidget sheet;
+  sheet.resize(40, 30);
+  zuv::ui::PdfScreenPrinter printer(file);
+  ASSERT_EQ(printer.print(sheet), zuv::ui::PrintResult::Printed);
+  const auto bytes = [&file] {
+    QFile pdf(file);
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+  };
+  const QByteArray older = bytes();
+  ASSERT_LT(older.size(), 16 * 1024) << "the page fits in the write buffer";
+
+  disk.fillLeaving(0);
+  EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
+  EXPECT_EQ(printer.failure().cause, "The disk is full: " + file + " cannot be written. Please make room on the disk.");
+  EXPECT_EQ(printer.failure().detail, "No space left on device.");
+  EXPECT_TRUE(printer.savedFile().isEmpty());
+  EXPECT_EQ(bytes(), older);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "sheet.pdf"}));
+
+  disk.makeRoom();
+  EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Printed);
+  EXPECT_EQ(zuv::test::ReadPrintedPdf(file).pages, 1);
 }
 
 TEST(ScreenPrinter, PdfFilesStartInTheDocumentsFolderElseInTheHomeFolder) {
