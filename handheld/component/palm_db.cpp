@@ -22,6 +22,7 @@
 #include <QEventLoop>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,17 @@ fs::path exchangeFolder()
     }
 }
 
+// A disk that had no room for `file` (for its bytes, or for a new file),
+// said first with `made`, the file the user knows; nothing where the system
+// error number `error` says another failure.
+std::optional<ComponentError> noRoomFor(int error, const fs::path& file, const fs::path& made, std::string detail)
+{
+    const db::FailureCause cause = db::causeOfErrnoAt(error, file);
+    if (cause != db::FailureCause::DiskFull && cause != db::FailureCause::NoNewFile)
+        return std::nullopt;
+    return ComponentError(ErrorNumber::DiskFull, db::causeSentence(cause, made.string()), std::move(detail));
+}
+
 // `made` is the file the text is for, as the user knows it: a disk without
 // room is said first, with that file.
 void writeExchangeFile(const fs::path& file, const fs::path& made, const std::string& text)
@@ -76,10 +88,9 @@ void writeExchangeFile(const fs::path& file, const fs::path& made, const std::st
         return;
     const int error = errno;
     const std::string cannot = "The exchange file " + file.string() + " cannot be written";
-    if (error != ENOSPC && error != EDQUOT)
-        throw ComponentError(ErrorNumber::FileAccess, cannot + ".");
-    throw ComponentError(ErrorNumber::DiskFull, db::causeSentence(db::causeOfErrnoAt(error, file), made.string()),
-                         cannot + ": " + std::strerror(error) + ".");
+    if (std::optional<ComponentError> full = noRoomFor(error, file, made, cannot + ": " + std::strerror(error) + "."))
+        throw *full;
+    throw ComponentError(ErrorNumber::FileAccess, cannot + ".");
 }
 
 std::optional<std::string> readWholeFile(const fs::path& file)
@@ -107,9 +118,33 @@ std::string firstLine(const std::string& text)
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// The converter says why it failed on its output stream; its error stream
-// carries warnings (every handheld-written backup warns of its 1904 dates),
-// which are the reason only when nothing else was said.
+// Why a file step of the converter failed, as it says on its error stream
+// in the line "<file>: <the system's words> (errno <number>)".
+struct SystemReason {
+    std::string words;
+    int error = 0;
+};
+
+std::optional<SystemReason> systemReason(const std::string& errors)
+{
+    const std::string_view marker = " (errno ";
+    const std::size_t at = errors.rfind(marker);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::size_t line = errors.rfind('\n', at);
+    const std::size_t words = errors.rfind(": ", at);
+    int error = 0;
+    const char* number = errors.data() + at + marker.size();
+    if (words == std::string::npos || (line != std::string::npos && words < line) ||
+        std::from_chars(number, errors.data() + errors.size(), error).ec != std::errc() || error <= 0)
+        return std::nullopt;
+    return SystemReason{errors.substr(words + 2, at - words - 2), error};
+}
+
+// The converter says why it failed on its output stream, and the system's
+// reason for a failed file step on its error stream; that stream's other
+// lines are warnings (every handheld-written backup warns of its 1904
+// dates), which are the reason only when nothing else was said.
 std::string describeFailedRun(const sys::RunOutcome& run)
 {
     if (!run.ended())
@@ -117,6 +152,8 @@ std::string describeFailedRun(const sys::RunOutcome& run)
     std::string why = firstLine(run.output);
     if (why.empty())
         why = firstLine(run.errors);
+    else if (const std::optional<SystemReason> reason = systemReason(run.errors))
+        why += ": " + reason->words;
     return (why.empty() ? std::string() : why + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
 }
 
@@ -245,7 +282,13 @@ bool PalmDB::Createdb()
         busy.restore();
         if (!run || !isWrittenPdb(pdb)) {
             fs::remove(pdb, ec);
-            report({"There was a problem writing the pdb file.", {}});
+            const std::string detail =
+                run ? "The converter dbtext ended without writing " + pdb.string() + "."
+                    : "The converter dbtext could not write " + pdb.string() + ": " + describeFailedRun(run) + ".";
+            const std::optional<SystemReason> reason = systemReason(run.errors);
+            if (std::optional<ComponentError> full = reason ? noRoomFor(reason->error, pdb, pdb, detail) : std::nullopt)
+                throw *full;
+            report({"There was a problem writing the pdb file.", detail});
             return false;
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));

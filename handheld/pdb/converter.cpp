@@ -3,7 +3,9 @@
 // reported first; a file is written under a name of its own beside the
 // output and takes the output's name only once it is whole, so a run that
 // fails leaves the file it would have replaced as it was. The caller tells
-// success from failure by the exit code alone.
+// success from failure by the exit code; where a file step failed, the
+// error stream says the system's reason with its number, so that a caller
+// can tell a full disk from other failures.
 #include "converter.h"
 
 #include "pdb_file.h"
@@ -11,7 +13,9 @@
 #include "temporary_output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -29,6 +33,7 @@ namespace {
 struct UsageExit {
     std::string message;
     std::string argument;
+    int error = 0; // the system's error number where a file step failed
 };
 
 struct FileCloser {
@@ -49,6 +54,18 @@ std::string shown(std::string_view bytes)
     std::string out;
     appendShownBytes(out, bytes, Quotes::AsTheyAre);
     return out;
+}
+
+// The system's reason for a failed file step, as "<file>: No space left
+// on device (errno 28)": the words for whoever reads it, the number for the
+// component, whose words do not depend on the language.
+void printReason(std::FILE* err, const UsageExit& exit)
+{
+    if (exit.error == 0)
+        return;
+    writeLine(err,
+              shown(exit.argument) + ": " + std::strerror(exit.error) + " (errno " + std::to_string(exit.error) + ")");
+    std::fflush(err);
 }
 
 void printUsage(std::FILE* out, const UsageExit& exit)
@@ -106,7 +123,7 @@ FileHandle openInputFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw UsageExit{"Can not open ", path};
+        throw UsageExit{"Can not open ", path, errno};
     struct stat info {};
     const bool statted = ::fstat(fd, &info) == 0;
     if (!statted || !S_ISREG(info.st_mode)) {
@@ -117,8 +134,9 @@ FileHandle openInputFile(const std::string& path)
     }
     FileHandle file(::fdopen(fd, "rb"));
     if (!file) {
+        const int error = errno;
         ::close(fd);
-        throw UsageExit{"Can not open ", path};
+        throw UsageExit{"Can not open ", path, error};
     }
     return file;
 }
@@ -132,6 +150,7 @@ bool readUpTo(std::FILE* stream, std::string& into, std::size_t limit, const std
         into.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     char buffer[65536];
     std::size_t n;
+    errno = 0;
     while ((n = std::fread(buffer, 1, std::min(sizeof buffer, limit + 1 - into.size()), stream)) > 0) {
         into.append(buffer, n);
         if (into.size() > limit) {
@@ -140,7 +159,7 @@ bool readUpTo(std::FILE* stream, std::string& into, std::size_t limit, const std
         }
     }
     if (std::ferror(stream))
-        throw UsageExit{"Can not open ", name};
+        throw UsageExit{"Can not open ", name, errno};
     return true;
 }
 
@@ -148,9 +167,10 @@ bool readUpTo(std::FILE* stream, std::string& into, std::size_t limit, const std
 // closed pipe is a failure, not a quiet half-written file.
 void finishWrite(std::FILE* stream, std::string_view bytes, const std::string& name)
 {
+    errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (!written || std::fflush(stream) != 0)
-        throw UsageExit{"Can not open for writing ", name};
+        throw UsageExit{"Can not open for writing ", name, errno};
 }
 
 // The output file named on the command line: a regular file, or a name
@@ -173,21 +193,24 @@ public:
         std::error_code ec;
         const std::filesystem::path target =
             exists ? std::filesystem::canonical(m_name, ec) : std::filesystem::path(m_name);
-        if (ec || (exists && ::access(target.c_str(), W_OK) != 0))
-            fail();
+        if (ec)
+            fail(ec.value());
+        if (exists && ::access(target.c_str(), W_OK) != 0)
+            fail(errno);
         try {
             m_temporary.emplace(target);
-        } catch (const std::system_error&) {
-            fail();
+        } catch (const std::system_error& e) {
+            fail(e.code().value());
         }
         // The stream has a descriptor of its own, so closing it keeps the
         // temporary file's lock until the file has taken the output's name.
         const int fd = ::dup(m_temporary->descriptor());
         m_file.reset(fd < 0 ? nullptr : ::fdopen(fd, "wb"));
         if (!m_file) {
+            const int error = errno;
             if (fd >= 0)
                 ::close(fd);
-            fail();
+            fail(error);
         }
         // The new file takes the old one's permissions, or those a file
         // created here would get.
@@ -205,15 +228,15 @@ public:
     {
         finishWrite(m_file.get(), bytes, m_name);
         if (::fsync(fileno(m_file.get())) != 0)
-            fail();
+            fail(errno);
         if (std::fclose(m_file.release()) != 0)
-            fail();
+            fail(errno);
         if (!m_temporary->replaceTarget())
-            fail();
+            fail(errno);
     }
 
 private:
-    [[noreturn]] void fail() const { throw UsageExit{"Can not open for writing ", m_name}; }
+    [[noreturn]] void fail(int error) const { throw UsageExit{"Can not open for writing ", m_name, error}; }
 
     std::string m_name;
     // Removed when the run ends before the file is put in place.
@@ -299,6 +322,7 @@ int runConverter(const std::vector<std::string>& args, ConverterStreams io)
         return kConverted;
     } catch (const UsageExit& exit) {
         printUsage(io.out, exit);
+        printReason(io.err, exit);
         return kUsageExit;
     } catch (const TextParseError& e) {
         printParseError(io.out, e);

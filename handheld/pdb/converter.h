@@ -1,7 +1,9 @@
 // The dbtext command line: "-r file.pdb [file]" turns a Palm database into
 // its text form, "-w file.pdb [file]" a text form into a Palm database. The
-// handheld-database component runs it and only looks at its exit code, so
-// the codes and the order of file work are fixed. A file named as input or
+// handheld-database component runs it and goes by its exit code, so the
+// codes and the order of file work are fixed; a failed file step also says
+// the system's reason and error number on the error stream, which the
+// component reads for the cause (a full disk). A file named as input or
 // output must be a regular file (an output may also not be there yet), and
 // no input is read beyond a bound, so that no file keeps a run going for
 // ever.
@@ -26,7 +28,7 @@ enum ConverterExit { kConverted = 0, kUsageExit = 1, kParseErrorExit = 2 };
 struct ConverterStreams {
     std::FILE* in;  // the text when no text file is named (-w)
     std::FILE* out; // the text when no text file is named (-r); usage and parse errors
-    std::FILE* err; // warnings
+    std::FILE* err; // warnings; the system's reason for a failed file step
 };
 
 // `args` are the arguments after the program name.

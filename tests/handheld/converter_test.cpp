@@ -3,10 +3,12 @@
 #include "pdb_fixture.h"
 #include "program_run.h"
 #include "tests/support/event_bound.h"
+#include "tests/support/small_file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -506,4 +508,37 @@ TEST_F(Converter, AFailedWriteLeavesTheOldFileAndASuccessfulOneReplacesIt)
     ASSERT_EQ(::stat(path("keep.pdb").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(files(), (std::vector<std::string>{"keep.pdb", "link.pdb", "many.txt"}));
+}
+
+// A disk without room for the database, met as the system meets it: the
+// run fails, its error stream says the system's reason with its number,
+// which the component reads for the cause, and an older database of the
+// name stays as it was, with no file of the run beside it. With room the
+// same run writes it.
+TEST_F(Converter, AFullDiskIsSaidWithTheSystemsReasonAndTheOldFileStays)
+{
+    zuv::test::SmallFileSystem disk(64 << 10);
+    const std::string pdb = (disk.path() / "train.pdb").string();
+    std::ofstream(pdb, std::ios::binary) << "the older file";
+    put("plain.txt", kFixturePlainText);
+    disk.fillLeaving(0);
+
+    ProgramResult run = dbtext({"-w", pdb, path("plain.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, usageText("Can not open for writing " + pdb));
+    EXPECT_EQ(run.err, pdb + ": " + std::strerror(ENOSPC) + " (errno " + std::to_string(ENOSPC) + ")\r\n");
+    std::ifstream older(pdb, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "the older file");
+    std::vector<std::string> onDisk;
+    for (const auto& entry : fs::directory_iterator(disk.path()))
+        onDisk.push_back(entry.path().filename().string());
+    std::sort(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(onDisk, (std::vector<std::string>{".filler", "train.pdb"}));
+
+    disk.makeRoom();
+    run = dbtext({"-w", pdb, path("plain.txt")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    std::ifstream written(pdb, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), fixturePdb());
 }

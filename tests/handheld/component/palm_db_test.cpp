@@ -7,6 +7,7 @@
 #include "pdb_file.h"
 #include "tests/handheld/pdb_fixture.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/small_file_system.h"
 
 #include "platform/db/database.h"
 
@@ -16,7 +17,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -300,6 +303,14 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
     // An earlier export's file must not survive a failed one.
     auto palm = component();
     ASSERT_TRUE(palm.Createdb());
+    // The converter's failure names the file and says what the converter
+    // said, after the box's own words.
+    const auto problem = [this](const std::string& name, const std::string& said) {
+        return QString::fromStdString("There was a problem writing the pdb file.\n\nThe converter dbtext " +
+                                      std::string(said.empty() ? "ended without writing " : "could not write ") +
+                                      (m_workFolder / (name + ".pdb")).string() + (said.empty() ? "" : ": " + said) +
+                                      ".");
+    };
     const struct {
         const char* what;
         fs::path converter;
@@ -309,11 +320,11 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
         QString box;
     } cases[] = {
         {"converter refuses the creator", ZUV_DBTEXT, "zuvPP", "train", "111",
-         "There was a problem writing the pdb file."},
+         problem("train", "Creator ID too long, maximum 4 characters in line 3: \"zuvPP\" (exit code 2)")},
         {"name too long for the converter", ZUV_DBTEXT, "zuvP", "train456789012345678901234567", "111",
-         "There was a problem writing the pdb file."},
-        {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111",
-         "There was a problem writing the pdb file."},
+         problem("train456789012345678901234567", "Name too long, maximum 31 characters in line 1: "
+                                                  "\"train456789012345678901234567.pdb\" (exit code 2)")},
+        {"converter ends well but writes nothing", "/bin/true", "zuvP", "train", "111", problem("train", "")},
         {"converter missing", "/nonexistent/dbtext", "zuvP", "train", "111", "(error 53)"},
         {"empty table", ZUV_DBTEXT, "zuvP", "train", "181",
          "The table \"181\" holds no rows to write.\nThere is nothing to send yet.\n\n(error 3021)"},
@@ -337,6 +348,52 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
         EXPECT_TRUE(workFiles().empty()) << c.what;
     }
     EXPECT_FALSE(fs::exists(m_workFolder.parent_path() / "train.pdb"));
+}
+
+// A work folder on a disk without room, for the exchange text or, with
+// the text written, for the converter's file: the box says first that the
+// disk is full, naming the .pdb, and last what failed and the system's
+// words; no file is left. With room the same export writes the file.
+TEST_F(PalmDBTest, AFullDiskIsSaidFirstWithThePdbItStopped)
+{
+    fillTrainingTable();
+    zuv::test::SmallFileSystem disk(64 << 10);
+    m_workFolder = disk.path() / "work";
+    fs::create_directory(m_workFolder);
+    ::setenv("ZUV_WORK_DIR", m_workFolder.c_str(), 1);
+    const std::string pdb = (m_workFolder / "train.pdb").string();
+    const std::string full = "The disk is full: " + pdb +
+                             " cannot be written. Please make room on the disk.\nThen try "
+                             "again.\n\n";
+    const std::string noSpace = std::strerror(ENOSPC);
+    const struct {
+        const char* what;
+        std::uintmax_t room;
+        std::string box;
+    } cases[] = {
+        {"no room for the exchange text", 0,
+         full + "The exchange file " + (m_workFolder / "train.tmp").string() + " cannot be written: " + noSpace +
+             ". (error 61)"},
+        {"room for the exchange text alone", 4096,
+         full + "The converter dbtext could not write " + pdb + ": Can not open for writing " + pdb + ": " + noSpace +
+             " (exit code 1). (error 61)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_boxes = {};
+        disk.fillLeaving(c.room);
+        auto palm = component();
+        EXPECT_FALSE(palm.Createdb());
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromStdString(c.box)});
+        EXPECT_TRUE(workFiles().empty());
+
+        disk.makeRoom();
+        m_boxes = {};
+        EXPECT_TRUE(palm.Createdb());
+        EXPECT_EQ(boxes(), std::vector<QString>{"The train.pdb file was written successfully."});
+        EXPECT_EQ(readPdbFile(pdb).records.size(), 3u);
+        fs::remove(pdb);
+    }
 }
 
 TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
