@@ -21,6 +21,7 @@
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/small_file_system.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/working_copy.h"
@@ -645,6 +646,64 @@ TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
     EXPECT_FALSE(fs::exists(install / "train.pdb"));
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());
+}
+
+// An install folder on a full disk: the box says so first, naming the file
+// there, nothing of the send stays in the folder, and the box offers
+// another folder. Declined, the same click after room places both files
+// whole; accepted, the tool's own chooser takes another folder and the
+// files go there.
+TEST_F(ReprintTest, AFullInstallFolderKeepsNoFileAndOffersAnother)
+{
+    commitDay(2);
+    test::SmallFileSystem disk(64 << 10);
+    const fs::path full = disk.path() / "Install";
+    fs::create_directory(full);
+    setInstallFolder(full.string());
+    disk.fillLeaving(0);
+    startTool();
+    const auto exportNow = [this] {
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    };
+
+    scripted_.messages.answerNo();
+    exportNow();
+    EXPECT_EQ(scripted_.messages.unansweredLeft(), 0u);
+    EXPECT_TRUE(messages().back().startsWith(
+        QString::fromStdString("The disk is full: " + (full / "train.pdb").string() +
+                               " cannot be written. Please make room on the disk.\nNothing was handed to the "
+                               "handheld.\n\n")))
+        << messages().back().toStdString();
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_FALSE(shown(QStringLiteral("Please do HotSync")));
+
+    disk.makeRoom();
+    exportNow();
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("Please do HotSync")));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, full / "train.pdb").size(), 3u);
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, full / "nutri.pdb").size(), 2u);
+
+    fs::remove(full / "train.pdb");
+    fs::remove(full / "nutri.pdb");
+    disk.fillLeaving(0);
+    const fs::path other = scratch() / "Install";
+    fs::create_directories(other);
+    scripted_.messages.answerYes();
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [&other](QWidget* dialog) {
+        test::WhenModal(QStringLiteral("WinSeek2Solo"), [&other](QWidget* chooser) {
+            static_cast<sheets::FolderChooser*>(chooser)->showFolder(QString::fromStdString(other.string()));
+            test::ClickIn(chooser, "cmdExit");
+        });
+        test::ClickIn(dialog, "cmdOut");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    EXPECT_TRUE(shown(QStringLiteral("Setting for Palm has been done.")));
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("Please do HotSync")));
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "train.pdb").size(), 3u);
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "nutri.pdb").size(), 2u);
+    EXPECT_EQ(master().openRecordset("sokutei").field("Biceps").toString(), other.string());
 }
 
 TEST_F(ReprintTest, AMissingInstallProgramIsSaidPlainlyAndTheFilesStayPlaced)

@@ -41,6 +41,11 @@ const Explanation kExplanations[] = {
      "Today's entries are kept only when the day ends with [OK] on its last screen.\n\n"
      "Yes: ZUV closes and today's entries are given up; start ZUV again to enter the day anew.\n"
      "No: ZUV stays open where you were, with everything you have entered."},
+    {"Do you want to choose another folder for the handheld now?",
+     "The folder chosen for the handheld could not take today's files, so nothing was handed over.\n\n"
+     "Yes: you choose another folder, and the files are placed there.\n"
+     "No: the folder stays chosen; click [ZUV to Palm] again once it can take the files (on a full disk, once "
+     "there is room)."},
     {"Can you have a meal ",
      "Your protein for the day is more than one meal can use when spread over your present number of meals.\n\n"
      "Yes: your meals a day rise to the number asked, from today on, and you set the meal schedule again.\n"

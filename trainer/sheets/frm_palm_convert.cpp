@@ -7,6 +7,7 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/work_folder.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/question_help.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/settings_rows.h"
 #include "trainer/sheets/handheld_files.h"
@@ -78,18 +79,19 @@ bool frmPalmConvert::load()
     return true;
 }
 
-void frmPalmConvert::chooseInstallFolder()
+bool frmPalmConvert::chooseInstallFolder()
 {
     ui::MessageBoxes& messages = host_.services().messages;
     if (run_.sheetSeat == trainer::SheetSeat::Day) {
         WinSeek2 chooser(run_, messages, parentWidget());
-        chooser.exec();
-        return;
+        return chooser.exec() == QDialog::Accepted;
     }
     WinSeek2Solo chooser(HandheldFolderDatabase(run_), run_.installationFolder, messages, parentWidget(),
                          run_.installationFolder);
-    if (chooser.exec() == QDialog::Accepted)
-        run_.gPalmDesktopFolder = chooser.chosen();
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    run_.gPalmDesktopFolder = chooser.chosen();
+    return true;
 }
 
 void frmPalmConvert::convert()
@@ -118,10 +120,19 @@ void frmPalmConvert::convert()
                             text(HandheldFileName(sent[i])) + QStringLiteral("."));
         if (const std::optional<handheld::PalmDB::Failure> failure = exportTable(sent[i])) {
             // Half a day on the handheld would be read back as the whole
-            // day: an earlier day's files go too.
+            // day: an earlier day's files go too, and so does what this
+            // send wrote before the file that failed, as nothing is sent.
             withdraw(installFolder, {HandheldFile::Training, HandheldFile::Nutrition});
+            for (std::size_t k = 0; k < i; ++k)
+                RemoveHandheldWorkCopy(sent[k], workFolder);
+            // The boxes before this one said an earlier file was written.
+            const QString withoutIt = i == 0 ? QString()
+                                             : QStringLiteral(": ") + text(HandheldFileName(sent[0])) +
+                                                   QStringLiteral(" does not go without ") +
+                                                   text(HandheldFileName(sent[i]));
             messages.inform(
-                text(failure->said) + QStringLiteral("\nNothing was handed to the handheld.") +
+                text(failure->said) + QStringLiteral("\nNothing was handed to the handheld") + withoutIt +
+                    QStringLiteral(".") +
                     (failure->details.empty() ? QString() : QStringLiteral("\n\n") + text(failure->details)),
                 {}, ui::BoxIcon::Critical);
             showPageButton();
@@ -129,12 +140,9 @@ void frmPalmConvert::convert()
             return;
         }
     }
-    if (floorly) {
+    if (floorly)
         messages.inform(QStringLiteral("Floorly exercises are not transferred to PDA. Only nutrition menu is "
                                        "transferred today."));
-        // An earlier day's training would go to the handheld with today's menu.
-        withdraw(installFolder, {HandheldFile::Training});
-    }
     handOver(installFolder, workFolder, sent);
     showPageButton();
     accept();
@@ -163,18 +171,33 @@ void frmPalmConvert::withdraw(const fs::path& installFolder, std::initializer_li
         fs::remove(installFolder / HandheldFileName(file), ec);
 }
 
-void frmPalmConvert::handOver(const fs::path& installFolder, const fs::path& workFolder,
-                              const std::vector<HandheldFile>& sent)
+void frmPalmConvert::handOver(fs::path installFolder, const fs::path& workFolder, const std::vector<HandheldFile>& sent)
 {
     ui::MessageBoxes& messages = host_.services().messages;
     std::vector<fs::path> files;
     for (HandheldFile file : sent)
         files.push_back(workFolder / HandheldFileName(file));
-    if (const FileStep placed = PlaceForInstall(installFolder, files); !placed) {
-        messages.inform(text(placed.message) + QStringLiteral("\r\nPlease choose another folder."));
-        return;
-    }
     const bool both = sent.size() > 1;
+    for (;;) {
+        // A day that sends its menu alone: an earlier day's training would
+        // go to the handheld with it.
+        if (!both)
+            withdraw(installFolder, {HandheldFile::Training});
+        const FileStep placed = PlaceForInstall(installFolder, files);
+        if (placed)
+            break;
+        // Never a dead end: where the folder cannot take the files, the
+        // user may make room there or send them to another folder.
+        const QString question = QStringLiteral("Do you want to choose another folder for the handheld now?");
+        if (!messages.askYesNo(text(placed.message) + QStringLiteral("\nNothing was handed to the handheld.\n\n") +
+                                   text(placed.detail) + QStringLiteral("\n\n") + question +
+                                   QStringLiteral("\nNo: click [ZUV to Palm] again once the folder can take the "
+                                                  "files."),
+                               {}, common::QuestionHelp(question)) ||
+            !chooseInstallFolder())
+            return;
+        installFolder = run_.gPalmDesktopFolder;
+    }
     messages.inform((both ? QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in\r\n")
                           : QStringLiteral("Please do HotSync: nutri.pdb is in\r\n")) +
                     text(installFolder.string()) + QStringLiteral("\r\n") + startInstallCommand(installFolder, files) +

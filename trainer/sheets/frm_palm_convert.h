@@ -4,8 +4,9 @@
 // Floorly day its nutrition direction alone), places them in the install
 // folder the user chose, tells where they are, and starts the install
 // command of the settings store when one is set. A file that cannot be
-// written is told in one box, and nothing is handed over. Its one button,
-// Convert, is the way out.
+// written, or placed, is told in one box, the cause first, and nothing is
+// handed over; where the install folder cannot take the files, the box
+// offers to choose another. Its one button, Convert, is the way out.
 #pragma once
 
 #include "palm_db.h"
@@ -47,15 +48,16 @@ public:
 
 private:
     // The install folder's chooser of the seat; a confirmed folder becomes
-    // the run's.
-    void chooseInstallFolder();
+    // the run's. True when a folder was confirmed.
+    bool chooseInstallFolder();
     void convert();
     // Writes the file in the work folder; its failure, where it fails.
     std::optional<handheld::PalmDB::Failure> exportTable(HandheldFile file);
     // Takes the files out of the install folder, where an earlier send left them.
     static void withdraw(const std::filesystem::path& installFolder, std::initializer_list<HandheldFile> files);
-    // Places the written files in the install folder and says so.
-    void handOver(const std::filesystem::path& installFolder, const std::filesystem::path& workFolder,
+    // Places the written files in the install folder and says so. Where
+    // the folder cannot take them, says why and offers to choose another.
+    void handOver(std::filesystem::path installFolder, const std::filesystem::path& workFolder,
                   const std::vector<HandheldFile>& sent);
     // Starts the settings store's install command, if one is set, on the
     // placed files; says what became of it.

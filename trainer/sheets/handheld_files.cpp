@@ -2,6 +2,7 @@
 #include "trainer/sheets/handheld_files.h"
 
 #include "converter.h"
+#include "platform/db/failure_cause.h"
 
 #include <cstdint>
 #include <system_error>
@@ -11,6 +12,14 @@ namespace zuv::sheets {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the user is told first of a failed step on `file`: its cause in
+// plain words, where the system's error says one, else `otherwise`.
+std::string causeSentenceOr(const std::error_code& error, const fs::path& file, const std::string& otherwise)
+{
+    const std::string sentence = db::causeSentence(db::causeOfErrnoAt(error.value(), file), file.string());
+    return sentence.empty() ? otherwise : sentence;
+}
 
 // A size in whole MiB, rounded up, so a file just over a limit never
 // reads as the limit itself.
@@ -50,45 +59,62 @@ FileStep CopyHandheldBackup(const fs::path& backupFolder, HandheldFile file, con
     std::error_code ec;
     const fs::file_status status = fs::status(backup, ec);
     if (!fs::exists(status))
-        return {false, "There is no HotSync backup " + backup.string() + "."};
+        return {false, "There is no HotSync backup " + backup.string() + ".", {}};
     // Something else in its place (a folder, a device) is no backup to
     // read, and reading a device might never end.
     if (!fs::is_regular_file(status))
-        return {false, backup.string() + " is " + (fs::is_directory(status) ? "a folder" : "not a file") +
-                           ", not a HotSync backup."};
+        return {false,
+                backup.string() + " is " + (fs::is_directory(status) ? "a folder" : "not a file") +
+                    ", not a HotSync backup.",
+                {}};
     // A file larger than the converter reads is refused before it is
     // copied: copying it would hold the screen for seconds and could fill
     // the work folder, only for the converter to refuse the copy.
     if (const std::uintmax_t size = fs::file_size(backup, ec); !ec && size > handheld::kMaxInputBytes)
-        return {false, "The HotSync backup " + backup.string() + " is too large: " + mebibytes(size) + " (" +
-                           std::to_string(size) + " bytes), more than the " + mebibytes(handheld::kMaxInputBytes) +
-                           " ZUV reads from the handheld. It was not copied."};
+        return {false,
+                "The HotSync backup " + backup.string() + " is too large: " + mebibytes(size) + " (" +
+                    std::to_string(size) + " bytes), more than the " + mebibytes(handheld::kMaxInputBytes) +
+                    " ZUV reads from the handheld. It was not copied.",
+                {}};
     fs::copy_file(backup, workFolder / HandheldFileName(file), fs::copy_options::overwrite_existing, ec);
     if (ec) {
         RemoveHandheldWorkCopy(file, workFolder);
-        return {false, "The HotSync backup " + backup.string() + " cannot be copied: " + ec.message() + "."};
+        return {false, "The HotSync backup " + backup.string() + " cannot be copied: " + ec.message() + ".", {}};
     }
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 FileStep PlaceForInstall(const fs::path& installFolder, const std::vector<fs::path>& files)
 {
     std::error_code ec;
     for (const fs::path& file : files) {
-        fs::remove(installFolder / file.filename(), ec);
+        const fs::path old = installFolder / file.filename();
+        fs::remove(old, ec);
         if (ec)
-            return {false, "The old " + file.filename().string() + " in " + installFolder.string() +
-                               " cannot be removed: " + ec.message() + "."};
+            return {false,
+                    causeSentenceOr(ec, old,
+                                    "The old " + file.filename().string() + " in " + installFolder.string() +
+                                        " cannot be removed."),
+                    ec.message() + "."};
     }
+    std::vector<fs::path> placed;
     for (const fs::path& file : files) {
         if (!fs::is_regular_file(file, ec))
             continue;
-        fs::copy_file(file, installFolder / file.filename(), fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            return {false, file.filename().string() + " cannot be placed in " + installFolder.string() + ": " +
-                               ec.message() + "."};
+        const fs::path target = installFolder / file.filename();
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            placed.push_back(target);
+            for (const fs::path& taken : placed) {
+                std::error_code ignored;
+                fs::remove(taken, ignored);
+            }
+            const std::string cannot = file.filename().string() + " cannot be placed in " + installFolder.string();
+            return {false, causeSentenceOr(ec, target, cannot + "."), cannot + ": " + ec.message() + "."};
+        }
+        placed.push_back(target);
     }
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 } // namespace zuv::sheets

@@ -26,6 +26,7 @@ std::filesystem::path HandheldBackupPath(const std::filesystem::path& backupFold
 struct FileStep {
     bool done = false;
     std::string message; // why not, in a sentence for the user
+    std::string detail;  // the system's words for it, where they add to the message
     explicit operator bool() const { return done; }
 };
 
@@ -39,9 +40,13 @@ FileStep CopyHandheldBackup(const std::filesystem::path& backupFolder, HandheldF
 // Removes the work folder's copy of the file.
 void RemoveHandheldWorkCopy(HandheldFile file, const std::filesystem::path& workFolder);
 
-// Places the written files in the install folder under their own names.
-// Earlier copies of every file named are removed first; a file that was
-// not written (missing in the work folder) is not placed.
+// Places the written files in the install folder under their own names,
+// all of them or none: the handheld software would send half a day, or an
+// empty file, as the day. Earlier copies of every file named are removed
+// first; a file that was not written (missing in the work folder) is not
+// placed. Where a file cannot be placed, what it left and the files placed
+// before it are taken out again, and the message says the cause first,
+// naming the file in the install folder.
 FileStep PlaceForInstall(const std::filesystem::path& installFolder, const std::vector<std::filesystem::path>& files);
 
 } // namespace zuv::sheets

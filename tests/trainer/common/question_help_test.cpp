@@ -30,6 +30,7 @@ TEST(QuestionHelp, EveryQuestionHasItsOwnExplanation)
         QStringLiteral("Have you finished weight-training?"),
         QStringLiteral("Going back to Warm-up stretch?"),
         QStringLiteral("Closing ZUV now does not keep what you have entered today. Close it?"),
+        QStringLiteral("Do you want to choose another folder for the handheld now?"),
         text(direction::kUpperBodyQuestion),
         text(direction::kLowerBodyQuestion),
         QString::fromStdString(nutrition::moreMealsQuestion(5)),

@@ -2,6 +2,7 @@
 // folders the choosers accept, where they open, and that a copy left from
 // an earlier run is never passed on.
 #include "converter.h"
+#include "tests/support/small_file_system.h"
 #include "trainer/sheets/handheld_files.h"
 #include "trainer/sheets/handheld_folders.h"
 
@@ -9,7 +10,9 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace zuv::sheets {
@@ -144,6 +147,47 @@ TEST_F(HandheldFilesTest, InstallFolderGetsTheWrittenFilesOnly)
     EXPECT_EQ(read(install / "train.pdb"), "train");
     EXPECT_FALSE(fs::exists(install / "nutri.pdb")); // not written: not passed on as this day's
     EXPECT_FALSE(fs::exists(path("x")));
+}
+
+// An install folder on a disk that cannot take both files, with no room
+// but that of the earlier day's files, or with room for the first file
+// alone once they are gone (each file takes three pages, each earlier one
+// a page): nothing of the send stays there
+// (neither the file placed before nor what the failed copy left), the
+// earlier files are gone, and the message says the cause first, naming the
+// file in the install folder. With room the same files are placed whole.
+TEST_F(HandheldFilesTest, AnInstallFolderThatCannotTakeBothFilesKeepsNone)
+{
+    const fs::path work = folder("work");
+    write(work / "train.pdb", std::string(9000, 't'));
+    write(work / "nutri.pdb", std::string(9000, 'n'));
+    test::SmallFileSystem disk(64 << 10);
+    const fs::path install = disk.path() / "Install";
+    fs::create_directory(install);
+    const struct {
+        const char* what;
+        std::uintmax_t room;
+        const char* stopped;
+    } cases[] = {{"full", 0, "train.pdb"}, {"room for one file", 4096, "nutri.pdb"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(install / "train.pdb", "an earlier day's");
+        write(install / "nutri.pdb", "an earlier day's");
+        disk.fillLeaving(c.room);
+
+        const FileStep placed = PlaceForInstall(install, {work / "train.pdb", work / "nutri.pdb"});
+        EXPECT_FALSE(placed);
+        EXPECT_EQ(placed.message, "The disk is full: " + (install / c.stopped).string() +
+                                      " cannot be written. Please make room on the disk.");
+        EXPECT_EQ(placed.detail, std::string(c.stopped) + " cannot be placed in " + install.string() + ": " +
+                                     std::strerror(ENOSPC) + ".");
+        EXPECT_TRUE(fs::is_empty(install));
+
+        disk.makeRoom();
+        EXPECT_TRUE(PlaceForInstall(install, {work / "train.pdb", work / "nutri.pdb"}));
+        EXPECT_EQ(read(install / "train.pdb"), read(work / "train.pdb"));
+        EXPECT_EQ(read(install / "nutri.pdb"), read(work / "nutri.pdb"));
+    }
 }
 
 } // namespace

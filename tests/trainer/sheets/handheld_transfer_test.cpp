@@ -15,6 +15,7 @@
 #include "tests/support/installation_folder.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
+#include "tests/support/small_file_system.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -35,6 +36,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,7 +44,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,7 +106,7 @@ class HandheldTransferTest : public ::testing::Test {
 protected:
     HandheldTransferTest() : scripted_(QString::fromStdString((scratch() / "sheet.pdf").string())), run_(folder_.path())
     {
-        qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(work().string()));
+        moveWorkFolder(scratch() / "work");
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(scratch().string()));
         fs::copy_file(ZUV_DBTEXT, folder_.file("dbtext"));
         fs::copy_file(folder_.file("temp.mdb"), folder_.file("123.mdb"));
@@ -137,7 +142,12 @@ protected:
     }
 
     fs::path scratch() const { return fs::path(scratch_.path().toStdString()); }
-    fs::path work() const { return scratch() / "work"; }
+    fs::path work() const { return work_; }
+    void moveWorkFolder(const fs::path& folder)
+    {
+        work_ = folder;
+        qputenv("ZUV_WORK_DIR", QByteArray::fromStdString(work_.string()));
+    }
     db::Database working() { return db::Database::open(folder_.file("123.mdb")); }
 
     // The main program's screens on scripted services; a real program
@@ -234,16 +244,28 @@ protected:
     void setFolders(const std::string& installName = "Install")
     {
         backup_ = scratch() / "Palm" / "Backup";
-        install_ = scratch() / "Palm" / installName;
         fs::create_directories(backup_);
-        fs::create_directories(install_);
         run_.gPalmBackupFolder = backup_.string();
+        {
+            db::Database d = working();
+            db::Recordset setup = d.openRecordset("sokutei");
+            setup.moveFirst();
+            setup.edit();
+            setup.setField("Chest", backup_.string());
+            setup.update();
+        }
+        fs::create_directories(scratch() / "Palm" / installName);
+        moveInstallFolder(scratch() / "Palm" / installName);
+    }
+    // The install folder chosen, as the day's chooser stores it.
+    void moveInstallFolder(const fs::path& folder)
+    {
+        install_ = folder;
         run_.gPalmDesktopFolder = install_.string();
         db::Database d = working();
         db::Recordset setup = d.openRecordset("sokutei");
         setup.moveFirst();
         setup.edit();
-        setup.setField("Chest", backup_.string());
         setup.setField("Biceps", install_.string());
         setup.update();
     }
@@ -333,6 +355,7 @@ protected:
     trainer::RunState run_;
     std::optional<sys::FixedToday> today_;
     std::unique_ptr<ui::ScreenHost> host_;
+    fs::path work_;
     fs::path backup_;
     fs::path install_;
 };
@@ -754,6 +777,267 @@ TEST_F(HandheldTransferTest, AFullDiskIsToldInOneBoxWithTheFileItStopped)
         settle();
         fs::remove(work() / (std::string(stopped) + ".tmp"));
     }
+}
+
+// The transfer where a disk fills: the handheld folder, or the work folder
+// where the files are written first, with no room at all or with a little,
+// on a gym day and on a Floorly day. Each box says its cause first, naming
+// the file; where the send fails no file of it stays in the handheld folder
+// (nor an earlier day's) and none is left half written in the work folder.
+// After room the same click hands the files over whole.
+enum class FullFolder { Handheld, Work };
+
+struct FullDiskCase {
+    const char* name;
+    FullFolder full;
+    std::uintmax_t room; // bytes left on its disk
+    bool floorly;
+    std::vector<std::string> boxes;      // each box's first line
+    std::string told;                    // a piece of the last box
+    bool offersAnotherFolder;            // the last box asks whether to choose another folder
+    std::vector<std::string> inHandheld; // the files of the handheld folder afterwards
+    std::vector<std::string> inWork;     // and of the work folder
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TransferOnAFullDisk : public HandheldTransferTest, public ::testing::WithParamInterface<FullDiskCase> {
+protected:
+    // The folder's files, by name, without the one that fills the disk.
+    static std::vector<std::string> filesIn(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() != ".filler")
+                names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string bytesOf(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Clicks "ZUV to Palm" and Convert; the first line of each box shown.
+    std::vector<std::string> transfer()
+    {
+        const std::size_t told = messages().size();
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+        std::vector<std::string> lines;
+        for (std::size_t i = told; i < messages().size(); ++i)
+            lines.push_back(messages()[i].split(QRegularExpression("[\r\n]")).front().toStdString());
+        return lines;
+    }
+    // The case's text with its folders put in.
+    std::string placed(std::string text) const
+    {
+        for (const auto& [mark, folder] : {std::pair{"<handheld>", install_}, std::pair{"<work>", work()}}) {
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+                text.replace(at, std::string_view(mark).size(), folder.string());
+        }
+        return text;
+    }
+};
+
+TEST_P(TransferOnAFullDisk, SaysTheCauseFirstAndHandsOverAllOrNothing)
+{
+    const FullDiskCase& c = GetParam();
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = c.floorly ? 1 : 0;
+    if (c.full == FullFolder::Handheld) {
+        fs::create_directory(disk.path() / "Install");
+        moveInstallFolder(disk.path() / "Install");
+    } else {
+        moveWorkFolder(disk.path() / "work");
+        fs::create_directory(work());
+        std::ofstream(install_ / "train.pdb") << "an earlier day's";
+        std::ofstream(install_ / "nutri.pdb") << "an earlier day's";
+    }
+    disk.fillLeaving(c.room);
+    startHost();
+    load(c.floorly ? QStringLiteral("frmPrintFloorly") : QStringLiteral("frmPrint"));
+    if (c.offersAnotherFolder)
+        scripted_.messages.answerNo();
+
+    std::vector<std::string> boxes;
+    for (const std::string& box : c.boxes)
+        boxes.push_back(placed(box));
+    EXPECT_EQ(transfer(), boxes);
+    EXPECT_EQ(scripted_.messages.shown().back().kind == ui::ScriptedMessageBoxes::Shown::Kind::YesNo,
+              c.offersAnotherFolder);
+    EXPECT_TRUE(messages().back().contains(QString::fromStdString(placed(c.told)))) << messages().back().toStdString();
+    EXPECT_EQ(filesIn(install_), c.inHandheld);
+    EXPECT_EQ(filesIn(work()), c.inWork);
+
+    disk.makeRoom();
+    const std::vector<std::string> again = transfer();
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.back(), placed(c.floorly ? "Please do HotSync: nutri.pdb is in"
+                                             : "Please do HotSync: train.pdb and nutri.pdb are in"));
+    const std::vector<std::string> sent =
+        c.floorly ? std::vector<std::string>{"nutri.pdb"} : std::vector<std::string>{"nutri.pdb", "train.pdb"};
+    EXPECT_EQ(filesIn(install_), sent);
+    for (const std::string& file : sent)
+        EXPECT_EQ(bytesOf(install_ / file), bytesOf(work() / file)) << file;
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, install_ / "nutri.pdb").size(), 2u);
+    if (!c.floorly) {
+        EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, install_ / "train.pdb").size(), 3u);
+    }
+}
+
+const std::string kTrainWritten = "The train.pdb file was written successfully.";
+const std::string kNutriWritten = "The nutri.pdb file was written successfully.";
+const std::string kTrainWaits = "train.pdb is written in";
+const std::string kMenuAlone =
+    "Floorly exercises are not transferred to PDA. Only nutrition menu is transferred today.";
+const std::string kNothingHanded = "Nothing was handed to the handheld.";
+
+std::string diskFull(const std::string& file)
+{
+    return "The disk is full: " + file + " cannot be written. Please make room on the disk.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferOnAFullDisk,
+    ::testing::Values(FullDiskCase{"HandheldFolderFullOnAGymDay",
+                                   FullFolder::Handheld,
+                                   0,
+                                   false,
+                                   {kTrainWritten, kTrainWaits, kNutriWritten, diskFull("<handheld>/train.pdb")},
+                                   kNothingHanded,
+                                   true,
+                                   {},
+                                   {"nutri.pdb", "train.pdb"}},
+                      FullDiskCase{"HandheldFolderNearlyFullOnAGymDay",
+                                   FullFolder::Handheld,
+                                   4096,
+                                   false,
+                                   {kTrainWritten, kTrainWaits, kNutriWritten, diskFull("<handheld>/nutri.pdb")},
+                                   kNothingHanded,
+                                   true,
+                                   {},
+                                   {"nutri.pdb", "train.pdb"}},
+                      FullDiskCase{"HandheldFolderFullOnAFloorlyDay",
+                                   FullFolder::Handheld,
+                                   0,
+                                   true,
+                                   {kNutriWritten, kMenuAlone, diskFull("<handheld>/nutri.pdb")},
+                                   kNothingHanded,
+                                   true,
+                                   {},
+                                   {"nutri.pdb"}},
+                      FullDiskCase{"HandheldFolderNearlyFullOnAFloorlyDay",
+                                   FullFolder::Handheld,
+                                   4096,
+                                   true,
+                                   {kNutriWritten, kMenuAlone, "Please do HotSync: nutri.pdb is in"},
+                                   "<handheld>",
+                                   false,
+                                   {"nutri.pdb"},
+                                   {"nutri.pdb"}},
+                      FullDiskCase{"WorkFolderFullOnAGymDay",
+                                   FullFolder::Work,
+                                   0,
+                                   false,
+                                   {diskFull("<work>/train.pdb")},
+                                   "The exchange file <work>/train.tmp cannot be written",
+                                   false,
+                                   {},
+                                   {}},
+                      FullDiskCase{"WorkFolderFullOnAFloorlyDay",
+                                   FullFolder::Work,
+                                   0,
+                                   true,
+                                   {diskFull("<work>/nutri.pdb")},
+                                   "The exchange file <work>/nutri.tmp cannot be written",
+                                   false,
+                                   {},
+                                   {}},
+                      FullDiskCase{"WorkFolderNearlyFullOnAGymDay",
+                                   FullFolder::Work,
+                                   4096,
+                                   false,
+                                   {diskFull("<work>/train.pdb")},
+                                   "The converter dbtext could not write <work>/train.pdb",
+                                   false,
+                                   {},
+                                   {}},
+                      FullDiskCase{"WorkFolderNearlyFullOnAFloorlyDay",
+                                   FullFolder::Work,
+                                   4096,
+                                   true,
+                                   {diskFull("<work>/nutri.pdb")},
+                                   "The converter dbtext could not write <work>/nutri.pdb",
+                                   false,
+                                   {},
+                                   {}},
+                      FullDiskCase{"WorkFolderWithRoomForOneFileOnAGymDay",
+                                   FullFolder::Work,
+                                   8192,
+                                   false,
+                                   {kTrainWritten, kTrainWaits, diskFull("<work>/nutri.pdb")},
+                                   "Nothing was handed to the handheld: train.pdb does not go without nutri.pdb.",
+                                   false,
+                                   {},
+                                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A handheld folder that cannot take the files: the box asks, after the
+// cause, whether to choose another folder and says what else to do. Yes
+// opens the folder chooser, and the files go whole to the folder chosen,
+// which the day keeps.
+TEST_F(HandheldTransferTest, AFolderThatCannotTakeTheFilesOffersAnotherAndTheyGoThere)
+{
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    const fs::path other = install_;
+    const fs::path full = disk.path() / "Install";
+    fs::create_directory(full);
+    moveInstallFolder(full);
+    disk.fillLeaving(0);
+    startHost();
+    load(QStringLiteral("frmPrint"));
+    scripted_.messages.answerYes();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [&other](QWidget* dialog) {
+        test::WhenModal(QStringLiteral("WinSeek2"), [&other](QWidget* chooser) {
+            static_cast<FolderChooser*>(chooser)->showFolder(QString::fromStdString(other.string()));
+            test::ClickIn(chooser, "cmdExit");
+        });
+        test::ClickIn(dialog, "cmdOut");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    const auto asked = std::find_if(scripted_.messages.shown().begin(), scripted_.messages.shown().end(),
+                                    [](const auto& box) { return box.kind == decltype(box.kind)::YesNo; });
+    ASSERT_NE(asked, scripted_.messages.shown().end());
+    const std::string train = (full / "train.pdb").string();
+    EXPECT_EQ(asked->text.toStdString(), "The disk is full: " + train +
+                                             " cannot be written. Please make room on the disk.\n"
+                                             "Nothing was handed to the handheld.\n\n"
+                                             "train.pdb cannot be placed in " +
+                                             full.string() + ": " + std::strerror(ENOSPC) +
+                                             ".\n\n"
+                                             "Do you want to choose another folder for the handheld now?\n"
+                                             "No: click [ZUV to Palm] again once the folder can take the files.");
+    EXPECT_TRUE(asked->help.explanation.contains(QStringLiteral("Yes: you choose another folder")));
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_EQ(messages().back().split(QStringLiteral("\r\n")).mid(0, 2),
+              (QStringList{QStringLiteral("Please do HotSync: train.pdb and nutri.pdb are in"),
+                           QString::fromStdString(other.string())}));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "train.pdb").size(), 3u);
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "nutri.pdb").size(), 2u);
+    EXPECT_EQ(run_.gPalmDesktopFolder, other.string());
+    db::Database d = working();
+    EXPECT_EQ(d.openRecordset("sokutei").field("Biceps").toString(), other.string());
 }
 
 TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstallCommand)
