@@ -246,14 +246,7 @@ protected:
         backup_ = scratch() / "Palm" / "Backup";
         fs::create_directories(backup_);
         run_.gPalmBackupFolder = backup_.string();
-        {
-            db::Database d = working();
-            db::Recordset setup = d.openRecordset("sokutei");
-            setup.moveFirst();
-            setup.edit();
-            setup.setField("Chest", backup_.string());
-            setup.update();
-        }
+        storeFolder("Chest", backup_);
         fs::create_directories(scratch() / "Palm" / installName);
         moveInstallFolder(scratch() / "Palm" / installName);
     }
@@ -262,11 +255,15 @@ protected:
     {
         install_ = folder;
         run_.gPalmDesktopFolder = install_.string();
+        storeFolder("Biceps", install_);
+    }
+    void storeFolder(const char* field, const fs::path& folder)
+    {
         db::Database d = working();
         db::Recordset setup = d.openRecordset("sokutei");
         setup.moveFirst();
         setup.edit();
-        setup.setField("Biceps", install_.string());
+        setup.setField(field, folder.string());
         setup.update();
     }
 
