@@ -39,9 +39,10 @@ class UnstoredChange : public std::runtime_error {
   using Advice = std::string (*)(const std::exception& failure, std::string_view retry);
 
   // What the screen holds that could not be stored: what the user entered;
-  // what the screen was to store as it opened, told as it opens, before
-  // anything was entered; or what it shows, told later, with nothing
-  // entered since it opened.
+  // what the screen was to store as it opened, before anything was entered
+  // (told as it opens, or by a way on that stores again, unchanged, what
+  // the screen read as it opened); or what it shows, not stored yet, told
+  // later, with nothing entered since it opened.
   enum class Held { Entered, AsOpened, Shown };
 
   // `what` is the sentence that says what could not be stored.

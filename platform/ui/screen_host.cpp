@@ -209,6 +209,9 @@ void ScreenHost::unloadEntry(std::size_t index, UnloadReason reason) {
     // its screens with it all the same.
     if (reason != UnloadReason::FrameClosing) {
       loaded_.insert(loaded_.begin() + static_cast<std::ptrdiff_t>(std::min(index, loaded_.size())), entry);
+      // A screen that hid itself on its way out would stay as a blank
+      // window, its entries and its ways on out of reach.
+      entry.screen->show();
       throw;
     }
     destroyWindow(entry, reason);

@@ -54,8 +54,9 @@ class ScreenHost : public QObject {
   Screen* load(const QString& name);
   // Runs the unload handler and destroys the screen; nothing when it is not
   // loaded. Unloading the frame unloads its children first. A handler that
-  // throws keeps its screen loaded, as it was, and its failure reaches the
-  // caller: what the screen could not store is still on it.
+  // throws keeps its screen loaded and shown, as it was (also one that hid
+  // itself on its way out), and its failure reaches the caller: what the
+  // screen could not store is still on it.
   void unload(const QString& name);
   void unload(Screen* screen);
   // Unloads a screen the user leaves by `way` ("click [END]"), and tells the

@@ -83,6 +83,8 @@ int xFileSize(sqlite3_file* f, sqlite3_int64* size)
 }
 int xLock(sqlite3_file* f, int level)
 {
+    if (level >= SQLITE_LOCK_RESERVED && strikes(FileCall::WriteLock))
+        return SQLITE_IOERR_LOCK;
     return cast(f)->real()->pMethods->xLock(cast(f)->real(), level);
 }
 int xUnlock(sqlite3_file* f, int level)

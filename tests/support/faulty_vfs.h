@@ -1,9 +1,10 @@
 // A file layer for SQLite that stands over the system's own and counts the
-// calls that change files: writes, syncs, truncations and deletions. At a
-// chosen call it can make that call fail with an I/O error, fill the disk
-// there, or kill the whole process there, the way a power cut or a crash
-// would stop a copy. It can also run a step as a file is opened, to put
-// something else in its place after the program checked it.
+// calls that change files (writes, syncs, truncations and deletions) and the
+// locks taken for writing. At a chosen call it can make that call fail with
+// an I/O error, fill the disk there, or kill the whole process there, the
+// way a power cut or a crash would stop a copy. It can also run a step as a
+// file is opened, to put something else in its place after the program
+// checked it.
 // Installed as the default, it serves every connection of the process.
 #pragma once
 
@@ -12,7 +13,10 @@
 
 namespace zuv::test {
 
-enum class FileCall { Write = 1, Sync = 2, Truncate = 4, Delete = 8 };
+// WriteLock: taking the lock a write needs on a file, which every write
+// transaction asks for, also one that changes nothing; it fails as a lock
+// the system could not give. Not one of the calls that change files.
+enum class FileCall { Write = 1, Sync = 2, Truncate = 4, Delete = 8, WriteLock = 16 };
 inline constexpr int kEveryFileCall = 1 | 2 | 4 | 8;
 
 // DiskFull: the call and every later one of the planned kinds fail as on a

@@ -182,9 +182,11 @@ void GetMedicalData::onLoad()
 
 void GetMedicalData::onUnload()
 {
-    timer1_->setEnabled(false);
     if (!common::IsMainWindowClosing(*this))
         save();
+    // Only once the day's row is saved: a screen that stays with what it
+    // could not save keeps its pulse count going.
+    timer1_->setEnabled(false);
     condition_.reset();
     database_.reset();
 }

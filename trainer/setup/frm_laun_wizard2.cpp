@@ -352,6 +352,7 @@ void frmLaunWizard2::forward()
 
 void frmLaunWizard2::back()
 {
+    // Out of sight as it goes; where it cannot go, its host shows it again.
     hide();
     common::GoToScreen(*this, kNutritionLimitsScreen);
 }

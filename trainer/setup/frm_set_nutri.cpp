@@ -75,6 +75,8 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     minimum_ = LimitBox(frame1_, 66, kEnergyBoxLength, QStringLiteral("Minimum daily intake of energy (kcal)"), 330);
     maximum_ = LimitBox(frame1_, 67, kEnergyBoxLength, QStringLiteral("Maximum daily intake of energy (kcal)"), 870);
     protein_ = LimitBox(frame1_, 68, kProteinBoxLength, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
+    for (QLineEdit* box : {minimum_, maximum_, protein_})
+        connect(box, &QLineEdit::textEdited, this, [this] { entered_ = true; });
     auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of protein may "
                                                             "be shown up to your condition (It is not program's "
                                                             "error)."),
@@ -93,6 +95,7 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
             ui::named(new QRadioButton(n == 3 ? QStringLiteral("3times") : QString::number(n), frame2_), "Option2", n);
         PlaceTwips(option, 180 + (n - 3) * 1200, 360, 1100, 330);
         meals->addButton(option, n);
+        connect(option, &QRadioButton::clicked, this, [this] { entered_ = true; });
         option2_[std::size_t(n)] = option;
     }
     auto* mealNote = ui::named(new QLabel(QStringLiteral("You should not change meal time frequently. If you cannot "
@@ -234,7 +237,8 @@ void frmSetNutri::forward()
                             meals);
     } catch (const std::exception&) {
         // The limits stay as they were; the user stays here and may try again.
-        ui::UnstoredChange("The nutrition limits could not be stored.", trainer::PersistentFileFailureAdvice)
+        ui::UnstoredChange("The nutrition limits could not be stored.", trainer::PersistentFileFailureAdvice,
+                           entered_ ? ui::UnstoredChange::Held::Entered : ui::UnstoredChange::Held::AsOpened)
             .tell(services().messages, "click [Forward]");
         return;
     }

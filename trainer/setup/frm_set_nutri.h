@@ -43,6 +43,10 @@ private:
 
     ScreenSeat seat_;
     bool loaded_ = false;
+    // Whether the user has typed a limit or ticked a meal count: until then
+    // the screen shows the limits as stored, and a Forward that cannot
+    // store them again loses nothing entered.
+    bool entered_ = false;
     std::array<QCheckBox*, 2> check1_{};
     QGroupBox* frame1_;
     QGroupBox* frame2_;

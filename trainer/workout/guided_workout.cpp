@@ -304,15 +304,13 @@ void GuidedWorkout::repositioned()
     exerciseShown();
 }
 
-void GuidedWorkout::move(NavigatorMove to)
+bool GuidedWorkout::move(NavigatorMove to)
 {
     try {
-        if (to == NavigatorMove::Next)
-            data1_->moveNext();
-        else
-            data1_->movePrevious();
+        return to == NavigatorMove::Next ? data1_->moveNext() : data1_->movePrevious();
     } catch (const std::exception&) {
         tellUnsavedEntries();
+        return false;
     }
 }
 
@@ -322,12 +320,18 @@ void GuidedWorkout::tellUnsavedEntries()
         .tell(services().messages, "click the same button");
 }
 
+void GuidedWorkout::showStepCaptions()
+{
+    // Only once a step is made: an exercise that stays keeps its captions.
+    command1_->setText(QStringLiteral("Prev. Ex."));
+    cmdNext_->setText(QStringLiteral("Next Ex."));
+}
+
 void GuidedWorkout::forwardClicked()
 {
     if (position_ != count_ - 1) {
-        command1_->setText(QStringLiteral("Prev. Ex."));
-        cmdNext_->setText(QStringLiteral("Next Ex."));
-        move(NavigatorMove::Next);
+        if (move(NavigatorMove::Next))
+            showStepCaptions();
         return;
     }
     cmdNext_->setText(QStringLiteral("Forward>>"));
@@ -338,9 +342,8 @@ void GuidedWorkout::forwardClicked()
 void GuidedWorkout::backClicked()
 {
     if (position_ != 0) {
-        command1_->setText(QStringLiteral("Prev. Ex."));
-        cmdNext_->setText(QStringLiteral("Next Ex."));
-        move(NavigatorMove::Previous);
+        if (move(NavigatorMove::Previous))
+            showStepCaptions();
         return;
     }
     command1_->setText(QStringLiteral("<<Back"));

@@ -114,10 +114,13 @@ private:
     void drawExerciseHistoryChart(const std::string& exercise);
     void validate(ui::Validation& v);
     void repositioned();
-    void move(NavigatorMove to);
+    // Whether the step was made: entries that could not be saved hold it.
+    bool move(NavigatorMove to);
     // Tells, inside the handler of a move that failed, that the exercise's
     // entries stay on the screen unsaved, why and what to do.
     void tellUnsavedEntries();
+    // The buttons' captions after a step made by them.
+    void showStepCaptions();
     void forwardClicked();
     void backClicked();
     void motionChosen();

@@ -457,14 +457,15 @@ bool TrainingFeedback::writeBack(PageAfter page, std::string_view retry)
 
 void TrainingFeedback::pageButtonClicked()
 {
+    const std::optional<int> page = sheets::PageAfterClick(cmdNext_->text().toStdString(), look_.captions);
+    // The page turns only once what was typed on it is stored: the fill
+    // shows the rows as stored, and would put the entries out of sight. A
+    // page that stays keeps its ticks too.
+    if (page && !writeBack(PageAfter::Stays, "click [" + cmdNext_->text().toStdString() + "]"))
+        return;
     for (QCheckBox* box : asDirected_)
         box->setChecked(false);
-    const std::optional<int> page = sheets::PageAfterClick(cmdNext_->text().toStdString(), look_.captions);
     if (!page)
-        return;
-    // The page turns only once what was typed on it is stored: the fill
-    // shows the rows as stored, and would put the entries out of sight.
-    if (!writeBack(PageAfter::Stays, "click [" + cmdNext_->text().toStdString() + "]"))
         return;
     if (*page == 2) {
         timer3_->setEnabled(true);

@@ -277,11 +277,14 @@ TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_THROW(host_.load("Broken"), std::runtime_error);
   EXPECT_FALSE(host_.isLoaded("Broken"));
 
-  // A save that fails keeps its screen, with what it could not store.
+  // A save that fails keeps its screen, with what it could not store, and
+  // shown, also where it hid itself on its way out.
   day_.saved["fail load"] = "no";
   Screen* broken = host_.load("Broken");
+  broken->hide();
   EXPECT_THROW(host_.unload("Broken"), std::runtime_error);
   EXPECT_EQ(host_.screen("Broken"), broken);
+  EXPECT_TRUE(broken->isVisible());
 
   // Closed by the user, nobody is there to catch: the user is told, and
   // chooses whether it closes without what it could not store.

@@ -96,6 +96,27 @@ TEST_F(GetMedicalDataTest, AFullDiskKeepsTheEntriesOnTheScreenUntilThereIsRoom)
     EXPECT_EQ(row.field("Pulse").toDouble(), 61);
 }
 
+// Forward on a full disk while the pulse is being counted: the screen stays,
+// and its clock counts on.
+TEST_F(GetMedicalDataTest, APulseCountGoesOnWhereAFullDiskKeepsTheScreen)
+{
+    zuv::test::installFaultyFileLayer();
+    load("GetMedicalData");
+    type("txtPTemp", "36.6");
+    type("txtPulse", "61");
+    current()->findChild<ui::ScreenTimer*>(QStringLiteral("Timer1"))->setInterval(20);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    click("cmdNext");
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+
+    ASSERT_EQ(currentName(), QStringLiteral("GetMedicalData"));
+    auto* bar = control<QProgressBar>("ProgressBar1");
+    const int counted = bar->value();
+    EXPECT_TRUE(zuv::test::WaitUntil([&] { return bar->value() != counted; })) << "the count stood still";
+    EXPECT_FALSE(bar->isHidden());
+}
+
 // Closing the main window on a full disk drops the day: the screen tries no
 // save into it, so no box tells of one.
 TEST_F(GetMedicalDataTest, AClosedDayOnAFullDiskTriesNoSave)

@@ -1,14 +1,17 @@
 // The meal schedule screen: lists by meal count and gap, the "former one
 // first" rule, every choice stored at once, Forward only when complete, and
 // the two ways on: the end of the setup, or back to the analysis step on the
-// day's working copy.
+// day's working copy; on a full disk, every way out keeps the screen drawn.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/table_rows.h"
 #include "trainer/setup/meal_schedule.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -189,6 +192,91 @@ TEST_F(MealScheduleScreen, FromTheAnalysisStepItWorksOnTheDayAndGoesBack)
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());
 }
+
+// The disk is full from the screen's opening on: each of its ways out
+// fails to store the schedule shown. The screen stays up as it was, its
+// lists and options drawn, and the same way works once there is room.
+struct FullDiskWayOut {
+    const char* name;
+    bool alone;        // as the meal schedule tool shows it
+    const char* way;   // "cmdBack", "cmdNext" or "mnuEnd"
+    const char* after; // the screen loaded after room; null: the program ends
+};
+
+void PrintTo(const FullDiskWayOut& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MealScheduleOnAFullDisk : public MealScheduleScreen, public ::testing::WithParamInterface<FullDiskWayOut> {
+protected:
+    void takeTheWay()
+    {
+        const std::string_view way = GetParam().way;
+        if (way == "mnuEnd")
+            chooseEnd();
+        else
+            click(GetParam().way);
+    }
+    // The meal lists and the training meal's options as the window that
+    // holds the screen draws them.
+    QImage drawnChoices() const
+    {
+        ui::Screen* screen = current();
+        QRect area;
+        for (int i = 0; i < kMaxMeals; ++i)
+            area |= list(i)->geometry() | option(i)->geometry();
+        QWidget* window = screen->window();
+        return window->grab().toImage().copy(QRect(screen->mapTo(window, area.topLeft()), area.size()));
+    }
+};
+
+TEST_P(MealScheduleOnAFullDisk, TheScreenStaysDrawnAsItWasAndTheSameWayWorksOnceThereIsRoom)
+{
+    const FullDiskWayOut& c = GetParam();
+    zuv::test::installFaultyFileLayer();
+    setMealsPerDay(master(), 3);
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+    if (c.alone)
+        loadAlone("frmLaunWizard2");
+    else
+        load("frmLaunWizard2");
+    pick(0, 7);
+    pick(1, 11);
+    pick(2, 18);
+    option(2)->click();
+    settle();
+    const QImage before = drawnChoices();
+    const std::size_t told = messages_.texts.size();
+
+    takeTheWay();
+    ASSERT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+    EXPECT_TRUE(current()->isVisible());
+    EXPECT_TRUE(list(2)->isVisible());
+    EXPECT_TRUE(drawnChoices() == before) << "drawn as it was, the choices in their lists";
+    EXPECT_EQ(list(2)->currentText(), QStringLiteral("18"));
+    EXPECT_TRUE(option(2)->isChecked());
+    ASSERT_EQ(messages_.texts.size(), told + 1);
+    EXPECT_TRUE(messages_.texts.back().startsWith(
+        QStringLiteral("The meal schedule could not be stored. What you entered is kept on this screen only. The "
+                       "disk is full: ")))
+        << messages_.texts.back().toStdString();
+    EXPECT_FALSE(scripted_.end.ended());
+
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    takeTheWay();
+    if (c.after != nullptr)
+        EXPECT_EQ(currentName(), QString::fromUtf8(c.after));
+    else
+        EXPECT_TRUE(scripted_.end.ended());
+    EXPECT_EQ(firstRow(c.alone ? chosen() : master(), "DeltF"), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MealScheduleOnAFullDisk,
+                         ::testing::Values(FullDiskWayOut{"Back", false, "cmdBack", "frmSetNutri"},
+                                           FullDiskWayOut{"Forward", false, "cmdNext", nullptr},
+                                           FullDiskWayOut{"EndAlone", true, "mnuEnd", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup::test

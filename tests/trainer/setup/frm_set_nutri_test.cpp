@@ -1,10 +1,11 @@
 // The nutrition limits screen: its picture, in the setup and alone; locked at load with Forward on, both locks
 // open to change (Forward off), the consistency check's messages and focus,
-// relocking by a passing check, and what Forward stores (never limits that
-// could not be read).
+// relocking by a passing check, what Forward stores (never limits that
+// could not be read), and what it says when it cannot store them.
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/readable_texts.h"
 
 #include <QCheckBox>
@@ -193,6 +194,74 @@ TEST_F(NutritionLimitsScreen, TextForTheMealsPerDayIsNamedWhereItSits)
         QStringLiteral("The only row of table \"27\" holds \"four\" in its field \"MFreq\", where a number belongs.")))
         << messages_.texts[0].toStdString();
 }
+
+// Forward cannot store the limits (the lock it writes under is refused): the
+// box says what the screen holds. Untouched, that is the limits as stored,
+// and nothing entered is at stake; a typed limit or a ticked meal count is
+// kept on the screen only.
+class UnstoredLimits;
+
+struct UnstoredLimitsCase {
+    const char* name;
+    void (*entry)(UnstoredLimits&); // made before Forward; null: none
+    const char* kept;
+};
+
+void PrintTo(const UnstoredLimitsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnstoredLimits : public NutritionLimitsScreen, public ::testing::WithParamInterface<UnstoredLimitsCase> {
+public:
+    using NutritionLimitsScreen::control;
+    using NutritionLimitsScreen::enter;
+    using NutritionLimitsScreen::limit;
+    using NutritionLimitsScreen::unlock;
+};
+
+TEST_P(UnstoredLimits, TheBoxSaysWhetherAnythingEnteredIsAtStake)
+{
+    const UnstoredLimitsCase& c = GetParam();
+    zuv::test::installFaultyFileLayer();
+    load("frmSetNutri");
+    if (c.entry != nullptr) {
+        c.entry(*this);
+        click("Command1");
+    }
+    const std::size_t told = messages_.texts.size();
+
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::WriteLock), 1, zuv::test::Fault::FailCall);
+    click("cmdNext");
+    zuv::test::planFault(0, 0, zuv::test::Fault::None);
+    EXPECT_EQ(currentName(), QStringLiteral("frmSetNutri"));
+    ASSERT_EQ(messages_.texts.size(), told + 1);
+    EXPECT_TRUE(messages_.texts.back().startsWith(
+        QStringLiteral("The nutrition limits could not be stored. %1 ").arg(QString::fromUtf8(c.kept))))
+        << messages_.texts.back().toStdString();
+
+    click("cmdNext");
+    EXPECT_EQ(currentName(), QStringLiteral("frmLaunWizard2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, UnstoredLimits,
+    ::testing::Values(UnstoredLimitsCase{"Untouched", nullptr,
+                                         "Nothing you entered is lost: this was as the screen opened."},
+                      UnstoredLimitsCase{"LimitTyped",
+                                         [](UnstoredLimits& s) {
+                                             s.unlock();
+                                             s.limit(67)->clear();
+                                             s.enter(67, "5000");
+                                         },
+                                         "What you entered is kept on this screen only."},
+                      UnstoredLimitsCase{"MealCountTicked",
+                                         [](UnstoredLimits& s) {
+                                             s.unlock();
+                                             s.control<QRadioButton>(QStringLiteral("Option2"), 6)->click();
+                                         },
+                                         "What you entered is kept on this screen only."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuv::setup::test

@@ -605,7 +605,7 @@ TEST_F(FeedbackDay, AnImportOverATypedRowTheFullDiskCannotTakeTakesNothing)
 }
 
 // The disk fills up while a typed row waits to be stored. Turning the page
-// keeps the row on the page, says so and offers the retry that succeeds
+// keeps the row on the page, its ticks included, says so and offers the retry that succeeds
 // once there is room; closing the main window drops the day, and every box
 // says plainly that the typed row is not kept.
 TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeStaysOnThePageAsItTurns)
@@ -618,11 +618,13 @@ TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeStaysOnThePageAsItTurns)
     load(kGym);
     type(kGym, "txtSet1In(0)", "7");
     type(kGym, "txtRep1In(0)", "12");
+    tick(kGym, "Check2(0)");
     const std::size_t before = messages().size();
     test::planFault(static_cast<int>(test::FileCall::Write), 1, test::Fault::DiskFull);
 
     click(kGym, "cmdNext");
     test::planFault(0, 0, test::Fault::None);
+    EXPECT_TRUE(control<QCheckBox>(kGym, "Check2(0)")->isChecked()) << "the page that stays keeps its ticks";
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_TRUE(messages().back().startsWith(
         QStringLiteral("The entries for row 1 could not be stored, so they are kept on this page only. The disk is "
@@ -635,6 +637,7 @@ TEST_F(FeedbackDay, ATypedRowTheFullDiskCannotTakeStaysOnThePageAsItTurns)
 
     click(kGym, "cmdNext");
     EXPECT_EQ(control<QPushButton>(kGym, "cmdNext")->text(), QStringLiteral("Prev. page"));
+    EXPECT_FALSE(control<QCheckBox>(kGym, "Check2(0)")->isChecked());
     EXPECT_EQ(workField(0, "Sin1").toDouble(), 7);
     EXPECT_EQ(workField(0, "Rin1").toDouble(), 12);
 }

@@ -291,13 +291,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each way off an exercise stores its entries in temp.mdb, which the
 // training-only run writes itself: on a full disk the exercise stays with
-// what was typed, one box says why and names temp.mdb, and the same click
-// stores it once there is room.
+// what was typed and the buttons' captions of a step not made, one box says
+// why and names temp.mdb, and the same click stores it once there is room.
 struct UnsavedExerciseCase {
     const char* name;
-    int row;          // the exercise typed on (0 is the first)
-    bool byNavigator; // the navigator's own arrow rather than the screen's button
-    bool asks;        // Forward off the last exercise asks whether the training is over
+    int row;              // the exercise typed on (0 is the first)
+    bool byNavigator;     // the navigator's own arrow rather than the screen's button
+    bool asks;            // Forward off the last exercise asks whether the training is over
+    const char* captions; // of Command1 and cmdNext once the way failed
 };
 
 void PrintTo(const UnsavedExerciseCase& c, std::ostream* os)
@@ -343,6 +344,9 @@ TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
     EXPECT_TRUE(screen(kGym) != nullptr);
     EXPECT_EQ(caption(kGym, "lblUp(0)"), QString::number(c.row + 1));
     EXPECT_EQ(screen(kGym)->control<QLineEdit>(QStringLiteral("txtSet1In"))->text(), "57.5");
+    EXPECT_EQ(screen(kGym)->control<QPushButton>(QStringLiteral("Command1"))->text() + " | " +
+                  screen(kGym)->control<QPushButton>(QStringLiteral("cmdNext"))->text(),
+              QString::fromUtf8(c.captions));
     EXPECT_NE(workField(c.row, "Sin1").toDouble(), 57.5);
 
     leave(c);
@@ -350,9 +354,11 @@ TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnsavedExercise,
-                         ::testing::Values(UnsavedExerciseCase{"NextExercise", 0, false, false},
-                                           UnsavedExerciseCase{"NavigatorArrow", 0, true, false},
-                                           UnsavedExerciseCase{"ForwardToTheCoolDown", 2, false, true}),
+                         ::testing::Values(UnsavedExerciseCase{"NextExercise", 0, false, false, "<<Back | Next Ex.>>"},
+                                           UnsavedExerciseCase{"NavigatorArrow", 0, true, false, "<<Back | Next Ex.>>"},
+                                           // The first Forward on the last exercise names it so, stored or not.
+                                           UnsavedExerciseCase{"ForwardToTheCoolDown", 2, false, true,
+                                                               "Prev. Ex. | Forward>>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
