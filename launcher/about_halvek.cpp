@@ -85,7 +85,7 @@ AboutHalvek::AboutHalvek() {
   menu->setPalette(system);
   menu->setAutoFillBackground(true);
   menu->setGeometry(0, 0, width(), menu->sizeHint().height());
-  connect(end, &QAction::triggered, this, [this] { services().end.end(); });
+  connect(end, &QAction::triggered, this, [this] { takeWayOut(); });
   connect(about, &QAction::triggered, this, [this] { runGuarded(services(), [this] { host().load("frmAbout"); }); });
   connect(version, &QAction::triggered, this,
           [this] { runGuarded(services(), [this] { host().load("frmVersion"); }); });
@@ -143,6 +143,8 @@ AboutHalvek::AboutHalvek() {
 }
 
 AboutHalvek::~AboutHalvek() = default;
+
+void AboutHalvek::takeWayOut() { services().end.end(); }
 
 void AboutHalvek::onLoad() {
   centreOnScreen(this);

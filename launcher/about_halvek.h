@@ -29,6 +29,9 @@ class AboutHalvek : public ui::Screen {
   AboutHalvek();
   ~AboutHalvek() override;
 
+  // END: the launcher ends at once.
+  void takeWayOut() override;
+
  protected:
   void onLoad() override;
   void onUnload() override;

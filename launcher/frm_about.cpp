@@ -39,8 +39,12 @@ frmAbout::frmAbout() {
   ok->setDefault(true);
   auto* sysInfo = ui::named(new QPushButton("System(&S)...", this), "cmdSysInfo");
   sysInfo->setGeometry(twipsRect(3840, 2520, 1260, 375));
-  connect(ok, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { host().unload(this); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { takeWayOut(); });
   connect(sysInfo, &QPushButton::clicked, this, [this] { startSysInfo(); });
+}
+
+void frmAbout::takeWayOut() {
+  runGuarded(services(), [this] { host().unload(this); });
 }
 
 void frmAbout::onLoad() {

@@ -13,6 +13,9 @@ class frmAbout : public ui::Screen {
  public:
   frmAbout();
 
+  // OK: back to the menu.
+  void takeWayOut() override;
+
  protected:
   void onLoad() override;
   void keyPressEvent(QKeyEvent* event) override;

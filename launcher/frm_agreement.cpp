@@ -50,9 +50,10 @@ frmAgreement::frmAgreement() {
   exit->setGeometry(ui::twipsRect(3960, 4800, 1935, 435));
 
   connect(agree, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { this->agree(); }); });
-  // Nothing has been stored, so the next start shows the disclaimer again.
-  connect(exit, &QPushButton::clicked, this, [this] { services().end.end(); });
+  connect(exit, &QPushButton::clicked, this, [this] { takeWayOut(); });
 }
+
+void frmAgreement::takeWayOut() { services().end.end(); }
 
 void frmAgreement::onLoad() {
   centreOnScreen(this);

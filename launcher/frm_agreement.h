@@ -13,6 +13,10 @@ class frmAgreement : public ui::Screen {
  public:
   frmAgreement();
 
+  // Exit: the launcher ends at once. Nothing has been stored, so the next
+  // start shows the disclaimer again.
+  void takeWayOut() override;
+
  protected:
   void onLoad() override;
 

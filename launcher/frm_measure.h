@@ -1,6 +1,7 @@
 // The unit screen of a new user: length, weight and body-temperature units,
-// stored into the settings row when the screen closes (its only way out is
-// Forward, which leads on to the profile form).
+// stored into the settings row when the screen closes. Its only way out is
+// Forward, which leads on to the profile form: a close from the window
+// manager leaves it as it was.
 #pragma once
 
 #include "platform/db/database.h"

@@ -52,7 +52,11 @@ frmVersion::frmVersion() {
   note->setGeometry(twipsRect(120, 4020, 6000, 720));
   auto* close = ui::named(new QPushButton("close", this), "cmdEnd");
   close->setGeometry(twipsRect(6300, 4920, 1500, 450));
-  connect(close, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { host().unload(this); }); });
+  connect(close, &QPushButton::clicked, this, [this] { takeWayOut(); });
+}
+
+void frmVersion::takeWayOut() {
+  runGuarded(services(), [this] { host().unload(this); });
 }
 
 void frmVersion::onLoad() {

@@ -13,6 +13,9 @@ class frmVersion : public ui::Screen {
  public:
   frmVersion();
 
+  // "close": back to the menu.
+  void takeWayOut() override;
+
  protected:
   void onLoad() override;
 };

@@ -40,7 +40,7 @@ bool profileEntriesValid(const ProfileEntries& e, int currentYear) {
          (e.fatRatio == "0" || (fat > 0 && fat < 80)) && (intake > 700 || e.intakeNotKnown);
 }
 
-ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e) {
+ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e, int currentYear) {
   if (number(e.year) < 1880) return ProfileStoreResult::YearNotFourDigits;
   const std::optional<basic::Date> born = birthday(e);
   if (!born) return ProfileStoreResult::YearNotFourDigits;
@@ -49,7 +49,9 @@ ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e)
   db::Recordset settings = database.openRecordset("27");
   settings.moveFirst();
   settings.edit();
-  settings.setField("Name", e.name);
+  // Only the name tells a new user from a known one: a half profile under a
+  // real name would stand as the user's for good.
+  settings.setField("Name", profileEntriesValid(e, currentYear) ? e.name : std::string(trainer::kNoProfileName));
   settings.setField("Height", e.height);
   settings.setField("BDate", *born);
   settings.setField("FatRatio", number(e.fatRatio));

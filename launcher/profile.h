@@ -43,6 +43,9 @@ enum class ProfileStoreResult {
 // exercise to kilograms, weight step 1 and start weight 10, all in one
 // transaction: a failure (DbError) leaves both tables as they were. Once the
 // setup has finished, the start weights, units and steps it set are kept.
-ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& entries);
+// Entries that are not valid in `currentYear` are stored under the
+// no-profile name, whatever name was typed: the profile then still counts
+// as not entered, and the next start asks for it again.
+ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& entries, int currentYear);
 
 }  // namespace zuv::launcher

@@ -165,7 +165,7 @@ ProfileRegistName::ProfileRegistName() {
     intake->setText("0000");
   });
   connect(next, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { forward(); }); });
-  connect(exit, &QPushButton::clicked, this, [this] { runGuarded(services(), [this] { exitLauncher(); }); });
+  connect(exit, &QPushButton::clicked, this, [this] { takeWayOut(); });
 }
 
 bool ProfileRegistName::eventFilter(QObject* watched, QEvent* event) {
@@ -216,7 +216,7 @@ void ProfileRegistName::validateProfileEntries() {
 void ProfileRegistName::onUnload() {
   ProfileStoreResult stored{};
   try {
-    stored = storeProfile(*database_, entries());
+    stored = storeProfile(*database_, entries(), basic::Year(sys::today()));
   } catch (const std::exception&) {
     throw ui::UnstoredChange("Your initial data could not be stored.", trainer::PersistentFileFailureAdvice);
   }
@@ -225,9 +225,18 @@ void ProfileRegistName::onUnload() {
 }
 
 void ProfileRegistName::forward() {
+  // Leaving the intake box takes "not known" back without a check, so the
+  // way on may still show for entries that are no longer whole: its click
+  // checks them first, and hides it for them.
+  validateProfileEntries();
+  if (control<QPushButton>("cmdNext")->isHidden()) return;
   ui::ScreenHost& host = this->host();
   if (!host.leave(*this, "click [Forward>>]")) return;
   host.load("AboutHalvek");
+}
+
+void ProfileRegistName::takeWayOut() {
+  runGuarded(services(), [this] { exitLauncher(); });
 }
 
 void ProfileRegistName::exitLauncher() {

@@ -18,6 +18,9 @@ class ProfileRegistName : public ui::Screen {
  public:
   ProfileRegistName();
 
+  // Exit: stored under the no-profile name, then the launcher ends.
+  void takeWayOut() override;
+
  protected:
   void onLoad() override;
   void onUnload() override;

@@ -110,6 +110,14 @@ class Screen : public QWidget {
   // something may ask the user here first.
   virtual bool agreesToUserClose() { return true; }
 
+  // A window that shows no close box (made without one, or without a
+  // frame) is still given one by the window manager, with Alt+F4. Such a
+  // close does what the window's own way out does: the host calls this
+  // instead of unloading the screen, and the close itself goes no further.
+  // By default a window has no way out a close may take (none, or only a
+  // way on), and such a close leaves it as it was.
+  virtual void takeWayOut() {}
+
  protected:
   virtual void onLoad() {}
   virtual void onUnload() {}

@@ -50,6 +50,15 @@ void giveCaption(Screen& screen) {
   if (screen.windowTitle().isEmpty()) screen.setWindowTitle(programTitle());
 }
 
+// Whether a window shows a close box of its own: one without a frame, or
+// with its title bar buttons chosen and the close box not among them, shows
+// none.
+bool showsCloseBox(const QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  if (flags.testFlag(Qt::FramelessWindowHint)) return false;
+  return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
 // The screen a control is on: its nearest screen up the widget tree. A
 // frame holds its child screens' controls too, which are theirs, not its.
 const Screen* screenOf(const QWidget* control) {
@@ -341,6 +350,12 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
   // The screen may ask the user, and other events run meanwhile: it is held
   // by its pointer, not by its place in the list.
   Screen* const closing = entry.screen;
+  if (!showsCloseBox(*static_cast<QWidget*>(watched))) {
+    // Not a close the window offers: it leaves by its own way out, or stays.
+    event->ignore();
+    closing->takeWayOut();
+    return true;
+  }
   if (isLastScreenOfAKeepingFrame(entry) || !closing->agreesToUserClose()) {
     event->ignore();
     return true;

@@ -6,9 +6,11 @@
 // its first child; closing it unloads its children, newest first, and then
 // the frame itself. A frame that keeps a screen never loses its last child
 // window to the user's close, and a screen that does not agree to the user's
-// close keeps its window. A child window holds its screen in a scroll area: a
-// screen larger than the frame's work area scrolls there, and the child
-// window keeps within the work area.
+// close keeps its window. A window that shows no close box, closed all the
+// same by the window manager, takes its screen's own way out or stays. A
+// child window holds its screen in a scroll area: a screen larger than the
+// frame's work area scrolls there, and the child window keeps within the
+// work area.
 #pragma once
 
 #include "platform/ui/frame_screen.h"

@@ -1,7 +1,7 @@
 // The statistics program driven headless: the start through the splash to
-// the main window and its first chart, the second copy, the End menu, the
-// saved position, and what the chart windows do with empty and one-row
-// tables.
+// the main window and its first chart (also with the splash closed by the
+// window manager), the second copy, the End menu, the saved position, and
+// what the chart windows do with empty and one-row tables.
 #include "charts/charts_program.h"
 #include "charts/chart_window.h"
 #include "charts/frm_stats_about.h"
@@ -131,6 +131,20 @@ TEST_F(ChartsProgramTest, StartShowsTheWeightAndWaistChartAfterTheSplash) {
   ui::Chart* waist = chartOf("frmStatsWAandCH");
   EXPECT_DOUBLE_EQ(*waist->data(2, 1), 78.6);
   EXPECT_EQ(waist->rowLabel(2), "5/14");
+}
+
+// The splash shows no close box and has no way out: closed by the window
+// manager all the same, it stays and still hands over to the main window,
+// rather than leave the program running without a window.
+TEST_F(ChartsProgramTest, ClosedByTheWindowManagerTheSplashStillHandsOver) {
+  addWeeks();
+  program_.start();
+  EXPECT_FALSE(host().screen("frmStatsAbout")->close());
+  EXPECT_TRUE(host().isLoaded("frmStatsAbout"));
+  ASSERT_TRUE(zuv::test::WaitUntil([this] { return host().isLoaded("frmStatsMain"); }));
+  settle();
+  EXPECT_TRUE(host().isLoaded("frmStatsWEandWA"));
+  EXPECT_FALSE(services_.end.ended());
 }
 
 TEST_F(ChartsProgramTest, EmptyConditionTableEndsTheProgramWithTheLauncher) {

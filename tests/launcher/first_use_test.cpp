@@ -2,6 +2,7 @@
 // the start of a known user, who goes straight to the menu.
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/table_rows.h"
 #include "tests/support/typed_keys.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include <optional>
+#include <ostream>
+#include <string_view>
 
 namespace zuv::launcher::test {
 namespace {
@@ -309,6 +314,142 @@ TEST_F(FirstUse, ExitOnAFullDiskWithForwardHiddenNamesOnlyExit) {
   EXPECT_FALSE(services_.end.ended());
   EXPECT_TRUE(host_.isLoaded("RegistName"));
 }
+
+// Leaving the intake box takes "not known" back and leaves Forward shown for
+// entries no longer whole: its click checks them, stays on the form and
+// hides, rather than storing them under the typed name.
+TEST_F(FirstUse, ForwardForEntriesNoLongerWholeStaysAndHides) {
+  reachProfile(true);
+  fillValidProfile();
+  option("RegistName", "Option1")->click();
+  QFocusEvent leave(QEvent::FocusOut);
+  QCoreApplication::sendEvent(box("txtAveCal"), &leave);
+  ASSERT_TRUE(forwardShown());
+  button("RegistName", "cmdNext")->click();
+  EXPECT_TRUE(host_.isLoaded("RegistName"));
+  EXPECT_FALSE(host_.isLoaded("AboutHalvek"));
+  EXPECT_FALSE(forwardShown());
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
+
+  option("RegistName", "Option1")->click();
+  button("RegistName", "cmdNext")->click();
+  EXPECT_TRUE(host_.isLoaded("AboutHalvek"));
+  EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
+}
+
+// Each window of the first use closed as the window manager closes it (its
+// close box, Alt+F4), whatever the window itself shows.
+enum class Typed { Nothing, BirthDateOnly, Everything };
+struct WindowClose {
+  const char* name;
+  const char* window;
+  Typed typed;
+  // The store finds the disk full, and the user answers No to ending all the same.
+  bool diskFull;
+  bool stays;
+  bool ends;
+  const char* told;  // how the one box shown begins; nullptr for none
+  // The birthday stored under the no-profile name, with the typed height;
+  // none: "27" and "15" as they were before the close.
+  std::optional<basic::Date> stored;
+  const char* height;
+};
+
+void PrintTo(const WindowClose& c, std::ostream* os) { *os << c.name; }
+
+class FirstUseClosed : public FirstUse, public ::testing::WithParamInterface<WindowClose> {
+ protected:
+  // What the next start of the launcher shows.
+  QStringList nextStart() {
+    ui::ScriptedServices services;
+    ui::ScreenHost next(services.services());
+    defineLauncherScreens(next);
+    next.load("frmAgreement");
+    settle();
+    return next.loadedScreens();
+  }
+};
+
+TEST_P(FirstUseClosed, DoesWhatTheWindowsOwnWayOutDoes) {
+  const WindowClose& c = GetParam();
+  if (c.diskFull) zuv::test::installFaultyFileLayer();
+  setFirstRow("15", "MaxW", 80.0);
+  host_.load("frmAgreement");
+  settle();
+  if (std::string_view(c.window) != "frmAgreement") {
+    button("frmAgreement", "Command1")->click();
+    for (const char* name : {"o1", "o3", "o5"}) option("frmMeasure", name)->click();
+  }
+  if (std::string_view(c.window) == "RegistName") {
+    button("frmMeasure", "cmdNext")->click();
+    if (c.typed == Typed::Everything) fillValidProfile();
+    if (c.typed == Typed::BirthDateOnly) {
+      box("txtYear")->setText("1980");
+      box("txtMonth")->setText("5");
+      box("txtDay")->setText("17");
+    }
+  }
+  db::Database before = database();
+  const std::vector<std::string> settings = zuv::test::TableRows(before, "27");
+  const std::vector<std::string> exercises = zuv::test::TableRows(before, "15");
+  if (c.diskFull) {
+    services_.messages.answerNo();
+    zuv::test::planFault(static_cast<int>(zuv::test::FileCall::Write), 1, zuv::test::Fault::DiskFull);
+  }
+
+  screen(c.window)->close();
+  zuv::test::planFault(0, 0, zuv::test::Fault::None);
+  settle();
+
+  EXPECT_EQ(host_.isLoaded(c.window), c.stays);
+  EXPECT_EQ(services_.end.ended(), c.ends);
+  if (c.told == nullptr) {
+    EXPECT_TRUE(services_.messages.shown().empty());
+  } else {
+    ASSERT_EQ(services_.messages.shown().size(), 1u);
+    EXPECT_TRUE(services_.messages.shown()[0].text.startsWith(c.told))
+        << services_.messages.shown()[0].text.toStdString();
+  }
+  if (c.stored) {
+    EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
+    EXPECT_EQ(firstRow("27", "BDate").toDate(), *c.stored);
+    EXPECT_EQ(firstRow("27", "Height"), basic::Variant(c.height));
+    EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 10) << "the catalogue starts afresh, as Exit has it";
+  } else {
+    db::Database after = database();
+    EXPECT_EQ(zuv::test::TableRows(after, "27"), settings);
+    EXPECT_EQ(zuv::test::TableRows(after, "15"), exercises);
+  }
+  EXPECT_EQ(nextStart(), QStringList{"frmAgreement"}) << "the first use comes again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWindow, FirstUseClosed,
+    ::testing::Values(
+        // The disclaimer's Exit: the launcher ends at once, nothing stored.
+        WindowClose{"Disclaimer", "frmAgreement", Typed::Nothing, false, true, true, nullptr, {}, nullptr},
+        // Forward is the unit screen's only way out: the close leaves it as it was.
+        WindowClose{"UnitScreen", "frmMeasure", Typed::Nothing, false, true, false, nullptr, {}, nullptr},
+        // The profile form's Exit: stored under the no-profile name where
+        // the year allows it, then the launcher ends.
+        WindowClose{
+            "ProfileEmpty", "RegistName", Typed::Nothing, false, false, true, "Year must be 4-digit", {}, nullptr},
+        WindowClose{"ProfileBirthDateOnly", "RegistName", Typed::BirthDateOnly, false, false, true, nullptr,
+                    basic::DateSerial(1980, 5, 17), ""},
+        WindowClose{"ProfileWhole", "RegistName", Typed::Everything, false, false, true, nullptr,
+                    basic::DateSerial(1970, 3, 3), "179"},
+        // No silent end in the middle of a store: the close asks as Exit
+        // does, and No keeps the form with what was typed.
+        WindowClose{"ProfileOnAFullDisk",
+                    "RegistName",
+                    Typed::Everything,
+                    true,
+                    true,
+                    false,
+                    "Your initial data could not be stored.",
+                    {},
+                    nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zuv::launcher::test

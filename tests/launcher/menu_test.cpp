@@ -210,6 +210,23 @@ TEST_F(Menu, EndEndsAtOnceWithoutStartingAnything) {
   EXPECT_TRUE(startedPrograms().empty());
 }
 
+// The menu and its two boxes show no close box; closed by the window
+// manager all the same, each does what its own way out does: the boxes go
+// back to the menu, the menu ends the launcher as END does.
+TEST_F(Menu, ClosedByTheWindowManagerEachWindowTakesItsOwnWayOut) {
+  openMenu();
+  for (const char* box : {"frmVersion", "frmAbout"}) {
+    SCOPED_TRACE(box);
+    host_.load(box)->close();
+    settle();
+    EXPECT_EQ(host_.loadedScreens(), QStringList{"AboutHalvek"});
+    EXPECT_FALSE(services_.end.ended());
+  }
+  screen("AboutHalvek")->close();
+  EXPECT_TRUE(services_.end.ended());
+  EXPECT_TRUE(startedPrograms().empty());
+}
+
 // The menu bar holds three commands and nothing opens from it: the settings
 // tools start from the desktop's program menu, each through its own entry.
 TEST_F(Menu, TheMenuBarHoldsEndAboutAndVersionCheckOnly) {

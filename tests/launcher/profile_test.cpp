@@ -80,7 +80,7 @@ TEST_F(ProfileStore, WritesTheSettingsRowAndStartsEveryExerciseAfresh) {
   ProfileEntries e = validEntries();
   e.intake = "850";  // accepted on the screen, too low to be stored
   db::Database db = database();
-  ASSERT_EQ(storeProfile(db, e), ProfileStoreResult::Stored);
+  ASSERT_EQ(storeProfile(db, e, 2026), ProfileStoreResult::Stored);
 
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
   EXPECT_EQ(firstRow("27", "Height"), basic::Variant("179"));
@@ -131,7 +131,7 @@ TEST_F(ProfileStore, KeepsTheWeightsOfAFinishedSetup) {
       }
     }
     db::Database db = database();
-    ASSERT_EQ(storeProfile(db, validEntries()), ProfileStoreResult::Stored);
+    ASSERT_EQ(storeProfile(db, validEntries(), 2026), ProfileStoreResult::Stored);
     EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
     db::Recordset exercises = db.openRecordset("15");
     for (; !exercises.eof(); exercises.moveNext()) {
@@ -149,7 +149,7 @@ TEST_F(ProfileStore, LeavesUnchosenOptionsAndStoresAHighIntake) {
   e.intake = "1200";
   setFirstRow("27", "Sex", "Female");
   db::Database db = database();
-  ASSERT_EQ(storeProfile(db, e), ProfileStoreResult::Stored);
+  ASSERT_EQ(storeProfile(db, e, 2026), ProfileStoreResult::Stored);
   EXPECT_EQ(firstRow("27", "Sex"), basic::Variant("Female"));
   EXPECT_EQ(firstRow("27", "BasicCal").toDouble(), 1200);
 }
@@ -160,10 +160,42 @@ TEST_F(ProfileStore, AYearThatIsNotFourDigitsOrNoDateWritesNothing) {
     e.year = year;
     e.month = month;
     db::Database db = database();
-    EXPECT_EQ(storeProfile(db, e), ProfileStoreResult::YearNotFourDigits) << year << "/" << month;
+    EXPECT_EQ(storeProfile(db, e, 2026), ProfileStoreResult::YearNotFourDigits) << year << "/" << month;
   }
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
   EXPECT_EQ(firstRow("27", "Height"), basic::Variant("170"));
+}
+
+// Only the name tells a known user from a new one: entries that are not
+// whole never stand under the name typed, whichever way the form closes.
+TEST_F(ProfileStore, EntriesThatAreNotWholeStayUnderTheNoProfileName) {
+  const struct {
+    const char* what;
+    void (*change)(ProfileEntries&);
+    const char* name;
+  } cases[] = {
+      {"whole", [](ProfileEntries&) {}, "Ken"},
+      {"no height", [](ProfileEntries& e) { e.height.clear(); }, "Your Name"},
+      {"an intake of 0 without \"not known\"", [](ProfileEntries& e) { e.intake = "0000"; }, "Your Name"},
+      {"the birth date only",
+       [](ProfileEntries& e) {
+         e = ProfileEntries{};
+         e.year = "1980";
+         e.month = "5";
+         e.day = "17";
+       },
+       "Your Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setFirstRow("27", "Name", "Your Name");
+    ProfileEntries e = validEntries();
+    c.change(e);
+    db::Database db = database();
+    ASSERT_EQ(storeProfile(db, e, 2026), ProfileStoreResult::Stored);
+    EXPECT_EQ(firstRow("27", "Name"), basic::Variant(c.name));
+    EXPECT_EQ(firstRow("27", "Height"), basic::Variant(e.height)) << "the other entries are stored as typed";
+  }
 }
 
 TEST_F(ProfileStore, AFailedStoreLeavesBothTablesAsTheyWere) {
@@ -171,11 +203,11 @@ TEST_F(ProfileStore, AFailedStoreLeavesBothTablesAsTheyWere) {
       "CREATE TRIGGER refuse BEFORE UPDATE ON \"15\" WHEN NEW.\"Tname\" = 'End' "
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   db::Database db = database();
-  EXPECT_THROW(storeProfile(db, validEntries()), db::DbError);
+  EXPECT_THROW(storeProfile(db, validEntries(), 2026), db::DbError);
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
   // The failed transaction is over: the next store goes through.
   db.execute("DROP TRIGGER refuse");
-  EXPECT_EQ(storeProfile(db, validEntries()), ProfileStoreResult::Stored);
+  EXPECT_EQ(storeProfile(db, validEntries(), 2026), ProfileStoreResult::Stored);
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Ken"));
 }
 

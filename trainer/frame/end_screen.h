@@ -3,8 +3,9 @@
 // drops the day and makes the working copy anew from temp.mdb. A commit
 // that fails says so and leaves temp.mdb as it was; the screen stays, so
 // the user can try OK again or drop the day. Only those
-// two buttons end the day: a close from the window manager (its close box,
-// Alt+F4) is refused, as it would drop a finished day unasked.
+// two buttons end the day: the window shows no close box and offers no
+// other way out, so a close from the window manager (a close box of its
+// own, Alt+F4) leaves it as it was rather than drop a finished day unasked.
 #pragma once
 
 #include "platform/ui/screen.h"
@@ -22,8 +23,6 @@ class frmEnd : public ui::Screen {
 
 public:
     explicit frmEnd(RunState& run);
-
-    bool agreesToUserClose() override { return false; }
 
 private:
     void commit();

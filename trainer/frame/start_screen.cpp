@@ -153,10 +153,6 @@ void AboutHalvek::onLoad()
 void AboutHalvek::onUnload()
 {
     closeDatabase();
-    // Closed by the user from the window system: nothing was started, and
-    // without a window the program would linger.
-    if (unloadReason() == ui::UnloadReason::UserClose && !leaving_)
-        services().end.end();
 }
 
 void AboutHalvek::start()

@@ -31,6 +31,9 @@ public:
     // it throws when that cannot be told.
     AboutHalvek(RunState& run, std::function<bool()> isSecondCopy);
 
+    // EXIT, unless the screen is on its way already.
+    void takeWayOut() override { exit(); }
+
 protected:
     void onLoad() override;
     void onUnload() override;

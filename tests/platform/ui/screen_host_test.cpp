@@ -271,6 +271,49 @@ TEST_F(ScreenHostTest, AWindowWhoseScreenDoesNotAgreeStaysWithEveryScreenInIt) {
   EXPECT_EQ(day_.saved["GetMedicalData"], "36.6");
 }
 
+// Windows made without a close box, as for screens the user leaves by
+// their own buttons only: one whose way out unloads it, one without a frame
+// and with no way out a close may take.
+class WindowWithAWayOut : public IntakeScreen {
+ public:
+  WindowWithAWayOut() { setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+  void takeWayOut() override {
+    day->events << "way out of " + screenName();
+    host().unload(this);
+  }
+};
+class FramelessWindow : public IntakeScreen {
+ public:
+  FramelessWindow() { setWindowFlags(Qt::Window | Qt::FramelessWindowHint); }
+};
+
+// The window manager gives every window a close box and Alt+F4: on a window
+// that shows none, the close takes the screen's own way out, or leaves the
+// window as it was; nothing unloads it behind that way out's back.
+TEST_F(ScreenHostTest, AWindowWithoutACloseBoxClosesOnlyByItsOwnWayOut) {
+  host_.define<WindowWithAWayOut>("frmAgreement", Placement::OwnWindow);
+  host_.define<FramelessWindow>("frmStatsAbout", Placement::OwnWindow);
+  const QPointer<QMdiSubWindow> child = host_.childWindow(host_.load("GetMedicalData"));
+  host_.load("GetObjectiveData");
+  child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const QPointer<Screen> splash = host_.load("frmStatsAbout");
+  Screen* agreement = host_.load("frmAgreement");
+  const int loads = static_cast<int>(day_.events.size());
+
+  EXPECT_FALSE(splash->close());
+  EXPECT_FALSE(child->close()) << "not the last child, and still no close box";
+  settle();
+  EXPECT_EQ(day_.events.size(), loads) << "nothing unloaded";
+  ASSERT_TRUE(splash && child);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(child->isVisible());
+
+  agreement->close();
+  settle();
+  EXPECT_EQ(day_.events.mid(loads), (QStringList{"way out of frmAgreement", "unload frmAgreement (code)"}));
+  EXPECT_EQ(host_.loadedScreens(), (QStringList{"frmParent", "GetMedicalData", "GetObjectiveData", "frmStatsAbout"}));
+}
+
 TEST_F(ScreenHostTest, FailingHandlersLeaveTheHostConsistent) {
   EXPECT_THROW(host_.load("Nowhere"), std::logic_error);
   day_.saved["fail load"] = "yes";

@@ -1,6 +1,6 @@
 // The start screen driven through its buttons: the day's route for every
 // state of the logs, the route word, the unit flags, the handheld tables,
-// the second copy, EXIT, START pressed twice, a START copy that fails, links
+// the second copy, EXIT (also as the window manager's close), START pressed twice, a START copy that fails, links
 // in place of the databases or their journals, and a computer's date before
 // the last day's records.
 #include "platform/system/single_instance.h"
@@ -345,16 +345,28 @@ TEST_F(StartScreenTest, NoDayStartsWhileASettingsToolIsOpen)
     EXPECT_TRUE(tool.waitForFinished(zuv::test::kEventBoundMs));
 }
 
-TEST_F(StartScreenTest, ExitStartsTheLauncherAndEnds)
+// The screen shows no close box: a close from the window manager (a close
+// box of its own, Alt+F4) does what EXIT does.
+class ExitTest : public TrainerFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExitTest, StartsTheLauncherAndEnds)
 {
     startProgram();
-    pressExit();
+    if (GetParam())
+        program->host().screen(trainer::kStartScreenName)->close();
+    else
+        pressExit();
     EXPECT_EQ(started(), std::vector<std::string>{"launcher.exe"});
+    ASSERT_FALSE(scripted.starter.starts().empty());
     EXPECT_EQ(scripted.starter.starts()[0].folder, folder.path());
     EXPECT_TRUE(ended());
     EXPECT_FALSE(std::filesystem::exists(folder.file("123.mdb")));
     EXPECT_TRUE(messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrClose, ExitTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "ClosedByTheWindowManager" : "Exit");
+});
 
 TEST_F(StartScreenTest, ExitWithoutALauncherStillEnds)
 {
