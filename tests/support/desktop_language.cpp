@@ -106,13 +106,16 @@ DesktopLanguage::DesktopLanguage(const std::string& name) : cLocale_(std::setloc
 DesktopLanguage::~DesktopLanguage()
 {
     QLocale::setDefault(qtLocale_);
-    std::setlocale(LC_ALL, cLocale_.c_str());
+    // The locale before is found where LOCPATH pointed before: looked for
+    // elsewhere and not found, the C library would remember it as missing.
     for (const auto& [name, value] : environment_) {
         if (value)
             ::setenv(name.c_str(), value->c_str(), 1);
         else
             ::unsetenv(name.c_str());
     }
+    if (std::setlocale(LC_ALL, cLocale_.c_str()) == nullptr)
+        ADD_FAILURE() << "the C library's locale cannot be set back to " << cLocale_;
 }
 
 } // namespace zuv::test
