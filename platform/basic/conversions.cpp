@@ -3,12 +3,11 @@
 #include "conversions.h"
 
 #include "errors.h"
+#include "number_form.h"
 #include "variant.h"
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zuv::basic {
 
@@ -21,9 +20,7 @@ std::string numberText(double value, int digits)
 {
     if (value == 0)
         return "0";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*G", digits, value);
-    std::string result = text;
+    std::string result = GeneralNumberText(value, digits);
     if (result.starts_with("0."))
         result.erase(0, 1);
     else if (result.starts_with("-0."))
@@ -150,7 +147,7 @@ double Val(std::string_view text)
         if (exponentDigits)
             number += exponent;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    const double value = PointNumberValue(number);
     if (std::isinf(value))
         throw OverflowError();
     return value;

@@ -5,6 +5,7 @@
 #include "variant.h"
 
 #include "conversions.h"
+#include "number_form.h"
 
 #include <cctype>
 #include <cfloat>
@@ -149,7 +150,7 @@ std::optional<double> ParseNumber(std::string_view text)
     }
     if (i != text.size())
         return std::nullopt;
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    const double value = PointNumberValue(text);
     if (std::isinf(value))
         throw OverflowError();
     return value;

@@ -7,10 +7,17 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <clocale>
 
 namespace zuv::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt has just set every part of the C library's locale from the desktop's
+  // language. Numbers stay in the one form the suite stores and shows, with
+  // a point, whatever the desktop writes: for the suite's own conversions
+  // and for any library's in the program.
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 Application::~Application() = default;
 

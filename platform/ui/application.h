@@ -4,7 +4,9 @@
 // box, through the message boxes of the screen the event was for (the
 // program's own where no screen is near), and the event loop goes on. The
 // screen the handler belonged to stays as the failure left it, so the user
-// can go on or leave it as any window is left.
+// can go on or leave it as any window is left. Numbers are read and written
+// with a point on every desktop: the C library's number conversions stay in
+// the C form whatever language the desktop writes.
 #pragma once
 
 #include "platform/ui/message_boxes.h"

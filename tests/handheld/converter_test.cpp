@@ -2,6 +2,7 @@
 // files, exit codes and the exact bytes on its output streams.
 #include "pdb_fixture.h"
 #include "program_run.h"
+#include "tests/support/desktop_language.h"
 #include "tests/support/event_bound.h"
 #include "tests/support/small_file_system.h"
 
@@ -41,8 +42,10 @@ class Converter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("dbtext-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterized test's name holds a "/", which would make a folder in a folder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_dir = fs::temp_directory_path() / ("dbtext-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -130,6 +133,27 @@ TEST_F(Converter, BothDirectionsWithAnyFlagSpelling)
         EXPECT_EQ(get("file.pdb"), fixturePdb());
     }
 }
+
+// On a desktop whose language writes a decimal comma the converter writes
+// and reads the same text and the same file as on a desktop with a point.
+class ConverterOnADesktop : public Converter, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ConverterOnADesktop, WritesAndReadsAsOnAPointDesktop)
+{
+    const zuv::test::DesktopLanguage desktop(GetParam());
+    put("train.pdb", fixturePdb());
+    const ProgramResult read = dbtext({"-r", path("train.pdb")});
+    EXPECT_EQ(read.exitCode, 0);
+    EXPECT_EQ(read.out, kFixtureText);
+    EXPECT_EQ(read.err, "");
+    const ProgramResult written = dbtext({"-w", path("written.pdb")}, kFixtureText);
+    EXPECT_EQ(written.exitCode, 0);
+    EXPECT_EQ(written.err, "");
+    EXPECT_EQ(get("written.pdb"), fixturePdb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ConverterOnADesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 TEST_F(Converter, FileFailuresLeaveTheOutputAsItWas)
 {

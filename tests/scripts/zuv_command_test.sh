@@ -39,10 +39,11 @@ for dir in /sbin /usr/sbin /bin /usr/bin /usr/local/bin; do  # the first on a PA
 done
 rm -f "$work/machine/sudo"
 export PATH="$work/stubs:$work/machine"
-# Nothing of the run around it (its font pass, a chosen formatter or build
-# type) reaches the commands a case runs.
-unset FONTCONFIG_FILE CLANG_FORMAT ZUV_BUILD_TYPE
+# Nothing of the run around it (its font pass and desktop, a chosen formatter
+# or build type) reaches the commands a case runs.
+unset FONTCONFIG_FILE LC_ALL LOCPATH CLANG_FORMAT ZUV_BUILD_TYPE
 export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0 STUB_BUILD_FAILS=0
+export STUB_LOCALEDEF_FAILS=0
 export ZUV_BUILD_DIR="$work/build" ZUV_HOME="$work/home"
 
 stub() {
@@ -103,9 +104,11 @@ case "$1" in
     printf "#!/bin/sh\necho launcher started >>\"%s\"\n" "$CALLS" >"$4/launcher"
     chmod +x "$4/launcher" ;;
 esac'
+# localedef makes the locale's folder, and fails after it when a case says so.
+stub localedef 'echo "localedef $*" >>"$CALLS"; mkdir -p "${@: -1}"; [ "$STUB_LOCALEDEF_FAILS" != 1 ]'
 # ctest runs seven tests; under the font pass a case names, two fail.
 stub ctest '
-echo "ctest ${FONTCONFIG_FILE:-}" >>"$CALLS"
+echo "ctest ${FONTCONFIG_FILE:-} ${LC_ALL:-} ${LOCPATH:-}" >>"$CALLS"
 if [ -n "$STUB_FAIL_UNDER" ] && [[ "${FONTCONFIG_FILE:-desktop}" == *"$STUB_FAIL_UNDER"* ]]; then
   echo "71% tests passed, 2 tests failed out of 7"
   exit 8
@@ -181,12 +184,12 @@ case "${1:-}" in
     # failing in one part each. The closing line holds the totals alone.
     zuv test || fail "test failed: $(cat "$work/out")"
     grep -q '^Checking the code format' "$work/out" || fail "the format check is not announced"
-    grep -qx "serif-default: 7 passed, 0 skipped, 0 failed" "$work/out" || fail "no count of the serif pass"
+    grep -qx "serif-default on de_DE.UTF-8: 7 passed, 0 skipped, 0 failed" "$work/out" || fail "no count of the serif pass"
     grep -qx "Code format: 1 files, all formatted" "$work/out" || fail "no format count"
     [ "$(last_line)" = "Total: 22 passed, 0 skipped, 0 failed" ] || fail "closing line: $(last_line)"
 
     STUB_FAIL_UNDER=serif zuv test && fail "a failed pass passes"
-    grep -qx "serif-default: 5 passed, 0 skipped, 2 failed" "$work/out" || fail "no count of the serif pass"
+    grep -qx "serif-default on de_DE.UTF-8: 5 passed, 0 skipped, 2 failed" "$work/out" || fail "no count of the serif pass"
     [ "$(last_line)" = "Total: 20 passed, 0 skipped, 2 failed" ] || fail "closing line: $(last_line)"
 
     printf 'int  b ;\n' >"$repo/unformatted.cpp"
@@ -209,10 +212,37 @@ add_test(off "true")
 set_tests_properties(off PROPERTIES DISABLED TRUE)
 TESTS
     zuv test && fail "a failed test passes"
-    for pass in "the desktop's own fonts" serif-default wide-monospace-default; do
+    for pass in "the desktop's own fonts" "serif-default on de_DE.UTF-8" "wide-monospace-default on fr_FR.UTF-8"; do
       grep -qxF "$pass: 1 passed, 1 skipped, 1 failed" "$work/out" || fail "no count of $pass: $(cat "$work/out")"
     done
     [ "$(last_line)" = "Total: 4 passed, 3 skipped, 3 failed" ] || fail "closing line: $(last_line)"
+    ;;
+  test-runs-each-face-on-a-comma-desktop)
+    # The faces' passes run on a German and on a French desktop, their
+    # locales built once into the build folder; the desktop's own pass on
+    # the desktop's own language. A locale localedef cannot build fails its
+    # pass rather than let it run on the point's C locale.
+    zuv test || fail "test failed: $(cat "$work/out")"
+    locales="$ZUV_BUILD_DIR/test-locales"
+    for pass in "  " "$repo/tests/support/fonts/serif-default.conf de_DE.UTF-8 $locales" \
+      "$repo/tests/support/fonts/wide-monospace-default.conf fr_FR.UTF-8 $locales"; do
+      grep -qxF "ctest $pass" "$calls" || fail "no pass under: $pass"
+    done
+    grep -qxF "localedef -i de_DE -f UTF-8 $locales/de_DE.UTF-8.part" "$calls" || fail "de_DE.UTF-8 not built"
+    grep -qxF "localedef -i fr_FR -f UTF-8 $locales/fr_FR.UTF-8.part" "$calls" || fail "fr_FR.UTF-8 not built"
+    [ -d "$locales/de_DE.UTF-8" ] && [ -d "$locales/fr_FR.UTF-8" ] || fail "the locales are not kept"
+    : >"$calls"
+    zuv test || fail "test failed: $(cat "$work/out")"
+    ! grep -q '^localedef' "$calls" || fail "the locales were built again"
+
+    rm -rf "$locales"
+    : >"$calls"
+    STUB_LOCALEDEF_FAILS=1 zuv test && fail "a pass without its locale passes"
+    grep -qxF "serif-default on de_DE.UTF-8: localedef could not build de_DE.UTF-8 (the package locales brings its sources)" \
+      "$work/out" || fail "no word on the locale: $(cat "$work/out")"
+    [ "$(grep -c '^ctest' "$calls")" = 1 ] || fail "a pass ran without its locale"
+    [ "$(last_line)" = "Total: 8 passed, 0 skipped, 2 failed" ] || fail "closing line: $(last_line)"
+    [ -z "$(ls -A "$locales")" ] || fail "a part of a locale is left: $(ls -A "$locales")"
     ;;
   the-format-check-passes-in-a-checkout-another-user-owns)
     # Root in a user's clone: git refuses a repository another user owns,

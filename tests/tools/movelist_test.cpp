@@ -6,6 +6,7 @@
 // checks.)
 #include "platform/db/recordset.h"
 #include "platform/ui/picture_view.h"
+#include "tests/support/desktop_language.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/movelist/movelist.h"
 
@@ -40,9 +41,11 @@ protected:
                               rows.field("Tmethod").isNull() && rows.field("MaxW").isNull();
         return {rows.recordCount(), sentinel};
     }
-    void typeMaximum(const char* text)
+    void typeMaximum(const char* text) { typeInto("Text2", text); }
+    void typeStep(const char* text) { typeInto("Text1", text); }
+    void typeInto(const char* boxName, const char* text)
     {
-        auto* box = control<QLineEdit>(QStringLiteral("Text2"));
+        auto* box = control<QLineEdit>(QString::fromUtf8(boxName));
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         QTest::keyClicks(box, QString::fromUtf8(text));
@@ -88,6 +91,48 @@ TEST_P(MoveListEnding, StoresTheChangeAndEndsWithTheClosingPass)
 
 INSTANTIATE_TEST_SUITE_P(EndAndCloseBox, MoveListEnding, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "End" : "CloseBox"; });
+
+// The first exercise's 1RM and weight step as the user types them, as
+// "END" stores them and as the window shows them when it opens again: the
+// same on a desktop with a decimal point and on desktops with a decimal
+// comma, where a typed comma is the point it stands for.
+class MoveListOnADesktop : public MoveList, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MoveListOnADesktop, StoresAndShowsWhatIsTypedAsOnAPointDesktop)
+{
+    const zuv::test::DesktopLanguage desktop(GetParam());
+    struct Case {
+        const char* maximumTyped;
+        const char* stepTyped;
+        double maximum;
+        double step;
+        const char* maximumShown;
+        const char* stepShown;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"50.5", "2.5", 50.5, 2.5, "50.5", "2.5"},
+                                                     {"62,25", "0,45", 62.25, 0.45, "62.25", ".45"},
+                                                     {"1234.5", "1", 1234.5, 1, "1234.5", "1"}}) {
+        SCOPED_TRACE(c.maximumTyped);
+        ASSERT_TRUE(open(kMoveList));
+        typeMaximum(c.maximumTyped);
+        typeStep(c.stepTyped);
+        chooseEnd();
+        EXPECT_TRUE(messages().empty());
+        {
+            db::Database db = temp();
+            db::Recordset first = exercise(db, 1);
+            EXPECT_EQ(first.field("MaxW").toDouble(), c.maximum);
+            EXPECT_EQ(first.field("MiniWmeasure").toDouble(), c.step);
+        }
+        ASSERT_TRUE(open(kMoveList));
+        EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2"))->text().toStdString(), c.maximumShown);
+        EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text1"))->text().toStdString(), c.stepShown);
+        closeWindow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MoveListOnADesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 // Every 1RM and weight step the program itself stores opens as stored: a
 // load the direction raised day after day, a result booked from the

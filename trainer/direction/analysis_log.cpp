@@ -2,9 +2,10 @@
 // the progress bar's count.
 #include "analysis_log.h"
 
+#include "platform/basic/number_form.h"
+
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -15,11 +16,9 @@ std::string logNumberText(double value)
 {
     if (value == 0)
         value = 0; // a negative zero is written as zero
-    char buffer[40];
-    // %.15G switches to the exponent form exactly where the log does (from 15
-    // integer digits up and below 0.0001) and writes it as "1E+18", "1E-05".
-    std::snprintf(buffer, sizeof buffer, "%.15G", std::fabs(value));
-    std::string digits = buffer;
+    // "%.15G" switches to the exponent form exactly where the log does (from
+    // 15 integer digits up and below 0.0001) and writes it as "1E+18", "1E-05".
+    std::string digits = basic::GeneralNumberText(std::fabs(value), 15);
     if (digits.starts_with("0."))
         digits.erase(0, 1);
     return (value < 0 ? "-" : " ") + digits;
@@ -60,7 +59,7 @@ bool readsAsNumber(std::string_view text, double& number)
     skipBlanks();
     if (at != text.size())
         return false;
-    number = std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
+    number = basic::PointNumberValue(text.substr(start, end - start));
     return std::isfinite(number);
 }
 

@@ -6,11 +6,14 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
+#include "tests/support/desktop_language.h"
+#include "tests/support/event_bound.h"
 #include "tests/support/event_wait.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -195,3 +198,24 @@ TEST(FailingHandlerAwayFromScreens, IsToldInTheProgramsBoxes) {
 }
 
 }  // namespace
+
+// Every program of the suite, on a desktop whose language writes a decimal
+// comma, leaves the C library's numbers in the point form: a library that
+// reads or writes a number in it reads and writes what the suite stores.
+class ProgramOnADesktop : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ProgramOnADesktop, ReadsAndWritesTheCLibrarysNumbersWithAPoint) {
+  QProcess probe;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LOCPATH", QString::fromStdString(zuv::test::LocaleFolder(GetParam()).string()));
+  environment.insert("LC_ALL", QString::fromStdString(GetParam()));
+  environment.insert("LANG", QString::fromStdString(GetParam()));
+  probe.setProcessEnvironment(environment);
+  probe.start(ZUV_APPLICATION_PROBE, {});
+  ASSERT_TRUE(probe.waitForFinished(zuv::test::kEventBoundMs)) << probe.errorString().toStdString();
+  EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+  EXPECT_EQ(probe.readAllStandardOutput().toStdString(), "50.5 0.25\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ProgramOnADesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 TEST(ScreenPrinter, PrintsAHiddenScreenOnOnePortraitPage) {
@@ -55,7 +57,8 @@ TEST(ScreenPrinter, ReportsAFileThatCannotBeWritten) {
   EXPECT_EQ(printer.pagesPrinted(), 0);
   EXPECT_TRUE(printer.savedFile().isEmpty());
   EXPECT_EQ(printer.failure().cause, "The PDF file /nonexistent-folder/sheet.pdf cannot be written.");
-  EXPECT_EQ(printer.failure().detail, "No such file or directory.");
+  // The system's own words, in the desktop's language.
+  EXPECT_EQ(printer.failure().detail, QString::fromUtf8(std::strerror(ENOENT)) + ".");
 }
 
 // A page the disk has no room for is not in any file: no empty or cut file
@@ -81,7 +84,7 @@ TEST(ScreenPrinter, APageTheDiskHasNoRoomForLeavesNoFileAndSaysTheDiskIsFull) {
     EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
     EXPECT_EQ(printer.failure().cause,
               "The disk is full: " + file + " cannot be written. Please make room on the disk.");
-    EXPECT_EQ(printer.failure().detail, "No space left on device.");
+    EXPECT_EQ(printer.failure().detail, QString::fromUtf8(std::strerror(ENOSPC)) + ".");
     EXPECT_TRUE(printer.savedFile().isEmpty());
     EXPECT_EQ(printer.pagesPrinted(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), there) << "a file was left";
@@ -122,7 +125,7 @@ TEST(ScreenPrinter, ASmallPageOnAFullDiskIsAFailureAndTheOlderFileStays) {
   disk.fillLeaving(0);
   EXPECT_EQ(printer.print(sheet), zuv::ui::PrintResult::Failed);
   EXPECT_EQ(printer.failure().cause, "The disk is full: " + file + " cannot be written. Please make room on the disk.");
-  EXPECT_EQ(printer.failure().detail, "No space left on device.");
+  EXPECT_EQ(printer.failure().detail, QString::fromUtf8(std::strerror(ENOSPC)) + ".");
   EXPECT_TRUE(printer.savedFile().isEmpty());
   EXPECT_EQ(bytes(), older);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "sheet.pdf"}));

@@ -1,13 +1,20 @@
 // The progress log's entry form, number form, clearing and progress count.
 #include "analysis_log.h"
 #include "log_recorder.h"
+#include "tests/support/desktop_language.h"
 
 #include <gtest/gtest.h>
 
 namespace zuv::direction {
 namespace {
 
-TEST(AnalysisLogTest, WritesNumbersInTheLogsNumberForm)
+// The log's numbers are read and written alike on every desktop.
+class AnalysisLogOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+protected:
+    const zuv::test::DesktopLanguage desktop_{GetParam()};
+};
+
+TEST_P(AnalysisLogOnEveryDesktop, WritesNumbersInTheLogsNumberForm)
 {
     const struct {
         double value;
@@ -31,7 +38,7 @@ TEST(AnalysisLogTest, WritesNumbersInTheLogsNumberForm)
         EXPECT_EQ(logNumberText(c.value), c.text) << c.value;
 }
 
-TEST(AnalysisLogTest, WritesTextsThatReadAsNumbersInNumberFormAndOtherTextsUnchanged)
+TEST_P(AnalysisLogOnEveryDesktop, WritesTextsThatReadAsNumbersInNumberFormAndOtherTextsUnchanged)
 {
     const struct {
         LogValue value;
@@ -52,6 +59,9 @@ TEST(AnalysisLogTest, WritesTextsThatReadAsNumbersInNumberFormAndOtherTextsUncha
     for (const auto& c : cases)
         EXPECT_EQ(logValueText(c.value), c.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, AnalysisLogOnEveryDesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 TEST(AnalysisLogTest, PutsEachEntryOnALineOfItsOwn)
 {

@@ -6,7 +6,7 @@ zuv_add_test(recovery_test
     ${CMAKE_CURRENT_LIST_DIR}/exercise_catalogue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery_days_since_trained_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recovery_state_test.cpp
-  LIBS zuv_recovery)
+  LIBS zuv_recovery zuv_desktop_language)
 
 # The table steps on small fixture databases.
 zuv_add_test(recovery_tables_test

@@ -15,6 +15,8 @@
 #include "platform/ui/services.h"
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_check.h"
+#include "tests/support/database_content.h"
+#include "tests/support/desktop_language.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/table_rows.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -1088,6 +1091,117 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockShift{"ADayRunAYearAheadThenTheRealDate", 366, 1, 2, {true, true, false}, 1, 2},
                       ClockShift{"YesterdaysRowStoredAfterTodays", 2, 1, 2, {false, false, false}, 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same user on desktops whose language writes a decimal comma: the same
+// entries, typed in the same boxes, leave the same databases row for row as
+// on a desktop with a decimal point.
+class DesktopsAlike : public DailyLoop {
+protected:
+    DesktopsAlike() { std::filesystem::copy(folder_.path(), fresh(), std::filesystem::copy_options::recursive); }
+
+    // Every database the installation folder holds after `days`, lived from
+    // a fresh installation on a desktop in `language`: its name and content.
+    std::map<std::string, std::string> livedOn(const std::string& language, const std::function<void()>& days)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            std::filesystem::remove_all(entry.path());
+        std::filesystem::copy(fresh(), folder_.path(), std::filesystem::copy_options::recursive);
+        {
+            const DesktopLanguage desktop(language);
+            days();
+            endRun();
+        }
+        std::map<std::string, std::string> databases;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+            if (entry.path().extension() == ".mdb")
+                databases[std::filesystem::relative(entry.path(), folder_.path()).string()] =
+                    DatabaseContent(entry.path());
+        }
+        return databases;
+    }
+
+    // The databases of `language` against those of the point desktop: each
+    // that differs is named with the first of its lines that differ.
+    static void expectAlike(const std::map<std::string, std::string>& databases,
+                            const std::map<std::string, std::string>& onAPoint, const std::string& language)
+    {
+        ASSERT_FALSE(onAPoint.empty());
+        EXPECT_EQ(names(databases), names(onAPoint)) << language;
+        for (const auto& [name, content] : onAPoint) {
+            const auto other = databases.find(name);
+            if (other == databases.end() || other->second == content)
+                continue;
+            const std::vector<std::string> lines = linesOf(content), otherLines = linesOf(other->second);
+            std::size_t at = 0;
+            while (at < lines.size() && at < otherLines.size() && lines[at] == otherLines[at])
+                ++at;
+            ADD_FAILURE() << name << " on " << language << " differs from line " << at + 1
+                          << "\n  on a point desktop: " << (at < lines.size() ? lines[at] : "(its end)") << "\n  on "
+                          << language << ": " << (at < otherLines.size() ? otherLines[at] : "(its end)");
+        }
+    }
+
+    // The first direction day, then an ordinary day: yesterday's results
+    // typed in (one heavier than prescribed, one failed, one left out), and
+    // today's direction with a temperature and a weight with decimals.
+    void aDay()
+    {
+        firstDirectionDay();
+        const Day ordinary{2, 36.5, "", "PAFS"};
+        if (!HasFatalFailure())
+            giveFeedback(ordinary, trainedToday_);
+        if (!HasFatalFailure())
+            makeDirection(ordinary);
+    }
+
+    void theMonth()
+    {
+        firstRunSetup();
+        bool yesterdayTrained = false;
+        for (const Day& day : kMonth) {
+            if (day.number > 1 && !HasFatalFailure())
+                giveFeedback(day, yesterdayTrained);
+            if (HasFatalFailure())
+                return;
+            makeDirection(day);
+            yesterdayTrained = trainedToday_;
+        }
+    }
+
+private:
+    std::filesystem::path fresh() const { return freshCopy_.filePath(QStringLiteral("fresh")).toStdString(); }
+    static std::set<std::string> names(const std::map<std::string, std::string>& databases)
+    {
+        std::set<std::string> all;
+        for (const auto& entry : databases)
+            all.insert(entry.first);
+        return all;
+    }
+    static std::vector<std::string> linesOf(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from = end + 1))
+            lines.push_back(text.substr(from, end - from));
+        lines.push_back(text.substr(from));
+        return lines;
+    }
+
+    QTemporaryDir freshCopy_; // the installation folder as it came, before the first day
+};
+
+TEST_F(DesktopsAlike, ADayOnACommaDesktopStoresWhatItStoresOnAPointDesktop)
+{
+    const auto onAPoint = livedOn("C.UTF-8", [this] { aDay(); });
+    for (const char* language : {"de_DE.UTF-8", "fr_FR.UTF-8"})
+        expectAlike(livedOn(language, [this] { aDay(); }), onAPoint, language);
+}
+
+TEST_F(DesktopsAlike, AMonthOnACommaDesktopStoresWhatItStoresOnAPointDesktop)
+{
+    const auto onAPoint = livedOn("C.UTF-8", [this] { theMonth(); });
+    expectAlike(livedOn("de_DE.UTF-8", [this] { theMonth(); }), onAPoint, "de_DE.UTF-8");
+}
 
 } // namespace
 } // namespace zuv::test

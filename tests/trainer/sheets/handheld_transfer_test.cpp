@@ -512,12 +512,12 @@ TEST_F(HandheldTransferTest, APageThatDidNotReachItsFileIsNotPrintedAndTheNextPr
 
     clickToolbar(trainer::ToolbarButton::Print);
     const QString checkPrinter = QStringLiteral("After you check the printer(power, paper[A4]), please click [OK].");
-    EXPECT_EQ(messages(),
-              (std::vector<QString>{checkPrinter, QStringLiteral("The disk is full: ") + pdf +
-                                                      QStringLiteral(" cannot be written. Please make room "
-                                                                     "on the disk. The sheet is not saved. "
-                                                                     "Please click [Print] to save it "
-                                                                     "again.\n\nNo space left on device.")}));
+    EXPECT_EQ(messages(), (std::vector<QString>{checkPrinter, QStringLiteral("The disk is full: ") + pdf +
+                                                                  QStringLiteral(" cannot be written. Please make room "
+                                                                                 "on the disk. The sheet is not saved. "
+                                                                                 "Please click [Print] to save it "
+                                                                                 "again.\n\n") +
+                                                                  QString::fromUtf8(std::strerror(ENOSPC)) + "."}));
     EXPECT_EQ(files(), before) << "a file was left";
     EXPECT_TRUE(cmdNext->isVisible());
     EXPECT_TRUE(sheet->control<QPushButton>(QStringLiteral("cmdEnd"))->isVisible());
