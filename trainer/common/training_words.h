@@ -24,6 +24,11 @@ inline constexpr std::string_view kKilogramUnit = "kg(kilogram)";
 // One pound counts as 0.45 kg in every conversion of the suite.
 inline constexpr double kKilogramsPerPound = 0.45;
 
+// The characters a weight entry box of the guided workout and of the
+// feedback page takes: a set's weight ("11".Sin1 to Sin3) shows there
+// whole only within them.
+inline constexpr int kWeightEntryLength = 6;
+
 // The most exercises a direction run gives a day, until the condition gate
 // lowers or raises it.
 inline constexpr std::int16_t kDayExerciseCap = 6;

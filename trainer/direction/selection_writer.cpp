@@ -251,7 +251,7 @@ Offer writeDayExercise(SelectionContext& context, db::Recordset& partQuery, std:
         return Offer::NotUsed;
     }
 
-    const std::string setMethod = trainer::stored::storedSetMethod(partQuery);
+    const std::string setMethod = trainer::stored::catalogueSetMethod(partQuery);
     writeRows(context, partQuery, name, muscleName, weightUnit, found, load, setMethod);
     context.run.gExerciseCount = static_cast<std::int16_t>(context.run.gExerciseCount + exerciseSlots(muscleName));
     return Offer::Written;

@@ -152,17 +152,50 @@ inline constexpr db::NumberRule kWeightStep{"MiniWmeasure", 0.0001, 99999};
 // load), or a code of the set-method cycle (-9, -99) or of a kept load
 // (-999). The range holds them all; a value between them is no progress.
 inline constexpr db::NumberRule kProgress{"Growth", -999, 3.4028234663852886e38};
-// "15".Tmethod and "11".Tmethod: the exercise's set method, one of the gym's
-// four or a Floorly one ("30", "10"); anything else is refused.
-inline std::string storedSetMethod(const db::Recordset& rs)
+// "15".Tmethod: the exercise's set method, one of the gym's four or a
+// Floorly one ("30", "10"); the set-method rotation and the exercise
+// editor write no other, and anything else is refused.
+inline constexpr std::array<std::string_view, 6> kSetMethods = {"Straight", "Pyramid", "RestAndPose",
+                                                                "Drop",     "30",      "10"};
+// "11".Tmethod also holds the marks the Floorly guided workout's load-change
+// box writes into its exercise's row: "Y" for a changed way of load, "N"
+// for the box cleared again. They are booked into the history after the
+// result like a method, and count set 1 alone.
+inline constexpr std::array<std::string_view, 2> kLoadChangeMarks = {"Y", "N"};
+
+// The set method a row holds, refused where it is none of `allowed`.
+template <std::size_t N>
+std::string methodAmong(const db::Recordset& rs, const std::array<std::string_view, N>& allowed,
+                        std::string_view expected)
 {
-    constexpr std::array<std::string_view, 6> kSetMethods = {"Straight", "Pyramid", "RestAndPose", "Drop", "30", "10"};
     const basic::Variant method = rs.field("Tmethod");
     const std::string text = method.isNullOrEmpty() ? std::string() : method.toString();
-    if (std::find(kSetMethods.begin(), kSetMethods.end(), text) == kSetMethods.end())
-        db::refuseValue(rs, "Tmethod", method,
-                        "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10)");
+    if (std::find(allowed.begin(), allowed.end(), text) == allowed.end())
+        db::refuseValue(rs, "Tmethod", method, expected);
     return text;
+}
+
+inline std::string catalogueSetMethod(const db::Recordset& catalogue)
+{
+    return methodAmong(catalogue, kSetMethods,
+                       "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10)");
+}
+
+// The set method of a work-list row; a Floorly exercise's row may carry a
+// load-change mark instead.
+inline std::string workListSetMethod(const db::Recordset& workList, bool floorlyExercise)
+{
+    if (!floorlyExercise)
+        return catalogueSetMethod(workList);
+    constexpr auto kFloorlyRowMethods = [] {
+        std::array<std::string_view, kSetMethods.size() + kLoadChangeMarks.size()> all{};
+        std::copy(kLoadChangeMarks.begin(), kLoadChangeMarks.end(),
+                  std::copy(kSetMethods.begin(), kSetMethods.end(), all.begin()));
+        return all;
+    }();
+    return methodAmong(workList, kFloorlyRowMethods,
+                       "the set method of the exercise (Straight, Pyramid, RestAndPose, Drop, 30 or 10) or the "
+                       "mark of a changed way of load (Y or N)");
 }
 
 // "15".Wtimes: an exercise's ten-repetition maximum as a share of the bench

@@ -60,11 +60,12 @@ struct WorkRow {
 };
 
 // The set method of a work-list row, which its booked cell carries after
-// the result: a row without one, or with a text no method is, is refused
-// before anything is booked.
-std::string setMethodIn(const db::Recordset& workList)
+// the result: a row without one, or with a text no method (nor, on a
+// Floorly exercise's row, a load-change mark) is, is refused before
+// anything is booked.
+std::string setMethodIn(const db::Recordset& workList, const std::string& name)
 {
-    return trainer::stored::storedSetMethod(workList);
+    return trainer::stored::workListSetMethod(workList, direction::isFloorlyExercise(name));
 }
 
 // The rows of the work list, once every row is known to name an exercise.
@@ -76,7 +77,8 @@ std::vector<WorkRow> readWorkList(db::Recordset& workList, db::Recordset& catalo
         return rows;
     workList.moveFirst();
     for (const std::string& name : names) {
-        rows.push_back({name, setMethodIn(workList), singleIn(workList, "MaxWResult"), workList.field("Explanation")});
+        rows.push_back(
+            {name, setMethodIn(workList, name), singleIn(workList, "MaxWResult"), workList.field("Explanation")});
         workList.moveNext();
     }
     return rows;
@@ -314,7 +316,7 @@ std::vector<std::string> workListExercises(db::Recordset& workList, db::Recordse
         }
         // The page's sets and its "as directed" results are worked out from
         // the planned load, so a damaged one would be booked as a result.
-        setMethodIn(workList);
+        setMethodIn(workList, text);
         db::requiredBy(workList, trainer::stored::kPlannedLoad);
         names.push_back(text);
     }

@@ -4,6 +4,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/errors.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -50,7 +51,7 @@ std::string evaluateGymResult(const GymEntryTexts& entries, const RepetitionTabl
         if (i > 0 && !(estimate > best))
             continue;
         best = estimate;
-        result = enteredAsPrescribed(set) ? entries.expectedOneRepMax : resultText(estimate);
+        result = enteredAsPrescribed(set) ? entries.expectedOneRepMax : resultText(std::min(estimate, kMostGymResult));
     }
     return result;
 }

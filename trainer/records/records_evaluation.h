@@ -11,6 +11,8 @@
 
 #include "training_prescription.h"
 
+#include "trainer/frame/stored_fields.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +23,12 @@ namespace zuv::training {
 // The pound factor as the screens hold it: 0.45 kept in single precision,
 // so 100 lb enters the estimate as 44.9999988079071 kg, not 45.
 inline constexpr double kPoundFactorOfEntries = static_cast<double>(static_cast<float>(trainer::kKilogramsPerPound));
+
+// The gym result is booked as the exercise's working load, which is kept as
+// far as the catalogue's 1RM box reaches: an estimate beyond it (a weight of
+// six figures lifted 99 times) is shown and stored as that most, so the day
+// books and every later reader takes it.
+inline constexpr double kMostGymResult = trainer::stored::kWorkingLoad.highest;
 
 // One gym set as the screen shows it: what the user entered and what was
 // prescribed, all in the row's unit.

@@ -7,10 +7,12 @@
 #include "platform/db/transaction.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -22,10 +24,18 @@ namespace {
 using Status = HandheldImport::Status;
 
 constexpr int kSetCount = 3;
-// What the work list's fields hold: a weight is a Single, repetitions a
-// 16-bit whole number.
-constexpr double kLargestWeight = std::numeric_limits<float>::max();
+// What the work list's fields hold: repetitions a 16-bit whole number.
 constexpr double kMostRepetitions = std::numeric_limits<std::int16_t>::max();
+
+// A weight the feedback page shows whole in its weight box, as it shows a
+// stored one (up to seven significant digits, the shortest text): a longer
+// one would be cut there ("1e+07", "1.2345") and written back cut.
+bool fitsWeightBox(double weight)
+{
+    std::array<char, 32> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%.7g", static_cast<double>(static_cast<float>(weight)));
+    return length > 0 && length <= trainer::kWeightEntryLength;
+}
 
 HandheldImport failed(std::string reason)
 {
@@ -76,6 +86,11 @@ std::optional<double> entryNumber(std::string_view entry)
 // What the user can do about a file the import will not take.
 constexpr std::string_view kRefusedFileAdvice = "\r\nNothing was taken from the handheld's file. Please do HotSync "
                                                 "again, or enter the results by hand.";
+
+// What the user can do about an entry the import will not take.
+constexpr std::string_view kCorrectEntryAdvice = "\r\nNothing was taken from the handheld's file. Please correct "
+                                                 "the entry on the handheld and do HotSync again, or enter the "
+                                                 "results by hand.";
 
 HandheldImport refused(std::string reason)
 {
@@ -209,7 +224,24 @@ std::optional<std::string> lastDirectionDate(db::Database& db, std::string_view 
 struct SetEntries {
     std::array<double, kSetCount> weight{};
     std::array<double, kSetCount> reps{};
+    double result = 0; // the estimated one-repetition maximum, in kilograms
 };
+
+// The row's result as the feedback page works it out from what the work
+// list stores (a weight in single precision, in the row's unit): the best
+// estimate of its sets.
+double estimatedResult(const SetEntries& set, bool pounds, const training::RepetitionTable& repetitions)
+{
+    double best = 0;
+    for (int s = 0; s < kSetCount; ++s) {
+        const double weight = static_cast<double>(static_cast<float>(set.weight[std::size_t(s)])) *
+                              (pounds ? trainer::kKilogramsPerPound : 1.0);
+        const int reps = static_cast<int>(set.reps[std::size_t(s)]);
+        if (const std::optional<double> estimate = training::estimateOneRepMax(repetitions, weight, reps))
+            best = std::max(best, *estimate);
+    }
+    return best;
+}
 
 HandheldImport dateDiffers(std::string found, std::string expected)
 {
@@ -258,20 +290,33 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
                     const std::string reps = trainer::FieldText(imported.field("Rin" + n));
                     const std::optional<double> kilos = entryNumber(weight);
                     const std::optional<double> times = entryNumber(reps);
-                    const auto unreadable = [&](const std::string& text, std::string_view what) {
+                    const auto unreadable = [&](const std::string& text, std::string_view what,
+                                                std::string_view why = "which ZUV cannot read") {
                         return refused("Set " + n + " of " + trainer::FieldText(list.field("Tname")) + " holds " +
-                                       quoted(trimmed(text)) + " as its " + std::string(what) +
-                                       ", which ZUV cannot read.\r\nNothing was taken from the handheld's "
-                                       "file. Please correct the entry on the handheld and do HotSync again, "
-                                       "or enter the results by hand.");
+                                       quoted(trimmed(text)) + " as its " + std::string(what) + ", " +
+                                       std::string(why) + std::string(kCorrectEntryAdvice));
                     };
-                    if (!kilos || !std::isfinite(*kilos) || *kilos < 0 || *kilos > kLargestWeight)
+                    if (!kilos || !std::isfinite(*kilos) || *kilos < 0)
                         return unreadable(weight, "weight");
+                    if (!fitsWeightBox(*kilos))
+                        return unreadable(weight, "weight", "more than the feedback page's weight box shows");
                     if (!times || *times < 0 || *times > kMostRepetitions || *times != std::floor(*times))
                         return unreadable(reps, "repetitions");
                     set.weight[std::size_t(s)] = *kilos;
                     set.reps[std::size_t(s)] = *times;
                 }
+                const bool pounds = place == training::TrainingPlace::Gym &&
+                                    trainer::FieldText(list.field("MeasureW")) == trainer::kPoundUnit;
+                set.result = estimatedResult(set, pounds, repetitions);
+                // The result becomes the exercise's working load when the day
+                // is booked, which is kept only as far as the catalogue's 1RM
+                // box reaches.
+                if (set.result > trainer::stored::kWorkingLoad.highest)
+                    return refused("The sets of " + trainer::FieldText(list.field("Tname")) +
+                                   " give an estimated one-repetition maximum of " +
+                                   basic::ShortestNumberText(set.result) + " kg, more than the " +
+                                   basic::ShortestNumberText(trainer::stored::kWorkingLoad.highest) +
+                                   " kg ZUV keeps for an exercise." + std::string(kCorrectEntryAdvice));
                 entries.push_back(set);
             }
         }
@@ -280,21 +325,13 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         db::Recordset list = db.openRecordset("11");
         list.moveFirst();
         for (const SetEntries& set : entries) {
-            const bool pounds = place == training::TrainingPlace::Gym &&
-                                trainer::FieldText(list.field("MeasureW")) == trainer::kPoundUnit;
             list.edit();
-            double best = 0;
             for (int s = 0; s < kSetCount; ++s) {
                 const std::string n = std::to_string(s + 1);
                 list.setField("Sin" + n, set.weight[std::size_t(s)]);
                 list.setField("Rin" + n, set.reps[std::size_t(s)]);
-                // The estimate uses what is stored, as the feedback screen does.
-                const double weight = list.field("Sin" + n).toDouble() * (pounds ? trainer::kKilogramsPerPound : 1.0);
-                const int reps = list.field("Rin" + n).toInteger();
-                if (const std::optional<double> estimate = training::estimateOneRepMax(repetitions, weight, reps))
-                    best = std::max(best, *estimate);
             }
-            list.setField("MaxWResult", best);
+            list.setField("MaxWResult", set.result);
             list.update();
             list.moveNext();
         }

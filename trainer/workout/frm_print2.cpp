@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
+#include "trainer/common/training_words.h"
 #include "trainer/sheets/gym_sheet.h"
 #include "trainer/sheets/sheet_look.h"
 #include "trainer/sheets/sheet_notices.h"
@@ -72,7 +73,8 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
 
         QCheckBox* check = makeAsDirectedBox(frame, QStringLiteral("Check%1").arg(j + 1), k);
         PlaceTwips(check, 7515, top + 330, 330, 330);
-        weights[std::size_t(j)] = makeEntryBox(frame, QStringLiteral("txtSet%1In").arg(j + 1), k, 6);
+        weights[std::size_t(j)] =
+            makeEntryBox(frame, QStringLiteral("txtSet%1In").arg(j + 1), k, trainer::kWeightEntryLength);
         PlaceTwips(weights[std::size_t(j)], 8300, top + 300, 800, 360);
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label7"), QStringLiteral("X"), 12), 9200, top + 300, 200, 315);
         reps[std::size_t(j)] = makeEntryBox(frame, QStringLiteral("txtRep%1In").arg(j + 1), k, 2);

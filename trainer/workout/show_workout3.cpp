@@ -11,6 +11,7 @@
 #include "platform/ui/services.h"
 #include "trainer/common/entry_boxes.h"
 #include "trainer/common/screen_look.h"
+#include "trainer/common/training_words.h"
 #include "trainer/workout/result_controls.h"
 
 #include <QFrame>
@@ -110,7 +111,7 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
         PlaceTwips(lblRepOut_[k], 5550, kSetTops[i], 650, 375);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        txtSetIn_[k] = common::MakeEntryBox(frame4_, "", 6, 18);
+        txtSetIn_[k] = common::MakeEntryBox(frame4_, "", trainer::kWeightEntryLength, 18);
         txtSetIn_[k]->setObjectName(QStringLiteral("txtSet%1In").arg(i + 1));
         // Wide enough for the six characters the box takes, reaching left of
         // the prescribed weight and right under its "X", and clear of

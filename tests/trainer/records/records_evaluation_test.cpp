@@ -49,6 +49,9 @@ TEST(EvaluateGymResult, CountedSetsAndPrescribedSets)
          kilograms(set("60", "10", "60", "10"), set("", ""), set("62.5", "10"), "90"), "74.4047619047619"},
         {"more repetitions than the table knows add no estimate", kilograms(set("50", "150")), "0"},
         {"a count too long to read adds no estimate", kilograms(set("50", std::string(400, '9'))), "0"},
+        // Booked as the exercise's working load, which is kept up to the
+        // catalogue's seven figures.
+        {"an estimate beyond the working loads kept stops there", kilograms(set("999999", "99")), "9999999"},
     };
     const RepetitionTable table = test::fullTable();
     for (const GymCase& c : cases) {

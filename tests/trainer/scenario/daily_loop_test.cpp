@@ -24,6 +24,7 @@
 #include "trainer/analysis/analysis.h"
 #include "trainer/app/program_screens.h"
 #include "trainer/direction/exercise_catalogue.h"
+#include "trainer/frame/direction_tables.h"
 #include "trainer/frame/end_screen.h"
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/start_screen.h"
@@ -304,7 +305,19 @@ protected:
     void giveFeedback(const Day& day, bool yesterdayTrained, std::optional<Date> on = std::nullopt)
     {
         startRun(on.value_or(dateOf(day)));
-        if (yesterdayTrained) {
+        if (yesterdayTrained && atHome_) {
+            expectScreen("frmPrint2Floorly");
+            // Set 1 as prescribed, set 2 a little short: a "30" or "10"
+            // row counts a share of set 2, a marked row set 1 alone.
+            const int rows = std::min(int(workList().size()), 4);
+            for (int k = 0; k < rows; ++k) {
+                type("txtRep1In", caption("lblReps", k), k);
+                type("txtRep2In", QString::number(std::max(caption("lblReps2", k).toInt() - 1, 0)), k);
+            }
+            if (feedbackPageShown_)
+                feedbackPageShown_();
+            click("cmdEnd");
+        } else if (yesterdayTrained) {
             expectScreen("frmPrint2");
             if (feedbackPageShown_)
                 feedbackPageShown_();
@@ -389,8 +402,13 @@ protected:
         click("cmdNext");
 
         expectScreen("analysis");
+        if (atHome_)
+            click("oOMode", 1); // "Train at home (without equipment)"
         click("cmdNext");
-        if (currentName() == "frmPrint") {
+        if (currentName() == "frmPrintFloorly") {
+            trainedToday_ = true;
+            click("cmdEnd");
+        } else if (currentName() == "frmPrint") {
             trainedToday_ = true;
             if (sheetShown_)
                 sheetShown_();
@@ -422,7 +440,9 @@ protected:
         } else {
             expectScreen("frmRStretch");
             click("cmdNext");
-            for (int exercise = 0; exercise < 20 && currentName() == "ShowWorkout3"; ++exercise) {
+            for (int exercise = 0;
+                 exercise < 20 && (currentName() == "ShowWorkout3" || currentName() == "ShowWorkoutFloorly");
+                 ++exercise) {
                 if (exerciseShown_)
                     exerciseShown_();
                 click("cmdNext");
@@ -551,6 +571,7 @@ protected:
     std::unique_ptr<ui::ScriptedServices> scripted_;
     std::unique_ptr<trainer::TrainerProgram> program_;
     std::optional<sys::FixedToday> today_;
+    bool atHome_ = false; // the analysis ticks "Train at home (without equipment)"
     bool bodySizeTaken_ = false;
     bool trainedToday_ = false;
     std::string weightChartNote_;              // the note under the weight-and-waist chart
@@ -1202,6 +1223,103 @@ TEST_F(DesktopsAlike, AMonthOnACommaDesktopStoresWhatItStoresOnAPointDesktop)
     const auto onAPoint = livedOn("C.UTF-8", [this] { theMonth(); });
     expectAlike(livedOn("de_DE.UTF-8", [this] { theMonth(); }), onAPoint, "de_DE.UTF-8");
 }
+
+// A home day on which the user changed the way of load of one exercise and
+// cleared the box again on the next, in kilograms ("g") and in pounds
+// ("ounce"): the guided workout marks the two rows "Y" and "N", the next
+// START's feedback books them (their points set 1 alone), and a workout
+// after it counts the change and starts the exercise's chart at it.
+class ChangedWayOfLoad : public DailyLoop, public ::testing::WithParamInterface<const char*> {
+protected:
+    // What the guided workout showed of an exercise.
+    struct Shown {
+        std::string loadChanges; // lblUpHist
+        bool loadChangesShown = false;
+        int chartRows = 0;
+    };
+    std::map<std::string, Shown> walkWorkout(Date on, const std::function<void(int)>& atExercise)
+    {
+        std::map<std::string, Shown> shown;
+        int exercise = 0;
+        exerciseShown_ = [&] {
+            EXPECT_EQ(currentName(), "ShowWorkoutFloorly");
+            Shown& s = shown[control<QLabel>("lblName")->text().toStdString()];
+            s.loadChanges = control<QLabel>("lblUpHist")->text().toStdString();
+            s.loadChangesShown = !control<QLabel>("lblUpHist")->isHidden();
+            s.chartRows = control<ui::Chart>("MSChart1")->rowCount();
+            atExercise(exercise++);
+        };
+        workout(on);
+        exerciseShown_ = nullptr;
+        return shown;
+    }
+};
+
+TEST_P(ChangedWayOfLoad, IsBookedByTheNextFeedbackAndCountedFromThenOn)
+{
+    {
+        db::Database db = master();
+        db::Recordset settings = db.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("WMeasure", std::string(GetParam()));
+        settings.update();
+    }
+    firstRunSetup();
+    if (HasFatalFailure())
+        return;
+    atHome_ = true;
+    makeDirection(kMonth[0]);
+    ASSERT_TRUE(trainedToday_) << seen();
+    const std::vector<WorkRow> day = workList();
+    ASSERT_GE(day.size(), 2u);
+
+    // Ticked on the first exercise, cleared on the second: the box keeps
+    // its state from one exercise to the next.
+    walkWorkout(dateOf(kMonth[0]), [this](int exercise) {
+        if (exercise < 2)
+            click("CheckUp");
+    });
+    std::vector<WorkRow> marked = workList();
+    ASSERT_EQ(marked.size(), day.size());
+    EXPECT_EQ(marked[0].method, "Y");
+    EXPECT_EQ(marked[1].method, "N");
+    std::vector<double> firstSet;
+    {
+        db::Database db = master();
+        for (db::Recordset rs = db.openRecordset("11"); !rs.eof(); rs.moveNext())
+            firstSet.push_back(rs.field("R1").toDouble());
+    }
+
+    stopAtFailure_ = true;
+    try {
+        giveFeedback(kMonth[1], true);
+    } catch (const DayStopped&) {
+        FAIL() << answers_.failures.front().toStdString();
+    }
+    stopAtFailure_ = false;
+    EXPECT_TRUE(answers_.failures.empty()) << seen();
+    EXPECT_EQ(historyCell(day[0].name), trainer::HistoryCell(float(firstSet[0]), "Y"));
+    EXPECT_EQ(historyCell(day[1].name), trainer::HistoryCell(float(firstSet[1]), "N"));
+
+    // The day's list walked again: the marked exercise counts its change
+    // and its chart starts at the marked day; the cleared one counts none.
+    const std::map<std::string, Shown> shown = walkWorkout(dateOf(kMonth[1]), [](int) {});
+    ASSERT_TRUE(shown.count(day[0].name) && shown.count(day[1].name));
+    EXPECT_EQ(shown.at(day[0].name).loadChanges, "You've changed the load 1 times so far for this exercise");
+    EXPECT_TRUE(shown.at(day[0].name).loadChangesShown);
+    EXPECT_EQ(shown.at(day[0].name).chartRows, 1);
+    EXPECT_EQ(shown.at(day[1].name).loadChanges, "You've changed the load 0 times so far for this exercise");
+    EXPECT_FALSE(shown.at(day[1].name).loadChangesShown);
+
+    // The next home day is directed and booked as usual.
+    makeDirection(kMonth[1]);
+    giveFeedback(kMonth[2], trainedToday_);
+    EXPECT_TRUE(answers_.failures.empty()) << seen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ChangedWayOfLoad, ::testing::Values("g", "ounce"),
+                         [](const auto& info) { return std::string(info.param) == "g" ? "Kilograms" : "Pounds"; });
 
 } // namespace
 } // namespace zuv::test

@@ -257,6 +257,29 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
          Status::Refused,
          {"Set 3 of Squat", "\"8,5\"", "repetitions"}},
         {"a negative weight", {with(0, "Sin1", "-60"), good(1)}, Status::Refused, {"Set 1 of Squat", "\"-60\""}},
+        // What the feedback's six-character weight box would cut, and a
+        // result beyond what the catalogue keeps as a working load, which
+        // would lock every later day once booked.
+        {"a weight the feedback shows as an exponent",
+         {good(0), with(1, "Sin1", "10000000")},
+         Status::Refused,
+         {"Set 1 of Leg Extension", "\"10000000\"", "weight box"}},
+        {"a weight of eight figures",
+         {with(0, "Sin2", "12345678"), good(1)},
+         Status::Refused,
+         {"Set 2 of Squat", "\"12345678\"", "weight box"}},
+        {"a weight of the largest single",
+         {with(0, "Sin1", "3.4e38"), good(1)},
+         Status::Refused,
+         {"Set 1 of Squat", "\"3.4e38\"", "weight box"}},
+        {"a weight with more decimals than the box shows",
+         {with(0, "Sin1", "1234.56"), good(1)},
+         Status::Refused,
+         {"Set 1 of Squat", "\"1234.56\"", "weight box"}},
+        {"a result beyond the working loads kept",
+         {good(0), with(with(1, "Sin3", "999999"), "Rin3", "99")},
+         Status::Refused,
+         {"The sets of Leg Extension", "11111100 kg", "9999999 kg"}},
         {"a weight that is no number at all",
          {with(0, "Sin3", "nan"), good(1)},
          Status::Refused,
@@ -289,6 +312,23 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
     EXPECT_EQ(missing.status, Status::Failed);
     EXPECT_EQ(HandheldImportMessage(missing, HandheldFile::Training).rfind("(2) Please click [Palm to ZUV] again.", 0),
               0u);
+}
+
+// The largest weights the feedback's box shows whole are taken, in either
+// unit, where their result stays within the working loads kept.
+TEST_F(HandheldImportTest, TheLargestWeightsTheFeedbackShowsAreTaken)
+{
+    setWorkList({"kg(kilogram)", "lb(pound)"});
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"999999", "12345.6", " ", "10", "1", " "}),
+                                   trainingRow(1, kDirectionText, {"999999", " ", " ", "99", " ", " "})});
+
+    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    ASSERT_EQ(result.status, Status::Imported) << result.reason;
+    EXPECT_FLOAT_EQ(workList()[0].s1, 999999);
+    EXPECT_FLOAT_EQ(workList()[0].s2, 12345.6f);
+    EXPECT_NEAR(workList()[0].maxW, estimate(999999, 10), 1);
+    // 999999 lb lifted 99 times: within the loads kept, in kilograms.
+    EXPECT_NEAR(workList()[1].maxW, estimate(999999 * 0.45, 99), 1);
 }
 
 // The handheld may keep records after the day's exercises (a longer day
