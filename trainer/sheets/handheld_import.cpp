@@ -29,12 +29,14 @@ constexpr double kMostRepetitions = std::numeric_limits<std::int16_t>::max();
 
 // A weight the feedback page shows whole in its weight box, as it shows a
 // stored one (up to seven significant digits, the shortest text): a longer
-// one would be cut there ("1e+07", "1.2345") and written back cut.
+// one would be cut there ("1.2345") and written back cut, and one of more
+// than six figures would show as an exponent ("1e+07").
 bool fitsWeightBox(double weight)
 {
     std::array<char, 32> text{};
     const int length = std::snprintf(text.data(), text.size(), "%.7g", static_cast<double>(static_cast<float>(weight)));
-    return length > 0 && length <= trainer::kWeightEntryLength;
+    return length > 0 && length <= trainer::kWeightEntryLength &&
+           std::string_view(text.data()).find('e') == std::string_view::npos;
 }
 
 HandheldImport failed(std::string reason)

@@ -755,6 +755,39 @@ TEST_F(Booking, ARowWithoutItsSetMethodIsNamedAndNothingIsBooked)
     }
 }
 
+// The Floorly guided workout's load-change box writes "Y" or "N" into its
+// exercise's set method: booked after the result as any method is. No
+// screen writes them into a gym exercise's row, which refuses them still.
+TEST_F(Booking, LoadChangeMarksAreBookedOnAFloorlyRowOnly)
+{
+    const struct {
+        const char* name;
+        const char* method;
+        bool booked;
+    } cases[] = {
+        {"(FL)Push-up", "Y", true},  {"(FL)Push-up", "N", true},   {"(FL)Push-up", "30", true},
+        {"(FL)Push-up", "y", false}, {"(FL)Push-up", "YN", false}, {"Squat", "Y", false},
+        {"Squat", "N", false},       {"Squat", "Straight", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.method);
+        db.execute("DELETE FROM \"16\"");
+        planDay(kDay, {{c.name, " 12/30"}});
+        setWorkList({{c.name, c.method, 12}});
+        const int historyRows = rows("17");
+        try {
+            saveTrainingHistory(db, TrainingPlace::Floorly);
+            EXPECT_TRUE(c.booked);
+            EXPECT_EQ(lastRowField("17", c.name).toString(), std::string(" 12/") + c.method);
+            db.execute("DELETE FROM \"17\" WHERE rowid = (SELECT MAX(rowid) FROM \"17\")");
+        } catch (const db::DbError& e) {
+            EXPECT_FALSE(c.booked) << e.what();
+            EXPECT_NE(std::string(e.what()).find("field \"Tmethod\""), std::string::npos) << e.what();
+            EXPECT_EQ(rows("17"), historyRows);
+        }
+    }
+}
+
 TEST(ProgressOf, ByPlanAndResult)
 {
     const struct {

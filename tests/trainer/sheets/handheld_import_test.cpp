@@ -277,7 +277,7 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
          Status::Refused,
          {"Set 1 of Squat", "\"1234.56\"", "weight box"}},
         {"a result beyond the working loads kept",
-         {good(0), with(with(1, "Sin3", "999999"), "Rin3", "99")},
+         {good(0), trainingRow(1, kDirectionText, {"60", " ", "999999", "10", " ", "99"})},
          Status::Refused,
          {"The sets of Leg Extension", "11111100 kg", "9999999 kg"}},
         {"a weight that is no number at all",
@@ -319,13 +319,13 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
 TEST_F(HandheldImportTest, TheLargestWeightsTheFeedbackShowsAreTaken)
 {
     setWorkList({"kg(kilogram)", "lb(pound)"});
-    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"999999", "12345.6", " ", "10", "1", " "}),
+    setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"999999", "9999.5", " ", "10", "1", " "}),
                                    trainingRow(1, kDirectionText, {"999999", " ", " ", "99", " ", " "})});
 
     const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     EXPECT_FLOAT_EQ(workList()[0].s1, 999999);
-    EXPECT_FLOAT_EQ(workList()[0].s2, 12345.6f);
+    EXPECT_FLOAT_EQ(workList()[0].s2, 9999.5f);
     EXPECT_NEAR(workList()[0].maxW, estimate(999999, 10), 1);
     // 999999 lb lifted 99 times: within the loads kept, in kilograms.
     EXPECT_NEAR(workList()[1].maxW, estimate(999999 * 0.45, 99), 1);
