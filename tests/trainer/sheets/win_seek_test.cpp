@@ -125,7 +125,7 @@ protected:
         // they add or move must not push the folder out of view.
         EXPECT_TRUE(zuv::test::WaitUntil(inView)) << model->filePath(tree->currentIndex()).toStdString();
         EXPECT_TRUE(zuv::test::WaitUntil(everyFolderRead));
-        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted and the list scrolled after the last read
+        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted after the last read
         EXPECT_TRUE(inView()) << "still in view once the folders are read";
         const QModelIndex current = tree->currentIndex();
         EXPECT_TRUE(tree->selectionModel()->isSelected(current));
