@@ -8,8 +8,15 @@
 set -euo pipefail
 
 source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-# By its real path, as scripts/zuv names its build folder.
-work=$(realpath "$(mktemp -d)")
+# By its real path, as scripts/zuv names its build folder. Root's cases give
+# the folder to another user, who may not even pass through root's own temp
+# folder (a login's TMPDIR may be root's alone): as root it is made in the
+# temp folder every user shares.
+if [ "$(id -u)" -eq 0 ]; then
+  work=$(realpath "$(mktemp -d -p /tmp)")
+else
+  work=$(realpath "$(mktemp -d)")
+fi
 trap 'rm -rf "$work"' EXIT
 calls="$work/calls"
 : >"$calls"
@@ -117,12 +124,17 @@ echo "100% tests passed, 0 tests failed out of 7"'
 
 zuv() { bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1; }
 # The same as a user who is not root: root takes on nobody (who may use the
-# throw-away folder), any other user stays who they are.
+# throw-away folder), with a temp folder of nobody's own, as a login gives
+# one: root's TMPDIR may name a folder only root can write. Any other user
+# stays who they are.
 zuv_as_a_user() {
   if [ "$("$work/machine/id" -u)" -eq 0 ]; then
     chmod 755 "$work"
     chmod 666 "$calls"
-    STUB_UID=$("$work/machine/id" -u nobody) setpriv --reuid=nobody --regid="$("$work/machine/id" -g nobody)" \
+    mkdir -p "$work/users-temp"
+    chown nobody "$work/users-temp"
+    TMPDIR="$work/users-temp" STUB_UID=$("$work/machine/id" -u nobody) \
+      setpriv --reuid=nobody --regid="$("$work/machine/id" -g nobody)" \
       --clear-groups bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1
   else
     STUB_UID=$("$work/machine/id" -u) bash "$repo/scripts/zuv" "$@" >"$work/out" 2>&1

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -130,20 +129,31 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     layout->addLayout(buttons);
 
     connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        const QString path = folders_->filePath(current);
-        if (path != shown_)
-            shown_.clear();
-        folderChanged(path);
+        if (shown_ != current)
+            lookedElsewhere();
+        folderChanged(folders_->filePath(current));
     });
-    // The folders are read and sorted in the background: each folder read on
-    // the way down adds or moves rows above the shown one, which must stay in
-    // view until the user looks elsewhere. The list lays itself out again
-    // first, so the scroll waits for the event loop.
-    const auto keepLater = [this] { QTimer::singleShot(0, this, [this] { keepShownInView(); }); };
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, keepLater);
-    connect(folders_, &QAbstractItemModel::rowsInserted, this, keepLater);
-    connect(folders_, &QAbstractItemModel::layoutChanged, this, keepLater);
-    connect(dirList_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { shown_.clear(); });
+    // The folders are read and sorted in the background, and other programs
+    // make and remove folders beside the shown one while the chooser is open:
+    // each change of the rows may move it, and it stays in view until the
+    // user looks elsewhere. The list takes each change in first (it was
+    // connected to the model before), and the scroll lays it out at once, so
+    // the folder is never drawn out of view in between.
+    const auto keep = [this] { keepShownInView(); };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, keep);
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, keep);
+    connect(folders_, &QAbstractItemModel::rowsRemoved, this, keep);
+    connect(folders_, &QAbstractItemModel::rowsMoved, this, keep);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, keep);
+    // A model that starts anew has forgotten which folders were open.
+    connect(folders_, &QAbstractItemModel::modelReset, this, [this] {
+        if (!shownPath_.isEmpty())
+            showFolder(shownPath_);
+    });
+    // A scroll of the user's own (the bar, its arrows, the wheel) and a
+    // folder closed are looking elsewhere.
+    connect(dirList_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { lookedElsewhere(); });
+    connect(dirList_, &QTreeView::collapsed, this, [this] { lookedElsewhere(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -163,9 +173,10 @@ void FolderChooser::showFolder(const QString& path)
         return;
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
         dirList_->expand(above);
+    shown_ = index;
+    shownPath_ = folders_->filePath(index);
     dirList_->setCurrentIndex(index);
     dirList_->expand(index);
-    shown_ = folders_->filePath(index);
     keepShownInView();
     // The list reports the change itself, but not when the folder was
     // current already; the OK test runs in any case.
@@ -181,8 +192,16 @@ void FolderChooser::showEvent(QShowEvent* event)
 
 void FolderChooser::keepShownInView()
 {
-    if (!shown_.isEmpty())
-        dirList_->scrollTo(folders_->index(shown_), QAbstractItemView::PositionAtCenter);
+    // The row is followed through the changes, never looked up by its path:
+    // a look-up adds rows of its own while the model tells of a change.
+    if (shown_.isValid())
+        dirList_->scrollTo(shown_, QAbstractItemView::PositionAtCenter);
+}
+
+void FolderChooser::lookedElsewhere()
+{
+    shown_ = QPersistentModelIndex();
+    shownPath_.clear();
 }
 
 void FolderChooser::folderChanged(const QString& path)

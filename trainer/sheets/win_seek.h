@@ -16,6 +16,7 @@
 #include "trainer/frame/day_failure.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 
 #include <filesystem>
 #include <memory>
@@ -80,6 +81,7 @@ protected:
 private:
     void folderChanged(const QString& path);
     void keepShownInView();
+    void lookedElsewhere();
     void confirm();
     QString whyNotStored() const;
     // The advice for the file the chooser writes.
@@ -93,9 +95,11 @@ private:
     // The folder OK could not store, if any.
     QString unstored_;
     QString folder_;
-    // The folder showFolder put in view, kept there while the folders above
-    // it are read; empty once the user moves in the list.
-    QString shown_;
+    // The folder showFolder put in view, kept there through every change of
+    // the rows around it; none once the user looks elsewhere. Its path finds
+    // it again after the model starts anew.
+    QPersistentModelIndex shown_;
+    QString shownPath_;
     std::unique_ptr<QAbstractFileIconProvider> icons_;
     QComboBox* drvList_;
     QTreeView* dirList_;

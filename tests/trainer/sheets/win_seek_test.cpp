@@ -51,6 +51,52 @@ protected:
         setup.update();
     }
 
+    // Whether the list's current folder is `path`, wholly in view.
+    static bool inViewIn(QTreeView& tree, const QString& path)
+    {
+        const auto* model = qobject_cast<QFileSystemModel*>(tree.model());
+        const QModelIndex current = tree.currentIndex();
+        return model->filePath(current) == path && tree.viewport()->rect().contains(tree.visualRect(current));
+    }
+
+    enum class Change { Make, Remove };
+
+    // Makes or removes the home's folders a<from> to a<from + count - 1>,
+    // which the open chooser lists before the folder it shows, as another
+    // program would, and waits until the list has taken them in: each time
+    // the list has gained or lost rows, before anything else runs, the
+    // folder stands in view.
+    void expectKeptInViewWhileFolders(Change change, FolderChooser& chooser, const fs::path& folder, int from,
+                                      int count)
+    {
+        auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("dirList"));
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const QString path = QString::fromStdString(folder.string());
+        const QModelIndex home = model->index(QString::fromStdString(home_.string()));
+        const int expected = model->rowCount(home) + (change == Change::Make ? count : -count);
+        int homeRowsChanged = 0;
+        QStringList outOfView;
+        const auto look = [&](const QModelIndex& parent, int first, int last) {
+            if (parent == home)
+                homeRowsChanged += last - first + 1;
+            if (!inViewIn(*tree, path))
+                outOfView << model->filePath(parent) + QStringLiteral(" row ") + QString::number(first);
+        };
+        const QMetaObject::Connection gained =
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, &chooser, look);
+        const QMetaObject::Connection lost = QObject::connect(model, &QAbstractItemModel::rowsRemoved, &chooser, look);
+        for (int i = from; i < from + count; ++i) {
+            const fs::path name = home_ / ("a" + std::to_string(1000 + i).substr(1));
+            change == Change::Make ? fs::create_directory(name) : fs::remove(name);
+        }
+        EXPECT_TRUE(zuv::test::WaitUntil([&] { return model->rowCount(home) == expected; }));
+        QObject::disconnect(gained);
+        QObject::disconnect(lost);
+        EXPECT_EQ(homeRowsChanged, count);
+        EXPECT_EQ(outOfView.join(QStringLiteral(", ")).toStdString(), "") << "out of view once";
+        EXPECT_TRUE(inViewIn(*tree, path)) << "in view once the folders have changed";
+    }
+
     // Shows the chooser and waits until the folder it starts in stands in
     // view with every folder above it open.
     static void expectOpenOn(FolderChooser& chooser, const fs::path& folder)
@@ -74,15 +120,12 @@ protected:
         };
         chooser.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, zuv::test::kEventBoundMs));
-        const auto inView = [&] {
-            const QModelIndex current = tree->currentIndex();
-            return model->filePath(current) == path && tree->viewport()->rect().contains(tree->visualRect(current));
-        };
+        const auto inView = [&] { return inViewIn(*tree, path); };
         // Reading and sorting the folders settles within moments, and what
         // they add or move must not push the folder out of view.
         EXPECT_TRUE(zuv::test::WaitUntil(inView)) << model->filePath(tree->currentIndex()).toStdString();
         EXPECT_TRUE(zuv::test::WaitUntil(everyFolderRead));
-        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted and the list scrolled after the last read
+        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted after the last read
         EXPECT_TRUE(inView()) << "still in view once the folders are read";
         const QModelIndex current = tree->currentIndex();
         EXPECT_TRUE(tree->selectionModel()->isSelected(current));
@@ -133,6 +176,25 @@ TEST_F(FolderChooserStart, TheStandAloneChoosersOpenOnTheirStartFolderNotTheStor
     install.hide();
     WinSeekSolo backup(folder_.file("temp.mdb"), start, messages_);
     expectOpenOn(backup, start);
+}
+
+// Other programs make and remove folders beside the one a chooser shows
+// while it is open: the folder stays in view through every change of the
+// rows before it, in the day's choosers as in the stand-alone ones of the
+// re-print tool and the handheld folders tool.
+TEST_F(FolderChooserStart, TheShownFolderStaysInViewWhileFoldersBeforeItComeAndGo)
+{
+    run_.gPalmDesktopFolder = stored_.string();
+    {
+        WinSeek2 inTheDay(run_, messages_);
+        expectOpenOn(inTheDay, stored_);
+        expectKeptInViewWhileFolders(Change::Make, inTheDay, stored_, 0, 30);
+        expectKeptInViewWhileFolders(Change::Remove, inTheDay, stored_, 100, 30);
+    }
+    WinSeekSolo alone(folder_.file("temp.mdb"), stored_, messages_);
+    expectOpenOn(alone, stored_);
+    expectKeptInViewWhileFolders(Change::Make, alone, stored_, 30, 30);
+    expectKeptInViewWhileFolders(Change::Remove, alone, stored_, 130, 30);
 }
 
 // A fixed dialog border: the window cannot be resized or maximised, and
