@@ -14,7 +14,8 @@ enum class ErrorNumber : int {
     DiskFull = 61,          // no room on the disk for a file the run writes
     BadFileName = 52,       // a name that is not a plain file name
     FileNotFound = 53,      // the converter, or a file it should have written
-    FileAccess = 75,        // the exchange file cannot be written
+    PermissionDenied = 70,  // a file the run writes, or its folder, may not be written
+    FileAccess = 75,        // a file the run reads or writes fails for another reason of the system
     BadFileFormat = 321,    // the converter could not read a file, or its text is malformed
     DatabaseFailure = 3000, // the database file or table could not be read or written
     NoCurrentRecord = 3021, // an empty table

@@ -65,19 +65,38 @@ fs::path exchangeFolder()
     }
 }
 
-// A disk that had no room for `file` (for its bytes, or for a new file),
-// said first with `made`, the file the user knows; nothing where the system
-// error number `error` says another failure.
-std::optional<ComponentError> noRoomFor(int error, const fs::path& file, const fs::path& made, std::string detail)
+// Which way a file step went.
+enum class FileStep { Read, Write };
+
+// A file step the system refused with its error number `error`, sorted by
+// the cause and said first with `shown`, the file as the user knows it: a
+// disk without room (for the file's bytes, or for a new file), a file or
+// folder that may not be written, or any other reason, in the system's
+// `words`. `detail` says what failed, for whoever looks further.
+ComponentError refusedFileStep(int error, std::string_view words, FileStep step, const fs::path& file,
+                               const fs::path& shown, std::string detail)
 {
     const db::FailureCause cause = db::causeOfErrnoAt(error, file);
-    if (cause != db::FailureCause::DiskFull && cause != db::FailureCause::NoNewFile)
-        return std::nullopt;
-    return ComponentError(ErrorNumber::DiskFull, db::causeSentence(cause, made.string()), std::move(detail));
+    switch (cause) {
+    case db::FailureCause::DiskFull:
+    case db::FailureCause::NoNewFile:
+        return ComponentError(ErrorNumber::DiskFull, db::causeSentence(cause, shown.string()), std::move(detail));
+    case db::FailureCause::ReadOnly:
+        if (step == FileStep::Write)
+            return ComponentError(ErrorNumber::PermissionDenied, db::causeSentence(cause, shown.string()),
+                                  std::move(detail));
+        break;
+    default:
+        break;
+    }
+    return ComponentError(ErrorNumber::FileAccess,
+                          shown.string() + (step == FileStep::Write ? " cannot be written: " : " cannot be read: ") +
+                              std::string(words) + ".",
+                          std::move(detail));
 }
 
-// `made` is the file the text is for, as the user knows it: a disk without
-// room is said first, with that file.
+// `made` is the file the text is for, as the user knows it: the cause is
+// said first, with that file.
 void writeExchangeFile(const fs::path& file, const fs::path& made, const std::string& text)
 {
     errno = 0;
@@ -88,9 +107,10 @@ void writeExchangeFile(const fs::path& file, const fs::path& made, const std::st
         return;
     const int error = errno;
     const std::string cannot = "The exchange file " + file.string() + " cannot be written";
-    if (std::optional<ComponentError> full = noRoomFor(error, file, made, cannot + ": " + std::strerror(error) + "."))
-        throw *full;
-    throw ComponentError(ErrorNumber::FileAccess, cannot + ".");
+    if (error == 0)
+        throw ComponentError(ErrorNumber::FileAccess, cannot + ".");
+    throw refusedFileStep(error, std::strerror(error), FileStep::Write, file, made,
+                          cannot + ": " + std::strerror(error) + ".");
 }
 
 std::optional<std::string> readWholeFile(const fs::path& file)
@@ -157,12 +177,45 @@ std::string describeFailedRun(const sys::RunOutcome& run)
     return (why.empty() ? std::string() : why + " ") + "(exit code " + std::to_string(run.exitCode) + ")";
 }
 
+// How the converter's output begins where it could not write a file.
+constexpr std::string_view kCannotWrite = "Can not open for writing ";
+
+// The files of a converter run and what its failure means where no file
+// step was refused: the converter did not take what it read.
+struct Conversion {
+    fs::path input;
+    fs::path output;
+    std::string unreadable;
+};
+
+// A failed converter run, sorted by its reason. Where the system refused a
+// file step (the converter gives the reason on its error stream), the file
+// of that step and the reason come first, a full disk as the disk to make
+// room on; a run that did not end never got to its file; otherwise the
+// run's file could not be taken. `detail` is what the converter said, for
+// whoever looks further.
+ComponentError failedConversion(const sys::RunOutcome& run, const Conversion& conversion, std::string detail)
+{
+    // The run's own sentence says the rest.
+    if (!run.ended())
+        return ComponentError(ErrorNumber::FileNotFound, "The converter dbtext stopped before it had written " +
+                                                             conversion.output.string() + ": " + run.message);
+    const std::optional<SystemReason> reason = systemReason(run.errors);
+    if (!reason)
+        return ComponentError(ErrorNumber::BadFileFormat, conversion.unreadable, std::move(detail));
+    const FileStep step = run.output.starts_with(kCannotWrite) ? FileStep::Write : FileStep::Read;
+    const fs::path& file = step == FileStep::Write ? conversion.output : conversion.input;
+    return refusedFileStep(reason->error, reason->words, step, file, file, std::move(detail));
+}
+
 enum class RunKind { Export, Import };
 
 // What the user can do about a failure, said under its cause.
 std::string whatToDo(ErrorNumber number, RunKind kind)
 {
     const bool import = kind == RunKind::Import;
+    // The same step once the cause is lifted: the import is the host's button.
+    const std::string again = import ? "click [Palm to ZUV] again" : "try again";
     switch (number) {
     case ErrorNumber::BadFileFormat:
     case ErrorNumber::DuplicateField:
@@ -175,10 +228,12 @@ std::string whatToDo(ErrorNumber number, RunKind kind)
     case ErrorNumber::FileNotFound:
         return std::string("The converter dbtext could not be run or wrote nothing. Please install ZUV again") +
                (import ? "; the results can also be typed in." : ".");
+    case ErrorNumber::PermissionDenied:
+        return "Please make that folder writable for you, then " + again + ".";
     case ErrorNumber::FileAccess:
-        return "Please make room on the disk, then try again.";
+        return "Please check the disk, then " + again + ".";
     case ErrorNumber::DiskFull:
-        return "Then try again.";
+        return "Then " + again + ".";
     case ErrorNumber::BadFileName:
         return import ? "Please choose the HotSync backup folder again." : "Please try again.";
     case ErrorNumber::NoCurrentRecord:
@@ -282,14 +337,13 @@ bool PalmDB::Createdb()
         busy.restore();
         if (!run || !isWrittenPdb(pdb)) {
             fs::remove(pdb, ec);
-            const std::string detail =
-                run ? "The converter dbtext ended without writing " + pdb.string() + "."
-                    : "The converter dbtext could not write " + pdb.string() + ": " + describeFailedRun(run) + ".";
-            const std::optional<SystemReason> reason = systemReason(run.errors);
-            if (std::optional<ComponentError> full = reason ? noRoomFor(reason->error, pdb, pdb, detail) : std::nullopt)
-                throw *full;
-            report({"There was a problem writing the pdb file.", detail});
-            return false;
+            const std::string problem = "There was a problem writing the pdb file " + pdb.string() + ": ";
+            if (run)
+                throw ComponentError(ErrorNumber::FileNotFound,
+                                     problem + "the converter dbtext ended without writing it.");
+            throw failedConversion(
+                run, {exchange, pdb, problem + "the converter dbtext did not take the table's text."},
+                "The converter dbtext could not write " + pdb.string() + ": " + describeFailedRun(run) + ".");
         }
         m_messages.inform(QString::fromStdString("The " + m_palmDbName + ".pdb file was written successfully."));
         return true;
@@ -334,8 +388,8 @@ bool PalmDB::WriteToAccess()
         if (run.status == sys::RunOutcome::Status::NotStarted)
             throw ComponentError(ErrorNumber::FileNotFound, run.message);
         if (!run)
-            throw ComponentError(ErrorNumber::BadFileFormat, unreadableFile(shown),
-                                 "The converter dbtext said: " + describeFailedRun(run) + ".");
+            throw failedConversion(run, {pdb, exchange, unreadableFile(shown)},
+                                   "The converter dbtext said: " + describeFailedRun(run) + ".");
         const auto text = readWholeFile(exchange);
         if (!text)
             throw ComponentError(ErrorNumber::FileNotFound, "The converter left no text for " + shown + ".");

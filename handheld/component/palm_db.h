@@ -45,8 +45,9 @@ public:
     const std::string& PalmDBName() const { return m_palmDbName; }
     void setPalmDBName(std::string value) { m_palmDbName = std::move(value); }
     // Import: the file as the user knows it, when PalmDBName is a copy of
-    // it in the work folder (a HotSync backup); the messages name this one.
-    // Empty: they name PalmDBName.
+    // it in the work folder (a HotSync backup); the messages on what the
+    // file holds name this one, and a failure to read the copy itself names
+    // the copy. Empty: they name PalmDBName.
     const std::string& UserFileName() const { return m_userFileName; }
     void setUserFileName(std::string value) { m_userFileName = std::move(value); }
     // The field whose value leads every record; empty: the line number.

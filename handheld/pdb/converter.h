@@ -2,11 +2,12 @@
 // its text form, "-w file.pdb [file]" a text form into a Palm database. The
 // handheld-database component runs it and goes by its exit code, so the
 // codes and the order of file work are fixed; a failed file step also says
-// the system's reason and error number on the error stream, which the
-// component reads for the cause (a full disk). A file named as input or
-// output must be a regular file (an output may also not be there yet), and
-// no input is read beyond a bound, so that no file keeps a run going for
-// ever.
+// the system's reason and error number on the error stream, and its first
+// output line whether the file was read ("Can not open ") or written ("Can
+// not open for writing "), which the component reads for the cause (a full
+// disk, a folder that may not be written). A file named as input or output
+// must be a regular file (an output may also not be there yet), and no
+// input is read beyond a bound, so that no file keeps a run going for ever.
 #pragma once
 
 #include <cstddef>

@@ -15,6 +15,7 @@
 #include "tests/support/damaged_file.h"
 #include "tests/support/database_content.h"
 #include "tests/support/event_wait.h"
+#include "tests/support/failing_converter.h"
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/full_disk_file.h"
 #include "tests/support/installation_folder.h"
@@ -646,6 +647,29 @@ TEST_F(ReprintTest, AnExportThatFailsIsNeverReportedAsDone)
     EXPECT_FALSE(fs::exists(install / "train.pdb"));
     EXPECT_TRUE(scripted_.starter.starts().empty());
     EXPECT_FALSE(scripted_.end.ended());
+}
+
+// A converter that fails for another reason than a full disk: the box
+// names the file and the reason first, and nothing is handed over.
+TEST_F(ReprintTest, AConverterFailureNamesTheFileAndItsReasonFirst)
+{
+    commitDay(2);
+    const fs::path install = scratch() / "Install";
+    fs::create_directories(install);
+    setInstallFolder(install.string());
+    test::WriteFailingConverter(folder_.file("dbtext"), test::ConverterStep::Write, "Input/output error (errno 5)");
+    startTool();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOut"); });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(messages().back().startsWith(
+        QString::fromStdString((work() / "train.pdb").string() +
+                               " cannot be written: Input/output error.\nPlease check the disk, then try again.\n"
+                               "Nothing was handed to the handheld.\n\n")))
+        << messages().back().toStdString();
+    EXPECT_TRUE(fs::is_empty(install));
+    EXPECT_FALSE(shown(QStringLiteral("Please do HotSync")));
 }
 
 // An install folder on a full disk: the box says so first, naming the file

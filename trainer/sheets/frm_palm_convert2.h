@@ -49,7 +49,7 @@ private:
     bool loadTraining();
     bool loadNutrition();
     // Copies the page's HotSync backup into the work folder; says so and
-    // gives false when it cannot.
+    // gives false when it cannot, a work folder without room first.
     bool copyBackup(HandheldFile file);
     void convert();
     bool readIntoPalmTemp(HandheldFile file);

@@ -76,10 +76,16 @@ FileStep CopyHandheldBackup(const fs::path& backupFolder, HandheldFile file, con
                     std::to_string(size) + " bytes), more than the " + mebibytes(handheld::kMaxInputBytes) +
                     " ZUV reads from the handheld. It was not copied.",
                 {}};
-    fs::copy_file(backup, workFolder / HandheldFileName(file), fs::copy_options::overwrite_existing, ec);
+    const fs::path copy = workFolder / HandheldFileName(file);
+    fs::copy_file(backup, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         RemoveHandheldWorkCopy(file, workFolder);
-        return {false, "The HotSync backup " + backup.string() + " cannot be copied: " + ec.message() + ".", {}};
+        const std::string cannot = "The HotSync backup " + backup.string() + " cannot be copied: " + ec.message() + ".";
+        // Only the copy's writing meets a disk without room.
+        const db::FailureCause cause = db::causeOfErrnoAt(ec.value(), copy);
+        if (cause == db::FailureCause::DiskFull || cause == db::FailureCause::NoNewFile)
+            return {false, db::causeSentence(cause, copy.string()), cannot, true};
+        return {false, cannot, {}};
     }
     return {true, {}, {}};
 }

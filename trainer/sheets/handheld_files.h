@@ -27,6 +27,7 @@ struct FileStep {
     bool done = false;
     std::string message; // why not, in a sentence for the user
     std::string detail;  // the system's words for it, where they add to the message
+    bool noRoom = false; // the cause is a disk without room: the same step succeeds once there is room
     explicit operator bool() const { return done; }
 };
 
@@ -34,7 +35,9 @@ struct FileStep {
 // "nutri.pdb". The earlier copy is removed first, also when the backup is
 // missing, so the conversion that follows finds no file rather than a
 // stale one. A backup larger than the converter reads is refused, naming
-// its size, before anything is copied.
+// its size, before anything is copied. A work folder without room for the
+// copy is said first, naming the copy, never as a fault of the backup; no
+// part of the copy stays.
 FileStep CopyHandheldBackup(const std::filesystem::path& backupFolder, HandheldFile file,
                             const std::filesystem::path& workFolder);
 // Removes the work folder's copy of the file.

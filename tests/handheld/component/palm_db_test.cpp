@@ -6,6 +6,7 @@
 
 #include "pdb_file.h"
 #include "tests/handheld/pdb_fixture.h"
+#include "tests/support/failing_converter.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/small_file_system.h"
 
@@ -303,13 +304,19 @@ TEST_F(PalmDBTest, ExportFailuresAreReportedAndLeaveNoPdb)
     // An earlier export's file must not survive a failed one.
     auto palm = component();
     ASSERT_TRUE(palm.Createdb());
-    // The converter's failure names the file and says what the converter
-    // said, after the box's own words.
+    // The converter's failure names the file and its reason first, and
+    // last what the converter said.
     const auto problem = [this](const std::string& name, const std::string& said) {
-        return QString::fromStdString("There was a problem writing the pdb file.\n\nThe converter dbtext " +
-                                      std::string(said.empty() ? "ended without writing " : "could not write ") +
-                                      (m_workFolder / (name + ".pdb")).string() + (said.empty() ? "" : ": " + said) +
-                                      ".");
+        const std::string pdb = (m_workFolder / (name + ".pdb")).string();
+        const std::string first = "There was a problem writing the pdb file " + pdb + ": the converter dbtext ";
+        if (said.empty())
+            return QString::fromStdString(first +
+                                          "ended without writing it.\nThe converter dbtext could not be run or wrote "
+                                          "nothing. Please install ZUV again.\n\n(error 53)");
+        return QString::fromStdString(first +
+                                      "did not take the table's text.\nThe table cannot be sent as it is. Please "
+                                      "print the sheet instead.\n\nThe converter dbtext could not write " +
+                                      pdb + ": " + said + ". (error 321)");
     };
     const struct {
         const char* what;
@@ -434,7 +441,9 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
          "The converter dbtext said: Not a pdb file... (exit code 1). (error 321)"},
         {"a copy of the user's file", ZUV_DBTEXT, notPdb, backup, unreadable(backup), "(error 321)"},
         {"file missing", ZUV_DBTEXT, notPdb.parent_path() / "nutri.pdb", "",
-         unreadable((notPdb.parent_path() / "nutri.pdb").string()), "(error 321)"},
+         QString::fromStdString((notPdb.parent_path() / "nutri.pdb").string() +
+                                " cannot be read: " + std::strerror(ENOENT) + "."),
+         "(error 75)"},
         {"handheld backup with a record past the end", ZUV_DBTEXT, pastTheEnd, backup, unreadable(backup),
          "The converter dbtext said: pdb record offset out of range (exit code 1). (error 321)"},
         {"handheld backup whose name fills its field", ZUV_DBTEXT, unnamed, "", unreadable(unnamed.string()),
@@ -459,6 +468,138 @@ TEST_F(PalmDBTest, ImportFailuresAreReportedAndKeepTheOldPalmTemp)
         EXPECT_EQ(database.fieldNames("PalmTemp"), std::vector<std::string>{"Old"}) << c.what;
         EXPECT_TRUE(workFiles().empty()) << c.what;
     }
+}
+
+// A converter that fails with the system's reason for a file step, as the
+// converter says it: its first line names the file, its error stream the
+// reason and the error number; or that fails with no such reason, as on a
+// file it cannot take. Each reason is sorted into the cause said first and
+// what to do, in both directions; no file is left.
+TEST_F(PalmDBTest, AConverterFailureIsToldByItsReasonFirst)
+{
+    fillTrainingTable();
+    const fs::path copy = fs::path(m_work.path().toStdString()) / "train.pdb";
+    std::ofstream(copy) << "a copy of the handheld's backup";
+    const std::string backup = "/home/me/Palm/Backup/train_pdb.PDB";
+    const fs::path stub = fs::path(m_work.path().toStdString()) / "failing-dbtext";
+    using zuv::test::ConverterStep;
+    const struct {
+        const char* what;
+        ConverterStep step;
+        const char* reason;   // the system's words and number
+        std::string imported; // the first two lines of the import's box; <in>, <out>: the run's files
+        std::string exported; // and of the export's
+    } cases[] = {
+        {"full disk", ConverterStep::Write, "No space left on device (errno 28)",
+         "The disk is full: <out> cannot be written. Please make room on the disk.\nThen click [Palm to ZUV] again.",
+         "The disk is full: <out> cannot be written. Please make room on the disk.\nThen try again."},
+        {"quota used up", ConverterStep::Write, "Disk quota exceeded (errno 122)",
+         "The disk is full: <out> cannot be written. Please make room on the disk.\nThen click [Palm to ZUV] again.",
+         "The disk is full: <out> cannot be written. Please make room on the disk.\nThen try again."},
+        {"folder that may not be written", ConverterStep::Write, "Permission denied (errno 13)",
+         "<out> may not be written (it or its folder is read-only).\nPlease make that folder writable for you, then "
+         "click [Palm to ZUV] again.",
+         "<out> may not be written (it or its folder is read-only).\nPlease make that folder writable for you, then "
+         "try again."},
+        {"read-only disk", ConverterStep::Write, "Read-only file system (errno 30)",
+         "<out> may not be written (it or its folder is read-only).\nPlease make that folder writable for you, then "
+         "click [Palm to ZUV] again.",
+         "<out> may not be written (it or its folder is read-only).\nPlease make that folder writable for you, then "
+         "try again."},
+        {"failing disk as it writes", ConverterStep::Write, "Input/output error (errno 5)",
+         "<out> cannot be written: Input/output error.\nPlease check the disk, then click [Palm to ZUV] again.",
+         "<out> cannot be written: Input/output error.\nPlease check the disk, then try again."},
+        {"failing disk as it reads", ConverterStep::Read, "Input/output error (errno 5)",
+         "<in> cannot be read: Input/output error.\nPlease check the disk, then click [Palm to ZUV] again.",
+         "<in> cannot be read: Input/output error.\nPlease check the disk, then try again."},
+        {"file that may not be read", ConverterStep::Read, "Permission denied (errno 13)",
+         "<in> cannot be read: Permission denied.\nPlease check the disk, then click [Palm to ZUV] again.",
+         "<in> cannot be read: Permission denied.\nPlease check the disk, then try again."},
+        {"damaged or foreign file", ConverterStep::None, "",
+         "The handheld's file " + backup +
+             " is damaged or was not written by ZUV.\nNothing was taken from it. Please do HotSync again, then "
+             "import once more; the results can also be typed in.",
+         "There was a problem writing the pdb file <out>: the converter dbtext did not take the table's text.\nThe "
+         "table cannot be sent as it is. Please print the sheet instead."},
+        {"converter that crashes", ConverterStep::Crash, "",
+         "The converter dbtext stopped before it had written <out>: The program <converter> ended abnormally.\nThe "
+         "converter dbtext could not be run or wrote nothing. Please install ZUV again; the results can also be typed "
+         "in.",
+         "The converter dbtext stopped before it had written <out>: The program <converter> ended abnormally.\nThe "
+         "converter dbtext could not be run or wrote nothing. Please install ZUV again."},
+    };
+    // The case's lines with the run's files put in, as the box's opening.
+    const auto placed = [&stub](std::string text, const fs::path& in, const fs::path& out) {
+        for (const auto& [mark, file] :
+             {std::pair{"<in>", in}, std::pair{"<out>", out}, std::pair{"<converter>", stub}}) {
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+                text.replace(at, std::string_view(mark).size(), file.string());
+        }
+        return QString::fromStdString(text + "\n\n");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::WriteFailingConverter(stub, c.step, c.reason);
+        m_boxes = {};
+        auto importing = component(stub);
+        importing.setPalmDBName(copy.string());
+        importing.setUserFileName(backup);
+        EXPECT_FALSE(importing.CreateTable());
+        auto exporting = component(stub);
+        EXPECT_FALSE(exporting.Createdb());
+        ASSERT_EQ(boxes().size(), 2u);
+        const QString imported = placed(c.imported, copy, m_workFolder / "train.pdb.tmp");
+        const QString exported = placed(c.exported, m_workFolder / "train.tmp", m_workFolder / "train.pdb");
+        EXPECT_TRUE(boxes()[0].startsWith(imported)) << boxes()[0].toStdString();
+        EXPECT_TRUE(boxes()[1].startsWith(exported)) << boxes()[1].toStdString();
+        // What the converter said, where it said anything, stays last, for
+        // whoever looks further.
+        const QString said = c.step == ConverterStep::None
+                                 ? QStringLiteral("Not a pdb file...")
+                                 : QString::fromLatin1(c.reason).section(QStringLiteral(" ("), 0, 0);
+        for (const QString& box : boxes())
+            EXPECT_TRUE(box.section(QStringLiteral("\n\n"), 1).contains(said)) << box.toStdString();
+        EXPECT_TRUE(workFiles().empty());
+    }
+}
+
+// The import with a work folder whose disk has no room for the
+// converter's text: the disk is said first with the file that could not
+// be written, never the handheld's file as damaged; the old "PalmTemp"
+// stays and no file is left. With room the same import reads the file.
+TEST_F(PalmDBTest, AnImportOnAFullDiskSaysTheDiskNotTheFile)
+{
+    fillTrainingTable();
+    auto exporting = component();
+    ASSERT_TRUE(exporting.Createdb());
+    const fs::path good = fs::path(m_work.path().toStdString()) / "train_pdb.PDB";
+    fs::rename(m_workFolder / "train.pdb", good);
+    auto database = Database::open(m_database);
+    database.createTable("PalmTemp", {{"Old", FieldType::Long}});
+
+    zuv::test::SmallFileSystem disk(64 << 10);
+    m_workFolder = disk.path() / "work";
+    fs::create_directory(m_workFolder);
+    ::setenv("ZUV_WORK_DIR", m_workFolder.c_str(), 1);
+    disk.fillLeaving(0);
+    m_boxes = {};
+    auto palm = component();
+    palm.setPalmDBName(good.string());
+    EXPECT_FALSE(palm.CreateTable());
+    const std::string text = (m_workFolder / "train_pdb.PDB.tmp").string();
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromStdString(
+                           "The disk is full: " + text +
+                           " cannot be written. Please make room on the disk.\nThen click [Palm to ZUV] again.\n\n"
+                           "The converter dbtext said: Can not open for writing " +
+                           text + ": " + std::strerror(ENOSPC) + " (exit code 1). (error 61)")});
+    EXPECT_EQ(database.fieldNames("PalmTemp"), std::vector<std::string>{"Old"});
+    EXPECT_TRUE(workFiles().empty());
+
+    disk.makeRoom();
+    m_boxes = {};
+    EXPECT_TRUE(palm.CreateTable());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(database.openRecordset("PalmTemp").recordCount(), 2);
 }
 
 namespace {

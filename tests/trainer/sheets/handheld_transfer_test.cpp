@@ -311,6 +311,22 @@ protected:
         }
         return left;
     }
+    // The folder's files, by name, without the one that fills a small disk.
+    static std::vector<std::string> filesIn(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() != ".filler")
+                names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string bytesOf(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     // A nutrition backup of the day's direction date or another, with the
     // same grams for every meal.
     void writeNutritionBackup(const std::string& date, const std::string& grams)
@@ -803,22 +819,6 @@ void PrintTo(const FullDiskCase& c, std::ostream* os)
 
 class TransferOnAFullDisk : public HandheldTransferTest, public ::testing::WithParamInterface<FullDiskCase> {
 protected:
-    // The folder's files, by name, without the one that fills the disk.
-    static std::vector<std::string> filesIn(const fs::path& folder)
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename() != ".filler")
-                names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static std::string bytesOf(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // Clicks "ZUV to Palm" and Convert; the first line of each box shown.
     std::vector<std::string> transfer()
     {
@@ -984,6 +984,114 @@ INSTANTIATE_TEST_SUITE_P(
                                    false,
                                    {},
                                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Palm to ZUV" with the work folder on a disk without room for the
+// backup's copy, or with room for the copy but not for the converter's
+// text, on the training and the nutrition feedback page: the box says the
+// disk first, naming the file that could not be written, never the backup
+// as damaged; nothing is taken, the backup stays as it was and nothing of
+// the import stays in the work folder. With room the same click imports,
+// once.
+struct ImportOnAFullDiskCase {
+    const char* name;
+    HandheldFile file;
+    std::uintmax_t room; // bytes left on the work folder's disk
+    const char* stopped; // the file in the work folder that could not be written
+};
+
+void PrintTo(const ImportOnAFullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImportOnAFullDisk : public HandheldTransferTest, public ::testing::WithParamInterface<ImportOnAFullDiskCase> {};
+
+TEST_P(ImportOnAFullDisk, SaysTheDiskFirstTakesNothingAndImportsOnceThereIsRoom)
+{
+    const ImportOnAFullDiskCase& c = GetParam();
+    const bool training = c.file == HandheldFile::Training;
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    moveWorkFolder(disk.path() / "work");
+    fs::create_directory(work());
+    const fs::path backup = HandheldBackupPath(backup_, c.file);
+    if (training)
+        peerWrite(backup, "train.pdb",
+                  {record(trainingNames()), record(trainingRecord(0, "62.5", "8")), record(trainingRecord(1))});
+    else
+        writeNutritionBackup(kDirectionText, "50");
+    const std::string backupBytes = bytesOf(backup);
+    startHost();
+    ui::Screen* feedback = load(training ? QStringLiteral("frmPrint2") : QStringLiteral("frmPrint4"));
+    QLineEdit* firstGrams = training ? nullptr : feedback->control<QLineEdit>(QStringLiteral("txtP"), 0);
+    const QString gramsBefore = firstGrams != nullptr ? firstGrams->text() : QString();
+    // Clicks "Palm to ZUV" (and Convert, where the dialog opens); the boxes shown.
+    const auto importOnce = [&] {
+        if (training)
+            scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t told = messages().size();
+        const DialogWatch watch;
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+        const std::vector<QString> all = messages();
+        return std::vector<QString>(all.begin() + std::ptrdiff_t(told), all.end());
+    };
+    const auto firstWeight = [this] {
+        db::Recordset list = working().openRecordset("11");
+        list.moveFirst();
+        return list.field("Sin1").toDouble();
+    };
+
+    disk.fillLeaving(c.room);
+    const std::vector<QString> boxes = importOnce();
+    ASSERT_FALSE(boxes.empty());
+    const QStringList lines = boxes.back().split(QRegularExpression(QStringLiteral("\r?\n")));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(), "The disk is full: " + (work() / c.stopped).string() +
+                                          " cannot be written. Please make room on the disk.");
+    EXPECT_EQ(lines[1].toStdString(), "Then click [Palm to ZUV] again.");
+    for (const QString& box : boxes)
+        EXPECT_FALSE(box.contains(QStringLiteral("damaged"))) << box.toStdString();
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+    if (training) {
+        EXPECT_EQ(firstWeight(), 0.0);
+    } else {
+        EXPECT_EQ(firstGrams->text(), gramsBefore);
+    }
+    EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+    EXPECT_EQ(bytesOf(backup), backupBytes);
+    EXPECT_EQ(filesIn(work()), std::vector<std::string>{});
+
+    disk.makeRoom();
+    const std::vector<QString> again = importOnce();
+    EXPECT_EQ(bytesOf(backup), backupBytes);
+    EXPECT_EQ(filesIn(work()), std::vector<std::string>{});
+    EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+    if (training) {
+        EXPECT_EQ(std::count(again.begin(), again.end(), QStringLiteral("Data has transferred to ZUV.")), 1);
+        EXPECT_EQ(firstWeight(), 62.5);
+        EXPECT_FALSE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        return;
+    }
+    EXPECT_EQ(again, std::vector<QString>{});
+    EXPECT_EQ(firstGrams->text(), QStringLiteral("50"));
+    // The day's nutrition results are booked once, with the grams taken.
+    const int stored = int(working().openRecordset("19").recordCount());
+    for (int i = 0; i < 3; ++i)
+        scripted_.messages.answerYes(); // the 30% question, if asked, and "all entered"
+    feedback->control<QPushButton>(QStringLiteral("cmdEnd"))->click();
+    EXPECT_EQ(int(working().openRecordset("19").recordCount()), stored + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportOnAFullDisk,
+    ::testing::Values(
+        ImportOnAFullDiskCase{"TrainingWithNoRoomForTheCopy", HandheldFile::Training, 0, "train.pdb"},
+        ImportOnAFullDiskCase{"TrainingWithRoomForTheCopyAlone", HandheldFile::Training, 4096, "train.pdb.tmp"},
+        ImportOnAFullDiskCase{"NutritionWithNoRoomForTheCopy", HandheldFile::Nutrition, 0, "nutri.pdb"},
+        ImportOnAFullDiskCase{"NutritionWithRoomForTheCopyAlone", HandheldFile::Nutrition, 4096, "nutri.pdb.tmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A handheld folder that cannot take the files: the box asks, after the
