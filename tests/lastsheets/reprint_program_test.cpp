@@ -21,6 +21,7 @@
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/small_file_system.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
@@ -102,7 +103,7 @@ protected:
             db::Recordset settings = d.openRecordset("27");
             settings.moveFirst();
             settings.edit();
-            settings.setField("Name", "Kim");
+            settings.setField("Name", name_);
             settings.setField("QX", int16_t(trainingPlace));
             settings.update();
             db::Recordset log = d.openRecordset("16");
@@ -139,6 +140,8 @@ protected:
                 list.setField("Weight", floorly ? 20.0f + float(i) : i == 0 ? 70.0f : 100.0f);
                 list.setField("Tmethod", floorly ? "30" : "Straight");
                 list.setField("MeasureW", "kg(kilogram)");
+                if (!wayOfLoad_.empty())
+                    list.setField("Explanation", wayOfLoad_);
                 list.update();
                 handheld.addNew();
                 handheld.setField("ID", int16_t(i + 1));
@@ -249,6 +252,8 @@ protected:
     std::optional<sys::FixedToday> today_;
     std::unique_ptr<ReprintProgram> program_;
     std::vector<FrameCaptions> dayFrames_;
+    std::string name_ = "Kim";
+    std::string wayOfLoad_; // the catalogue's when empty
 };
 
 TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
@@ -488,6 +493,36 @@ TEST_F(ReprintTest, ADayWithoutTrainingOffersItsWorkoutSheetAfterPrintingAndConv
     EXPECT_EQ(page->text(), QStringLiteral("NON"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
+}
+
+// A name and a way of load typed as markup are shown and printed as typed:
+// the sheets draw them as plain text, and the pages hold their very
+// characters.
+TEST_F(ReprintTest, PrintsANameAndAWayOfLoadTypedAsMarkupAsTyped)
+{
+    name_ = "<b>bold</b><img src=x>";
+    wayOfLoad_ = "<b>2L</b> bottle<img src=x>";
+    const QString name = QString::fromStdString(name_);
+    const QString way = QString::fromStdString(wayOfLoad_);
+    commitDay(2, 1);
+    startTool();
+    ui::Screen* workout = screen(QStringLiteral("frmPrintFloorly"));
+    ASSERT_NE(workout, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    for (const char* label : {"lblTitle", "lblRUp(0)"})
+        EXPECT_TRUE(test::DrawnAsTyped(*workout->control<QLabel>(QString::fromUtf8(label)))) << label;
+    clickToolbar(trainer::ToolbarButton::Print);
+    QString printed = test::ReadPrintedText(pdf());
+    EXPECT_TRUE(printed.contains(name)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(way)) << printed.toStdString();
+
+    click(QStringLiteral("frmPrintFloorly"), "cmdEnd");
+    ui::Screen* nutrition = screen(QStringLiteral("frmPrint3"));
+    ASSERT_NE(nutrition, nullptr);
+    EXPECT_TRUE(test::DrawnAsTyped(*nutrition->control<QLabel>(QStringLiteral("lblTitle"))));
+    fs::remove(pdf().toStdString());
+    clickToolbar(trainer::ToolbarButton::Print);
+    printed = test::ReadPrintedText(pdf());
+    EXPECT_TRUE(printed.contains(name)) << printed.toStdString();
 }
 
 TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)

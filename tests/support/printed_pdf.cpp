@@ -2,6 +2,8 @@
 #include "tests/support/printed_pdf.h"
 
 #include <QFile>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QRegularExpression>
 
 namespace zuv::test {
@@ -15,6 +17,17 @@ PrintedPdf ReadPrintedPdf(const QString& file)
     const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(text);
     return {static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]"))),
             box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble()};
+}
+
+QString ReadPrintedText(const QString& file)
+{
+    QPdfDocument pdf;
+    if (pdf.load(file) != QPdfDocument::Error::None)
+        return {};
+    QString text;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        text += pdf.getAllText(page).text() + QLatin1Char('\n');
+    return text;
 }
 
 } // namespace zuv::test

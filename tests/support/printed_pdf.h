@@ -15,4 +15,8 @@ struct PrintedPdf {
 // A file that cannot be read has no pages.
 PrintedPdf ReadPrintedPdf(const QString& file);
 
+// The text the printed pages hold, as a reader of the PDF takes it from
+// them, page after page; empty for a file that cannot be read.
+QString ReadPrintedText(const QString& file);
+
 } // namespace zuv::test
