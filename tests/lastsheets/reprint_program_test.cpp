@@ -496,33 +496,37 @@ TEST_F(ReprintTest, ADayWithoutTrainingOffersItsWorkoutSheetAfterPrintingAndConv
 }
 
 // A name and a way of load typed as markup are shown and printed as typed:
-// the sheets draw them as plain text, and the pages hold their very
-// characters.
+// each sheet draws them as plain text, and its printed page is the page
+// printed with every text of the sheet drawn as plain text.
 TEST_F(ReprintTest, PrintsANameAndAWayOfLoadTypedAsMarkupAsTyped)
 {
     name_ = "<b>bold</b><img src=x>";
     wayOfLoad_ = "<b>2L</b> bottle<img src=x>";
-    const QString name = QString::fromStdString(name_);
-    const QString way = QString::fromStdString(wayOfLoad_);
     commitDay(2, 1);
     startTool();
-    ui::Screen* workout = screen(QStringLiteral("frmPrintFloorly"));
-    ASSERT_NE(workout, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
-    for (const char* label : {"lblTitle", "lblRUp(0)"})
-        EXPECT_TRUE(test::DrawnAsTyped(*workout->control<QLabel>(QString::fromUtf8(label)))) << label;
-    clickToolbar(trainer::ToolbarButton::Print);
-    QString printed = test::ReadPrintedText(pdf());
-    EXPECT_TRUE(printed.contains(name)) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(way)) << printed.toStdString();
-
+    auto expectPrintedAsTyped = [this](const QString& sheetName, std::initializer_list<const char*> typed) {
+        ui::Screen* sheet = screen(sheetName);
+        ASSERT_NE(sheet, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+        for (const char* label : typed) {
+            auto* shown = sheet->control<QLabel>(QString::fromUtf8(label));
+            EXPECT_TRUE(shown->text().contains(QStringLiteral("<b>"))) << label;
+            EXPECT_TRUE(test::DrawnAsTyped(*shown)) << label;
+        }
+        // The first print shows the sheet's way on; the second prints the
+        // sheet as it then stays.
+        clickToolbar(trainer::ToolbarButton::Print);
+        clickToolbar(trainer::ToolbarButton::Print);
+        const QImage printed = test::ReadPrintedPage(pdf());
+        ASSERT_FALSE(printed.isNull());
+        for (QLabel* label : sheet->findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        fs::remove(pdf().toStdString());
+        clickToolbar(trainer::ToolbarButton::Print);
+        EXPECT_TRUE(test::ReadPrintedPage(pdf()) == printed) << sheetName.toStdString();
+    };
+    expectPrintedAsTyped(QStringLiteral("frmPrintFloorly"), {"lblTitle", "lblRUp(0)"});
     click(QStringLiteral("frmPrintFloorly"), "cmdEnd");
-    ui::Screen* nutrition = screen(QStringLiteral("frmPrint3"));
-    ASSERT_NE(nutrition, nullptr);
-    EXPECT_TRUE(test::DrawnAsTyped(*nutrition->control<QLabel>(QStringLiteral("lblTitle"))));
-    fs::remove(pdf().toStdString());
-    clickToolbar(trainer::ToolbarButton::Print);
-    printed = test::ReadPrintedText(pdf());
-    EXPECT_TRUE(printed.contains(name)) << printed.toStdString();
+    expectPrintedAsTyped(QStringLiteral("frmPrint3"), {"lblTitle"});
 }
 
 TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QPdfDocument>
-#include <QPdfSelection>
 #include <QRegularExpression>
 
 namespace zuv::test {
@@ -19,15 +18,13 @@ PrintedPdf ReadPrintedPdf(const QString& file)
             box.hasMatch() && box.captured(1).toDouble() < box.captured(2).toDouble()};
 }
 
-QString ReadPrintedText(const QString& file)
+QImage ReadPrintedPage(const QString& file)
 {
     QPdfDocument pdf;
-    if (pdf.load(file) != QPdfDocument::Error::None)
+    if (pdf.load(file) != QPdfDocument::Error::None || pdf.pageCount() == 0)
         return {};
-    QString text;
-    for (int page = 0; page < pdf.pageCount(); ++page)
-        text += pdf.getAllText(page).text() + QLatin1Char('\n');
-    return text;
+    // Two pixels a point: fine enough to tell bold from plain letters.
+    return pdf.render(0, (pdf.pagePointSize(0) * 2).toSize());
 }
 
 } // namespace zuv::test
