@@ -2,6 +2,7 @@
 #include "charts/chart_window.h"
 
 #include "platform/db/failure_cause.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -200,7 +201,7 @@ void ChartWindow::applyDateChart(const DateChartData& data) {
 
 void ChartWindow::showNote(const std::string& note) {
   if (note.empty()) return;
-  auto* label = ui::named(new QLabel(QString::fromStdString(note), this), "lblNote");
+  auto* label = ui::named(new ui::Label(QString::fromStdString(note), this), "lblNote");
   label->setWordWrap(true);
   const int margin = 6;
   const int textWidth = width() - 2 * margin;

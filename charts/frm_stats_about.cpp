@@ -1,6 +1,7 @@
 // Splash window.
 #include "charts/frm_stats_about.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -27,24 +28,24 @@ frmStatsAbout::frmStatsAbout()
   border->setLineWidth(2);
   border->setGeometry(rect());
 
-  auto* icon = ui::named(new QLabel(this), "picIcon");
+  auto* icon = ui::named(new ui::Label(this), "picIcon");
   icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
   icon->setGeometry(ui::twipsRect(240, 240, 480, 480));
-  auto* title = ui::named(new QLabel("Statistics", this), "lblTitle");
+  auto* title = ui::named(new ui::Label("Statistics", this), "lblTitle");
   title->setFont(ui::screenFont("Times New Roman", 14.25, true));
   title->setGeometry(ui::twipsRect(960, 180, 2400, 420));
-  auto* forZuv = ui::named(new QLabel("for ZUV", this), "lblVersion");
+  auto* forZuv = ui::named(new ui::Label("for ZUV", this), "lblVersion");
   forZuv->setFont(ui::screenFont("Times New Roman", 12, false, true));
   forZuv->setGeometry(ui::twipsRect(2040, 600, 1500, 360));
-  auto* description = ui::named(new QLabel("This software shows statistics of accumulated data through the ZUV.", this),
-                                "lblDescription");
+  auto* description = ui::named(
+      new ui::Label("This software shows statistics of accumulated data through the ZUV.", this), "lblDescription");
   description->setWordWrap(true);
   description->setGeometry(ui::twipsRect(240, 1020, 3435, 480));
   auto* line = ui::named(new QFrame(this), "Line1");
   line->setFrameShape(QFrame::HLine);
   line->setStyleSheet("color: #808080;");
   line->setGeometry(ui::twipsRect(120, 1560, 3675, 30));
-  auto* credits = ui::named(new QLabel("ZUV statistics", this), "lblDisclaimer");
+  auto* credits = ui::named(new ui::Label("ZUV statistics", this), "lblDisclaimer");
   credits->setAlignment(Qt::AlignRight);
   credits->setGeometry(ui::twipsRect(1200, 1680, 2475, 300));
 }

@@ -8,6 +8,7 @@
 #include "launcher/suite_programs.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings_tools.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -42,7 +43,7 @@ const ProgramButton kButtons[6] = {
 };
 
 QLabel* caption(QWidget* parent, const QString& text, QRect where) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new ui::Label(text, parent);
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(where);
   // The caption of a button that is off is dimmed with it.
@@ -90,11 +91,11 @@ AboutHalvek::AboutHalvek() {
   connect(version, &QAction::triggered, this,
           [this] { runGuarded(services(), [this] { host().load("frmVersion"); }); });
 
-  auto* title = ui::named(new QLabel("ZUV", this), "lblTitle");
+  auto* title = ui::named(new ui::Label("ZUV", this), "lblTitle");
   title->setFont(ui::screenFont("Times New Roman", 72, true));
   title->setStyleSheet("color: red;");
   title->setGeometry(twipsRect(240, 420, 3600, 1400));
-  auto* subtitle = ui::named(new QLabel("GYM", this), "lblSubTitle");
+  auto* subtitle = ui::named(new ui::Label("GYM", this), "lblSubTitle");
   subtitle->setFont(ui::screenFont("Times New Roman", 36, true));
   subtitle->setGeometry(twipsRect(3700, 900, 2000, 900));
 
@@ -125,7 +126,7 @@ AboutHalvek::AboutHalvek() {
   caption(this, "Statistics", twipsRect(4860, 6630, 1200, 300))->setObjectName("lblJump(5)");
   for (int i = 0; i < 6; ++i) {
     if (QLabel* l = findChild<QLabel*>(Screen::arrayName("lblJump", i))) {
-      control<QPushButton>("cmdJump", i)->setToolTip(l->text());
+      ui::setPlainToolTip(control<QPushButton>("cmdJump", i), l->text());
     }
   }
   for (int i = 0; i < 6; ++i) setJumpEnabled(i, i == kReOutputButton || i == kStatisticsButton);
@@ -174,11 +175,11 @@ void AboutHalvek::updateMenuButtons(const DayButtons& buttons) {
   for (int i : buttons.disable) setJumpEnabled(i, false);
   // A button that is off says why, and when it opens again.
   for (MenuButton button : {kDirectionsButton, kTrainingButton, kNutritionButton, kFeedbackButton}) {
-    control<QPushButton>("cmdJump", button)->setToolTip(QString::fromStdString(jumpTip(button, buttons.step)));
+    ui::setPlainToolTip(control<QPushButton>("cmdJump", button), QString::fromStdString(jumpTip(button, buttons.step)));
   }
   // Without a program named the nutrition button's way to name one comes first.
   if (nutritionProgram_.empty())
-    control<QPushButton>("cmdJump", kNutritionButton)->setToolTip(howToNameNutritionProgram());
+    ui::setPlainToolTip(control<QPushButton>("cmdJump", kNutritionButton), howToNameNutritionProgram());
   if (buttons.completedToday) services().messages.inform("Both direction and feedback have been completed today.");
 }
 

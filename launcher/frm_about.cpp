@@ -2,6 +2,7 @@
 #include "launcher/frm_about.h"
 
 #include "launcher/launcher_window.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/program_look.h"
@@ -20,12 +21,12 @@ frmAbout::frmAbout() {
   setWindowModality(Qt::ApplicationModal);
   using ui::twipsRect;
 
-  auto* picture = new QLabel(this);
+  auto* picture = new ui::Label(this);
   picture->setObjectName("picIcon");
   picture->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
   picture->setGeometry(twipsRect(240, 240, 720, 720));
 
-  auto* title = ui::named(new QLabel("ZUV GYM", this), "lblTitle");
+  auto* title = ui::named(new ui::Label("ZUV GYM", this), "lblTitle");
   title->setFont(ui::screenFont("Times New Roman", 26.25, true));
   title->setGeometry(twipsRect(1200, 240, 4000, 720));
 

@@ -2,6 +2,7 @@
 #include "launcher/frm_measure.h"
 
 #include "launcher/launcher_window.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/frame/day_failure.h"
@@ -37,7 +38,8 @@ frmMeasure::frmMeasure() {
   makeFixedWindow(this, "Measure Unit", 8835, 6465);
   makeBlack(this);
 
-  auto* instruction = ui::named(new QLabel("Please select measure unit used in your country.", this), "lblInstruction");
+  auto* instruction =
+      ui::named(new ui::Label("Please select measure unit used in your country.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
   instruction->setStyleSheet("background-color: #606060; color: white;");
   instruction->setGeometry(ui::twipsRect(0, 0, 8835, 400));
@@ -46,7 +48,7 @@ frmMeasure::frmMeasure() {
   for (const UnitFrame& f : kFrames) {
     auto* frame = ui::named(new QGroupBox(f.caption, this), f.frame);
     frame->setGeometry(ui::twipsRect(480, top, 7800, 1200));
-    auto* picture = new QLabel(frame);
+    auto* picture = new ui::Label(frame);
     picture->setPixmap(style()->standardIcon(f.icon).pixmap(32, 32));
     picture->setGeometry(ui::twipsRect(240, 420, 600, 600));
     ui::named(new QRadioButton(f.metric, frame), f.metricName)->setGeometry(ui::twipsRect(1200, 500, 2600, 400));
@@ -54,13 +56,13 @@ frmMeasure::frmMeasure() {
     other->setGeometry(ui::twipsRect(4400, 500, 2600, 400));
     other->setChecked(true);
     if (QString(f.frame) == "Frame2") {
-      auto* note = ui::named(new QLabel("Measure unit for nutrition is gram (g).", frame), "Label1");
+      auto* note = ui::named(new ui::Label("Measure unit for nutrition is gram (g).", frame), "Label1");
       note->setGeometry(ui::twipsRect(1200, 860, 6400, 300));
     }
     top += 1500;
   }
   auto* isoNote =
-      ui::named(new QLabel("Measure unit by International Organization for Standardization (ISO)", this), "Label2");
+      ui::named(new ui::Label("Measure unit by International Organization for Standardization (ISO)", this), "Label2");
   isoNote->setWordWrap(true);
   isoNote->setGeometry(ui::twipsRect(1680, top, 3400, 600));
 

@@ -3,6 +3,7 @@
 
 #include "launcher/launcher_window.h"
 #include "launcher/program_versions.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -20,7 +21,7 @@ frmVersion::frmVersion() {
   setWindowModality(Qt::ApplicationModal);
   using ui::twipsRect;
 
-  auto* heading = ui::named(new QLabel("Components to modify ZUV'S Setting", this), "Label3");
+  auto* heading = ui::named(new ui::Label("Components to modify ZUV'S Setting", this), "Label3");
   heading->setFont(ui::screenFont("Arial", 9, true));
   heading->setGeometry(twipsRect(4140, 120, 3780, 360));
 
@@ -31,22 +32,22 @@ frmVersion::frmVersion() {
     const bool right = row.index >= 4 && row.index != 9;
     const int left = right ? 4140 : 120;
     const int top = right ? 540 + rightRow++ * 600 : 540 + leftRow++ * 780;
-    auto* icon = new QLabel(this);
+    auto* icon = new ui::Label(this);
     icon->setPixmap(picture);
     icon->setGeometry(twipsRect(left, top, 420, 420));
     auto* caption =
-        ui::named(new QLabel(QString::fromUtf8(row.caption.data(), row.caption.size()), this), "Label1", row.index);
+        ui::named(new ui::Label(QString::fromUtf8(row.caption.data(), row.caption.size()), this), "Label1", row.index);
     caption->setWordWrap(true);
     caption->setGeometry(twipsRect(left + 480, top, 2000, 480));
-    auto* version = ui::named(new QLabel("1.0.1", this), "lblVersion", row.index);
+    auto* version = ui::named(new ui::Label("1.0.1", this), "lblVersion", row.index);
     version->setFont(ui::screenFont("Times New Roman", 15.75, true));
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version->setGeometry(twipsRect(left + 2520, top, 1260, 480));
   }
 
-  auto* note = ui::named(new QLabel("Please access our web-page's [Support] to know if you are using the latest "
-                                    "version of each ZUV's system components.",
-                                    this),
+  auto* note = ui::named(new ui::Label("Please access our web-page's [Support] to know if you are using the latest "
+                                       "version of each ZUV's system components.",
+                                       this),
                          "Label2");
   note->setWordWrap(true);
   note->setGeometry(twipsRect(120, 4020, 6000, 720));

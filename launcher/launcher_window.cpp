@@ -2,6 +2,7 @@
 #include "launcher/launcher_window.h"
 
 #include "platform/db/failure_cause.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/measures.h"
 #include "trainer/frame/working_copy.h"
 
@@ -40,7 +41,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 QLabel* pictureLabel(QWidget* parent, const QString& file, int left, int top, int width, int height) {
-  auto* label = new QLabel(parent);
+  auto* label = new ui::Label(parent);
   label->setGeometry(ui::twipsRect(left, top, width, height));
   label->setAlignment(Qt::AlignCenter);
   const QPixmap picture(file);

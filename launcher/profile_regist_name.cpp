@@ -40,7 +40,7 @@ const std::array<NumberBox, 5> kEnterBoxes = {{
 }};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect where) {
-  auto* l = ui::named(new QLabel(text, parent), name);
+  auto* l = ui::named(new ui::Label(text, parent), name);
   l->setGeometry(where);
   return l;
 }
@@ -59,7 +59,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLabel* greyNote(QWidget* parent, const QString& text, QRect where) {
-  auto* note = new QLabel(text, parent);
+  auto* note = new ui::Label(text, parent);
   note->setWordWrap(true);
   note->setStyleSheet("color: silver;");
   note->setFont(ui::screenFont("MS Sans Serif", 7));
@@ -75,7 +75,7 @@ ProfileRegistName::ProfileRegistName() {
   makeBlack(this);
   using ui::twipsRect;
 
-  auto* instruction = ui::named(new QLabel("Please enter all information below.", this), "lblInstruction");
+  auto* instruction = ui::named(new ui::Label("Please enter all information below.", this), "lblInstruction");
   instruction->setAlignment(Qt::AlignCenter);
   instruction->setStyleSheet("background-color: #606060; color: white;");
   instruction->setGeometry(twipsRect(0, 0, 8895, 400));
@@ -132,7 +132,7 @@ ProfileRegistName::ProfileRegistName() {
   // to being chosen.
   notKnown->setAutoExclusive(false);
   auto* intake = box(energy, "txtAveCal", 4, twipsRect(2400, 340, 900, 330));
-  intake->setToolTip("(1000-9999)");
+  ui::setPlainToolTip(intake, "(1000-9999)");
   label(energy, "lblKcal", "kcal", twipsRect(3400, 380, 800, 300));
 
   auto* exit = ui::named(new QPushButton("Exit", this), "Command1");
@@ -149,7 +149,7 @@ ProfileRegistName::ProfileRegistName() {
   for (const NumberBox& b : kEnterBoxes) {
     auto* edit = control<QLineEdit>(b.name);
     common::InstallDigitKeyFilter(edit, KeyFilterVariant::DigitsEnterWhenFilled, control<QWidget>(b.next));
-    if (b.tooltip != nullptr) edit->setToolTip(b.tooltip);
+    if (b.tooltip != nullptr) ui::setPlainToolTip(edit, b.tooltip);
   }
   common::InstallDigitKeyFilter(intake, KeyFilterVariant::Digits);
   intake->installEventFilter(this);

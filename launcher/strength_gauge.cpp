@@ -2,6 +2,7 @@
 #include "launcher/strength_gauge.h"
 
 #include "launcher/gauge_values.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 
@@ -23,27 +24,27 @@ StrengthGauge::StrengthGauge(const GaugeNames& names, QWidget* parent) : QWidget
   setFixedSize(kSize, kSize);
   setObjectName(names.needle);
 
-  auto* caption = ui::named(new QLabel(names.captionText, this), names.caption);
+  auto* caption = ui::named(new ui::Label(names.captionText, this), names.caption);
   caption->setAlignment(Qt::AlignCenter);
   caption->setGeometry(0, kSize - 22, kSize, 20);
   caption->setFont(ui::screenFont("Arial", 10, true));
 
   for (int i = 0; i < 5; ++i) {
     const int tick = (i + 1) * 8;
-    auto* figure = ui::named(new QLabel(QString::number((i + 1) * 45), this), names.figures, i);
+    auto* figure = ui::named(new ui::Label(QString::number((i + 1) * 45), this), names.figures, i);
     figure->setFont(ui::screenFont("Arial", 7));
     figure->setAlignment(Qt::AlignCenter);
     const QPointF at = pointOnArc(tick, kRadius + 14);  // outside the dial, clear of the value
     figure->setGeometry(int(at.x()) - 15, int(at.y()) - 8, 30, 16);
   }
 
-  value_ = ui::named(new QLabel("0", this), names.value);
+  value_ = ui::named(new ui::Label("0", this), names.value);
   value_->setFont(ui::screenFont("Arial", 27.75, true));
   value_->setStyleSheet("color: red;");
   value_->setAlignment(Qt::AlignCenter);
   value_->setGeometry(35, 100, 120, 45);
 
-  unit_ = ui::named(new QLabel("kg", this), "lblMeasure", names.unitIndex);
+  unit_ = ui::named(new ui::Label("kg", this), "lblMeasure", names.unitIndex);
   unit_->setAlignment(Qt::AlignCenter);
   unit_->setGeometry(70, 142, 50, 16);
 }

@@ -28,7 +28,7 @@ class StartScreen : public zuv::ui::Screen {
     setWindowTitle("ZUV");
     resize(zuv::ui::twipsToPixels(10065), zuv::ui::twipsToPixels(7530));
     auto* layout = new QVBoxLayout(this);
-    auto* title = zuv::ui::named(new QLabel("ZUV"), "lblTitle");
+    auto* title = zuv::ui::named(new zuv::ui::Label("ZUV"), "lblTitle");
     title->setFont(zuv::ui::screenFont("Times New Roman", 72, true));
     layout->addWidget(title);
     for (int i = 0; i < 6; ++i) {

@@ -2,12 +2,12 @@
 #include "platform/ui/bound_grid.h"
 
 #include "platform/ui/data_control.h"
+#include "platform/ui/inform_box.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
 
 #include <QHeaderView>
-#include <QMessageBox>
 
 namespace zuv::ui {
 
@@ -79,7 +79,7 @@ void BoundGrid::cellEdited(QTableWidgetItem* item) {
         told = true;
       }
     }
-    if (!told) QMessageBox::critical(this, programTitle(), message);
+    if (!told) InformBox(message, programTitle(), BoxIcon::Critical, this).exec();
   }
   // The cell shows what the row now holds (the stored form, or the old value).
   filling_ = true;

@@ -1,6 +1,8 @@
 // Chart over Qt Charts.
 #include "platform/ui/chart.h"
 
+#include "platform/ui/controls.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -56,6 +58,9 @@ constexpr int kMostDivisions = 1001;
 // for every tick to be drawn: closer ticks stand only under their labels.
 constexpr double kLabelGap = 4;
 constexpr double kLeastTickSpacing = 4;
+// Qt Charts draws its axis labels and legend names as markup: a label is
+// handed over escaped, so that a typed name shows as it was typed.
+QString asChartText(const QString& label) { return label.toHtmlEscaped(); }
 // Room a value label takes beyond its font's height: Qt lays each out in a
 // box a margin taller, on whole pixels, and leaves out one that overlaps.
 constexpr double kValueLabelGap = 3;
@@ -261,7 +266,7 @@ void ChartLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   painter->restore();
 }
 
-Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView), note_(new QLabel) {
+Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView), note_(new Label) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -317,7 +322,7 @@ void Chart::fitNote() {
   note_->setText(noteText_);
   const bool fits = note_->heightForWidth(std::max(1, width())) <= height() / 3;
   note_->setText(fits ? noteText_ : noteBrief_);
-  note_->setToolTip(fits ? QString() : noteText_);
+  setPlainToolTip(note_, fits ? QString() : noteText_);
   note_->show();
 }
 
@@ -586,7 +591,7 @@ void Chart::labelCategories() {
   for (const int r : boundaries) {
     const bool shown = next < labelledRows_.size() && labelledRows_[next] == r;
     if (shown) ++next;
-    QString label = shown ? rowLabels_[std::size_t(r)] : QString();
+    QString label = shown ? asChartText(rowLabels_[std::size_t(r)]) : QString();
     if (label.isEmpty()) label = QChar(0x200B);
     while (used.contains(label)) label += QChar(0x200B);
     used.insert(label);
@@ -680,7 +685,7 @@ void Chart::refresh() {
   };
   auto nameOf = [&](int c) {
     const QString& l = columnLabels_[std::size_t(c - 1)];
-    return l.isEmpty() ? QStringLiteral("C%1").arg(c) : l;
+    return l.isEmpty() ? QStringLiteral("C%1").arg(c) : asChartText(l);
   };
   auto leftOutOfLegend = [&](QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);

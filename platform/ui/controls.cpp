@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -14,10 +15,20 @@ void chooseOption(QRadioButton* option) {
   emit option->clicked(true);
 }
 
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+Label::Label(const QString& text, QWidget* parent) : Label(parent) { QLabel::setText(text); }
+
 void Label::setText(const QString& text) {
   if (text == QLabel::text()) return;
   QLabel::setText(text);
   emit changed();
+}
+
+void setPlainToolTip(QWidget* control, const QString& text) {
+  // Qt has no plain tooltip: a text Qt would take for markup goes as markup
+  // that shows it as it stands; any other is plain already.
+  control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
 }
 
 namespace {

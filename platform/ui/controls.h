@@ -2,6 +2,8 @@
 // - choosing an option button from code counts as a click (its click handler
 //   runs, as for a preset when a screen loads);
 // - a label whose caption changes tells so (bound labels trigger work);
+// - a label or a tooltip shows its text as it stands: a name typed as
+//   "<b>Bob</b>" reads so, where Qt would take it for markup;
 // - change handlers run on changes made by code as well as by the user, and
 //   a handler that changes its own control is not run again from inside
 //   itself (the old runtime would recurse until the stack ran out).
@@ -23,12 +25,16 @@ namespace zuv::ui {
 // when it is disabled or already selected.
 void chooseOption(QRadioButton* option);
 
-// A label that reports caption changes.
+// The suite's label: it shows its text as plain text, whatever the text
+// holds (a typed name, a way of load, a file name, the system's words), and
+// reports caption changes. A label that shows the program's own markup says
+// so where it is made, with setTextFormat(Qt::RichText).
 class Label : public QLabel {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
+  explicit Label(QWidget* parent = nullptr);
+  explicit Label(const QString& text, QWidget* parent = nullptr);
   // Hides QLabel::setText so every caption change made through Label is
   // reported; changed() only when the text differs.
   void setText(const QString& text);
@@ -36,6 +42,10 @@ class Label : public QLabel {
  signals:
   void changed();
 };
+
+// The control's tooltip shows the text as it stands (Qt takes a tooltip that
+// looks like markup for markup); an empty text takes the tooltip away.
+void setPlainToolTip(QWidget* control, const QString& text);
 
 // Runs the handler after every change of the control's text, made by code or
 // by the user; not again while it runs. The connection lives as long as the

@@ -3,6 +3,7 @@
 
 #include "platform/basic/dates.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/inform_box.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -59,7 +59,7 @@ basic::Variant boundEntryValue(const QString& text, const std::string& field, db
   throw std::invalid_argument("\"" + text.toStdString() + "\" cannot be stored in the field " + field + ".");
 }
 
-DataControl::DataControl(QWidget* parent) : UnloadAware(parent), caption_(new QLabel) {
+DataControl::DataControl(QWidget* parent) : UnloadAware(parent), caption_(new Label) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -253,7 +253,7 @@ void DataControl::report(const std::exception& e) {
       return;
     }
   }
-  QMessageBox::critical(this, programTitle(), QString::fromStdString(e.what()));
+  InformBox(QString::fromStdString(e.what()), programTitle(), BoxIcon::Critical, this).exec();
 }
 
 }  // namespace zuv::ui

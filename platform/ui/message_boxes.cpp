@@ -1,6 +1,7 @@
 // Real and scripted message boxes.
 #include "platform/ui/message_boxes.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/inform_box.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/yes_no_box.h"
@@ -63,6 +64,10 @@ bool DialogMessageBoxes::showYesNo(const QString& text, const QString& title, co
 
 InformBox::InformBox(const QString& text, const QString& title, BoxIcon icon, QWidget* parent)
     : QMessageBox(qtIcon(icon), title, text, QMessageBox::Ok, parent) {
+  // The text is shown as it stands: it may hold a typed name, a file name
+  // or the system's words, which Qt would take for markup if they looked
+  // like it.
+  setTextFormat(Qt::PlainText);
   // The message box keeps its own width rules; a spacer across its grid
   // widens it.
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
@@ -80,10 +85,10 @@ YesNoBox::YesNoBox(const QString& text, const QString& title, const HelpTopic& h
   // manager then gives a box that cannot be resized no resize handle, which
   // would show as a cut strip below the buttons.
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* icon = new QLabel;
+  auto* icon = new Label;
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size, size));
-  auto* label = new QLabel(text);
+  auto* label = new Label(text);
   label->setObjectName("text");
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A long question wraps, as the OK box's text does, rather than widen
@@ -116,7 +121,7 @@ void YesNoBox::showHelp() {
   const QString text = topic_.explanation.isEmpty()
                            ? tr("Yes goes on as the question says; No leaves things as they are.")
                            : topic_.explanation;
-  QMessageBox::information(this, windowTitle(), text);
+  InformBox(text, windowTitle(), BoxIcon::Information, this).exec();
 }
 
 void ScriptedMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {

@@ -22,6 +22,7 @@
 #include "tests/support/modal_window.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/small_file_system.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/screen_registry.h"
@@ -103,7 +104,7 @@ protected:
             db::Recordset settings = d.openRecordset("27");
             settings.moveFirst();
             settings.edit();
-            settings.setField("Name", "Kim");
+            settings.setField("Name", name_);
             settings.setField("QX", int16_t(trainingPlace));
             settings.update();
             db::Recordset log = d.openRecordset("16");
@@ -140,6 +141,8 @@ protected:
                 list.setField("Weight", floorly ? 20.0f + float(i) : i == 0 ? 70.0f : 100.0f);
                 list.setField("Tmethod", floorly ? "30" : "Straight");
                 list.setField("MeasureW", "kg(kilogram)");
+                if (!wayOfLoad_.empty())
+                    list.setField("Explanation", wayOfLoad_);
                 list.update();
                 handheld.addNew();
                 handheld.setField("ID", int16_t(i + 1));
@@ -250,6 +253,8 @@ protected:
     std::optional<sys::FixedToday> today_;
     std::unique_ptr<ReprintProgram> program_;
     std::vector<FrameCaptions> dayFrames_;
+    std::string name_ = "Kim";
+    std::string wayOfLoad_; // the catalogue's when empty
 };
 
 TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
@@ -489,6 +494,40 @@ TEST_F(ReprintTest, ADayWithoutTrainingOffersItsWorkoutSheetAfterPrintingAndConv
     EXPECT_EQ(page->text(), QStringLiteral("NON"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(frame()->sheetKind(), QStringLiteral("TR"));
+}
+
+// A name and a way of load typed as markup are shown and printed as typed:
+// each sheet draws them as plain text, and its printed page is the page
+// printed with every text of the sheet drawn as plain text.
+TEST_F(ReprintTest, PrintsANameAndAWayOfLoadTypedAsMarkupAsTyped)
+{
+    name_ = "<b>bold</b><img src=x>";
+    wayOfLoad_ = "<b>2L</b> bottle<img src=x>";
+    commitDay(2, 1);
+    startTool();
+    auto expectPrintedAsTyped = [this](const QString& sheetName, std::initializer_list<const char*> typed) {
+        ui::Screen* sheet = screen(sheetName);
+        ASSERT_NE(sheet, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+        for (const char* label : typed) {
+            auto* shown = sheet->control<QLabel>(QString::fromUtf8(label));
+            EXPECT_TRUE(shown->text().contains(QStringLiteral("<b>"))) << label;
+            EXPECT_TRUE(test::DrawnAsTyped(*shown)) << label;
+        }
+        // The first print shows the sheet's way on; the second prints the
+        // sheet as it then stays.
+        clickToolbar(trainer::ToolbarButton::Print);
+        clickToolbar(trainer::ToolbarButton::Print);
+        const QImage printed = test::ReadPrintedPage(pdf());
+        ASSERT_FALSE(printed.isNull());
+        for (QLabel* label : sheet->findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        fs::remove(pdf().toStdString());
+        clickToolbar(trainer::ToolbarButton::Print);
+        EXPECT_TRUE(test::ReadPrintedPage(pdf()) == printed) << sheetName.toStdString();
+    };
+    expectPrintedAsTyped(QStringLiteral("frmPrintFloorly"), {"lblTitle", "lblRUp(0)"});
+    click(QStringLiteral("frmPrintFloorly"), "cmdEnd");
+    expectPrintedAsTyped(QStringLiteral("frmPrint3"), {"lblTitle"});
 }
 
 TEST_F(ReprintTest, PrintsEachSheetOnOnePortraitPage)

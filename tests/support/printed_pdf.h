@@ -3,6 +3,7 @@
 // printer wrote rather than trusting the printer's own count.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace zuv::test {
@@ -14,5 +15,10 @@ struct PrintedPdf {
 
 // A file that cannot be read has no pages.
 PrintedPdf ReadPrintedPdf(const QString& file);
+
+// The first printed page as a PDF reader draws it (the sheets are printed
+// as the screen's picture, so what the page says is judged on its pixels);
+// a null image for a file that cannot be read.
+QImage ReadPrintedPage(const QString& file);
 
 } // namespace zuv::test

@@ -2,6 +2,7 @@
 #include "analysis.h"
 
 #include "nutrition_message_boxes.h"
+#include "platform/ui/controls.h"
 #include "recovery_tables.h"
 
 #include "platform/db/checked_field.h"
@@ -106,7 +107,7 @@ std::optional<int> presetSpeedOfChange(const db::Recordset& settings)
 QLabel* makeNote(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height = 420)
 {
-    auto* note = ui::named(new QLabel(caption, parent), name);
+    auto* note = ui::named(new ui::Label(caption, parent), name);
     note->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
     note->setWordWrap(true);
     PlaceTwips(note, left, top, width, height);
@@ -159,7 +160,7 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     common::SetUpIntakeScreen(*this, 10920, 9690, 9);
     setWindowTitle(QStringLiteral("ANALYSIS"));
 
-    auto* image2 = ui::named(new QLabel(this), "Image2");
+    auto* image2 = ui::named(new ui::Label(this), "Image2");
     image2->setScaledContents(true);
     image2->setPixmap(QPixmap(QString::fromStdString(run_.file("bodymap.gif").string())));
     PlaceTwips(image2, 2715, 930, 5610, 6780);
@@ -186,11 +187,11 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     PlaceTwips(place, 225, 4425, 3510, 1740);
     oOMode_ = makeOptions(place, "oOMode", {"Train at Gym (with equipment)", "Train at home (without equipment)"}, 330,
                           330, 3300);
-    auto* image1 = ui::named(new QLabel(place), "Image1");
+    auto* image1 = ui::named(new ui::Label(place), "Image1");
     image1->setScaledContents(true);
     image1->setPixmap(QPixmap(QString::fromStdString(run_.file("1.gif").string())));
     PlaceTwips(image1, 150, 990, 795, 600);
-    auto* image3 = ui::named(new QLabel(place), "Image3");
+    auto* image3 = ui::named(new ui::Label(place), "Image3");
     image3->setScaledContents(true);
     image3->setPixmap(QPixmap(QString::fromStdString(run_.file("90.gif").string())));
     PlaceTwips(image3, 1200, 990, 795, 600);
@@ -229,7 +230,7 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     const QColor windowColour = QPalette().color(QPalette::Window);
     for (const BodyMapLabel& entry : kBodyMap) {
         auto* label =
-            ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
+            ui::named(new ui::Label(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
         label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
@@ -243,13 +244,13 @@ analysis::analysis(trainer::RunState& run, std::unique_ptr<direction::LogPacing>
     labels_[9]->hide();
     labels_[18]->hide();
 
-    imgRecovery_ = ui::named(new QLabel(this), "imgRecovery");
+    imgRecovery_ = ui::named(new ui::Label(this), "imgRecovery");
     imgRecovery_->setPixmap(QPixmap(QString::fromStdString(run_.file("recovery-mark.gif").string())));
     imgRecovery_->adjustSize();
     imgRecovery_->move(ui::twipsToPixels(150), ui::twipsToPixels(2475));
     imgRecovery_->hide();
 
-    lblAnalysis_ = ui::named(new QLabel(this), "lblAnalysis");
+    lblAnalysis_ = ui::named(new ui::Label(this), "lblAnalysis");
     lblAnalysis_->setFont(ui::screenFont(QStringLiteral("MS PGothic"), 9));
     lblAnalysis_->setWordWrap(true);
     // The newest entries stay in view at the box's foot; the box keeps right

@@ -1,6 +1,7 @@
 // Entry-box behaviours on line edits.
 #include "trainer/common/entry_boxes.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 
 #include <QClipboard>
@@ -67,7 +68,7 @@ QWidget* holderOf(QLineEdit* box)
 
 QLabel* make(QWidget* holder)
 {
-    auto* hint = new QLabel(holder);
+    auto* hint = new ui::Label(holder);
     hint->setObjectName(kName);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     hint->setStyleSheet(

@@ -2,6 +2,7 @@
 #include "trainer/common/screen_look.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen.h"
@@ -193,7 +194,7 @@ QColor InkOn(const QColor& ground)
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points)
 {
-    auto* title = ui::named(new QLabel(caption, parent), QString::fromUtf8(name));
+    auto* title = ui::named(new ui::Label(caption, parent), QString::fromUtf8(name));
     title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true, true));
     SetTextColour(title, kTitleOlive);
     return title;

@@ -1,6 +1,7 @@
 // The end screen: commit or drop the day.
 #include "trainer/frame/end_screen.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -19,7 +20,7 @@ frmEnd::frmEnd(RunState& run) : run_(run)
     setFixedSize(ui::twipsToPixels(4065), ui::twipsToPixels(2175));
     setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
 
-    auto* label1 = ui::named(new QLabel(QStringLiteral("You have finished all session."), this), "Label1");
+    auto* label1 = ui::named(new ui::Label(QStringLiteral("You have finished all session."), this), "Label1");
     label1->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14.25));
     label1->adjustSize();
     label1->move((width() - label1->width()) / 2, ui::twipsToPixels(360));

@@ -1,6 +1,7 @@
 // The main window and its part of the screen protocol.
 #include "trainer/frame/main_window.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/own_colours.h"
@@ -120,12 +121,12 @@ void frmParent::buildPanels()
     addStepLabel(picture3, "lblGo", 5, QStringLiteral("Output"));
     addHeading(picture3, 3, QStringLiteral("FEEDBACK"));
     addStepLabel(picture3, "lblGo", 4, QStringLiteral("Feedback"));
-    auto* note = new QLabel(QStringLiteral("Please click Windows maximize button to see full page of directions if "
-                                           "scroll-bar is hidden."));
+    auto* note = new ui::Label(QStringLiteral("Please click Windows maximize button to see full page of directions if "
+                                              "scroll-bar is hidden."));
     ui::SetTextColour(note, kStepWhite);
     wrapInPanel(note, picture3);
     picture3->layout()->addWidget(note);
-    label1_ = ui::named(new QLabel(picture3), "Label1");
+    label1_ = ui::named(new ui::Label(picture3), "Label1");
     label1_->hide();
 }
 
@@ -174,7 +175,7 @@ QToolBar* frmParent::buildToolbar()
         auto* spacer = new QWidget;
         spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         toolbar->addWidget(spacer);
-        label1_ = ui::named(new QLabel, "Label1");
+        label1_ = ui::named(new ui::Label, "Label1");
         label1_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         // A deep red: the pure one does not stand out enough from the
         // toolbar's light grey at this small size.
@@ -203,7 +204,7 @@ QFrame* frmParent::buildPanel(const char* name, int widthTwips)
 
 QLabel* frmParent::addHeading(QFrame* panel, int index, const QString& caption)
 {
-    auto* heading = ui::named(new QLabel(caption), "lblMode", index);
+    auto* heading = ui::named(new ui::Label(caption), "lblMode", index);
     heading->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14, true));
     ui::SetTextColour(heading, kStepWhite);
     panel->layout()->addWidget(heading);
@@ -212,7 +213,7 @@ QLabel* frmParent::addHeading(QFrame* panel, int index, const QString& caption)
 
 QLabel* frmParent::addStepLabel(QFrame* panel, const char* array, int index, const QString& caption)
 {
-    auto* label = ui::named(new QLabel(caption), QString::fromUtf8(array), index);
+    auto* label = ui::named(new ui::Label(caption), QString::fromUtf8(array), index);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
     ui::SetTextColour(label, kStepWhite);
     wrapInPanel(label, panel);
@@ -282,15 +283,15 @@ void frmParent::explainToolbarInTrainingRun()
 {
     // The run shows no sheet and makes no day, so its screens leave every
     // toolbar button off; each says where its work is done instead.
-    toolbarButton(ToolbarButton::Print)
-        ->setToolTip(QStringLiteral("Print: the training run shows no sheet to print; the launcher's Re-Output "
-                                    "prints the last direction"));
-    toolbarButton(ToolbarButton::ZuvToPalm)
-        ->setToolTip(QStringLiteral("ZUV to Palm: the training run sends nothing; the launcher's Re-Output sends "
-                                    "the last direction to the handheld"));
-    toolbarButton(ToolbarButton::PalmToZuv)
-        ->setToolTip(QStringLiteral("Palm to ZUV: the handheld's results are taken in the day's feedback "
-                                    "(the launcher's Feedback), not in the training run"));
+    ui::setPlainToolTip(toolbarButton(ToolbarButton::Print),
+                        QStringLiteral("Print: the training run shows no sheet to print; the launcher's Re-Output "
+                                       "prints the last direction"));
+    ui::setPlainToolTip(toolbarButton(ToolbarButton::ZuvToPalm),
+                        QStringLiteral("ZUV to Palm: the training run sends nothing; the launcher's Re-Output sends "
+                                       "the last direction to the handheld"));
+    ui::setPlainToolTip(toolbarButton(ToolbarButton::PalmToZuv),
+                        QStringLiteral("Palm to ZUV: the handheld's results are taken in the day's feedback "
+                                       "(the launcher's Feedback), not in the training run"));
 }
 QString frmParent::direction() const
 {

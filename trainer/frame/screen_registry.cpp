@@ -1,6 +1,7 @@
 // The screen registry and the placeholder screen.
 #include "trainer/frame/screen_registry.h"
 
+#include "platform/ui/controls.h"
 #include "trainer/frame/day_route.h"
 #include "trainer/frame/screen_protocol.h"
 
@@ -53,7 +54,7 @@ QStringList DayScreenNames()
 PlaceholderScreen::PlaceholderScreen(const QString& name)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* caption = ui::named(new QLabel(name), "lblName");
+    auto* caption = ui::named(new ui::Label(name), "lblName");
     QFont big = caption->font();
     big.setPointSize(24);
     caption->setFont(big);

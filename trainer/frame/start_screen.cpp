@@ -4,6 +4,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/settings_tools.h"
 #include "platform/system/work_folder.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen_host.h"
@@ -25,7 +26,7 @@ namespace {
 
 QLabel* titleLabel(QWidget* parent, int index, const QString& caption, const QColor& colour, const QFont& font)
 {
-    auto* label = ui::named(new QLabel(caption, parent), "lblSubTitle", index);
+    auto* label = ui::named(new ui::Label(caption, parent), "lblSubTitle", index);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -57,7 +58,7 @@ AboutHalvek::AboutHalvek(RunState& run, std::function<bool()> isSecondCopy)
     setPalette(black);
 
     const QColor olive(192, 192, 0);
-    auto* image2 = ui::named(new QLabel(this), "Image2");
+    auto* image2 = ui::named(new ui::Label(this), "Image2");
     image2->setFrameStyle(QFrame::Box | QFrame::Plain);
     // The title picture is drawn wider than this window; it is shown scaled
     // into the space left of the buttons, below the title lines.

@@ -55,16 +55,16 @@ GetMedicalData::GetMedicalData(trainer::RunState& run) : run_(run)
     common::PlaceTwips(f3_, 240, 660, 2700, 1000);
     txtPTemp_ = common::MakeEntryBox(f3_, "txtPTemp", 4);
     common::PlaceTwips(txtPTemp_, 180, 390, 1100, 450);
-    lblEg3_ = ui::named(new QLabel(QStringLiteral("ex.36.2"), f3_), "lblEg3");
+    lblEg3_ = ui::named(new ui::Label(QStringLiteral("ex.36.2"), f3_), "lblEg3");
     common::PlaceTwips(lblEg3_, 1400, 450, 1200, 330);
 
     auto* f4 = common::MakeFrame(this, "f4", QStringLiteral("Pulse (per min.) "));
     common::PlaceTwips(f4, 240, 1770, 2700, 1000);
     txtPulse_ = common::MakeEntryBox(f4, "txtPulse", 3);
     common::PlaceTwips(txtPulse_, 180, 390, 1100, 450);
-    common::PlaceTwips(ui::named(new QLabel(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 450, 1200, 330);
+    common::PlaceTwips(ui::named(new ui::Label(QStringLiteral("ex. 55"), f4), "lblEg4"), 1400, 450, 1200, 330);
 
-    image2_ = ui::named(new QLabel(this), "Image2");
+    image2_ = ui::named(new ui::Label(this), "Image2");
     image2_->setPixmap(PulsePictogram(ui::twipsToPixels(1080)));
     common::PlaceTwips(image2_, 3240, 690, 1080, 1080);
     image2_->hide();
@@ -78,7 +78,7 @@ GetMedicalData::GetMedicalData(trainer::RunState& run) : run_(run)
     common::PlaceTwips(progressBar1_, 4560, 690, 255, 1980);
     progressBar1_->hide();
 
-    auto* advice = ui::named(new QLabel(kPulseAdvice, this), "Label1");
+    auto* advice = ui::named(new ui::Label(kPulseAdvice, this), "Label1");
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     advice->setFont(ui::screenFont(QStringLiteral("Arial"), 8.25));
@@ -95,7 +95,7 @@ GetMedicalData::GetMedicalData(trainer::RunState& run) : run_(run)
         symptoms_[std::size_t(i)] = box;
     }
 
-    lblName_ = ui::named(new QLabel(QStringLiteral("Graph"), this), "lblName");
+    lblName_ = ui::named(new ui::Label(QStringLiteral("Graph"), this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
     common::PlaceTwips(lblName_, 240, 4860, 3000, 330);
     msChart1_ = ui::named(new ui::Chart(this), "MSChart1");

@@ -49,17 +49,17 @@ GetObjectiveData::GetObjectiveData(trainer::RunState& run) : run_(run)
     common::PlaceTwips(f1, 240, 720, 3990, 1110);
     txtWeight_ = common::MakeEntryBox(f1, "txtWeight", 5);
     common::PlaceTwips(txtWeight_, 180, 420, 1400, 450);
-    lblMeasure0_ = ui::named(new QLabel(f1), "lblMeasure", 0);
+    lblMeasure0_ = ui::named(new ui::Label(f1), "lblMeasure", 0);
     common::PlaceTwips(lblMeasure0_, 1680, 480, 1200, 330);
 
     auto* f2 = common::MakeFrame(this, "f2", QStringLiteral("Waist"));
     common::PlaceTwips(f2, 4575, 720, 3990, 1110);
     txtFat_ = common::MakeEntryBox(f2, "txtFat", 5);
     common::PlaceTwips(txtFat_, 180, 420, 1400, 450);
-    lblMeasure1_ = ui::named(new QLabel(f2), "lblMeasure", 1);
+    lblMeasure1_ = ui::named(new ui::Label(f2), "lblMeasure", 1);
     common::PlaceTwips(lblMeasure1_, 1680, 480, 1200, 330);
 
-    lblName_ = ui::named(new QLabel(QStringLiteral("Graph"), this), "lblName");
+    lblName_ = ui::named(new ui::Label(QStringLiteral("Graph"), this), "lblName");
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
     common::PlaceTwips(lblName_, 240, 2040, 3600, 330);
     txtM1_ = makeLegend(this, "txtM1", QStringLiteral("Weight"), common::kWeightBlue);

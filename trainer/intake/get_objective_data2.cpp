@@ -60,7 +60,7 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
         common::PlaceTwips(frame, 240 + i * 2100, 720, 1995, 1440);
         boxes[i] = common::MakeEntryBox(frame, boxNames[i], maxLengths[i]);
         common::PlaceTwips(boxes[i], 150, 420, 1005, 450);
-        auto* example = ui::named(new QLabel(i == 3 ? QStringLiteral("18.6") : QString(), frame),
+        auto* example = ui::named(new ui::Label(i == 3 ? QStringLiteral("18.6") : QString(), frame),
                                   QString::fromUtf8(exampleNames[i]));
         common::PlaceTwips(example, 150, 960, 1200, 330);
         if (i < 3) {

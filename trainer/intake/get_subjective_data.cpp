@@ -2,6 +2,7 @@
 #include "trainer/intake/get_subjective_data.h"
 
 #include "platform/db/checked_field.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "trainer/common/screen_look.h"
@@ -79,7 +80,7 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
     common::SetUpIntakeScreen(*this, 10320, 9375, 9);
     setWindowTitle(QStringLiteral("SUBJECTIVE CONDITION (MUSCULAR PAIN)"));
 
-    image1_ = ui::named(new QLabel(this), "Image1");
+    image1_ = ui::named(new ui::Label(this), "Image1");
     image1_->setScaledContents(true);
     image1_->setPixmap(QPixmap(QString::fromStdString(run_.file("bodymap.gif").string())));
     common::PlaceTwips(image1_, 165, 795, 7335, 8580);
@@ -92,7 +93,7 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
     const QColor windowColour = QPalette().color(QPalette::Base);
     for (const BodyMapLabel& entry : kBodyMap) {
         auto* label =
-            ui::named(new QLabel(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
+            ui::named(new ui::Label(QString::fromUtf8(entry.caption), this), QStringLiteral("Label2"), entry.index);
         label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14.25));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -129,7 +130,7 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
         options_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseDegree(degreeOfOption(i)); });
 
-        auto* swatch = ui::named(new QLabel(frame1_), QString::fromUtf8(d.swatch));
+        auto* swatch = ui::named(new ui::Label(frame1_), QString::fromUtf8(d.swatch));
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
         setLabelBack(swatch, ui::paletteColour(PainDegreeColour(degreeOfOption(i))));
         common::PlaceTwips(swatch, 105, d.swatchTop, 255, 195);
@@ -147,9 +148,9 @@ GetSubjectiveData::GetSubjectiveData(trainer::RunState& run) : run_(run)
         common::PlaceTwips(joints_[std::size_t(i)], 200, jointTops[i], 1300, 300);
     }
 
-    lblMname_ = ui::named(new QLabel(this), "lblMname");
+    lblMname_ = ui::named(new ui::Label(this), "lblMname");
     lblMname_->hide();
-    lblMindex_ = ui::named(new QLabel(this), "lblMindex");
+    lblMindex_ = ui::named(new ui::Label(this), "lblMindex");
     lblMindex_->hide();
 
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));

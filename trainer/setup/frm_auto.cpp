@@ -29,7 +29,7 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
     MakeSetupPicture(this, QStringLiteral("Image1"), run_.file("equipment.gif"), 6600, 120);
     // The old screen drew this question black on black: nobody ever saw it,
     // and the instruction line asks it. It stays, hidden.
-    auto* question = ui::named(new QLabel(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
+    auto* question = ui::named(new ui::Label(QStringLiteral("この施設で下記の器具は利用できますか？"), this), "Label1");
     PlaceTwips(question, 240, 720, 6000, 330);
     question->hide();
 
@@ -37,12 +37,12 @@ frmAUTO::frmAUTO(trainer::RunState& run) : run_(run)
     lblName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 24, true));
     lblName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblName_, 240, 1200, 8500, 700);
-    counter_ = ui::named(new QLabel(this), "Label3");
+    counter_ = ui::named(new ui::Label(this), "Label3");
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(counter_, 240, 2040, 600, 330);
-    total_ = ui::named(new QLabel(QStringLiteral("/22"), this), "Label2");
+    total_ = ui::named(new ui::Label(QStringLiteral("/22"), this), "Label2");
     PlaceTwips(total_, 860, 2040, 600, 330);
-    auto* lblCheck = ui::named(new QLabel(this), "lblCheck");
+    auto* lblCheck = ui::named(new ui::Label(this), "lblCheck");
     lblCheck->hide();
 
     auto* answers = new QButtonGroup(this);

@@ -89,7 +89,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
         });
     }
     // Between the arrows: which exercise of how many is shown.
-    lblData1_ = ui::named(new QLabel(data1), "lblData1");
+    lblData1_ = ui::named(new ui::Label(data1), "lblData1");
     lblData1_->setAlignment(Qt::AlignCenter);
     PlaceTwips(lblData1_, 1100, 0, 2600, 360);
 
@@ -110,22 +110,22 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
         if (!filling_ && row >= 0)
             makeCurrent(row);
     });
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("[1] Valid   [0] Invalid"), this), "Label3", 0), 240, 6840, 4800,
+    PlaceTwips(ui::named(new ui::Label(QStringLiteral("[1] Valid   [0] Invalid"), this), "Label3", 0), 240, 6840, 4800,
                300);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("(FL)... floorly exercise"), this), "Label3", 1), 240, 7140, 4800,
+    PlaceTwips(ui::named(new ui::Label(QStringLiteral("(FL)... floorly exercise"), this), "Label3", 1), 240, 7140, 4800,
                300);
 
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("ID"), this), "Label15"), 9900, 660, 400, 300);
-    lblId_ = ui::named(new QLabel(this), "lblID");
+    PlaceTwips(ui::named(new ui::Label(QStringLiteral("ID"), this), "Label15"), 9900, 660, 400, 300);
+    lblId_ = ui::named(new ui::Label(this), "lblID");
     PlaceTwips(lblId_, 10300, 660, 900, 300);
-    lblExName_ = ui::named(new QLabel(this), "lblExName");
+    lblExName_ = ui::named(new ui::Label(this), "lblExName");
     lblExName_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 15.75, true));
     lblExName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblExName_, 5280, 960, 5920, 480);
 
     browser_ = ui::named(new ui::PictureView(this), "brwWebBrowser");
     PlaceTwips(browser_, 5280, 1500, 2900, 2280);
-    label2_ = ui::named(new QLabel(this), "Label2");
+    label2_ = ui::named(new ui::Label(this), "Label2");
     label2_->setFrameShape(QFrame::Box);
     label2_->setAlignment(Qt::AlignCenter);
     PlaceTwips(label2_, 8400, 1500, 400, 300);
@@ -162,7 +162,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(text1_, 150, 300, 1300, 400);
     common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal, nullptr, kStepBoxLength);
     connect(text1_, &QLineEdit::textChanged, this, [this] { stepEdited(); });
-    lblMeasure_[0] = ui::named(new QLabel(frame2_), "lblMeasure", 0);
+    lblMeasure_[0] = ui::named(new ui::Label(frame2_), "lblMeasure", 0);
     PlaceTwips(lblMeasure_[0], 1550, 340, 1300, 300);
 
     frame5_ = common::MakeFrame(this, "Frame5", QStringLiteral("Current 1RM (estimated)"));
@@ -179,7 +179,7 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
             changed_ = true;
         }
     });
-    lblMeasure_[1] = ui::named(new QLabel(QStringLiteral("kg"), frame5_), "lblMeasure", 1);
+    lblMeasure_[1] = ui::named(new ui::Label(QStringLiteral("kg"), frame5_), "lblMeasure", 1);
     PlaceTwips(lblMeasure_[1], 1750, 340, 800, 300);
 
     frame3_ = common::MakeFrame(this, "Frame3", QStringLiteral("Valid Set-methodology"));

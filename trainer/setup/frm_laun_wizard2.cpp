@@ -48,18 +48,18 @@ frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 9600, 6600);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Meal schedule"), 15.75), 240, 120, 6000, 480);
-    auto* heading = ui::named(new QLabel(QStringLiteral("Please set time for each meal."), this), "lblInstruction1");
+    auto* heading = ui::named(new ui::Label(QStringLiteral("Please set time for each meal."), this), "lblInstruction1");
     PlaceTwips(heading, 240, 720, 6000, 330);
 
     auto* trainingMeal = new QButtonGroup(this);
     for (int i = 0; i < kMaxMeals; ++i) {
         const int left = 240 + (i % 4) * 2300;
         const int top = 1140 + (i / 4) * 900;
-        label7_[i] = ui::named(new QLabel(QString::fromUtf8(kMealCaptions[i]), this), "Label7", i);
+        label7_[i] = ui::named(new ui::Label(QString::fromUtf8(kMealCaptions[i]), this), "Label7", i);
         PlaceTwips(label7_[i], left, top, 1200, 300);
         combo1_[i] = ui::named(new QComboBox(this), "Combo1", i);
         PlaceTwips(combo1_[i], left, top + 300, 900, 360);
-        label1_[i] = ui::named(new QLabel(QStringLiteral("o'clock"), this), "Label1", i);
+        label1_[i] = ui::named(new ui::Label(QStringLiteral("o'clock"), this), "Label1", i);
         PlaceTwips(label1_[i], left + 960, top + 330, 900, 300);
         fillList(combo1_[i], i == 0 ? FirstMealHours() : LaterMealHours());
         connect(combo1_[i], &QComboBox::activated, this, [this, i] { pickHour(i); });
@@ -70,12 +70,12 @@ frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
         connect(option2_[i], &QRadioButton::clicked, this, [this, i] { tickTrainingMeal(i); });
     }
     auto* question =
-        ui::named(new QLabel(QStringLiteral("Which meal are you going to do workout before?"), this), "Label4", 0);
+        ui::named(new ui::Label(QStringLiteral("Which meal are you going to do workout before?"), this), "Label4", 0);
     PlaceTwips(question, 240, 3180, 6000, 330);
-    auto* advice = ui::named(new QLabel(QStringLiteral("For better result of bodybuilding, it is recommended that "
-                                                       "you should take a meal within 30 minutes after the "
-                                                       "weight-training."),
-                                        this),
+    auto* advice = ui::named(new ui::Label(QStringLiteral("For better result of bodybuilding, it is recommended that "
+                                                          "you should take a meal within 30 minutes after the "
+                                                          "weight-training."),
+                                           this),
                              "Label5");
     advice->setWordWrap(true);
     PlaceTwips(advice, 240, 4140, 9000, 600);
@@ -83,7 +83,7 @@ frmLaunWizard2::frmLaunWizard2(ScreenSeat seat) : seat_(std::move(seat))
     if (seat_.alone()) {
         // Every choice is stored the moment it is made: END only ends.
         setFixedHeight(ui::twipsToPixels(5300));
-        lblWaitsFor_ = ui::named(new QLabel(this), "lblWaitsFor");
+        lblWaitsFor_ = ui::named(new ui::Label(this), "lblWaitsFor");
         PlaceTwips(lblWaitsFor_, 240, 4800, 9000, 330);
         SeatAloneWindow(*this, QStringLiteral("Meal schedule"), AlonePlace::TopLeft);
         mnuEnd_ = AddEndMenu(*this)->findChild<QAction*>(QStringLiteral("mnuEnd"));

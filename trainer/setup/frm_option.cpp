@@ -32,7 +32,7 @@ frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 13500, 9300);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set muscle priority"), 15.75), 240, 120, 5000, 480);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("Muscle Priority"), this), "Label1", 0), 240, 720, 2600, 330);
+    PlaceTwips(ui::named(new ui::Label(QStringLiteral("Muscle Priority"), this), "Label1", 0), 240, 720, 2600, 330);
     list1_ = ui::named(new QListWidget(this), "List1");
     list1_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,7 +56,7 @@ frmOption::frmOption(ScreenSeat seat) : seat_(std::move(seat))
     QLabel* figure = MakeBodyFigure(this, seat_.database().parent_path(), 4700, 600);
     for (int i = 0; i < kMuscleBoxCount; ++i) {
         const std::string text = PriorityListText(MuscleBoxTable()[std::size_t(i)].rowName);
-        auto* label = ui::named(new QLabel(QString::fromStdString(text), this), "Label2", i);
+        auto* label = ui::named(new ui::Label(QString::fromStdString(text), this), "Label2", i);
         label->setAutoFillBackground(true);
         common::SetBackColour(label, kBodyLabelBlue);
         common::SetTextColour(label, Qt::white);
@@ -160,10 +160,10 @@ void frmOption::enableMoveButtons(bool enabled)
     cmdUp_->setEnabled(enabled);
     cmdDown_->setEnabled(enabled);
     // Greyed, the buttons say what they wait for.
-    cmdUp_->setToolTip(enabled ? QStringLiteral("upgrade: moves the chosen group one place up")
-                               : QStringLiteral("upgrade: choose a group in the list first"));
-    cmdDown_->setToolTip(enabled ? QStringLiteral("downgrade: moves the chosen group one place down")
-                                 : QStringLiteral("downgrade: choose a group in the list first"));
+    ui::setPlainToolTip(cmdUp_, enabled ? QStringLiteral("upgrade: moves the chosen group one place up")
+                                        : QStringLiteral("upgrade: choose a group in the list first"));
+    ui::setPlainToolTip(cmdDown_, enabled ? QStringLiteral("downgrade: moves the chosen group one place down")
+                                          : QStringLiteral("downgrade: choose a group in the list first"));
 }
 
 void frmOption::highlight(const QString& text)

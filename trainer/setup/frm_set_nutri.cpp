@@ -40,7 +40,7 @@ double BoxValue(const QLineEdit* box)
 
 QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& caption, int top)
 {
-    auto* label = ui::named(new QLabel(caption, frame), "lblText4", index);
+    auto* label = ui::named(new ui::Label(caption, frame), "lblText4", index);
     PlaceTwips(label, 180, top + 60, 4200, 330);
     QLineEdit* box = common::MakeEntryBox(frame, "Text4", maxLength);
     box->setObjectName(ui::Screen::arrayName(QStringLiteral("Text4"), index));
@@ -56,9 +56,9 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 9600, 7800);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Nutrition"), 15.75), 240, 120, 4200, 480);
-    auto* note = ui::named(new QLabel(QStringLiteral("You need to unlock both locks to change setting here. If you "
-                                                     "do not know much about nutrition, please do not change them."),
-                                      this),
+    auto* note = ui::named(new ui::Label(QStringLiteral("You need to unlock both locks to change setting here. If you "
+                                                        "do not know much about nutrition, please do not change them."),
+                                         this),
                            "Label4");
     note->setWordWrap(true);
     PlaceTwips(note, 240, 720, 6600, 600);
@@ -77,10 +77,10 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     protein_ = LimitBox(frame1_, 68, kProteinBoxLength, QStringLiteral("Maximum amount of protein per meal (g)"), 1410);
     for (QLineEdit* box : {minimum_, maximum_, protein_})
         connect(box, &QLineEdit::textEdited, this, [this] { entered_ = true; });
-    auto* proteinNote = ui::named(new QLabel(QStringLiteral("50g (default) \nSometimes, more amount of protein may "
-                                                            "be shown up to your condition (It is not program's "
-                                                            "error)."),
-                                             frame1_),
+    auto* proteinNote = ui::named(new ui::Label(QStringLiteral("50g (default) \nSometimes, more amount of protein may "
+                                                               "be shown up to your condition (It is not program's "
+                                                               "error)."),
+                                                frame1_),
                                   "lblProteinNote");
     proteinNote->setWordWrap(true);
     proteinNote->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 9));
@@ -98,10 +98,10 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
         connect(option, &QRadioButton::clicked, this, [this] { entered_ = true; });
         option2_[std::size_t(n)] = option;
     }
-    auto* mealNote = ui::named(new QLabel(QStringLiteral("You should not change meal time frequently. If you cannot "
-                                                         "continue the meal time for more than a month, please do "
-                                                         "not change it."),
-                                          frame2_),
+    auto* mealNote = ui::named(new ui::Label(QStringLiteral("You should not change meal time frequently. If you cannot "
+                                                            "continue the meal time for more than a month, please do "
+                                                            "not change it."),
+                                             frame2_),
                                "lblMealNote");
     mealNote->setWordWrap(true);
     PlaceTwips(mealNote, 180, 780, 8700, 600);
@@ -115,8 +115,8 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(command1_, 3600, 5700, 2600, 885);
     command1_->hide();
     // Says why Forward is held back, where the tool has no instruction line.
-    checkNote_ = ui::named(new QLabel(QStringLiteral("Before going forward, please click [Check consistency]."), this),
-                           "lblCheckNote");
+    checkNote_ = ui::named(
+        new ui::Label(QStringLiteral("Before going forward, please click [Check consistency]."), this), "lblCheckNote");
     checkNote_->setWordWrap(true);
     PlaceTwips(checkNote_, 240, 5700, 3200, 660);
     checkNote_->hide();

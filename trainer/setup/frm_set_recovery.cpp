@@ -49,7 +49,7 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
 {
     common::SetUpIntakeScreen(*this, 13200, 9960);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Set Recovery"), 15.75), 240, 120, 4200, 480);
-    auto* label1 = ui::named(new QLabel(kExplanation, this), "Label1");
+    auto* label1 = ui::named(new ui::Label(kExplanation, this), "Label1");
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(label1, 240, 720, 5400, 5300);
@@ -62,7 +62,7 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
     QLabel* figure = MakeBodyFigure(this, folder, 5700, 240);
     for (int i = 0; i < kRecoveryBoxCount; ++i) {
         const RecoveryBox& b = RecoveryBoxes()[std::size_t(i)];
-        auto* label = ui::named(new QLabel(Text(b.caption), this), "lblMname", b.index);
+        auto* label = ui::named(new ui::Label(Text(b.caption), this), "lblMname", b.index);
         label->setStyleSheet(kOnFigureStyle);
         // Sized with the padding and font its style gives it, not before.
         label->ensurePolished();
@@ -72,7 +72,7 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
         // whole, so the limit is on typing, not on the text.
         QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
-        box->setToolTip(Text(b.tooltip));
+        ui::setPlainToolTip(box, Text(b.tooltip));
         box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450), label->height() + 2);
         box->raise();
         common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint, nullptr, 1);

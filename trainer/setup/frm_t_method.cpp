@@ -77,7 +77,7 @@ QString Text(std::string_view s)
 
 QLabel* WrappedLabel(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* label = ui::named(new QLabel(text, parent), name);
+    auto* label = ui::named(new ui::Label(text, parent), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -176,10 +176,11 @@ void frmTMethod::addPage(SetMethodPage page, const QString& title, const QString
     widget->setFont(font());
     common::SetTextColour(widget, Qt::white);
     ssTab1_->addTab(widget, title);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
+    PlaceTwips(ui::named(new ui::Label(QStringLiteral("Weight"), widget), QStringLiteral("lblWeight"), int(page)), 240,
                240, 1400, 330);
-    PlaceTwips(ui::named(new QLabel(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"), int(page)),
-               240, 2100, 2400, 330);
+    PlaceTwips(
+        ui::named(new ui::Label(QStringLiteral("Rest between sets"), widget), QStringLiteral("lblRest"), int(page)),
+        240, 2100, 2400, 330);
     for (int i = 0; i < kSetMethodBoxCount; ++i) {
         const SetMethodBox& b = SetMethodBoxes()[std::size_t(i)];
         if (b.page != page)
@@ -187,13 +188,13 @@ void frmTMethod::addPage(SetMethodPage page, const QString& title, const QString
         auto* list = ui::named(new QComboBox(widget), Text(b.array), b.index);
         for (std::string_view item : b.items)
             list->addItem(Text(item));
-        auto* caption = new QLabel(Text(b.caption), widget);
+        auto* caption = new ui::Label(Text(b.caption), widget);
         if (b.index == 0) {
             PlaceTwips(list, 240, 2460, 800, 360);
             PlaceTwips(caption, 1100, 2490, 1000, 300);
         } else {
             const bool numbered = page == SetMethodPage::Pyramid || page == SetMethodPage::Drop;
-            QLabel* number = numbered ? new QLabel(QString::number(b.index), widget) : nullptr;
+            QLabel* number = numbered ? new ui::Label(QString::number(b.index), widget) : nullptr;
             PlaceLoadBox(list, number, page, b.index);
             caption->setGeometry(list->x() + list->width() + 4, list->y(), 60, list->height());
         }

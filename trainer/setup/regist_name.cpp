@@ -31,14 +31,14 @@ RegistName::RegistName(trainer::RunState& run) : run_(run)
     common::SetUpIntakeScreen(*this, 8400, 5400);
     PlaceTwips(common::MakeTitle(this, "lblTitle", QStringLiteral("Weight for basic exercise"), 15.75), 240, 120, 6000,
                480);
-    auto* label1 = ui::named(new QLabel(kPrompt, this), "Label1");
+    auto* label1 = ui::named(new ui::Label(kPrompt, this), "Label1");
     label1->setWordWrap(true);
     PlaceTwips(label1, 240, 720, 7900, 600);
 
-    auto* l3 = ui::named(new QLabel(QStringLiteral("Bench Press"), this), "l3");
+    auto* l3 = ui::named(new ui::Label(QStringLiteral("Bench Press"), this), "l3");
     l3->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));
     PlaceTwips(l3, 600, 1440, 3000, 400);
-    auto* l4 = ui::named(new QLabel(QStringLiteral("Squat"), this), "l4");
+    auto* l4 = ui::named(new ui::Label(QStringLiteral("Squat"), this), "l4");
     l4->setFont(l3->font());
     PlaceTwips(l4, 4500, 1440, 3000, 400);
     // Each lift as it is done, between its caption and its box.
@@ -49,9 +49,9 @@ RegistName::RegistName(trainer::RunState& run) : run_(run)
     PlaceTwips(txtBench_, 600, 3600, 1200, 450);
     txtSquat_ = common::MakeEntryBox(this, "txtSquat", 3);
     PlaceTwips(txtSquat_, 4500, 3600, 1200, 450);
-    lblMeasure1_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 1);
+    lblMeasure1_ = ui::named(new ui::Label(QStringLiteral("kg"), this), "lblMeasure", 1);
     PlaceTwips(lblMeasure1_, 1900, 3660, 1000, 400);
-    lblMeasure2_ = ui::named(new QLabel(QStringLiteral("kg"), this), "lblMeasure", 2);
+    lblMeasure2_ = ui::named(new ui::Label(QStringLiteral("kg"), this), "lblMeasure", 2);
     PlaceTwips(lblMeasure2_, 5800, 3660, 1000, 400);
 
     cmdNext_ = common::MakeNavigationButton(this, "cmdNext", QStringLiteral("Forward >>"));

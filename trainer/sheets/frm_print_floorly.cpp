@@ -2,6 +2,7 @@
 #include "trainer/sheets/frm_print_floorly.h"
 
 #include "platform/ui/chart.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/records/training_tables.h"
 #include "trainer/sheets/sheet_look.h"
@@ -35,8 +36,8 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
     way->setWordWrap(true);
     way->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(way, 165, 2580, 3900, 580);
-    frame->findChild<ui::Chart*>(arrayName("MSChart1", i))
-        ->setToolTip(QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
+    ui::setPlainToolTip(frame->findChild<ui::Chart*>(arrayName("MSChart1", i)),
+                        QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     if (i == 0) {
         for (const auto& [caption, left, top] :
              {std::tuple{QStringLiteral("Target Part"), 2295, 620}, std::tuple{QStringLiteral("Reps"), 8900, 0}}) {

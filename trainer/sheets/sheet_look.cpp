@@ -1,6 +1,7 @@
 // The sheets' look and their moves through the main window.
 #include "trainer/sheets/sheet_look.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/measures.h"
 #include "platform/ui/screen.h"
@@ -48,7 +49,7 @@ QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const 
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold, bool italic)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new ui::Label(caption, parent);
     label->setObjectName(name);
     label->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, bold, italic));
     return label;
@@ -104,7 +105,7 @@ void SetFittedText(QLabel* label, const QString& text)
     const QString shown =
         label->wordWrap() ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, label->contentsRect().width());
     label->setText(shown);
-    label->setToolTip(shown == text && TextFits(label, font, text) ? QString() : text);
+    ui::setPlainToolTip(label, shown == text && TextFits(label, font, text) ? QString() : text);
 }
 
 void AddSheetFooter(QWidget* page, int top)
@@ -149,7 +150,7 @@ QString FieldCaption(const basic::Variant& value)
 
 QLabel* MakePictureBox(QWidget* parent, const QString& name)
 {
-    auto* box = new QLabel(parent);
+    auto* box = new ui::Label(parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignCenter);
     return box;

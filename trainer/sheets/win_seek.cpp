@@ -3,6 +3,7 @@
 
 #include "platform/db/database.h"
 #include "platform/system/settings_tools.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/screen.h"
@@ -37,7 +38,7 @@ QString pathText(const std::filesystem::path& path)
 
 QLabel* heading(const QString& name, const QString& caption)
 {
-    auto* label = ui::named(new QLabel(caption), name);
+    auto* label = ui::named(new ui::Label(caption), name);
     label->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     return label;
 }
@@ -77,7 +78,7 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     // A fixed dialog border: the window keeps the size its contents ask for,
     // and so offers nothing to maximise.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* banner = ui::named(new QLabel(kind.banner), "Label1", 0);
+    auto* banner = ui::named(new ui::Label(kind.banner), "Label1", 0);
     banner->setWordWrap(true);
     banner->setAutoFillBackground(true);
     banner->setMargin(8);
@@ -88,7 +89,9 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     banner->setPalette(navy);
     layout->addWidget(banner);
     for (int i = 0; i < kind.hints.size(); ++i) {
-        auto* hint = ui::named(new QLabel(kind.hints[i]), "lblHint", i);
+        auto* hint = ui::named(new ui::Label(kind.hints[i]), "lblHint", i);
+        // The hints are the program's own words, some with their own bold.
+        hint->setTextFormat(Qt::RichText);
         hint->setWordWrap(true);
         hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(hint);
@@ -113,7 +116,7 @@ FolderChooser::FolderChooser(std::filesystem::path database, ui::MessageBoxes& m
     dirList_->header()->hide();
     dirList_->setMinimumSize(420, 260);
     layout->addWidget(dirList_, 1);
-    lblFolder_ = ui::named(new QLabel, "lblFolder");
+    lblFolder_ = ui::named(new ui::Label, "lblFolder");
     lblFolder_->setWordWrap(true);
     lblFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblFolder_);

@@ -91,7 +91,7 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     label8_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 21.75));
     label8_->setAlignment(Qt::AlignCenter);
     msChart1_ = ui::named(new ui::Chart(this), QStringLiteral("MSChart1"));
-    msChart1_->setToolTip(kHistoryRestartTip);
+    ui::setPlainToolTip(msChart1_, kHistoryRestartTip);
     msChart1_->hide();
     brwWebBrowser_ = ui::named(new ui::PictureView(this), QStringLiteral("brwWebBrowser"));
 

@@ -55,11 +55,11 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
 
     addLabel(this, QStringLiteral("lbl9"), QStringLiteral("Expected"), 1515, 5010);
     PlaceTwips(lblMaxAim_, 1860, 5145, 800, 375);
-    lblMaxAim_->setToolTip(kHistoryRestartTip);
+    ui::setPlainToolTip(lblMaxAim_, kHistoryRestartTip);
     addLabel(this, QStringLiteral("Label7"), QStringLiteral("points"), 2685, 5340);
     setCaptionAt(lblMaxResult1_, QStringLiteral("Actual"), 3240, 5010);
     PlaceTwips(lblMaxResult_, 3615, 5160, 900, 375);
-    lblMaxResult_->setToolTip(kHistoryRestartTip);
+    ui::setPlainToolTip(lblMaxResult_, kHistoryRestartTip);
     lblMaxResult3_ = addLabel(this, QStringLiteral("lblMaxResult3"), QStringLiteral("points"), 4530, 5340);
 
     // Two lines, as the box's height allows: a check box does not wrap.
@@ -77,14 +77,15 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     // The box holds one line and, while the load is not being changed, it is
     // off and cannot be scrolled: a longer way of load is shown from its
     // start (as each exercise is shown), and whole as the box's tip.
-    connect(txtWhatWeight_, &QLineEdit::textChanged, txtWhatWeight_, &QWidget::setToolTip);
+    connect(txtWhatWeight_, &QLineEdit::textChanged, txtWhatWeight_,
+            [this](const QString& way) { ui::setPlainToolTip(txtWhatWeight_, way); });
     hint_ = addLabel(this, QStringLiteral("Label3(6)"),
                      QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"), 360, 7620, 8.25);
     hint_->hide();
     lblUpHist_ = addLabel(this, QStringLiteral("lblUpHist"), {}, 2430, 8010, 8.25);
     PlaceTwips(lblUpHist_, 2430, 8010, 2280, 600);
     lblUpHist_->setWordWrap(true);
-    lblUpHist_->setToolTip(kHistoryRestartTip);
+    ui::setPlainToolTip(lblUpHist_, kHistoryRestartTip);
     common::SetTextColour(lblUpHist_, QColor(192, 192, 192));
     lblUpHist_->hide();
 

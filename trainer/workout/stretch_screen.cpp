@@ -66,7 +66,7 @@ StretchScreen::StretchScreen(trainer::RunState& run, const StretchLayout& layout
 {
     common::SetUpIntakeScreen(*this, layout.width, layout.height);
 
-    auto* title = ui::named(new QLabel(layout.title, this), QStringLiteral("lblTitle"));
+    auto* title = ui::named(new ui::Label(layout.title, this), QStringLiteral("lblTitle"));
     title->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 15.75, true));
     SetTextColour(title, common::kTitleOlive);
     title->adjustSize();

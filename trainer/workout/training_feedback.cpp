@@ -228,7 +228,7 @@ QCheckBox* TrainingFeedback::makeAsDirectedBox(QWidget* frame, const QString& na
 {
     auto* box = new QCheckBox(frame);
     box->setObjectName(arrayName(name, k));
-    box->setToolTip(QStringLiteral("Done as directed"));
+    ui::setPlainToolTip(box, QStringLiteral("Done as directed"));
     asDirected_.push_back(box);
     return box;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/typed_keys.h"
 #include "trainer/frame/end_screen.h"
 #include "trainer/frame/main_window.h"
@@ -184,6 +185,61 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
     }
     ui::Screen* floorly = load(kFloorly);
     EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
+}
+
+// A name, an exercise name and a way of load typed as markup read as typed
+// on every sheet: never bold, never a broken picture.
+TEST_F(SheetDay, TextsTypedAsMarkupShowAsTyped)
+{
+    const QString name = QStringLiteral("<b>bold</b><img src=x>");
+    const QString exercise = QStringLiteral("<i>Curl</i> & <u>press</u>");
+    const QString way = QStringLiteral("<b>2L</b> bottle<img src=x>");
+    addNutritionDirection(100, 250, 40);
+    auto type = [&] {
+        db::Database d = working();
+        db::Recordset settings = d.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("Name", name.toStdString());
+        settings.update();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            list.edit();
+            list.setField("Tname", exercise.toStdString());
+            list.setField("Explanation", way.toStdString());
+            list.update();
+        }
+    };
+    struct Shown {
+        QString sheet;
+        const char* label;
+        QString text;
+    };
+    auto expectShownAsTyped = [&](std::initializer_list<Shown> shown) {
+        for (const Shown& s : shown) {
+            if (!host_->isLoaded(s.sheet)) {
+                for (const QString& sheet : {kGym, kFloorly, kNutrition, kFeedback}) {
+                    if (host_->isLoaded(sheet))
+                        host_->unload(sheet);
+                }
+                load(s.sheet);
+            }
+            QLabel* l = label(s.sheet, QString::fromUtf8(s.label));
+            EXPECT_TRUE(l->text().contains(s.text)) << s.label << ": " << l->text().toStdString();
+            EXPECT_TRUE(test::DrawnAsTyped(*l)) << s.sheet.toStdString() << " " << s.label;
+        }
+        host_->unload(shown.end()[-1].sheet);
+    };
+    setWorkList(2);
+    type();
+    expectShownAsTyped({{kGym, "lblTitle", name},
+                        {kGym, "lblExName(0)", exercise},
+                        {kNutrition, "lblTitle", name},
+                        {kFeedback, "lblTitle", name}});
+    setWorkList(2, "30", 12);
+    type();
+    expectShownAsTyped(
+        {{kFloorly, "lblTitle", name}, {kFloorly, "lblExName(0)", exercise}, {kFloorly, "lblRUp(0)", way}});
 }
 
 TEST_F(SheetDay, GymSheetPrescribesAndTurnsItsPages)

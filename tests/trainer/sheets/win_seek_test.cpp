@@ -6,6 +6,7 @@
 #include "platform/ui/message_boxes.h"
 #include "tests/support/event_wait.h"
 #include "tests/support/installation_folder.h"
+#include "tests/support/shown_text.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/sheets/win_seek.h"
 
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,21 @@ TEST_F(FolderChooserStart, WithoutAStoredFolderTheDaysChooserOpensOnTheHomeFolde
     run_.gPalmDesktopFolder = "Not set yet: choose the install folder";
     WinSeek2 install(run_, messages_);
     expectOpenOn(install, home_);
+}
+
+// A folder's name reads as it stands on the disk, however much it looks like
+// markup; the chooser's own hint keeps the bold it is written with.
+TEST_F(FolderChooserStart, AFolderNamedAsMarkupReadsAsNamedAndTheHintKeepsItsBold)
+{
+    const fs::path named = home_ / "<b>Palm</b><img src=x>";
+    fs::create_directories(named);
+    run_.gPalmBackupFolder = named.string();
+    WinSeek chooser(run_, messages_);
+    expectOpenOn(chooser, named);
+    auto* folder = chooser.findChild<QLabel*>(QStringLiteral("lblFolder"));
+    EXPECT_EQ(folder->text(), QString::fromStdString(named.string()));
+    EXPECT_TRUE(zuv::test::DrawnAsTyped(*folder));
+    EXPECT_FALSE(zuv::test::DrawnAsTyped(*chooser.findChild<QLabel*>(QStringLiteral("lblHint(1)"))));
 }
 
 // The stand-alone choosers open in the folder their program started from,

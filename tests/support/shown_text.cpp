@@ -1,0 +1,52 @@
+// Reading back how a typed text is shown.
+#include "tests/support/shown_text.h"
+
+#include "platform/ui/chart.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QLabel>
+#include <QTextDocument>
+
+namespace zuv::test {
+
+bool DrawnAsTyped(QLabel& label)
+{
+    const QImage shown = label.grab().toImage();
+    const Qt::TextFormat format = label.textFormat();
+    // Setting the format lays the same text out again in it.
+    label.setTextFormat(Qt::PlainText);
+    const QImage plain = label.grab().toImage();
+    label.setTextFormat(format);
+    return shown == plain;
+}
+
+QString ShownToolTip(const QWidget& control)
+{
+    // Qt's tooltip takes a text that looks like markup as markup.
+    const QString tip = control.toolTip();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+QStringList DrawnChartTexts(ui::Chart& chart)
+{
+    if (!chart.isUpToDate())
+        chart.refresh();
+    // The legend lays its names out from the event loop.
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QGraphicsItem* item : chart.qtChart()->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+} // namespace zuv::test
