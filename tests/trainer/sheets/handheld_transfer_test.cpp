@@ -1037,6 +1037,42 @@ TEST_F(HandheldTransferTest, AFolderThatCannotTakeTheFilesOffersAnotherAndTheyGo
     EXPECT_EQ(d.openRecordset("sokutei").field("Biceps").toString(), other.string());
 }
 
+// A Floorly day's menu sent to another folder once the chosen one could not
+// take it: an earlier day's training file goes from the folder the menu
+// goes to, as from the first, or the handheld would take it with the menu.
+TEST_F(HandheldTransferTest, AFloorlyDaySentToAnotherFolderTakesAnEarlierTrainingFileFromThere)
+{
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = 1;
+    const fs::path other = install_;
+    std::ofstream(other / "train.pdb") << "an earlier day's";
+    const fs::path full = disk.path() / "Install";
+    fs::create_directory(full);
+    moveInstallFolder(full);
+    disk.fillLeaving(0);
+    startHost();
+    load(QStringLiteral("frmPrintFloorly"));
+    scripted_.messages.answerYes();
+
+    test::WhenModal(QStringLiteral("frmPalmConvert"), [&other](QWidget* dialog) {
+        test::WhenModal(QStringLiteral("WinSeek2"), [&other](QWidget* chooser) {
+            static_cast<FolderChooser*>(chooser)->showFolder(QString::fromStdString(other.string()));
+            test::ClickIn(chooser, "cmdExit");
+        });
+        test::ClickIn(dialog, "cmdOut");
+    });
+    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+
+    EXPECT_TRUE(shown(QStringLiteral("Do you want to choose another folder for the handheld now?")));
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_TRUE(
+        shown(QStringLiteral("Please do HotSync: nutri.pdb is in\r\n") + QString::fromStdString(other.string())));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "nutri.pdb").size(), 2u);
+    EXPECT_FALSE(fs::exists(other / "train.pdb"));
+}
+
 TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstallCommand)
 {
     setWorkList(5, kAwkwardName);
