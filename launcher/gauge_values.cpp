@@ -47,7 +47,7 @@ double checkedGaugeValue(db::Recordset& history, std::string_view column, bool p
   const std::string result = latestResult(history, column);
   if (history.bof() || history.eof()) return gaugeValue(result, pounds);
   const bool startRow = history.absolutePosition() == 0 && result == "End";
-  if (!startRow && !basic::ParseNumber(std::string_view(result).substr(0, result.find('/')))) {
+  if (!startRow && !basic::ParseFiniteNumber(std::string_view(result).substr(0, result.find('/')))) {
     db::refuseValue(history, column, basic::Variant(result), "a result such as \"62.5/Straight\"");
   }
   if (!(std::fabs(gaugeValue(result, false)) <= kMostResult)) {

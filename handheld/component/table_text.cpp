@@ -6,10 +6,10 @@
 #include "component_error.h"
 #include "pdb_text.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/db/transaction.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zuv::handheld {
 
@@ -44,14 +44,6 @@ void appendRecord(std::string& out, const std::string& key, const std::vector<st
     }
     out += "\";";
     out += kEol;
-}
-
-std::string lowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 // The elements of a record: the pieces between one zero byte and the
@@ -129,7 +121,7 @@ ImportedTable importedTable(const PalmDatabaseHeader& db)
                 if (name.empty())
                     throw ComponentError(ErrorNumber::BadFileFormat,
                                          "Record " + std::to_string(i) + " names a field without a name.");
-                const std::string lower = lowerAscii(name);
+                const std::string lower = basic::LowerAscii(name);
                 if (std::find(seen.begin(), seen.end(), lower) != seen.end())
                     throw ComponentError(ErrorNumber::DuplicateField, "The field \"" + name + "\" is named twice.");
                 seen.push_back(lower);

@@ -5,6 +5,7 @@
 #include "variant.h"
 
 #include "conversions.h"
+#include "letter_case.h"
 #include "number_form.h"
 
 #include <cctype>
@@ -84,11 +85,6 @@ Variant fit(double value, VarType type)
     }
 }
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 int compareText(std::string_view a, std::string_view b, CompareMode mode)
 {
     const size_t n = std::min(a.size(), b.size());
@@ -96,18 +92,13 @@ int compareText(std::string_view a, std::string_view b, CompareMode mode)
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
         if (mode == CompareMode::Text) {
-            x = static_cast<unsigned char>(lowerAscii(static_cast<char>(x)));
-            y = static_cast<unsigned char>(lowerAscii(static_cast<char>(y)));
+            x = static_cast<unsigned char>(LowerAscii(static_cast<char>(x)));
+            y = static_cast<unsigned char>(LowerAscii(static_cast<char>(y)));
         }
         if (x != y)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return compareText(a, b, CompareMode::Text) == 0;
 }
 
 } // namespace
@@ -154,6 +145,15 @@ std::optional<double> ParseNumber(std::string_view text)
     if (std::isinf(value))
         throw OverflowError();
     return value;
+}
+
+std::optional<double> ParseFiniteNumber(std::string_view text)
+{
+    try {
+        return ParseNumber(text);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
 }
 
 bool Variant::isNumeric() const
@@ -240,9 +240,9 @@ bool Variant::toBool() const
             t.remove_prefix(1);
         while (!t.empty() && t.back() == ' ')
             t.remove_suffix(1);
-        if (equalsIgnoringCase(t, "True"))
+        if (EqualsIgnoringCase(t, "True"))
             return true;
-        if (equalsIgnoringCase(t, "False"))
+        if (EqualsIgnoringCase(t, "False"))
             return false;
     }
     return toDouble() != 0;

@@ -112,7 +112,14 @@ std::ostream& operator<<(std::ostream& out, const Variant& value);
 
 // Reads a whole text as a number as the runtime's conversions do ("  12.5 ",
 // "-3", "1E3"); nothing when the text is not entirely a number.
+// A number beyond any double ("1e999") throws OverflowError, as the
+// runtime's conversions do.
 std::optional<double> ParseNumber(std::string_view text);
+
+// As ParseNumber, but a number beyond any double is none either: a reader
+// of stored or typed texts refuses it as the text it is, naming where it
+// lies, where a conversion would end in a bare "Overflow".
+std::optional<double> ParseFiniteNumber(std::string_view text);
 
 } // namespace zuv::basic
 

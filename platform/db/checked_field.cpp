@@ -3,9 +3,8 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/letter_case.h"
 #include "platform/db/database.h"
-
-#include <cctype>
 
 #include <cmath>
 
@@ -62,7 +61,7 @@ std::string placeName(const StoredPlace& place, int rows)
     if (place.query.empty() || place.queryRow < 0)
         return "A row of " + table;
     std::string listed = rowName(place.queryRow, place.queryRows);
-    listed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(listed[0])));
+    listed[0] = basic::LowerAscii(listed[0]);
     return "The row of " + table + " that is " + listed + " of " + query;
 }
 
@@ -162,7 +161,7 @@ std::optional<double> numberIn(const Recordset& rs, std::string_view field)
         return value.isNullOrEmpty() ? std::nullopt : std::optional<double>(value.toDouble());
     if (isBlankText(*text))
         return std::nullopt;
-    if (const std::optional<double> number = basic::ParseNumber(*text))
+    if (const std::optional<double> number = basic::ParseFiniteNumber(*text))
         return number;
     refuseValue(rs, field, value, "a number");
 }

@@ -2,6 +2,7 @@
 // column values and the suite's field types.
 #include "connection.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/basic/single_decimal.h"
 #include "platform/db/failure_cause.h"
 
@@ -12,11 +13,6 @@
 namespace zuv::db::detail {
 
 namespace {
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Dates are stored as ISO text, which sorts and reads back unambiguously.
 std::string storedDateText(basic::Date date)
@@ -53,7 +49,7 @@ std::optional<double> columnNumber(sqlite3_stmt* stmt, int column, int storage)
     if (storage == SQLITE_FLOAT)
         return sqlite3_column_double(stmt, column);
     if (storage == SQLITE_TEXT)
-        return basic::ParseNumber(columnText(stmt, column));
+        return basic::ParseFiniteNumber(columnText(stmt, column));
     return std::nullopt;
 }
 
@@ -70,18 +66,13 @@ size_t NameHash::operator()(std::string_view name) const
 {
     size_t hash = 1469598103934665603ull;
     for (char c : name)
-        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(basic::LowerAscii(c))) * 1099511628211ull;
     return hash;
 }
 
 bool NameEqual::operator()(std::string_view a, std::string_view b) const
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
+    return basic::EqualsIgnoringCase(a, b);
 }
 
 sqlite3* openSqliteFile(const std::filesystem::path& file, int flags, const std::string& failure)

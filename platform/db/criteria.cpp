@@ -3,6 +3,7 @@
 // is unknown, and unknown rows never match), as the engine's did.
 #include "platform/db/criteria.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/db/db_error.h"
 
 #include <cstdio>
@@ -44,21 +45,19 @@ struct Token {
     size_t position = 0;
 };
 
+// Names, numbers and keywords by ASCII rules: a criteria string means the
+// same on every desktop. Any byte of a UTF-8 letter is part of a name.
 bool isNameStart(unsigned char c)
 {
-    return std::isalpha(c) || c == '_' || c >= 0x80;
+    return basic::IsAsciiLetter(static_cast<char>(c)) || c == '_' || c >= 0x80;
 }
 bool isNameChar(unsigned char c)
 {
-    return std::isalnum(c) || c == '_' || c >= 0x80;
+    return isNameStart(c) || basic::IsAsciiDigit(static_cast<char>(c));
 }
-
-std::string upper(std::string_view s)
+bool isDigit(size_t at, std::string_view text)
 {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    return at < text.size() && basic::IsAsciiDigit(text[at]);
 }
 
 class Lexer {
@@ -67,7 +66,7 @@ public:
 
     Token next()
     {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
+        while (pos_ < text_.size() && basic::IsAsciiBlank(text_[pos_]))
             ++pos_;
         Token token;
         token.position = pos_ + 1;
@@ -111,22 +110,21 @@ public:
             token.kind = TokenKind::Date;
             token.value = basic::Variant(*date);
             pos_ = close + 1;
-        } else if (std::isdigit(c) ||
-                   (c == '.' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
+        } else if (isDigit(pos_, text_) || (c == '.' && isDigit(pos_ + 1, text_))) {
             const size_t start = pos_;
-            while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+            while (isDigit(pos_, text_) || (pos_ < text_.size() && text_[pos_] == '.'))
                 ++pos_;
             if (pos_ < text_.size() && (text_[pos_] == 'E' || text_[pos_] == 'e')) {
                 size_t p = pos_ + 1;
                 if (p < text_.size() && (text_[p] == '+' || text_[p] == '-'))
                     ++p;
-                if (p < text_.size() && std::isdigit(static_cast<unsigned char>(text_[p]))) {
+                if (isDigit(p, text_)) {
                     pos_ = p;
-                    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])))
+                    while (isDigit(pos_, text_))
                         ++pos_;
                 }
             }
-            const auto number = basic::ParseNumber(text_.substr(start, pos_ - start));
+            const auto number = basic::ParseFiniteNumber(text_.substr(start, pos_ - start));
             if (!number || (pos_ < text_.size() && isNameChar(static_cast<unsigned char>(text_[pos_]))))
                 fail("not a valid number", token.position);
             token.kind = TokenKind::Number;
@@ -137,7 +135,7 @@ public:
                 ++pos_;
             token.text = std::string(text_.substr(start, pos_ - start));
             static constexpr const char* keywords[] = {"AND", "OR", "NOT", "LIKE", "IS", "NULL", "TRUE", "FALSE"};
-            const std::string word = upper(token.text);
+            const std::string word = basic::UpperAscii(token.text);
             token.kind = TokenKind::Name;
             for (const char* keyword : keywords) {
                 if (word == keyword) {
@@ -371,9 +369,7 @@ std::u32string codePoints(std::string_view s)
         ++i;
         for (; extra > 0 && i < s.size(); --extra, ++i)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        if (cp >= 'A' && cp <= 'Z')
-            cp += 'a' - 'A';
-        out += cp;
+        out += cp < 0x80 ? static_cast<char32_t>(basic::LowerAscii(static_cast<char>(cp))) : cp;
     }
     return out;
 }

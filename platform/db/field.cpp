@@ -1,8 +1,8 @@
 // Field types and their declared column type names.
 #include "platform/db/field.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/basic/letter_case.h"
+
 #include <string>
 
 namespace zuv::db {
@@ -38,12 +38,7 @@ std::string_view declaredTypeName(FieldType type)
 
 FieldType fieldTypeFromDeclared(std::string_view declared)
 {
-    std::string upper;
-    for (char c : declared) {
-        if (c == '(')
-            break;
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::string upper = basic::UpperAscii(declared.substr(0, declared.find('(')));
     while (!upper.empty() && upper.back() == ' ')
         upper.pop_back();
     auto has = [&](std::string_view word) { return upper.find(word) != std::string::npos; };

@@ -1,6 +1,7 @@
 // Program starts by file name.
 #include "platform/system/program_starter.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/system/settings_tools.h"
 
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace zuv::sys {
@@ -18,11 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 bool endsWithExe(std::string_view name) {
-  if (name.size() <= 4) return false;
-  std::string tail(name.substr(name.size() - 4));
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return tail == ".exe";
+  return name.size() > 4 && basic::EqualsIgnoringCase(name.substr(name.size() - 4), ".exe");
 }
 
 bool isSuiteProgram(std::string_view name) {

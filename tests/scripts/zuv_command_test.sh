@@ -50,7 +50,7 @@ export PATH="$work/stubs:$work/machine"
 # or build type) reaches the commands a case runs.
 unset FONTCONFIG_FILE LC_ALL LOCPATH CLANG_FORMAT ZUV_BUILD_TYPE
 export CALLS="$calls" STUB_UID=0 STUB_MISSING="" STUB_FAIL_UNDER="" STUB_WERROR_FAILS=0 STUB_BUILD_FAILS=0
-export STUB_LOCALEDEF_FAILS=0
+export STUB_LOCALEDEF_FAILS=0 STUB_LOCALEDEF_UNREAD=0 STUB_LOCALE_UNFOUND=0
 export ZUV_BUILD_DIR="$work/build" ZUV_HOME="$work/home"
 
 stub() {
@@ -111,8 +111,26 @@ case "$1" in
     printf "#!/bin/sh\necho launcher started >>\"%s\"\n" "$CALLS" >"$4/launcher"
     chmod +x "$4/launcher" ;;
 esac'
-# localedef makes the locale's folder, and fails after it when a case says so.
-stub localedef 'echo "localedef $*" >>"$CALLS"; mkdir -p "${@: -1}"; [ "$STUB_LOCALEDEF_FAILS" != 1 ]'
+# localedef makes the locale's folder with its decimal comma, and fails
+# after it when a case says so; where a case says so, it leaves the folder
+# empty, as a locale the C library cannot read.
+stub localedef '
+echo "localedef $*" >>"$CALLS"
+mkdir -p "${@: -1}"
+[ "$STUB_LOCALEDEF_UNREAD" = 1 ] || echo , >"${@: -1}/LC_NUMERIC"
+[ "$STUB_LOCALEDEF_FAILS" != 1 ]'
+# locale, as the C library: the decimal point of the locale LC_ALL names in
+# LOCPATH, or its complaint and the C locale'"'"'s point where it cannot read it
+# there, or where a case says it finds none (a LOCPATH it does not follow).
+# A shell that sets no locale of its own, as bash would, complaining too.
+stub locale '
+if [ "$STUB_LOCALE_UNFOUND" != 1 ] && [ -f "${LOCPATH:-}/${LC_ALL:-}/LC_NUMERIC" ]; then
+  cat "$LOCPATH/$LC_ALL/LC_NUMERIC"
+else
+  echo "locale: Cannot set LC_ALL to default locale: No such file or directory" >&2
+  echo .
+fi'
+sed -i '1s|.*|#!/bin/sh|' "$work/stubs/locale"
 # ctest runs seven tests; under the font pass a case names, two fail.
 stub ctest '
 echo "ctest ${FONTCONFIG_FILE:-} ${LC_ALL:-} ${LOCPATH:-}" >>"$CALLS"
@@ -256,6 +274,41 @@ TESTS
     [ "$(last_line)" = "Total: 8 passed, 0 skipped, 2 failed" ] || fail "closing line: $(last_line)"
     [ -z "$(ls -A "$locales")" ] || fail "a part of a locale is left: $(ls -A "$locales")"
     ;;
+  test-builds-anew-a-comma-desktops-locale-the-c-library-does-not-take)
+    # Before a comma desktop's pass, the C library must take its locale and
+    # write a comma in it: a locale folder left empty is built anew, and a
+    # locale it does not take as built, or does not find (a LOCPATH it does
+    # not follow), fails the pass with a word instead of running it on the
+    # point's C locale.
+    zuv test || fail "test failed: $(cat "$work/out")"
+    locales="$ZUV_BUILD_DIR/test-locales"
+    rm -rf "$locales/de_DE.UTF-8"
+    mkdir "$locales/de_DE.UTF-8"
+    : >"$calls"
+    zuv test || fail "test failed: $(cat "$work/out")"
+    grep -qxF "localedef -i de_DE -f UTF-8 $locales/de_DE.UTF-8.part" "$calls" || fail "de_DE.UTF-8 not built anew"
+    ! grep -q '^localedef -i fr_FR' "$calls" || fail "fr_FR.UTF-8, which loads, was built again"
+    grep -qxF "ctest $repo/tests/support/fonts/serif-default.conf de_DE.UTF-8 $locales" "$calls" ||
+      fail "no serif pass: $(cat "$work/out")"
+
+    rm -rf "$locales/de_DE.UTF-8"
+    mkdir "$locales/de_DE.UTF-8"
+    : >"$calls"
+    STUB_LOCALEDEF_UNREAD=1 zuv test && fail "a pass on a locale the C library does not take passes"
+    grep -qxF "serif-default on de_DE.UTF-8: the C library writes no decimal comma on de_DE.UTF-8 as built in $locales: locale: Cannot set LC_ALL to default locale: No such file or directory" \
+      "$work/out" || fail "no word on the locale: $(cat "$work/out")"
+    ! grep -q "^ctest .* de_DE.UTF-8 " "$calls" || fail "the pass ran without its locale"
+    [ "$(last_line)" = "Total: 15 passed, 0 skipped, 1 failed" ] || fail "closing line: $(last_line)"
+
+    : >"$calls"
+    STUB_LOCALE_UNFOUND=1 zuv test && fail "a pass whose locale the C library does not find passes"
+    for pass in "serif-default on de_DE.UTF-8" "wide-monospace-default on fr_FR.UTF-8"; do
+      grep -qF "$pass: the C library writes no decimal comma on ${pass##* } as built in $locales: locale: Cannot set" \
+        "$work/out" || fail "no word on $pass: $(cat "$work/out")"
+    done
+    [ "$(grep -c '^ctest' "$calls")" = 1 ] || fail "a pass ran without its locale"
+    [ "$(last_line)" = "Total: 8 passed, 0 skipped, 2 failed" ] || fail "closing line: $(last_line)"
+    ;;
   the-format-check-passes-in-a-checkout-another-user-owns)
     # Root in a user's clone: git refuses a repository another user owns,
     # unless told otherwise.
@@ -272,12 +325,12 @@ TESTS
       "$work/out" || fail "no word on the failed check: $(cat "$work/out")"
     ;;
   a-build-folder-the-user-cannot-write-is-named)
-    # Root's folder (left by a test run as root), or for a user who is not
-    # root, a part of their own folder made read-only.
+    # Root's folder, left by a test run as root, for a user who is not root.
+    [ "$("$work/machine/id" -u)" -eq 0 ] || { echo "needs root to leave a folder of root's"; exit 77; }
     mkdir -p "$ZUV_BUILD_DIR/charts"
-    if [ "$("$work/machine/id" -u)" -eq 0 ]; then blocked=$ZUV_BUILD_DIR; else blocked=$ZUV_BUILD_DIR/charts; fi
+    blocked=$ZUV_BUILD_DIR
     chmod 555 "$blocked"
-    me=$(if [ "$("$work/machine/id" -u)" -eq 0 ]; then echo nobody; else "$work/machine/id" -un; fi)
+    me=nobody
     # Without sudo (a minimal Debian) the ways on are root's own commands.
     for command in start test setup; do
       zuv_as_a_user "$command" && fail "$command went on: $(cat "$work/out")"
@@ -301,6 +354,32 @@ TESTS
     grep -qF "ZUV cannot make its build folder $blocked/new/build: $blocked belongs to" "$work/out" ||
       fail "the folder that cannot be made is not named: $(cat "$work/out")"
     ! grep -q -e '^cmake' "$calls" || fail "start went on to a tool"
+    chmod 755 "$blocked"
+    ;;
+  a-part-of-their-own-build-folder-the-user-cannot-write-names-its-permissions)
+    # The user's own build folder, a part of it made read-only (the
+    # locales' folder): it is theirs already, so no change of owner can
+    # help. Its permissions are named, and how to change them.
+    mkdir -p "$ZUV_BUILD_DIR/test-locales/de_DE.UTF-8"
+    blocked=$ZUV_BUILD_DIR/test-locales
+    if [ "$("$work/machine/id" -u)" -eq 0 ]; then
+      chown -R nobody "$ZUV_BUILD_DIR"
+      me=nobody
+    else
+      me=$("$work/machine/id" -un)
+    fi
+    chmod 555 "$blocked"
+    stub sudo 'echo "sudo $*" >>"$CALLS"; "$@"'
+    for command in start test setup; do
+      zuv_as_a_user "$command" && fail "$command went on: $(cat "$work/out")"
+      grep -qxF "ZUV cannot build in $ZUV_BUILD_DIR: $blocked belongs to $me, and its permissions (dr-xr-xr-x) do not let $me write in it." \
+        "$work/out" || fail "$command does not name the folder and its permissions: $(cat "$work/out")"
+      grep -qF "chmod -R u+w $ZUV_BUILD_DIR" "$work/out" || fail "no chmod: $(cat "$work/out")"
+      ! grep -q -e chown -e 'su -c' -e sudo "$work/out" || fail "a change of owner offered: $(cat "$work/out")"
+      grep -qF "ZUV_BUILD_DIR=<a folder of yours> bash scripts/zuv $command" "$work/out" ||
+        fail "no other folder: $(cat "$work/out")"
+      ! grep -q -e '^cmake' -e '^ctest' -e '^apt-get' -e '^sudo' "$calls" || fail "$command went on to a tool"
+    done
     chmod 755 "$blocked"
     ;;
   a-build-folder-made-for-another-place-is-named)

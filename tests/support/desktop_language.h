@@ -1,4 +1,5 @@
-// A test on a desktop whose language writes a decimal comma. The locales
+// A test on a desktop whose language writes a decimal comma, or whose
+// letter case differs from ASCII's. The locales
 // are built with localedef from the system's locale sources (Debian's
 // "locales"), so no test depends on the locales a machine has generated,
 // and a machine without the sources fails the test rather than skip it.
@@ -17,8 +18,10 @@
 namespace zuv::test {
 
 // The desktops the tests compare: the point of C.UTF-8, a German and a
-// French comma (the French desktop groups thousands with a narrow space).
-inline const std::vector<std::string> kDesktopLanguages = {"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+// French comma (the French desktop groups thousands with a narrow space),
+// and a Turkish one, which writes a comma too and whose "i" and "I" are no
+// pair (the C library's toupper leaves "i" as it is).
+inline const std::vector<std::string> kDesktopLanguages = {"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"};
 
 // A test's name for a desktop of kDesktopLanguages: "Point" for C.UTF-8,
 // the language and territory ("de_DE") for the others.

@@ -8,6 +8,7 @@
 #include "selection_suitability.h"
 #include "selection_writer.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/basic/variant.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace zuv::direction {
@@ -79,20 +79,13 @@ void spareHalvesInPain(db::Recordset& condition, MuscleFlags& flags, SelectionPr
         clearFlags(flags, kLowerBody);
 }
 
-// Words compared as the finds compare them: letter case ignored.
-bool sameWord(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
 // A muscle order row's group is found by its word and its picker by its
 // number: a row whose word is not its number's would train a group the
 // order does not list, so it is refused.
 void requireWordOfGroup(const db::Recordset& muscleOrder, MuscleGroup group)
 {
     const Variant word = muscleOrder.field("Mname");
-    if (!word.isText() || !sameWord(*word.stringIf(), fieldWord(group)))
+    if (!word.isText() || !basic::EqualsIgnoringCase(*word.stringIf(), fieldWord(group)))
         db::refuseValue(muscleOrder, "Mname", word,
                         "the word of muscle group " + std::to_string(static_cast<int>(group)) + " (\"" +
                             std::string(fieldWord(group)) + "\")");
@@ -138,7 +131,7 @@ void requireSoundMuscleOrder(db::Database& database, TrainingMode mode)
         return;
     for (selection.moveFirst(); !selection.eof(); selection.moveNext()) {
         const Variant name = selection.field("name");
-        if (!name.isText() || !sameWord(*name.stringIf(), trainer::stored::kOptionRowName))
+        if (!name.isText() || !basic::EqualsIgnoringCase(*name.stringIf(), trainer::stored::kOptionRowName))
             db::numberBy(selection, trainer::stored::kPriorityPlace);
     }
 }

@@ -1,12 +1,12 @@
 // The day's row of a daily table.
 #include "trainer/intake/daily_rows.h"
 
+#include "platform/basic/letter_case.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zuv::intake {
 
@@ -25,13 +25,6 @@ bool isNumeric(db::FieldType type)
     default:
         return false;
     }
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 } // namespace
@@ -59,8 +52,8 @@ void MoveToDayRow(db::Recordset& table, basic::Date day, const std::vector<std::
     table.addNew();
     for (const std::string& name : table.fieldNames()) {
         const bool keepEmpty = std::any_of(leftEmpty.begin(), leftEmpty.end(),
-                                           [&](std::string_view e) { return equalsIgnoringCase(e, name); });
-        if (keepEmpty || equalsIgnoringCase(name, "Date"))
+                                           [&](std::string_view e) { return basic::EqualsIgnoringCase(e, name); });
+        if (keepEmpty || basic::EqualsIgnoringCase(name, "Date"))
             continue;
         const db::FieldType type = table.fieldType(name);
         if (isNumeric(type))

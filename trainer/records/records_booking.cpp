@@ -148,7 +148,7 @@ void startMuscleHitRow(db::Recordset& muscleHits, basic::Date day, bool firstBoo
 float plannedIn(const db::Recordset& directionDays, const std::string& name, const std::string& cell)
 {
     const db::NumberRule& rule = trainer::stored::kPlannedLoad;
-    const std::optional<double> number = basic::ParseNumber(std::string_view(cell).substr(0, cell.find('/')));
+    const std::optional<double> number = basic::ParseFiniteNumber(std::string_view(cell).substr(0, cell.find('/')));
     if (!number || !(*number >= rule.lowest && *number <= rule.highest))
         db::refuseValue(directionDays, name, basic::Variant(cell),
                         "the planned value (" + db::expectedBy(rule) + "), then \"/\" and the set method");

@@ -21,7 +21,7 @@ std::optional<double> optionalNumberIn(const basic::Variant& value)
     if (value.isNullOrEmpty())
         return std::nullopt;
     if (const std::string* text = value.stringIf())
-        return basic::ParseNumber(*text);
+        return basic::ParseFiniteNumber(*text);
     try {
         return value.toDouble();
     } catch (const basic::ValueError&) {
@@ -173,7 +173,7 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
             weightIsText = true;
         }
         const std::string* text = weight.stringIf();
-        weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseNumber(*text));
+        weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseFiniteNumber(*text));
         // No load reads as 0, which the prescription tells by the
         // exercise's name as a load not above 0.
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),

@@ -4,6 +4,7 @@
 #include "table_text.h"
 
 #include "platform/db/database.h"
+#include "tests/support/desktop_language.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,13 @@ PalmDatabaseHeader palmWithRecords(std::vector<std::string> records)
     return db;
 }
 
+// A names record is read the same on every desktop: on a Turkish one the C
+// library's letter case would take "ID" and "id" for two names.
+class ImportedTableOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+protected:
+    const zuv::test::DesktopLanguage desktop_{GetParam()};
+};
+
 } // namespace
 
 TEST(ImportedTable, TakesNamesFromTheFirstMarkedRecordAndOneRowPerLaterOne)
@@ -149,7 +157,7 @@ TEST(ImportedTable, TakesNamesFromTheFirstMarkedRecordAndOneRowPerLaterOne)
     EXPECT_TRUE(namesOnly.rows.empty());
 }
 
-TEST(ImportedTable, RefusesRecordsThatCannotMakeATable)
+TEST_P(ImportedTableOnEveryDesktop, RefusesRecordsThatCannotMakeATable)
 {
     const struct {
         std::vector<std::string> records;
@@ -172,3 +180,6 @@ TEST(ImportedTable, RefusesRecordsThatCannotMakeATable)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ImportedTableOnEveryDesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);

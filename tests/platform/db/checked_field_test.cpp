@@ -5,6 +5,7 @@
 #include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 #include "scratch_database.h"
+#include "tests/support/desktop_language.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,15 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
              numberBy(rs, NumberRule{"I", 1, 30, true});
          },
          "holds \"1E+308\" in its field \"I\", where a whole number from 1 to 30 belongs."},
+        // A text beyond any double is refused as the text it is, never
+        // ends in a bare "Overflow".
+        {"a text beyond any number", R"("T" = '1e999')", [](const Recordset& rs) { numberIn(rs, "T"); },
+         "holds \"1e999\" in its field \"T\", where a number belongs."},
+        {"a text beyond any number, read by a rule", R"("T" = '1e999')",
+         [](const Recordset& rs) {
+             numberBy(rs, NumberRule{"T", 60, 300, true});
+         },
+         "holds \"1e999\" in its field \"T\", where a whole number from 60 to 300 belongs."},
         {"a text in a number field is told by the rule", R"("I" = 'heavy')",
          [](const Recordset& rs) {
              numberBy(rs, NumberRule{"I", 1, 30, true});
@@ -231,7 +241,14 @@ TEST_F(CheckedFieldTest, TypedReadsRefuseWhatTheReaderCannotUse)
 
 // A value shown through a stored query is named in the table that holds
 // it, at the row a database tool shows there: a query cannot be corrected.
-TEST(RefusedValuePlace, AValueShownThroughAQueryIsNamedInItsTableAndRow)
+// The sentence and the find that reaches the row are the same on every
+// desktop.
+class RefusedValuePlaceOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+protected:
+    const test::DesktopLanguage desktop_{GetParam()};
+};
+
+TEST_P(RefusedValuePlaceOnEveryDesktop, AValueShownThroughAQueryIsNamedInItsTableAndRow)
 {
     test::ScratchDatabase scratch(R"sql(
 CREATE TABLE "sel" ("name" TEXT, "Hit" SMALLINT, "Rank" SMALLINT);
@@ -278,6 +295,9 @@ CREATE VIEW "unkeyed" AS SELECT "name", "Hit" FROM "sel" ORDER BY "Rank";
         EXPECT_EQ(message.rfind(c.named, 0), 0u) << c.query << ": " << message;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, RefusedValuePlaceOnEveryDesktop, ::testing::ValuesIn(test::kDesktopLanguages),
+                         test::DesktopTestName);
 
 // Every refusal says which file the correction belongs in. The working copy
 // 123.mdb is made anew from temp.mdb at each START, so a value temp.mdb

@@ -1,7 +1,9 @@
 // Criteria strings: parsing, case-insensitive evaluation, Null logic, and
-// clear errors for malformed criteria.
+// clear errors for malformed criteria, the same on every desktop.
+#include "platform/basic/letter_case.h"
 #include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
+#include "tests/support/desktop_language.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ const std::vector<std::pair<std::string, basic::Variant>> kRow = {
     {"Recent", basic::Variant(basic::DateSerial(2026, 12, 5))},
     {"Can", basic::Variant(true)},
     {"Notice", basic::Variant::null()},
-    {"Mname", basic::Variant("Neck")},
+    {"Mname", basic::Variant("Biceps")},
 };
 
 bool evaluate(const std::string& text)
@@ -29,9 +31,7 @@ bool evaluate(const std::string& text)
     Criteria criteria = Criteria::parse(text);
     criteria.bind([](std::string_view name) -> std::optional<int> {
         for (size_t i = 0; i < kRow.size(); ++i) {
-            if (kRow[i].first.size() == name.size() &&
-                std::equal(name.begin(), name.end(), kRow[i].first.begin(),
-                           [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            if (basic::EqualsIgnoringCase(kRow[i].first, name))
                 return static_cast<int>(i);
         }
         return std::nullopt;
@@ -39,9 +39,17 @@ bool evaluate(const std::string& text)
     return criteria.matches([](int column) { return kRow[static_cast<size_t>(column)].second; });
 }
 
+// Keywords, names and texts are told apart from one another by ASCII
+// rules: on a Turkish desktop "like" and "is" are the keywords they are
+// elsewhere, and "id" names ID.
+class CriteriaOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+protected:
+    const test::DesktopLanguage desktop_{GetParam()};
+};
+
 } // namespace
 
-TEST(Criteria, EvaluatesOverARow)
+TEST_P(CriteriaOnEveryDesktop, EvaluatesOverARow)
 {
     struct Case {
         const char* text;
@@ -63,7 +71,14 @@ TEST(Criteria, EvaluatesOverARow)
                                                      {"Recent > # 12/01/26#", true},
                                                      {"Recent > #12/05/2026#", false},
                                                      {"Recent = #2026-12-05#", true},
-                                                     {"Mname = 'Neck' ", true},
+                                                     {"Mname = 'Biceps' ", true},
+                                                     {"mname = 'BICEPS'", true},
+                                                     {"Mname like 'Bi*'", true},
+                                                     {"Tname like 'Bi*'", false},
+                                                     {"id = 5 and can", true},
+                                                     {"Notice is null", true},
+                                                     {"Notice is not null", false},
+                                                     {"Can = true", true},
                                                      {"Can = True", true},
                                                      {"Can", true},
                                                      {"NOT Can", false},
@@ -82,12 +97,29 @@ TEST(Criteria, EvaluatesOverARow)
     }
 }
 
-TEST(Criteria, MalformedCriteriaAreClearErrors)
+// A number beyond any double is no number a criteria string can hold.
+TEST_P(CriteriaOnEveryDesktop, MalformedCriteriaAreClearErrors)
 {
-    for (const char* text :
-         {"", "   ", "Tname =", "Tname = 'abc", "[Bench Press(standard) > 0", "ID = = 5", "(ID = 5", "ID = 5)",
-          "Recent > #2026/13/45#", "Recent > #2026/12/01", "ID = 5 AND", "ID 5", "Tname = 'x'; DROP TABLE t",
-          "ID = 12abc", "ID = -'x'", "[] = 1", "Tname IS 'x'", "ID ! 5", "Tname NOT = 'x'"}) {
+    for (const char* text : {"",
+                             "   ",
+                             "Tname =",
+                             "Tname = 'abc",
+                             "[Bench Press(standard) > 0",
+                             "ID = = 5",
+                             "(ID = 5",
+                             "ID = 5)",
+                             "Recent > #2026/13/45#",
+                             "Recent > #2026/12/01",
+                             "ID = 5 AND",
+                             "ID 5",
+                             "Tname = 'x'; DROP TABLE t",
+                             "ID = 12abc",
+                             "ID = -'x'",
+                             "[] = 1",
+                             "Tname IS 'x'",
+                             "ID ! 5",
+                             "Tname NOT = 'x'",
+                             "ID = 1e999"}) {
         try {
             evaluate(text);
             ADD_FAILURE() << "accepted: " << text;
@@ -96,6 +128,9 @@ TEST(Criteria, MalformedCriteriaAreClearErrors)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CriteriaOnEveryDesktop, ::testing::ValuesIn(test::kDesktopLanguages),
+                         test::DesktopTestName);
 
 TEST(Criteria, DeepNestingIsRefusedNotACrash)
 {

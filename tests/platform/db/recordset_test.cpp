@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/failure_cause.h"
 #include "scratch_database.h"
+#include "tests/support/desktop_language.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,35 @@ TEST_F(RecordsetTest, WritesAreConvertedByFieldType)
         EXPECT_EQ(rs.field(c.field).type(), c.read.type()) << c.field << " <- " << c.written.toString();
     }
 }
+
+// A type another program declared in small letters is the same type on
+// every desktop: on a Turkish one "smallint" is no "SMALLINT" by the C
+// library's letter case, and would read as text.
+class DeclaredTypesOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+protected:
+    const test::DesktopLanguage desktop_{GetParam()};
+};
+
+TEST_P(DeclaredTypesOnEveryDesktop, ReadInAnyLetterCase)
+{
+    const test::ScratchDatabase scratch(R"sql(
+CREATE TABLE "t" ("I" smallint, "S" single, "W" datetime, "B" bit, "Y" tinyint, "L" int, "X" image,
+                  "D" decimal(10, 2), "M" long text, "T" text);
+)sql");
+    Database db = Database::open(scratch.file());
+    const Recordset rs = db.openRecordset("t");
+    const std::pair<const char*, FieldType> expected[] = {
+        {"I", FieldType::Integer}, {"S", FieldType::Single}, {"W", FieldType::Date},   {"B", FieldType::Boolean},
+        {"Y", FieldType::Byte},    {"L", FieldType::Long},   {"X", FieldType::Binary}, {"D", FieldType::Double},
+        {"M", FieldType::Memo},    {"T", FieldType::Text},
+    };
+    for (const auto& [field, type] : expected)
+        EXPECT_EQ(rs.fieldType(field), type) << field;
+    EXPECT_EQ(rs.fieldType("i"), FieldType::Integer) << "a name in small letters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DeclaredTypesOnEveryDesktop, ::testing::ValuesIn(test::kDesktopLanguages),
+                         test::DesktopTestName);
 
 TEST_F(RecordsetTest, ASingleIsStoredAsTheDecimalItStandsFor)
 {

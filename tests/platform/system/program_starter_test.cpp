@@ -1,6 +1,7 @@
 // Program starts: the scripted starter records what a screen started, the
 // real one starts the named program detached with its arguments untouched.
 #include "platform/system/program_starter.h"
+#include "tests/support/desktop_language.h"
 #include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ class InstallationFolder : public ::testing::Test {
   fs::path previous_;
 };
 
+// The old extension is told in any letter case, the same on every desktop.
+class ResolveProgramOnEveryDesktop : public ::testing::TestWithParam<std::string> {
+ protected:
+  const zuv::test::DesktopLanguage desktop_{GetParam()};
+};
+
 }  // namespace
 
 TEST(ScriptedProgramStarter, RecordsEachStartWithItsArguments) {
@@ -60,11 +67,12 @@ TEST(ScriptedProgramStarter, RecordsEachStartWithItsArguments) {
   EXPECT_EQ(starter.starts()[1].arguments, (std::vector<std::string>{"/tmp/w/train.pdb", "/tmp/w/nutri.pdb"}));
 }
 
-TEST(ResolveProgram, DropsTheOldExtensionOfSuiteProgramsOnlyAndStaysInTheFolder) {
+TEST_P(ResolveProgramOnEveryDesktop, DropsTheOldExtensionOfSuiteProgramsOnlyAndStaysInTheFolder) {
   const fs::path folder("/opt/zuv");
   const std::pair<const char*, const char*> cases[] = {
       {"launcher.exe", "launcher"},
       {"lastsheets.EXE", "lastsheets"},
+      {"nutriguide.Exe", "nutriguide"},
       {"dbtext", "dbtext"},
       {"syncfolders.exe", "syncfolders"},
       // Any other program is named by its own file name.
@@ -80,6 +88,9 @@ TEST(ResolveProgram, DropsTheOldExtensionOfSuiteProgramsOnlyAndStaysInTheFolder)
     EXPECT_TRUE(zuv::sys::resolveProgram(folder, unsafe).empty()) << unsafe;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ResolveProgramOnEveryDesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 TEST_F(InstallationFolder, StartsTheProgramDetachedWithItsArgumentsAsGiven) {
   DetachedProgramStarter starter;

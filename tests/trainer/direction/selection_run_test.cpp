@@ -7,6 +7,7 @@
 #include "exercise_catalogue.h"
 #include "selection_pickers.h"
 #include "selection_prescription.h"
+#include "tests/support/desktop_language.h"
 #include "trainer/frame/direction_tables.h"
 
 #include <map>
@@ -184,7 +185,7 @@ TEST_F(SelectionRunTest, JointPainSparesTheHalfTheUserAgreesTo)
             EXPECT_EQ(prompts.asked.front().first,
                       std::string(c.titles.front() == "Confirmation" ? kUpperBodyQuestion : kLowerBodyQuestion));
         }
-        for (const auto& [muscleName, slots] : slotsPerPicker())
+        for (const auto& [muscleName, slotCount] : slotsPerPicker())
             EXPECT_EQ(outcome.flags[groupIndex(groupOfMuscleName(muscleName))], '1') << muscleName << " spared";
         if (outcome.flags == kNoMuscleFlags) {
             EXPECT_TRUE(targetParts().empty());
@@ -243,7 +244,7 @@ TEST_F(SelectionRunTest, TheWalkEndsRightAfterThePickerThatExceedsTheCap)
         run.gMaxExercises = c.cap;
         select();
         std::vector<std::string> pickers;
-        for (const auto& [part, slots] : slotsPerPicker())
+        for (const auto& [part, slotCount] : slotsPerPicker())
             pickers.push_back(part);
         EXPECT_EQ(pickers, c.pickers);
     }
@@ -539,6 +540,26 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingRowCase{"AnOrderRowWithAnotherGroupsWord", "Neck", "",
                                      R"(holds "Neck" in its field "Mname", where the word of muscle group 5 ("Lat"))"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The muscle order's words and the selection's "Option" rows are theirs in
+// any letter case, the same on every desktop: on a Turkish one the C
+// library's letter case would make "BICEPS" another word than "Biceps".
+class SelectionOnEveryDesktop : public SelectionRunTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    const zuv::test::DesktopLanguage desktop_{GetParam()};
+};
+
+TEST_P(SelectionOnEveryDesktop, WordsInAnyLetterCaseAreTheirOwn)
+{
+    defineMuscleOrder("q65", {{"BICEPS", 9}, {"traps", 2}});
+    EXPECT_EQ(refusalOfSelection(), "");
+    // An "Option" row ranks no group: its place is never read.
+    working.execute(R"(INSERT INTO "31" ("name", "Order") VALUES ('OPTION', 'abc'))");
+    EXPECT_EQ(refusalOfSelection(TrainingMode::OptimizedHit), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SelectionOnEveryDesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 // A damaged value that decides which exercise, group or order is used, and
 // that a query would pass over or sort elsewhere without a word (the part

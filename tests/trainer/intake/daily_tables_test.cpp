@@ -4,6 +4,7 @@
 #include "intake_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/desktop_language.h"
 #include "trainer/intake/daily_rows.h"
 #include "trainer/intake/muscle_groups.h"
 #include "trainer/intake/pain_records.h"
@@ -33,6 +34,29 @@ TEST_F(DailyTables, TodaysRowIsEditedAnyOtherDayAppends)
     EXPECT_TRUE(condition.field("SleepDegree").isNull());
     EXPECT_EQ(condition.field("MedicalResult").toString(), "");
 }
+
+// The fields an appended row leaves empty are named in any letter case, the
+// same on every desktop: on a Turkish one the C library's letter case would
+// make "SLEEPTIME" another name than "SleepTime", and the row would hold 0.
+class DailyTablesOnEveryDesktop : public IntakeDay, public ::testing::WithParamInterface<std::string> {
+protected:
+    const zuv::test::DesktopLanguage desktop_{GetParam()};
+};
+
+TEST_P(DailyTablesOnEveryDesktop, FieldsLeftEmptyAreNamedInAnyLetterCase)
+{
+    db::Database db = working();
+    db::Recordset condition = db.openRecordset("3");
+    WriteDayRow(condition, kToday, [](db::Recordset& row) { row.setField("Pulse", 60.0); },
+                {"SLEEPTIME", "sleepdegree"});
+    condition.moveLast();
+    EXPECT_EQ(condition.field("Pulse").toDouble(), 60);
+    EXPECT_TRUE(condition.field("SleepTime").isNull());
+    EXPECT_TRUE(condition.field("SleepDegree").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DailyTablesOnEveryDesktop, ::testing::ValuesIn(zuv::test::kDesktopLanguages),
+                         zuv::test::DesktopTestName);
 
 TEST_F(DailyTables, PainRowFollowsTheDaysConditionRow)
 {

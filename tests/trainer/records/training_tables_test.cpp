@@ -340,6 +340,9 @@ TEST(SetMethodsOverTables, EachFieldIsReadByItsRule)
          "holds \"abc\" in its field \"StRest\", where a whole number from 60 to 300 belongs"},
         {"PyRest1", Variant(1e308), "in its field \"PyRest1\", where a whole number from 60 to 300 belongs"},
         {"PyWt1", Variant(1e308), "in its field \"PyWt1\", where a whole number from 60 to 90 belongs"},
+        // Beyond any double: named as the text it is, not a bare "Overflow".
+        {"PyRest1", Variant("1e999"),
+         "holds \"1e999\" in its field \"PyRest1\", where a whole number from 60 to 300 belongs"},
         {"StWt", Variant("-5"), "holds \"-5\" in its field \"StWt\", where a whole number from 60 to 80 belongs"},
         {"DropRest", Variant("-5"), "in its field \"DropRest\", where a whole number from 1 to 10 belongs"},
         {"RPRest", Variant("40000"), "in its field \"RPRest\", where a whole number from 10 to 30 belongs"},

@@ -289,6 +289,28 @@ protected:
         mainWindow()->toolbarButton(which)->click();
         settle();
     }
+    // ZUV to Palm from `sheet`, the chosen handheld folder moved onto the
+    // full `disk`: Yes to choosing another folder, and `other` chosen.
+    // Returns the full folder.
+    fs::path sendToAnotherFolderThanAFullOne(test::SmallFileSystem& disk, const QString& sheet, const fs::path& other)
+    {
+        const fs::path full = disk.path() / "Install";
+        fs::create_directory(full);
+        moveInstallFolder(full);
+        disk.fillLeaving(0);
+        startHost();
+        load(sheet);
+        scripted_.messages.answerYes();
+        test::WhenModal(QStringLiteral("frmPalmConvert"), [&other](QWidget* dialog) {
+            test::WhenModal(QStringLiteral("WinSeek2"), [&other](QWidget* chooser) {
+                static_cast<FolderChooser*>(chooser)->showFolder(QString::fromStdString(other.string()));
+                test::ClickIn(chooser, "cmdExit");
+            });
+            test::ClickIn(dialog, "cmdOut");
+        });
+        clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+        return full;
+    }
     std::vector<QString> messages() const { return scripted_.messages.texts(); }
     bool shown(const QString& text) const
     {
@@ -1104,22 +1126,7 @@ TEST_F(HandheldTransferTest, AFolderThatCannotTakeTheFilesOffersAnotherAndTheyGo
     setWorkList(2);
     setFolders();
     const fs::path other = install_;
-    const fs::path full = disk.path() / "Install";
-    fs::create_directory(full);
-    moveInstallFolder(full);
-    disk.fillLeaving(0);
-    startHost();
-    load(QStringLiteral("frmPrint"));
-    scripted_.messages.answerYes();
-
-    test::WhenModal(QStringLiteral("frmPalmConvert"), [&other](QWidget* dialog) {
-        test::WhenModal(QStringLiteral("WinSeek2"), [&other](QWidget* chooser) {
-            static_cast<FolderChooser*>(chooser)->showFolder(QString::fromStdString(other.string()));
-            test::ClickIn(chooser, "cmdExit");
-        });
-        test::ClickIn(dialog, "cmdOut");
-    });
-    clickToolbar(trainer::ToolbarButton::ZuvToPalm);
+    const fs::path full = sendToAnotherFolderThanAFullOne(disk, QStringLiteral("frmPrint"), other);
 
     const auto asked = std::find_if(scripted_.messages.shown().begin(), scripted_.messages.shown().end(),
                                     [](const auto& box) { return box.kind == decltype(box.kind)::YesNo; });
@@ -1143,6 +1150,27 @@ TEST_F(HandheldTransferTest, AFolderThatCannotTakeTheFilesOffersAnotherAndTheyGo
     EXPECT_EQ(run_.gPalmDesktopFolder, other.string());
     db::Database d = working();
     EXPECT_EQ(d.openRecordset("sokutei").field("Biceps").toString(), other.string());
+}
+
+// A Floorly day's menu sent to another folder once the chosen one could not
+// take it: an earlier day's training file goes from the folder the menu
+// goes to, as from the first, or the handheld would take it with the menu.
+TEST_F(HandheldTransferTest, AFloorlyDaySentToAnotherFolderTakesAnEarlierTrainingFileFromThere)
+{
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    run_.gFloorlyMode = 1;
+    const fs::path other = install_;
+    std::ofstream(other / "train.pdb") << "an earlier day's";
+    const fs::path full = sendToAnotherFolderThanAFullOne(disk, QStringLiteral("frmPrintFloorly"), other);
+
+    EXPECT_TRUE(shown(QStringLiteral("Do you want to choose another folder for the handheld now?")));
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_TRUE(
+        shown(QStringLiteral("Please do HotSync: nutri.pdb is in\r\n") + QString::fromStdString(other.string())));
+    EXPECT_EQ(peerRecords(ZUV_PEER_SCRIPT, other / "nutri.pdb").size(), 2u);
+    EXPECT_FALSE(fs::exists(other / "train.pdb"));
 }
 
 TEST_F(HandheldTransferTest, ExportPlacesFilesThatPalmPdbReadsAndStartsTheInstallCommand)

@@ -293,12 +293,15 @@ INSTANTIATE_TEST_SUITE_P(
 // training-only run writes itself: on a full disk the exercise stays with
 // what was typed and the buttons' captions of a step not made, one box says
 // why and names temp.mdb, and the same click stores it once there is room.
+enum class WayOff { NextButton, NavigatorArrow, BackButton };
+
 struct UnsavedExerciseCase {
     const char* name;
-    int row;              // the exercise typed on (0 is the first)
-    bool byNavigator;     // the navigator's own arrow rather than the screen's button
-    bool asks;            // Forward off the last exercise asks whether the training is over
-    const char* captions; // of Command1 and cmdNext once the way failed
+    int row;                      // the exercise typed on (0 is the first)
+    WayOff way;                   // the screen's buttons, or the navigator's own arrow
+    bool asks;                    // Forward off the last exercise asks whether the training is over
+    const char* captions;         // of Command1 and cmdNext once the way failed
+    bool forwardDeclined = false; // Forward clicked on the exercise first, "No" to whether the training is over
 };
 
 void PrintTo(const UnsavedExerciseCase& c, std::ostream* os)
@@ -310,7 +313,11 @@ class UnsavedExercise : public TrainingRunTest, public ::testing::WithParamInter
 protected:
     void leave(const UnsavedExerciseCase& c)
     {
-        if (!c.byNavigator) {
+        if (c.way == WayOff::BackButton) {
+            click(kGym, QStringLiteral("Command1"));
+            return;
+        }
+        if (c.way == WayOff::NextButton) {
             if (c.asks)
                 scripted.messages.answerYes();
             click(kGym, QStringLiteral("cmdNext"));
@@ -329,6 +336,10 @@ TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
     intoGymWorkoutOnAFaultyDisk();
     for (int i = 0; i < c.row; ++i)
         click(kGym, QStringLiteral("cmdNext"));
+    if (c.forwardDeclined) {
+        scripted.messages.answerNo();
+        click(kGym, QStringLiteral("cmdNext"));
+    }
     type(kGym, QStringLiteral("txtSet1In"), QStringLiteral("57.5"));
     const std::size_t before = messages().size();
 
@@ -353,13 +364,16 @@ TEST_P(UnsavedExercise, StaysWithWhatWasTypedUntilThereIsRoom)
     EXPECT_EQ(workField(c.row, "Sin1").toDouble(), 57.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnsavedExercise,
-                         ::testing::Values(UnsavedExerciseCase{"NextExercise", 0, false, false, "<<Back | Next Ex.>>"},
-                                           UnsavedExerciseCase{"NavigatorArrow", 0, true, false, "<<Back | Next Ex.>>"},
-                                           // The first Forward on the last exercise names it so, stored or not.
-                                           UnsavedExerciseCase{"ForwardToTheCoolDown", 2, false, true,
-                                                               "Prev. Ex. | Forward>>"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnsavedExercise,
+    ::testing::Values(UnsavedExerciseCase{"NextExercise", 0, WayOff::NextButton, false, "<<Back | Next Ex.>>"},
+                      UnsavedExerciseCase{"NavigatorArrow", 0, WayOff::NavigatorArrow, false, "<<Back | Next Ex.>>"},
+                      // The first Forward on the last exercise names it so, stored or not.
+                      UnsavedExerciseCase{"ForwardToTheCoolDown", 2, WayOff::NextButton, true, "Prev. Ex. | Forward>>"},
+                      // A step back not made leaves Forward named as it was.
+                      UnsavedExerciseCase{"PreviousExercise", 2, WayOff::BackButton, false, "Prev. Ex. | Forward>>",
+                                          true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingRunTest, TheWarmUpsBackLeavesTheRunForTheLauncher)
 {
