@@ -480,6 +480,17 @@ protected:
     // --- what the committed database holds ----------------------------
 
     db::Database master() { return db::Database::open(folder_.file("temp.mdb")); }
+    // The unit every weight is entered and shown in ("kg" or "lb"), as the
+    // launcher's first use stores it.
+    void setWeightUnit(const std::string& unit)
+    {
+        db::Database db = master();
+        db::Recordset settings = db.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("WMeasure", unit);
+        settings.update();
+    }
     int rows(const char* table)
     {
         db::Database db = master();
@@ -802,14 +813,7 @@ protected:
 
 TEST_P(SameSetsOnEveryScreen, ThreeDaysOfSetsAgreeOnTheSheetTheWorkoutTheFeedbackAndTheReprint)
 {
-    {
-        db::Database db = master();
-        db::Recordset settings = db.openRecordset("27");
-        settings.moveFirst();
-        settings.edit();
-        settings.setField("WMeasure", std::string(GetParam()));
-        settings.update();
-    }
+    setWeightUnit(GetParam());
     firstRunSetup();
     if (HasFatalFailure())
         return;
@@ -1257,14 +1261,7 @@ protected:
 
 TEST_P(ChangedWayOfLoad, IsBookedByTheNextFeedbackAndCountedFromThenOn)
 {
-    {
-        db::Database db = master();
-        db::Recordset settings = db.openRecordset("27");
-        settings.moveFirst();
-        settings.edit();
-        settings.setField("WMeasure", std::string(GetParam()));
-        settings.update();
-    }
+    setWeightUnit(GetParam());
     firstRunSetup();
     if (HasFatalFailure())
         return;
