@@ -7,6 +7,7 @@
 #include "platform/db/transaction.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/settings_rows.h"
+#include "trainer/frame/stored_fields.h"
 
 namespace zuv::launcher {
 
@@ -25,6 +26,10 @@ std::optional<basic::Date> birthday(const ProfileEntries& e) {
   }
 }
 
+// The highest body-fat ratio the profile takes, the one the main program's
+// nutrition reads the stored ratio by.
+constexpr double kHighestFatRatio = trainer::stored::kProfileFatRatio.highest;
+
 // A setup table without a row has no mark: the setup has not finished.
 bool setupFinished(db::Database& database) {
   return database.openRecordset("sokutei").recordCount() > 0 && trainer::IsSetupFinished(database);
@@ -37,7 +42,7 @@ bool profileEntriesValid(const ProfileEntries& e, int currentYear) {
                fat = number(e.fatRatio), intake = number(e.intake);
   return !e.name.empty() && height > 1 && height < 280 && year > 1880 && year < currentYear && month >= 1 &&
          month <= 12 && day >= 1 && day <= 31 && e.activityLevel.has_value() && e.trainingDays.has_value() &&
-         (e.fatRatio == "0" || (fat > 0 && fat < 80)) && (intake > 700 || e.intakeNotKnown);
+         (e.fatRatio == "0" || (fat > 0 && fat <= kHighestFatRatio)) && (intake > 700 || e.intakeNotKnown);
 }
 
 ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e, int currentYear) {
@@ -54,7 +59,11 @@ ProfileStoreResult storeProfile(db::Database& database, const ProfileEntries& e,
   settings.setField("Name", profileEntriesValid(e, currentYear) ? e.name : std::string(trainer::kNoProfileName));
   settings.setField("Height", e.height);
   settings.setField("BDate", *born);
-  settings.setField("FatRatio", number(e.fatRatio));
+  // The main program reads this row also when it is started without the
+  // launcher, and its nutrition takes no ratio the profile refuses: one left
+  // in the box at Exit is not kept, or every day would stop there until the
+  // profile is entered.
+  if (number(e.fatRatio) <= kHighestFatRatio) settings.setField("FatRatio", number(e.fatRatio));
   if (e.gender) settings.setField("Sex", *e.gender == Gender::Male ? "Male" : "Female");
   if (e.activityLevel) settings.setField("LifeIntensity", static_cast<int16_t>(*e.activityLevel));
   if (e.trainingDays) settings.setField("TFreq", static_cast<int16_t>(*e.trainingDays));

@@ -1,9 +1,11 @@
 // A new user's first start: disclaimer, unit screen and profile form, and
 // the start of a known user, who goes straight to the menu.
+#include "platform/db/checked_field.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/table_rows.h"
 #include "tests/support/typed_keys.h"
+#include "trainer/frame/stored_fields.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -204,6 +206,30 @@ TEST_F(FirstUse, ExitWithAYearStoresUnderTheNoProfileName) {
   EXPECT_EQ(firstRow("27", "Name"), basic::Variant("Your Name"));
   EXPECT_EQ(firstRow("27", "Height"), basic::Variant("179"));
   EXPECT_EQ(firstRow("15", "MaxW").toDouble(), 10);
+}
+
+// The main program may be started without the launcher, and reads the
+// settings row as Exit left it: a body-fat ratio the profile refuses is not
+// kept there, so the day's nutrition never stops at it; one it takes is.
+TEST_F(FirstUse, ExitKeepsOnlyABodyFatRatioTheMainProgramTakes) {
+  const struct {
+    const char* typed;
+    double kept;
+  } cases[] = {{"80", 12}, {"99", 12}, {"79", 79}, {"0", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    setFirstRow("27", "Name", "Your Name");
+    setFirstRow("27", "FatRatio", 12.0);
+    reachProfile(true);
+    fillValidProfile();
+    box("txtFatRatio")->setText(c.typed);
+    button("RegistName", "Command1")->click();
+    ASSERT_FALSE(host_.isLoaded("RegistName"));
+    db::Database d = database();
+    db::Recordset settings = d.openRecordset("27");
+    settings.moveLast();
+    EXPECT_EQ(db::requiredBy(settings, trainer::stored::kProfileFatRatio), c.kept);
+  }
 }
 
 // The disk fills up as the units or the profile are stored: the launcher

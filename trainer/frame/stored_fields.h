@@ -147,6 +147,12 @@ inline constexpr db::NumberRule kStretchNumber{"ID", 1, 18, true};
 // one pound), above 0 and as far as the editor's five-character box
 // reaches; the day's load never falls below it.
 inline constexpr db::NumberRule kWeightStep{"MiniWmeasure", 0.0001, 99999};
+// "15".Tool: the weight in kilograms an exercise's weight grid starts from
+// (its bar), a text the catalogue ships ("20", "0") and read as the number
+// it begins with, so a text or nothing without one is a base of 0. No
+// apparatus weighs less than nothing, nor more than the heaviest load a day
+// can plan.
+inline constexpr db::NumberRule kBaseWeight{"Tool", 0, kPlannedLoad.highest, false, true};
 // "15".Growth: an exercise's progress, the last result as a percentage of
 // its plan (above 0, stored in single precision; 100 or more raises the
 // load), or a code of the set-method cycle (-9, -99) or of a kept load

@@ -33,7 +33,7 @@ using trainer::kKilogramsPerPound;
 enum class NotPrescribedReason {
     InvalidWeightStep,     // the catalogue's weight step is not above 0
     InvalidPlannedLoad,    // the expected one-repetition maximum is not above 0
-    PlannedLoadNotANumber, // the work list's Weight holds a text or a number beyond a single
+    PlannedLoadNotANumber, // the work list's Weight holds a text or a number beyond any load
     NotInCatalogue,        // no catalogue row carries the row's name
     NoRepetitionRow,       // the repetition table lacks the percentage of a set
 };
@@ -82,7 +82,7 @@ struct GymWorkRow {
     float weight = 0;          // expected one-repetition maximum, always in kg
     std::string measureW;      // unit of the row's set weights
     std::string tmethod;       // "Straight", "Pyramid", "RestAndPose" or "Drop"
-    bool weightIsText = false; // Weight holds a text or a number beyond a single
+    bool weightIsText = false; // Weight holds a text or a number beyond any load
 };
 
 // What the gym prescription reads of an exercise's catalogue row ("15").

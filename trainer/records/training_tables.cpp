@@ -4,6 +4,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/errors.h"
 #include "platform/db/checked_field.h"
 #include "platform/db/criteria.h"
 #include "trainer/frame/stored_fields.h"
@@ -89,7 +90,7 @@ std::optional<Apparatus> findApparatus(db::Recordset& catalogue, const std::stri
     for (catalogue.findFirst(criteria); !catalogue.noMatch(); catalogue.findNext(criteria)) {
         if (textIn(catalogue.field("Tname")) == name)
             return Apparatus{weightStepIn(catalogue),
-                             base == ApparatusBase::Counted ? toolBaseWeight(catalogue.field("Tool")) : 0.0f};
+                             base == ApparatusBase::Counted ? toolBaseWeight(catalogue) : 0.0f};
     }
     return std::nullopt;
 }
@@ -149,10 +150,22 @@ SetMethodParameters readSetMethods(db::Recordset& setMethods)
     return m;
 }
 
-float toolBaseWeight(const basic::Variant& tool)
+float toolBaseWeight(const db::Recordset& catalogue)
 {
-    // The apparatus's base weight is 0 where its Tool text holds no number.
-    return static_cast<float>(tool.numberOrZero());
+    // Refused here, where the row is known: counted from, a base beyond its
+    // rule would make every set infinite, and the prescription could then
+    // only blame the weight step, which holds a sound value.
+    const db::NumberRule& rule = trainer::stored::kBaseWeight;
+    const basic::Variant tool = catalogue.field(rule.field);
+    std::optional<double> base;
+    try {
+        base = tool.numberOrZero();
+    } catch (const basic::OverflowError&) {
+        // A number beyond any double: none, refused as it is held.
+    }
+    if (!base || !(*base >= rule.lowest && *base <= rule.highest))
+        db::refuseValue(catalogue, rule.field, tool, db::expectedBy(rule));
+    return static_cast<float>(*base);
 }
 
 std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Recordset& catalogue,
@@ -161,7 +174,7 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
                                                  ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        // A text or a number beyond a single where the planned load belongs
+        // A text or a number beyond any load where the planned load belongs
         // is told per row, and the rest of the list is prescribed.
         basic::Variant weight;
         bool weightIsText = false;
@@ -175,9 +188,13 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
         const std::string* text = weight.stringIf();
         weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseFiniteNumber(*text));
         // No load reads as 0, which the prescription tells by the
-        // exercise's name as a load not above 0.
-        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),
-                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod")), weightIsText};
+        // exercise's name as a load not above 0. A load beyond any the day
+        // can plan is told with the texts, before its sets turn infinite
+        // and it would be told as no load at all.
+        const double load = weightIsText ? 0 : weight.numberOrZero();
+        weightIsText = weightIsText || load > trainer::stored::kPlannedLoad.highest;
+        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(load), textIn(row.field("MeasureW")),
+                          textIn(row.field("Tmethod")), weightIsText};
     });
     std::set<std::string, std::less<>> names;
     for (const GymWorkRow& row : rows)

@@ -25,9 +25,11 @@ RepetitionTable readRepetitionTable(db::Recordset& repetitions);
 // is refused (DbError naming the field); an empty field reads 0.
 SetMethodParameters readSetMethods(db::Recordset& setMethods);
 
-// The base weight of an apparatus from a catalogue row's Tool text: the
-// number the text starts with (blanks skipped), 0 for none or no value.
-float toolBaseWeight(const basic::Variant& tool);
+// The base weight of the apparatus on the catalogue's current row: the
+// number its Tool text starts with (blanks skipped), 0 for none or no value.
+// A number no apparatus weighs, one beyond any number included, is refused
+// (DbError naming the row, the table, the field and the file).
+float toolBaseWeight(const db::Recordset& catalogue);
 
 // Whether an apparatus's base weight (the catalogue's Tool) counts in the
 // prescribed weights: the training screens count it, the printed gym sheet

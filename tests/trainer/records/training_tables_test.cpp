@@ -111,15 +111,42 @@ Variant fieldOfRow(db::Database& database, std::string_view table, int row, std:
     return rs.field(field);
 }
 
-TEST(ToolBaseWeight, NumberTheTextStartsWith)
+// The base weight is the number the Tool text starts with; a number no
+// apparatus weighs, one beyond any number included, is refused by its rule
+// with its row, table, field and file, never as a bare "Overflow".
+TEST(ToolBaseWeight, NumberTheTextStartsWithWithinItsRule)
 {
-    const std::pair<Variant, float> cases[] = {
-        {Variant("20"), 20}, {Variant("2.5"), 2.5f}, {Variant("15 kg"), 15}, {Variant("1 0"), 10},
-        {Variant("bar"), 0}, {Variant(""), 0},       {Variant::null(), 0},   {Variant(7.5), 7.5f},
+    ScratchDatabase scratch;
+    scratch.db().execute(kCatalogueSql);
+    addRow(scratch.db(), "15", {{"Tname", Variant("Squat")}});
+    const auto baseOf = [&](const Variant& tool) {
+        db::Recordset catalogue = scratch.db().openRecordset("15");
+        catalogue.edit();
+        catalogue.setField("Tool", tool);
+        catalogue.update();
+        return toolBaseWeight(catalogue);
     };
-    for (const auto& [tool, base] : cases) {
+    const std::pair<Variant, float> read[] = {
+        {Variant("20"), 20},           {Variant("2.5"), 2.5f}, {Variant("15 kg"), 15},
+        {Variant("1 0"), 10},          {Variant("bar"), 0},    {Variant(""), 0},
+        {Variant::null(), 0},          {Variant(7.5), 7.5f},   {Variant("0"), 0},
+        {Variant("9999999"), 9999999},
+    };
+    for (const auto& [tool, base] : read) {
         SCOPED_TRACE(tool.toString());
-        EXPECT_EQ(toolBaseWeight(tool), base);
+        EXPECT_EQ(baseOf(tool), base);
+    }
+    for (const char* tool : {"1e999", "1e300", "10000000", "-5", "-1e999 kg"}) {
+        SCOPED_TRACE(tool);
+        std::string refusal;
+        try {
+            baseOf(Variant(tool));
+        } catch (const db::DbError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, std::string("The only row of table \"15\" holds \"") + tool +
+                               "\" in its field \"Tool\", where a number from 0 to 9999999 belongs. Please correct "
+                               "it in temp.mdb with a database tool, then try again.");
     }
 }
 
@@ -237,6 +264,31 @@ TEST_F(GymSetsOverTables, AWeightStepOutsideItsRangeIsRefusedWithTheRange)
             << refusal;
         EXPECT_TRUE(notices.notPrescribed.empty());
         EXPECT_EQ(field(0, "Snum").toDouble(), 0) << "nothing prescribed";
+    }
+}
+
+// A planned load beyond any the day can plan, one beyond any number
+// included, is told for its row as no load, in kilograms and in pounds: not
+// as a load not above 0 once its sets have turned infinite, nor as a bare
+// "Overflow"; the rest of the list is prescribed.
+TEST_F(GymSetsOverTables, APlannedLoadBeyondAnyLoadIsToldForItsRowAlone)
+{
+    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"},
+                               {"Cable Row", 100, "lb(pound)", "Straight"},
+                               {"Farmer's Walk", 100, "kg(kilogram)", "Straight"}});
+    for (const char* stored : {"1e300", "'1e999'", "3e38", "10000000"}) {
+        SCOPED_TRACE(stored);
+        notices.notPrescribed.clear();
+        scratch.db().execute(std::string("UPDATE \"11\" SET \"Weight\" = ") + stored +
+                             " WHERE \"Tname\" <> 'Farmer''s Walk'");
+        prescribe(PrescribingScreen::Other);
+        const std::vector<std::pair<std::string, NotPrescribedReason>> told = {
+            {"Squat", NotPrescribedReason::PlannedLoadNotANumber},
+            {"Cable Row", NotPrescribedReason::PlannedLoadNotANumber}};
+        EXPECT_EQ(notices.notPrescribed, told);
+        EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+        EXPECT_EQ(field(1, "Snum").toDouble(), 0);
+        EXPECT_EQ(field(2, "S1"), Variant(67.5f));
     }
 }
 

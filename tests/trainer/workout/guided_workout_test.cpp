@@ -207,6 +207,34 @@ TEST_F(GymWorkoutTest, AnExerciseWithHistoryOffersItsChartAndOneWithoutKeepsTheM
     EXPECT_TRUE(chart->isHidden());
 }
 
+// A base weight no apparatus has ("15".Tool) keeps the workout closed with
+// a box that names its row, table, field and file: never a bare "Overflow",
+// nor the weight step, whose value is sound, and no sets counted from it.
+class DamagedBaseWeight : public GymWorkoutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedBaseWeight, IsNamedWhereItLiesAndTheWarmUpStays)
+{
+    temp().execute(std::string("UPDATE \"15\" SET \"Tool\" = '") + GetParam() +
+                   "' WHERE \"Tname\" = 'Bench Press(standard)'");
+    setWorkList({{1, "Bench Press(standard)", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    startRun(false);
+    intoWorkout();
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+    EXPECT_EQ(messages().back().toStdString(),
+              std::string("The next screen could not be opened.\n\nThe first row of table \"15\" holds \"") +
+                  GetParam() +
+                  "\" in its field \"Tool\", where a number from 0 to 9999999 belongs. Please correct it in temp.mdb "
+                  "with a database tool, then try again.");
+    EXPECT_EQ(workField(0, "Snum").toDouble(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBaseWeight, ::testing::Values("1e999", "1e300", "-20"), [](const auto& info) {
+    const std::string stored = info.param;
+    return stored == "1e999"   ? std::string("BeyondAnyNumber")
+           : stored == "1e300" ? std::string("BeyondAnyLoad")
+                               : std::string("BelowNothing");
+});
+
 class FloorlyWorkoutTest : public TrainingRunFixture {
 protected:
     void open(const std::vector<WorkRow>& rows)

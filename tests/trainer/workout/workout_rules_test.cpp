@@ -110,7 +110,7 @@ protected:
         db::Database d = database();
         db::Recordset catalogue = d.openRecordset("15");
         catalogue.findFirst("[Tname] = '" + std::string(c.exercise) + "'");
-        return training::kilogramsInRowUnit(training::toolBaseWeight(catalogue.field("Tool")), c.unit);
+        return training::kilogramsInRowUnit(training::toolBaseWeight(catalogue), c.unit);
     }
 
 private:
