@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace zuv::sys {
@@ -42,6 +43,18 @@ WorkFolderPlace workFolderPlace() {
 
 bool ownedByThisUser(const struct stat& info) { return info.st_uid == ::geteuid(); }
 
+// What the user can do about a work folder that cannot be used where it is.
+std::string moveItElsewhere(const WorkFolderPlace& place) {
+  return "Please set " + std::string(place.variable) + " to a folder of your own";
+}
+
+// A work folder that cannot be made, or made private, where it is: the
+// system's reason, and the way to move it to a folder that can be written.
+[[noreturn]] void unusable(const WorkFolderPlace& place, const std::string& cannot, const std::string& reason) {
+  throw std::runtime_error("The work folder " + place.folder.string() + " " + cannot + ": " + reason + ". " +
+                           moveItElsewhere(place) + " that you may write.");
+}
+
 // A link in the work folder's own place is taken only where the user made
 // it and it leads to a folder of the user's: one that anybody else put
 // there could lead our files wherever that one chose.
@@ -54,8 +67,8 @@ void refuseAnotherUsersLink(const WorkFolderPlace& place) {
   if (ownedByThisUser(link) && (::stat(place.folder.c_str(), &behind) != 0 || ownedByThisUser(behind))) return;
   throw std::runtime_error("The work folder " + place.folder.string() +
                            " is a link that another user made, or one that leads to another user's folder, so it is "
-                           "not used. Please set " +
-                           std::string(place.variable) + " to a folder of your own.");
+                           "not used. " +
+                           moveItElsewhere(place) + ".");
 }
 
 }  // namespace
@@ -66,22 +79,15 @@ fs::path ensureWorkFolder() {
   refuseAnotherUsersLink(place);
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) {
-    throw std::runtime_error("The work folder " + folder.string() +
-                             " cannot be made: " + (ec ? ec.message() : std::string("not a folder")));
-  }
+  if (ec || !fs::is_directory(folder)) unusable(place, "cannot be made", ec ? ec.message() : "not a folder");
   // The files are made by the folder's real path: the programs open them
   // without following a link, which guards the names they make, and a link
   // on the way to the folder (a home folder reached through one) would
   // count against them as well.
   const fs::path real = fs::canonical(folder, ec);
-  if (ec) {
-    throw std::runtime_error("The work folder " + folder.string() + " cannot be made: " + ec.message());
-  }
+  if (ec) unusable(place, "cannot be made", ec.message());
   fs::permissions(real, fs::perms::owner_all, fs::perm_options::replace, ec);
-  if (ec) {
-    throw std::runtime_error("The work folder " + folder.string() + " cannot be made private: " + ec.message());
-  }
+  if (ec) unusable(place, "cannot be made private", ec.message());
   return real;
 }
 

@@ -16,9 +16,9 @@ namespace zuv::sys {
 // answers its real path, with no link on the way to it. A link in the
 // folder's own place is taken where the user made it and it leads to a
 // folder of the user's. Throws std::runtime_error when the folder cannot be
-// made, is not a folder, or is a link of another user's or to another
-// user's folder (a planted link could redirect our files); the message then
-// names the variable that moves the folder.
+// made or made private, is not a folder, or is a link of another user's or
+// to another user's folder (a planted link could redirect our files); the
+// message says the cause first, then the variable that moves the folder.
 std::filesystem::path ensureWorkFolder();
 
 }  // namespace zuv::sys

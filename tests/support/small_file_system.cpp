@@ -161,4 +161,12 @@ void SmallFileSystem::makeRoom()
     fs::remove(filler_, ignored);
 }
 
+void SmallFileSystem::makeReadOnly()
+{
+    if (withMountRight([this] {
+            return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr);
+        }) != 0)
+        throw std::runtime_error(systemSaid("mount -o remount,ro " + path_.string()));
+}
+
 } // namespace zuv::test

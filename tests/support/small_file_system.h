@@ -40,6 +40,10 @@ public:
     void fillLeaving(std::uintmax_t room);
     // Removes the filler: the room is back.
     void makeRoom();
+    // Mounts it again read-only, as a disk that may not be written: every
+    // change of its files and folders fails with "Read-only file system".
+    // Throws std::runtime_error when the mount fails.
+    void makeReadOnly();
     // The bytes a new file can still take.
     std::uintmax_t room() const;
 

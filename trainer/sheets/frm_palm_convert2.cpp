@@ -58,9 +58,19 @@ bool frmPalmConvert2::load()
     try {
         db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
         DropHandheldImport(db);
-        workFolder_ = sys::ensureWorkFolder();
     } catch (const std::exception& e) {
         messages.inform(QStringLiteral("The handheld's results cannot be read:\n") + QString::fromUtf8(e.what()));
+        sheetKind_.clear();
+        return false;
+    }
+    try {
+        workFolder_ = sys::ensureWorkFolder();
+    } catch (const std::exception& e) {
+        // Nothing of the handheld was read yet: the folder is the cause, and
+        // the same click works once it is mended.
+        messages.inform(QString::fromUtf8(e.what()) +
+                        QStringLiteral("\r\nNothing was taken from the handheld: click [Palm to ZUV] again once the "
+                                       "work folder can be written."));
         sheetKind_.clear();
         return false;
     }
@@ -178,7 +188,7 @@ void frmPalmConvert2::importNutrition()
     HandheldNutritionImport import;
     try {
         db::Database db = db::Database::open(run_.file(trainer::kWorkingDatabase));
-        import = ImportHandheldNutrition(db);
+        import = ImportHandheldNutrition(db, HandheldBackupPath(run_.gPalmBackupFolder, HandheldFile::Nutrition));
     } catch (const std::exception& e) {
         import.outcome.status = HandheldImport::Status::Failed;
         import.outcome.reason = e.what();

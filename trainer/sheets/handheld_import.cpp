@@ -19,6 +19,8 @@
 
 namespace zuv::sheets {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using Status = HandheldImport::Status;
@@ -112,6 +114,79 @@ std::string quoted(std::string_view text)
 constexpr std::string_view kTrainingFileFields[] = {"ExNum", "TName", "Sin1", "Sin2", "Sin3",
                                                     "Rin1",  "Rin2",  "Rin3", "Date"};
 
+// A field of the nutrition file that the import reads: the grams of one
+// nutrient of one meal.
+struct GramsField {
+    int meal;
+    std::string name;
+    const char* nutrient;
+    long HandheldMealGrams::*grams;
+
+    std::string text() const { return std::string("the ") + nutrient + " of meal " + std::to_string(meal); }
+};
+
+std::vector<GramsField> gramsFields()
+{
+    std::vector<GramsField> fields;
+    for (int meal = 1; meal <= kMealCount; ++meal) {
+        const std::string m = std::to_string(meal);
+        fields.push_back({meal, "P" + m + "in", "protein", &HandheldMealGrams::protein});
+        fields.push_back({meal, "C" + m + "in", "carbohydrate", &HandheldMealGrams::carbo});
+        fields.push_back({meal, "F" + m + "in", "fat", &HandheldMealGrams::fat});
+    }
+    return fields;
+}
+
+// The fields of a handheld file that the import reads, in the order a
+// missing one is named; our export writes them with the rest of "111" or
+// "181".
+std::vector<std::string> readFields(HandheldFile file)
+{
+    if (file == HandheldFile::Training)
+        return {std::begin(kTrainingFileFields), std::end(kTrainingFileFields)};
+    std::vector<std::string> fields;
+    for (const GramsField& g : gramsFields())
+        fields.push_back(g.name);
+    fields.push_back("Date");
+    return fields;
+}
+
+// The first field the import reads of `file` that the table lacks;
+// nothing when it has them all.
+std::optional<std::string> lackedField(db::Recordset& imported, HandheldFile file)
+{
+    for (const std::string& field : readFields(file)) {
+        if (!imported.hasField(field))
+            return field;
+    }
+    return std::nullopt;
+}
+
+std::string resultsOf(HandheldFile file)
+{
+    return file == HandheldFile::Training ? "training results" : "nutrition results";
+}
+
+// Why the table made from the backup `shown` is no file of `file`'s kind,
+// or nothing when it has every field the import reads. The backup folder
+// holds other programs' databases beside ours, and our two backups differ
+// only in name, so a file may stand under a name that is not its own: that
+// is said before anything of what the table holds, even its having no row.
+std::optional<std::string> foreignFile(db::Recordset& imported, HandheldFile file, const fs::path& shown)
+{
+    const std::optional<std::string> lacked = lackedField(imported, file);
+    if (!lacked)
+        return std::nullopt;
+    const HandheldFile other = file == HandheldFile::Training ? HandheldFile::Nutrition : HandheldFile::Training;
+    const std::string holds =
+        lackedField(imported, other)
+            ? "is another program's file, not ZUV's " + resultsOf(file) + ": it has no field " + *lacked
+            : "holds ZUV's " + resultsOf(other) + ", not its " + resultsOf(file);
+    return "The HotSync backup " + shown.string() + " " + holds +
+           ".\r\nNothing was taken from it. Please check the backup folder and do HotSync again, or enter the "
+           "results by hand.";
+}
+
 // The exercise a record of the training file, or a row of the work list,
 // stands for: its catalogue number and its name.
 struct ExerciseOf {
@@ -146,16 +221,11 @@ std::string firstLackedField(db::Recordset& imported)
 }
 
 // Why the training file does not hold what the import reads, or nothing
-// when it has every field the import reads and each of its first `paired`
-// records holds every field of the file; records after those are not
-// read. Records are counted from 1, as the converter counts them after the
-// record of field names.
+// when each of its first `paired` records holds every field of the file;
+// records after those are not read. Records are counted from 1, as the
+// converter counts them after the record of field names.
 std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired)
 {
-    for (const std::string_view field : kTrainingFileFields) {
-        if (!imported.hasField(field))
-            return "The handheld's file has no field " + std::string(field) + ".";
-    }
     const int fields = imported.fieldCount();
     int record = 1;
     for (imported.moveFirst(); !imported.eof() && record <= paired; imported.moveNext(), ++record) {
@@ -261,8 +331,8 @@ void DropHandheldImport(db::Database& db)
         db.deleteTable(kHandheldImportTable);
 }
 
-HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
-                                      training::TrainingPlace place)
+HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
+                                      const training::RepetitionTable& repetitions, training::TrainingPlace place)
 {
     try {
         if (!db.tableExists(kHandheldImportTable))
@@ -270,6 +340,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
         std::vector<SetEntries> entries;
         {
             db::Recordset imported = db.openRecordset(kHandheldImportTable);
+            if (const std::optional<std::string> foreign = foreignFile(imported, HandheldFile::Training, backup))
+                return refused(*foreign);
             if (imported.recordCount() == 0)
                 return withStatus(Status::NoRows);
             db::Recordset list = db.openRecordset("11");
@@ -296,7 +368,7 @@ HandheldImport ImportHandheldTraining(db::Database& db, const training::Repetiti
                                                 std::string_view why = "which ZUV cannot read") {
                         return refused("Set " + n + " of " + trainer::FieldText(list.field("Tname")) + " holds " +
                                        quoted(trimmed(text)) + " as its " + std::string(what) + ", " +
-                                       std::string(why) + std::string(kCorrectEntryAdvice));
+                                       std::string(why) + "." + std::string(kCorrectEntryAdvice));
                     };
                     if (!kilos || !std::isfinite(*kilos) || *kilos < 0)
                         return unreadable(weight, "weight");
@@ -380,29 +452,6 @@ std::optional<double> HandheldGrams(std::string_view text)
 
 namespace {
 
-// A field of the nutrition file that the import reads: the grams of one
-// nutrient of one meal.
-struct GramsField {
-    int meal;
-    std::string name;
-    const char* nutrient;
-    long HandheldMealGrams::*grams;
-
-    std::string text() const { return std::string("the ") + nutrient + " of meal " + std::to_string(meal); }
-};
-
-std::vector<GramsField> gramsFields()
-{
-    std::vector<GramsField> fields;
-    for (int meal = 1; meal <= kMealCount; ++meal) {
-        const std::string m = std::to_string(meal);
-        fields.push_back({meal, "P" + m + "in", "protein", &HandheldMealGrams::protein});
-        fields.push_back({meal, "C" + m + "in", "carbohydrate", &HandheldMealGrams::carbo});
-        fields.push_back({meal, "F" + m + "in", "fat", &HandheldMealGrams::fat});
-    }
-    return fields;
-}
-
 // Why the current record of the nutrition file is not whole, naming the
 // first field the import reads that it lacks (a field it does not read
 // when it lacks none of those); nothing when it holds every field. A
@@ -428,7 +477,7 @@ std::optional<std::string> cutNutritionRecord(db::Recordset& imported, const std
 
 } // namespace
 
-HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
+HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path& backup)
 {
     HandheldNutritionImport result;
     const auto refuse = [&result](const std::string& reason) {
@@ -443,15 +492,15 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db)
         }
         {
             db::Recordset imported = db.openRecordset(kHandheldImportTable);
+            if (const std::optional<std::string> foreign = foreignFile(imported, HandheldFile::Nutrition, backup)) {
+                result.outcome = refused(*foreign);
+                return result;
+            }
             if (imported.recordCount() == 0) {
                 result.outcome = withStatus(Status::NoRows);
                 return result;
             }
             const std::vector<GramsField> grams = gramsFields();
-            for (const GramsField& g : grams) {
-                if (!imported.hasField(g.name))
-                    return refuse("The handheld's file has no field " + g.name + ".");
-            }
             imported.moveLast();
             if (const std::optional<std::string> fault = cutNutritionRecord(imported, grams))
                 return refuse(*fault);

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,12 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
 // naming that row's exercise (name and catalogue number), and every entry
 // reads as a weight or a number of repetitions; records after the day's
 // last exercise are ignored. All rows of "11" are written, and "PalmTemp"
-// removed, in one unit of work, or nothing is.
-HandheldImport ImportHandheldTraining(db::Database& db, const training::RepetitionTable& repetitions,
+// removed, in one unit of work, or nothing is. `backup` is the HotSync
+// backup "PalmTemp" was made from, which a refusal of a file that is not
+// ZUV's training results names (another program's database, or ZUV's
+// nutrition backup in its place).
+HandheldImport ImportHandheldTraining(db::Database& db, const std::filesystem::path& backup,
+                                      const training::RepetitionTable& repetitions,
                                       training::TrainingPlace place = training::TrainingPlace::Gym);
 
 // What was eaten per meal, in whole grams as the boxes take them.
@@ -85,11 +90,13 @@ inline constexpr long kLargestBoxGrams = 999;
 // entry that is no number of grams, or a figure that does not fit a box,
 // refuses the whole file, so no box is filled with a figure the handheld
 // did not hold. "PalmTemp" is removed after a read that gives `meals`.
+// A file that is not ZUV's nutrition results is refused naming `backup`,
+// as for the training file.
 struct HandheldNutritionImport {
     HandheldImport outcome;
     HandheldMeals meals{};
 };
-HandheldNutritionImport ImportHandheldNutrition(db::Database& db);
+HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const std::filesystem::path& backup);
 
 // The whole grams of a handheld entry: Fix(v + 0.5) of the number it
 // holds, a comma read as the decimal point, blanks around it ignored; 0

@@ -540,7 +540,9 @@ void TrainingFeedback::importHandheldResults()
     if (!writeBack(PageAfter::Stays, "click [Palm to ZUV]"))
         return;
     using Status = sheets::HandheldImport::Status;
-    const sheets::HandheldImport result = sheets::ImportHandheldTraining(*database_, repetitions_, look_.place);
+    const sheets::HandheldImport result = sheets::ImportHandheldTraining(
+        *database_, sheets::HandheldBackupPath(run_.gPalmBackupFolder, sheets::HandheldFile::Training), repetitions_,
+        look_.place);
     host().services().messages.inform(
         QString::fromStdString(sheets::HandheldImportMessage(result, sheets::HandheldFile::Training, look_.place)));
     if (result.status == Status::Imported) {

@@ -27,6 +27,9 @@ using Status = HandheldImport::Status;
 
 const basic::Date kDirectionDay = DateSerial(2026, 3, 9);
 const std::string kDirectionText = "2026/03/09";
+// The HotSync backups "PalmTemp" stands for.
+const std::filesystem::path kTrainingBackup = "/home/palm/Backup/train_pdb.PDB";
+const std::filesystem::path kNutritionBackup = "/home/palm/Backup/nutri_pdb.PDB";
 
 struct Exercise {
     int16_t number;
@@ -152,7 +155,7 @@ TEST_F(HandheldImportTest, TrainingResultsFillTheWorkListAndRemoveTheTable)
                                    trainingRow(1, "any other text", {"100", " ", " ", "10", " ", " "}),
                                    trainingRow(2, kDirectionText, {" ", " ", " ", " ", " ", " "})});
 
-    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    const HandheldImport result = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     const std::vector<Entered> rows = workList();
     ASSERT_EQ(rows.size(), 3u);
@@ -172,7 +175,7 @@ TEST_F(HandheldImportTest, ACommaInAnEntryIsTheDecimalPoint)
     setWorkList({"kg(kilogram)"});
     setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"27,5", " 30,25 ", " ", "10", "8", " "})});
 
-    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    const HandheldImport result = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     EXPECT_FLOAT_EQ(workList()[0].s1, 27.5);
     EXPECT_FLOAT_EQ(workList()[0].s2, 30.25);
@@ -184,7 +187,8 @@ TEST_F(HandheldImportTest, FloorlyResultsAreTakenAsTheyStandAndSayDataTransferre
     setWorkList({"lb(pound)"});
     setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"100", " ", " ", "10", " ", " "})});
 
-    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_, training::TrainingPlace::Floorly);
+    const HandheldImport result =
+        ImportHandheldTraining(*db_, kTrainingBackup, repetitions_, training::TrainingPlace::Floorly);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     EXPECT_NEAR(workList()[0].maxW, estimate(100, 10), 1e-3) << "no pound conversion";
     EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training, training::TrainingPlace::Floorly),
@@ -242,7 +246,8 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         {"no exercise numbers",
          {std::vector<std::string>(good(0).size() - 1, "1")},
          Status::Refused,
-         {"no field ExNum"},
+         {"The HotSync backup " + kTrainingBackup.string() +
+          " is another program's file, not ZUV's training results: it has no field ExNum."},
          withoutExNum},
         {"a weight that is not a number",
          {good(0), with(1, "Sin2", " 27.5kg ")},
@@ -263,7 +268,7 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         {"a weight the feedback shows as an exponent",
          {good(0), with(1, "Sin1", "10000000")},
          Status::Refused,
-         {"Set 1 of Leg Extension", "\"10000000\"", "weight box"}},
+         {"Set 1 of Leg Extension", "\"10000000\"", "weight box shows.\r\nNothing was taken"}},
         {"a weight of eight figures",
          {with(0, "Sin2", "12345678"), good(1)},
          Status::Refused,
@@ -288,7 +293,7 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setPalmTemp(c.fields, c.rows);
-        const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+        const HandheldImport result = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
         EXPECT_EQ(result.status, c.status) << result.reason;
         const std::string message = HandheldImportMessage(result, HandheldFile::Training);
         for (const std::string& part : c.said)
@@ -308,7 +313,7 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
     }
 
     DropHandheldImport(*db_);
-    const HandheldImport missing = ImportHandheldTraining(*db_, repetitions_);
+    const HandheldImport missing = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
     EXPECT_EQ(missing.status, Status::Failed);
     EXPECT_EQ(HandheldImportMessage(missing, HandheldFile::Training).rfind("(2) Please click [Palm to ZUV] again.", 0),
               0u);
@@ -322,7 +327,7 @@ TEST_F(HandheldImportTest, TheLargestWeightsTheFeedbackShowsAreTaken)
     setPalmTemp(trainingFields(), {trainingRow(0, kDirectionText, {"999999", "9999.5", " ", "10", "1", " "}),
                                    trainingRow(1, kDirectionText, {"999999", " ", " ", "99", " ", " "})});
 
-    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    const HandheldImport result = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     EXPECT_FLOAT_EQ(workList()[0].s1, 999999);
     EXPECT_FLOAT_EQ(workList()[0].s2, 9999.5f);
@@ -342,7 +347,7 @@ TEST_F(HandheldImportTest, RecordsAfterTheDaysExercisesAreIgnored)
                                    trainingRow(1, kDirectionText, {"40", " ", " ", "12", " ", " "}),
                                    trainingRow(2, "2026/01/01", {"nan", "x", " ", "8,5", " ", " "}), broken});
 
-    const HandheldImport result = ImportHandheldTraining(*db_, repetitions_);
+    const HandheldImport result = ImportHandheldTraining(*db_, kTrainingBackup, repetitions_);
     ASSERT_EQ(result.status, Status::Imported) << result.reason;
     EXPECT_EQ(HandheldImportMessage(result, HandheldFile::Training), "Data has transferred to ZUV.");
     const std::vector<Entered> rows = workList();
@@ -408,7 +413,7 @@ protected:
 TEST_F(HandheldNutritionImportTest, GramsOfEveryMealAreTakenFromTheDaysFile)
 {
     setPalmTemp(nutritionFields(), {nutritionRow(kDirectionText)});
-    const HandheldNutritionImport result = ImportHandheldNutrition(*db_);
+    const HandheldNutritionImport result = ImportHandheldNutrition(*db_, kNutritionBackup);
     ASSERT_EQ(result.outcome.status, Status::Imported) << result.outcome.reason;
     EXPECT_EQ(result.meals[0].protein, 13);
     EXPECT_EQ(result.meals[0].carbo, 0);
@@ -445,7 +450,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         setPalmTemp(nutritionFields(), {c.row});
-        const HandheldNutritionImport result = ImportHandheldNutrition(*db_);
+        const HandheldNutritionImport result = ImportHandheldNutrition(*db_, kNutritionBackup);
         EXPECT_EQ(result.outcome.status, c.status);
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
         EXPECT_NE(message.find(c.said), std::string::npos) << message;
@@ -456,7 +461,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     std::vector<std::string> letterRow = nutritionRow(kDirectionText);
     letterRow[2 + 4 * 3 + 1] = "1O";
     setPalmTemp(nutritionFields(), {letterRow});
-    const HandheldNutritionImport letter = ImportHandheldNutrition(*db_);
+    const HandheldNutritionImport letter = ImportHandheldNutrition(*db_, kNutritionBackup);
     EXPECT_EQ(letter.outcome.status, Status::Refused);
     EXPECT_NE(letter.outcome.reason.find("Meal 5 holds \"1O\" as its carbohydrate (C5in)"), std::string::npos)
         << letter.outcome.reason;
@@ -466,7 +471,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     fields.pop_back();
     row.pop_back();
     setPalmTemp(fields, {row});
-    const HandheldNutritionImport lacking = ImportHandheldNutrition(*db_);
+    const HandheldNutritionImport lacking = ImportHandheldNutrition(*db_, kNutritionBackup);
     EXPECT_EQ(lacking.outcome.status, Status::Refused);
     EXPECT_NE(lacking.outcome.reason.find("F8in"), std::string::npos);
 }
@@ -502,7 +507,7 @@ TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         setPalmTemp(c.fields, {c.row});
-        const HandheldNutritionImport result = ImportHandheldNutrition(*db_);
+        const HandheldNutritionImport result = ImportHandheldNutrition(*db_, kNutritionBackup);
         EXPECT_EQ(result.outcome.status, Status::Refused);
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
         EXPECT_NE(message.find(c.said), std::string::npos) << message;

@@ -53,6 +53,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace zuv::sheets {
@@ -362,6 +363,21 @@ protected:
             }
         }
         peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    }
+
+    // Another program's database in the backup folder, written by our own
+    // converter from its text form: an address book, a record per card,
+    // each entry of a card (in the text form's escapes) ending in a zero.
+    static void writeAddressBook(const fs::path& file, const std::vector<std::string>& cards)
+    {
+        std::string text = "\"AddressDB\"; 0x8; 0;\n"
+                           "2026-03-01 08:00:00; 2026-03-09 20:15:00; 2026-03-09 20:15:00; 7;\n"
+                           "\"DATA\"; \"addr\";\n" +
+                           std::to_string(cards.size()) + ";\n";
+        for (const std::string& card : cards)
+            text += "0x40; \"" + card + "\";\n";
+        const auto written = runProgram({ZUV_DBTEXT, "-w", file.string()}, text);
+        ASSERT_EQ(written.exitCode, 0) << written.out << written.err;
     }
 
     // Palm::PDB's reading of a file: one line per header value, one per record.
@@ -1490,6 +1506,12 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
           " (No. 2): it holds 1 exercise, but the day has 2."}},
         {"an exercise number out of range", {trainingRecord(0), farExercise}, {second + " (No. 9999)"}},
         {"unreadable text", {trainingRecord(0), trainingRecord(1, "6O")}, {"Set 1 of " + second, "\"6O\"", "weight"}},
+        {"a weight the feedback page cannot show",
+         {trainingRecord(0), trainingRecord(1, "10000000")},
+         {"Set 1 of " + second +
+          " holds \"10000000\" as its weight, more than the feedback page's weight box shows.\r\nNothing was "
+          "taken from the handheld's file. Please correct the entry on the handheld and do HotSync again, or enter "
+          "the results by hand."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1607,6 +1629,132 @@ TEST_F(HandheldTransferTest, AnUnreadableOrMissingBackupIsNamedWithItsCause)
                                                         "\r\nPlease do HotSync first, or check the backup folder.");
     EXPECT_FALSE(watch.opened());
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+}
+
+// A HotSync backup that is not the page's results: another program's
+// database under our backup's name (an address book, also one of a single
+// card, which gives no row), or our other backup copied in its place. The
+// box names the backup and says what it is, then what to do; nothing is
+// taken, on the nutrition page as on the training page.
+TEST_F(HandheldTransferTest, ABackupThatIsNotThePagesResultsIsNamedWithWhatItIs)
+{
+    setWorkList(2);
+    setFolders();
+    const std::vector<std::string> cards{"Miller\\x00Anna\\x00555 1234\\x00", "Smith\\x00Bob\\x00555 9876\\x00",
+                                         "Jones\\x00Carla\\x00555 4321\\x00"};
+    const auto addressBook = [&cards](const fs::path& backup) { writeAddressBook(backup, cards); };
+    const auto oneCard = [&cards](const fs::path& backup) { writeAddressBook(backup, {cards[0]}); };
+    const auto nutritionBackup = [this](const fs::path& backup) {
+        writeNutritionBackup(kDirectionText, "50");
+        fs::rename(backup_ / "nutri_pdb.PDB", backup);
+    };
+    const auto trainingBackup = [this](const fs::path& backup) {
+        peerWrite(backup, "train.pdb", {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+    };
+    const struct {
+        const char* name;
+        const char* page;
+        std::function<void(const fs::path&)> write;
+        std::string is; // what the box says of the backup
+    } cases[] = {
+        {"an address book", "frmPrint4", addressBook,
+         "is another program's file, not ZUV's nutrition results: it has no field P1in."},
+        {"an address book of one card", "frmPrint4", oneCard,
+         "is another program's file, not ZUV's nutrition results: it has no field P1in."},
+        {"the training backup", "frmPrint4", trainingBackup,
+         "holds ZUV's training results, not its nutrition results."},
+        {"an address book", "frmPrint2", addressBook,
+         "is another program's file, not ZUV's training results: it has no field ExNum."},
+        {"an address book of one card", "frmPrint2", oneCard,
+         "is another program's file, not ZUV's training results: it has no field ExNum."},
+        {"the nutrition backup", "frmPrint2", nutritionBackup,
+         "holds ZUV's nutrition results, not its training results."},
+    };
+    startHost();
+    ui::Screen* feedback = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " on " + c.page);
+        const bool training = std::string_view(c.page) == "frmPrint2";
+        if (feedback == nullptr || feedback->objectName() != QString::fromLatin1(c.page)) {
+            if (feedback != nullptr) // only the nutrition page comes first: leaving the training page books the day
+                host_->unload(feedback->objectName());
+            feedback = load(QString::fromLatin1(c.page));
+            if (!training)
+                feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+        }
+        const QStringList before = training ? QStringList() : gramBoxTexts(feedback);
+        const fs::path backup =
+            HandheldBackupPath(backup_, training ? HandheldFile::Training : HandheldFile::Nutrition);
+        fs::remove(backup);
+        c.write(backup);
+        if (training)
+            scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t told = messages().size();
+        test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        ASSERT_GT(messages().size(), told);
+        EXPECT_EQ(messages().back().toStdString(),
+                  "The HotSync backup " + backup.string() + " " + c.is +
+                      "\r\nNothing was taken from it. Please check the backup folder and do HotSync again, or "
+                      "enter the results by hand.");
+        if (!training) {
+            EXPECT_EQ(gramBoxTexts(feedback), before);
+        }
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext())
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+    }
+}
+
+// "Palm to ZUV" with the work folder on a disk that may not be written, on
+// the nutrition and the training page: the box says the work folder and
+// its cause first, then what to do. No dialog opens, whose Convert could
+// only say it again, and nothing is taken.
+TEST_F(HandheldTransferTest, AWorkFolderThatMayNotBeWrittenIsToldFirstWithWhatToDo)
+{
+    test::SmallFileSystem disk(64 << 10);
+    setWorkList(2);
+    setFolders();
+    moveWorkFolder(disk.path() / "work");
+    fs::create_directory(work());
+    writeNutritionBackup(kDirectionText, "50");
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
+              {record(trainingNames()), record(trainingRecord(0, "62.5", "8")), record(trainingRecord(1))});
+    disk.makeReadOnly();
+    startHost();
+    for (const char* page : {"frmPrint4", "frmPrint2"}) {
+        SCOPED_TRACE(page);
+        const bool training = std::string_view(page) == "frmPrint2";
+        ui::Screen* feedback = load(QString::fromLatin1(page));
+        const QStringList before = training ? QStringList() : gramBoxTexts(feedback);
+        const std::size_t told = messages().size();
+        const DialogWatch watch;
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        const std::vector<QString> all = messages();
+        ASSERT_EQ(all.size(), told + 1);
+        EXPECT_EQ(all.back().toStdString(),
+                  "The work folder " + work().string() + " cannot be made private: " + std::strerror(EROFS) +
+                      ". Please set ZUV_WORK_DIR to a folder of your own that you may write.\r\nNothing was taken "
+                      "from the handheld: click [Palm to ZUV] again once the work folder can be written.");
+        EXPECT_FALSE(watch.opened());
+        EXPECT_FALSE(working().tableExists(kHandheldImportTable));
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        if (training) {
+            db::Database d = working();
+            db::Recordset list = d.openRecordset("11");
+            list.moveFirst();
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+        } else {
+            EXPECT_EQ(gramBoxTexts(feedback), before);
+            host_->unload(QString::fromLatin1(page)); // leaving the training page would book the day
+        }
+    }
 }
 
 // Without a HotSync backup to copy, or with one far larger than any
