@@ -207,6 +207,57 @@ TEST_F(GymWorkoutTest, AnExerciseWithHistoryOffersItsChartAndOneWithoutKeepsTheM
     EXPECT_TRUE(chart->isHidden());
 }
 
+// A count the work list holds with more digits than its box takes shows
+// whole in the guided workout and stays as stored when the user moves on:
+// a feedback's tick stores a home prescription of 125 where the second set
+// takes two typed characters, the handheld a gym count of 150 where each
+// set takes two. The boxes' lengths hold typing only.
+struct StoredEntry {
+    const char* name;
+    bool floorly;
+    const char* box;
+    const char* field;
+    int16_t count;
+};
+
+void PrintTo(const StoredEntry& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredEntryInTheWorkout : public TrainingRunFixture, public ::testing::WithParamInterface<StoredEntry> {};
+
+TEST_P(StoredEntryInTheWorkout, ShowsWholeAndStaysAsStored)
+{
+    const StoredEntry& c = GetParam();
+    if (c.floorly)
+        setWorkList({{90, "(FL)Push-up", 150, "30"}, {91, "(FL)Wide Push-up", 10, "10"}});
+    else
+        setWorkList({{1, "Bench Press(standard)", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    {
+        db::Database db = temp();
+        db::Recordset list = db.openRecordset("11");
+        list.moveFirst();
+        list.edit();
+        list.setField(c.field, c.count);
+        list.update();
+    }
+    startRun(c.floorly);
+    intoWorkout();
+    const QString screenName = c.floorly ? kFloorly : kGym;
+    ASSERT_TRUE(program->host().isLoaded(screenName));
+    EXPECT_EQ(box(screenName, QString::fromUtf8(c.box))->text(), QString::number(c.count));
+    click(screenName, QStringLiteral("cmdNext"));
+    EXPECT_EQ(workField(0, c.field).toDouble(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, StoredEntryInTheWorkout,
+                         ::testing::Values(StoredEntry{"HomeFirstSet", true, "txtRep1In", "Rin1", 1500},
+                                           StoredEntry{"HomeSecondSet", true, "txtRep2In", "Rin2", 125},
+                                           StoredEntry{"GymFirstSet", false, "txtRep1In", "Rin1", 150},
+                                           StoredEntry{"GymThirdSet", false, "txtRep3In", "Rin3", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class FloorlyWorkoutTest : public TrainingRunFixture {
 protected:
     void open(const std::vector<WorkRow>& rows)
