@@ -68,7 +68,8 @@ protected:
             QTest::keyClick(box_, c.key);
     }
 
-    // A new box in the place of the last, with the filter; no note in view.
+    // A new box in the place of the last, with the filter and, above 0, its
+    // length; no note in view.
     void freshBox(V variant, int length = 0)
     {
         if (QLabel* note = shownNote())

@@ -1470,8 +1470,9 @@ TEST_P(HomeCountsPastNinetyNine, AreShownAndBookedWholeDayAfterDay)
                     training::evaluateFloorlyResult({std::to_string(row.planned[0]), std::to_string(row.planned[1]),
                                                      std::to_string(row.planned[0]), row.method})
                         .points;
-                EXPECT_FLOAT_EQ(float(row.result), std::stof(points));
-                EXPECT_EQ(historyCell(row.name), trainer::HistoryCell(std::stof(points), row.method));
+                const float whole = QString::fromStdString(points).toFloat();
+                EXPECT_FLOAT_EQ(float(row.result), whole);
+                EXPECT_EQ(historyCell(row.name), trainer::HistoryCell(whole, row.method));
                 EXPECT_EQ(after.at(row.name).growth, 100) << "done as directed";
                 EXPECT_EQ(after.at(row.name).notice, before.at(row.name).notice) << "no miss";
                 if (row.planned[0] >= 100)

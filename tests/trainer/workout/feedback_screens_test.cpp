@@ -16,6 +16,7 @@
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -485,8 +486,12 @@ TEST_F(FeedbackDay, FloorlyCountsOfThreeDigitsAreShownEvaluatedAndBookedWhole)
     const Shown shown[3] = {{"150", "125", "162.5"}, {"150", "125", "162.5"}, {"100", "50", "108"}};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(box(kFloorly, QStringLiteral("txtRep1In(%1)").arg(k))->text(), QString::fromUtf8(shown[k].first));
-        EXPECT_EQ(box(kFloorly, QStringLiteral("txtRep2In(%1)").arg(k))->text(), QString::fromUtf8(shown[k].second));
+        const char* counts[2] = {shown[k].first, shown[k].second};
+        for (int set = 0; set < 2; ++set) {
+            QLineEdit* entry = box(kFloorly, QStringLiteral("txtRep%1In(%2)").arg(set + 1).arg(k));
+            EXPECT_EQ(entry->text(), QString::fromUtf8(counts[set]));
+            EXPECT_TRUE(zuv::test::ShowsWhole(*entry)) << "none of it out of sight";
+        }
         EXPECT_EQ(label(kFloorly, QStringLiteral("lblMaxResult(%1)").arg(k))->text(),
                   QString::fromUtf8(shown[k].points));
     }

@@ -5,13 +5,12 @@
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace zuv::test {
@@ -175,16 +174,7 @@ TEST_F(GymWorkoutTest, ASixDigitWeightShowsWholeInItsBox)
         type(kGym, name, QStringLiteral("123456"));
         QLineEdit* weight = box(kGym, name);
         ASSERT_EQ(weight->text(), "123456");
-        // The room a line box gives its text: inside its frame and margins,
-        // less the two pixels it keeps on either side.
-        QStyleOptionFrame frame;
-        frame.initFrom(weight);
-        frame.lineWidth = weight->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, weight);
-        const QRect room = weight->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &frame, weight)
-                               .marginsRemoved(weight->textMargins())
-                               .adjusted(2, 0, -2, 0);
-        EXPECT_LE(weight->fontMetrics().horizontalAdvance(weight->text()), room.width()) << name;
+        EXPECT_TRUE(ShowsWhole(*weight)) << name;
     }
 }
 
