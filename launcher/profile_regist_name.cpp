@@ -45,9 +45,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect wher
   return l;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int maxLength, QRect where) {
+QLineEdit* box(QWidget* parent, const char* name, int length, QRect where) {
   auto* b = ui::named(new QLineEdit(parent), name);
-  b->setMaxLength(maxLength);
+  common::LimitTyping(b, length);
   b->setGeometry(where);
   return b;
 }

@@ -521,6 +521,16 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
         if (chart->isVisibleTo(&screen) && !InAChildWindow(chart, screen))
             JudgeChartTexts(chart, screen, image, scale, screenName, faults);
     }
+    // Qt's own maximum length cuts every text put into a box, the program's
+    // as well as the user's: a stored 150 in a box of two would read 15.
+    // The boxes keep their lengths for typing alone, shown or not.
+    constexpr int kUncut = 32767;
+    for (QLineEdit* line : screen.findChildren<QLineEdit*>()) {
+        if (line->maxLength() < kUncut && !InAChildWindow(line, screen))
+            faults << QStringLiteral("%1: %2 cuts every text put in to %3 characters")
+                          .arg(screenName, NameOf(line, screen))
+                          .arg(line->maxLength());
+    }
     return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
 }
 

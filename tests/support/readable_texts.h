@@ -10,7 +10,8 @@
 // ink: drawn above, it hides letters; drawn below, it gives them another
 // ground. A chart's texts (legend names, axis labels) are judged the same way
 // and must besides lie whole inside the chart, clear of one another, and be
-// tall enough to read.
+// tall enough to read. No entry box may cut a text the program puts in at
+// a length of its own.
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop

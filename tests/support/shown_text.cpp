@@ -9,6 +9,9 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 
 namespace zuv::test {
@@ -22,6 +25,18 @@ bool DrawnAsTyped(QLabel& label)
     const QImage plain = label.grab().toImage();
     label.setTextFormat(format);
     return shown == plain;
+}
+
+bool ShowsWhole(const QLineEdit& box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
+    const QRect room = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, &box)
+                           .marginsRemoved(box.textMargins())
+                           .adjusted(2, 0, -2, 0);
+    return box.fontMetrics().horizontalAdvance(box.text()) <= room.width();
 }
 
 QString ShownToolTip(const QWidget& control)

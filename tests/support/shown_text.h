@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace zuv::ui {
@@ -18,6 +19,11 @@ namespace zuv::test {
 // Whether the label draws its text as the same text drawn as plain text, on
 // the label's pixels.
 bool DrawnAsTyped(QLabel& label);
+
+// Whether the box's whole text fits the room the box gives it, so none of
+// it is scrolled out of sight: inside its frame and margins, less the two
+// pixels a line box keeps on either side.
+bool ShowsWhole(const QLineEdit& box);
 
 // The text the control's tooltip shows, as Qt's tooltip reads it.
 QString ShownToolTip(const QWidget& control);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTest>
 
 namespace zuv::tools::test {
 namespace {
@@ -110,7 +111,10 @@ TEST_F(MealPlanner, ACommaDroppedOnTheProteinBoxIsNamedBeforeTheLength)
     control<QCheckBox>(QStringLiteral("Check1"), 0)->click();
     control<QCheckBox>(QStringLiteral("Check1"), 1)->click();
     auto* protein = control<QLineEdit>(QStringLiteral("Text4"), 68);
-    ASSERT_EQ(protein->maxLength(), 2);
+    // Two characters typed: a third is refused.
+    protein->selectAll();
+    QTest::keyClicks(protein, QStringLiteral("555"));
+    ASSERT_EQ(protein->text(), QStringLiteral("55"));
     const QString before = protein->text();
 
     QMimeData data;

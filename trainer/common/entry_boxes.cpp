@@ -26,6 +26,9 @@ namespace zuv::common {
 
 namespace {
 
+// The box's property that holds its length (LimitTyping).
+constexpr const char* kTypingLimit = "typingLimit";
+
 // The character code a key press would insert, or nothing for a key that
 // inserts none or more than one (the latter are text put in at once).
 // Enter and Backspace are keys the filters see although they insert nothing.
@@ -118,8 +121,8 @@ void hideFor(QLineEdit* box)
 // drops.
 class DigitKeyFilter : public QObject {
 public:
-    DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next, int typingLimit)
-        : QObject(box), box_(box), variant_(variant), typing_(variant), next_(next), typingLimit_(typingLimit)
+    DigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
+        : QObject(box), box_(box), variant_(variant), typing_(variant), next_(next)
     {
         // Text the screen or an edit puts in ends a run of refused keys.
         QObject::connect(box, &QLineEdit::textChanged, this, [this] { typing_.endRun(); });
@@ -143,7 +146,7 @@ protected:
         default:
             break;
         }
-        if (!IsNumericVariant(variant_) || box_->isReadOnly())
+        if (box_->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::InputMethod:
@@ -183,7 +186,7 @@ private:
         } else if (note_ == nullptr || !note_->isVisible()) {
             typing_.endRun();
         }
-        if (IsNumericVariant(variant_) && !box_->isReadOnly()) {
+        if (!box_->isReadOnly()) {
             if (event.matches(QKeySequence::Paste)) {
                 take(QGuiApplication::clipboard()->text(), TextArrival::Pasted);
                 return true;
@@ -213,12 +216,16 @@ private:
         return true;
     }
 
-    // The characters the box takes from the user: its own length, or the
-    // screen's limit on typing where the box shows longer texts of its own.
-    int limit() const { return typingLimit_ > 0 ? typingLimit_ : box_->maxLength(); }
+    // The characters the box takes from the user: its length, or as many
+    // as a line edit holds where it was given none.
+    int limit() const
+    {
+        const QVariant length = box_->property(kTypingLimit);
+        return length.isValid() ? length.toInt() : box_->maxLength();
+    }
 
-    // What the rule makes of what is put in beside the text kept. A box
-    // would cut off what exceeds its length, which would change the number
+    // What the rule makes of what is put in beside the text kept. Taking
+    // only the part that fits the box's length would change the number
     // without a word: the rule refuses it instead.
     TextOutcome outcomeOf(const QString& text, const QString& kept, TextArrival arrival) const
     {
@@ -352,7 +359,6 @@ private:
     KeyFilterVariant variant_;
     BoxTyping typing_;
     QPointer<QWidget> next_;
-    int typingLimit_;
     QPointer<QLabel> note_; // the last note this box showed
 };
 
@@ -401,9 +407,14 @@ private:
 
 } // namespace
 
-void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next, int typingLimit)
+void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next)
 {
-    box->installEventFilter(new DigitKeyFilter(box, variant, next, typingLimit));
+    box->installEventFilter(new DigitKeyFilter(box, variant, next));
+}
+
+void LimitTyping(QLineEdit* box, int characters)
+{
+    box->setProperty(kTypingLimit, characters);
 }
 
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first)

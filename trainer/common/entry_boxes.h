@@ -7,7 +7,7 @@
 //   or only while it reads 0.
 // Keys that insert nothing (arrows, Delete, Home, Tab) and the editing
 // shortcuts (select all, copy, cut, undo) are not typed keys and pass
-// untouched, as in any line edit. Text a numeric box gets otherwise (a key
+// untouched, as in any line edit. Text a box gets otherwise (a key
 // that types several characters such as an emoji, an input method's commit,
 // a paste by shortcut, menu or middle button, a drop) passes its filter
 // whole or is refused whole with the note, so nothing the filter would not
@@ -27,10 +27,16 @@ class QWidget;
 namespace zuv::common {
 
 // next may be null for the variants that never move the focus, or to keep
-// the focus where it is. typingLimit, when above 0, is how many characters
-// the user may type or paste, for a box that shows longer texts the screen
-// writes itself; otherwise the box's own maximum length holds.
-void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next = nullptr, int typingLimit = 0);
+// the focus where it is. The filter holds what the user brings into the box
+// to the box's length (LimitTyping).
+void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* next = nullptr);
+
+// A box's length: how many characters the user may type, paste, drop or
+// compose into it, never a cut of the text the program puts in (a page
+// fill, a tick, a stored value shown again). Qt's own maximum length cuts
+// both, and a count of 150 shown in a box of two would read, and be stored
+// back, as 15: no box has one, and its key filter keeps this length.
+void LimitTyping(QLineEdit* box, int characters);
 
 // first runs before the text is selected, every time the box gets the focus.
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first = {});

@@ -129,6 +129,15 @@ std::string_view commaReason()
     return kCommaTooLongHint.substr(0, kCommaTooLongHint.find(", and"));
 }
 
+// The note for a text that would be longer than the box holds: a comma
+// the box took as its point is named, a name is no number.
+std::string_view tooLongHint(KeyFilterVariant variant, bool comma)
+{
+    if (!IsNumericVariant(variant))
+        return kNameTooLongHint;
+    return comma ? kCommaTooLongHint : kTooLongHint;
+}
+
 bool isBlankOrLineEnd(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
@@ -257,7 +266,7 @@ BoxTyping::Verdict BoxTyping::type(std::u16string_view text, int room, char16_t 
         return {outcome, runHint(text)};
     }
     if (room <= 0)
-        return {{}, std::string(key == kComma ? kCommaTooLongHint : kTooLongHint)};
+        return {{}, std::string(tooLongHint(variant_, key == kComma))};
     return {outcome, {}};
 }
 
@@ -307,14 +316,15 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
     // the box took as its point is named before the length: it may have
     // been meant otherwise ("1,500"), and it is what the user can mend.
     if (int(taken.size()) > room) {
-        const bool comma = text.find(kComma) != std::u16string_view::npos;
+        const bool comma = IsNumericVariant(variant) && text.find(kComma) != std::u16string_view::npos;
+        const std::string_view hint = tooLongHint(variant, comma);
         if (arrival == TextArrival::Typed)
-            return {{}, std::string(comma ? kCommaTooLongHint : kTooLongHint)};
+            return {{}, std::string(hint)};
         if (comma)
             return {{},
                     nothingPutIn(commaReason(), arrival,
                                  textName(text) + " has a comma and is then too long for this box")};
-        return {{}, nothingPutIn(kTooLongHint.substr(0, kTooLongHint.size() - 1), arrival, {})};
+        return {{}, nothingPutIn(hint.substr(0, hint.size() - 1), arrival, {})};
     }
     return {taken, {}};
 }

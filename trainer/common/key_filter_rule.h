@@ -77,6 +77,8 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
 inline constexpr std::string_view kTooLongHint = "The number is too long for this box.";
 inline constexpr std::string_view kCommaTooLongHint =
     "A comma counts as a point here, and the number is then too long for this box.";
+// The same for a name.
+inline constexpr std::string_view kNameTooLongHint = "The name is too long for this box.";
 
 // What a box makes of the keys typed into it one after another, and what the
 // user is told when one is refused, so a number is never changed without a
@@ -87,7 +89,7 @@ inline constexpr std::string_view kCommaTooLongHint =
 // refused characters lasts until the box ends it: another key, a click, the
 // focus gone or the note put away. A character that would make the text
 // longer than the box holds is refused with kTooLongHint (a comma with
-// kCommaTooLongHint).
+// kCommaTooLongHint, a name's with kNameTooLongHint).
 class BoxTyping {
 public:
     explicit BoxTyping(KeyFilterVariant variant) : variant_(variant) {}
@@ -112,9 +114,8 @@ private:
     std::string_view runReason_; // why the run was refused
 };
 
-// True for the variants that take digits (and points) only, so a box with
-// one of them takes pasted, dropped and composed text only through
-// FilterInsertedText.
+// True for the variants that take digits (and points) only, and so read a
+// comma as the point.
 bool IsNumericVariant(KeyFilterVariant variant);
 
 } // namespace zuv::common

@@ -7,6 +7,7 @@
 #include "platform/ui/measures.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_host.h"
+#include "trainer/common/entry_boxes.h"
 #include "trainer/frame/day_failure.h"
 #include "trainer/frame/main_window.h"
 
@@ -212,11 +213,11 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption)
     return frame;
 }
 
-QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points)
+QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double points)
 {
     auto* box = ui::named(new QLineEdit(parent), QString::fromUtf8(name));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaxLength(maxLength);
+    LimitTyping(box, length);
     box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);

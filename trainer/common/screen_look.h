@@ -65,8 +65,8 @@ QColor InkOn(const QColor& ground);
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, double points);
 // A framed box: its caption in the screen's ink.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
-// A right-aligned numeric entry box with a maximum length.
-QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int maxLength, double points = 11.25);
+// A right-aligned numeric entry box of `length` characters (LimitTyping).
+QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double points = 11.25);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
 // "<<Back" and "Forward >>": large buttons in Times New Roman 11.25.
 QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QString& caption);

@@ -158,9 +158,9 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(frame2_, 5280, 3900, 2900, 800);
     // The user types five characters at most; a text the screen writes
     // itself (a step turned into pounds) may be longer.
-    text1_ = common::MakeEntryBox(frame2_, "Text1", 32767);
+    text1_ = common::MakeEntryBox(frame2_, "Text1", kStepBoxLength);
     PlaceTwips(text1_, 150, 300, 1300, 400);
-    common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal, nullptr, kStepBoxLength);
+    common::InstallDigitKeyFilter(text1_, common::KeyFilterVariant::Decimal);
     connect(text1_, &QLineEdit::textChanged, this, [this] { stepEdited(); });
     lblMeasure_[0] = ui::named(new ui::Label(frame2_), "lblMeasure", 0);
     PlaceTwips(lblMeasure_[0], 1550, 340, 1300, 300);
@@ -169,9 +169,9 @@ frmEditExercise::frmEditExercise(ScreenSeat seat) : seat_(std::move(seat))
     PlaceTwips(frame5_, 8400, 3900, 2800, 800);
     // As the step box: typing is held to seven characters, a stored 1RM
     // (a load the direction raised, 40.603004) shows whole.
-    text2_ = common::MakeEntryBox(frame5_, "Text2", 32767);
+    text2_ = common::MakeEntryBox(frame5_, "Text2", kMaximumBoxLength);
     PlaceTwips(text2_, 150, 300, 1500, 400);
-    common::InstallDigitKeyFilter(text2_, common::KeyFilterVariant::Decimal, nullptr, kMaximumBoxLength);
+    common::InstallDigitKeyFilter(text2_, common::KeyFilterVariant::Decimal);
     connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (EditedExercise* e = current()) {
             e->maxW = basic::Val(text.toStdString());

@@ -38,11 +38,11 @@ double BoxValue(const QLineEdit* box)
     return basic::Val(box->text().toStdString());
 }
 
-QLineEdit* LimitBox(QGroupBox* frame, int index, int maxLength, const QString& caption, int top)
+QLineEdit* LimitBox(QGroupBox* frame, int index, int length, const QString& caption, int top)
 {
     auto* label = ui::named(new ui::Label(caption, frame), "lblText4", index);
     PlaceTwips(label, 180, top + 60, 4200, 330);
-    QLineEdit* box = common::MakeEntryBox(frame, "Text4", maxLength);
+    QLineEdit* box = common::MakeEntryBox(frame, "Text4", length);
     box->setObjectName(ui::Screen::arrayName(QStringLiteral("Text4"), index));
     PlaceTwips(box, 4500, top, 1100, 450);
     common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsAndPoint);
@@ -106,7 +106,6 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     mealNote->setWordWrap(true);
     PlaceTwips(mealNote, 180, 780, 8700, 600);
     txtNumMeal_ = ui::named(new QLineEdit(this), "txtNumMeal");
-    txtNumMeal_->setMaxLength(kMealTimeBoxLength);
     txtNumMeal_->hide();
 
     MakeSetupPicture(this, QStringLiteral("Image2"), seat_.database().parent_path() / "nutrition.gif", 6600, 5550);

@@ -70,12 +70,12 @@ frmSetRecovery::frmSetRecovery(ScreenSeat seat) : seat_(std::move(seat))
         PlaceOnFigure(figure, label, FigureBoxOfCaption(label->text()));
         // One typed character per box; a stored value such as 2.5 still shows
         // whole, so the limit is on typing, not on the text.
-        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 32767, 9);
+        QLineEdit* box = common::MakeEntryBox(this, "txtMname", 1, 9);
         box->setObjectName(ui::Screen::arrayName(QStringLiteral("txtMname"), b.index));
         ui::setPlainToolTip(box, Text(b.tooltip));
         box->setGeometry(label->x() + label->width() + 2, label->y() - 1, ui::twipsToPixels(450), label->height() + 2);
         box->raise();
-        common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint, nullptr, 1);
+        common::InstallDigitKeyFilter(box, common::KeyFilterVariant::DigitsOneToNineAndPoint);
         common::SelectAllOnFocus(box);
         box->installEventFilter(this);
         txtMname_[std::size_t(i)] = box;

@@ -30,7 +30,7 @@ QLineEdit* makeEntryBox(QWidget* page, const char* name, int meal, int row)
     box->setObjectName(ui::Screen::arrayName(QString::fromUtf8(name), meal));
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaxLength(3);
+    common::LimitTyping(box, 3);
     box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14.25, true));
     PlaceTwips(box, kBoxLefts[meal], kBoxTops[row], 600, 400);
     common::InstallDigitKeyFilter(box, common::KeyFilterVariant::Digits);

@@ -11,6 +11,7 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/screen_host.h"
 #include "platform/ui/screen_timer.h"
+#include "trainer/common/entry_boxes.h"
 #include "trainer/common/training_words.h"
 #include "trainer/frame/day_failure.h"
 #include "trainer/frame/day_route.h"
@@ -212,11 +213,11 @@ ui::Label* TrainingFeedback::makeResultLabel(QWidget* frame, int k, std::optiona
     return result;
 }
 
-QLineEdit* TrainingFeedback::makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength)
+QLineEdit* TrainingFeedback::makeEntryBox(QWidget* frame, const QString& name, int k, int length)
 {
     auto* box = new QLineEdit(frame);
     box->setObjectName(arrayName(name, k));
-    box->setMaxLength(maxLength);
+    common::LimitTyping(box, length);
     box->setAlignment(Qt::AlignRight);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(12);

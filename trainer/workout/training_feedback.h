@@ -82,8 +82,9 @@ protected:
     // Frame k's hidden result label, bound to the row's MaxWResult and cut
     // to one decimal (and held to `cap`, where one is given) at every change.
     ui::Label* makeResultLabel(QWidget* frame, int k, std::optional<double> cap = std::nullopt);
-    // An entry box of frame k for what was done, right-aligned.
-    static QLineEdit* makeEntryBox(QWidget* frame, const QString& name, int k, int maxLength);
+    // An entry box of frame k for what was done, right-aligned, of
+    // `length` characters (LimitTyping).
+    static QLineEdit* makeEntryBox(QWidget* frame, const QString& name, int k, int length);
     // A box that copies a set's prescription into its entries; the page
     // button clears them all before it turns the page.
     QCheckBox* makeAsDirectedBox(QWidget* frame, const QString& name, int k);

@@ -68,8 +68,9 @@ protected:
             QTest::keyClick(box_, c.key);
     }
 
-    // A new box in the place of the last, with the filter; no note in view.
-    void freshBox(V variant, int typingLimit = 0)
+    // A new box in the place of the last, with the filter and, above 0, its
+    // length; no note in view.
+    void freshBox(V variant, int length = 0)
     {
         if (QLabel* note = shownNote())
             note->hide();
@@ -78,15 +79,16 @@ protected:
         delete box_;
         box->show();
         box_ = box;
-        InstallDigitKeyFilter(box_, variant, next_, typingLimit);
+        InstallDigitKeyFilter(box_, variant, next_);
+        if (length > 0)
+            LimitTyping(box_, length);
     }
 
     // A key sequence typed into a fresh box of that kind holding text, the
     // caret at its end: the text and the note in view that result.
     struct Typing {
         V variant;
-        int maxLength;
-        int typingLimit; // 0: the box's length
+        int length; // the characters the user may bring in (LimitTyping)
         const char* text;
         const char* keys; // as TypeKeys spells them; {NoteGone}: the note's time is up
         const char* expected;
@@ -95,10 +97,9 @@ protected:
 
     void typeSequence(const Typing& t)
     {
-        SCOPED_TRACE(testing::Message() << "variant " << int(t.variant) << ", length " << t.maxLength << "/"
-                                        << t.typingLimit << ", text \"" << t.text << "\", keys \"" << t.keys << "\"");
-        freshBox(t.variant, t.typingLimit);
-        box_->setMaxLength(t.maxLength);
+        SCOPED_TRACE(testing::Message() << "variant " << int(t.variant) << ", length " << t.length << ", text \""
+                                        << t.text << "\", keys \"" << t.keys << "\"");
+        freshBox(t.variant, t.length);
         box_->setText(QString::fromUtf8(t.text));
         box_->setFocus();
         box_->end(false);
@@ -272,24 +273,23 @@ TEST_F(EntryBoxes, AWholeNumberBoxKeepsWhatCameBeforeARefusedSeparator)
 {
     const Typing cases[] = {
         // The pulse, the grams, the bench press: digits only, three long.
-        {V::Digits, 3, 0, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
-        {V::Digits, 3, 0, "", "72.5", "72", "Whole numbers only: 72 is kept, \".5\" was not typed."},
-        {V::Digits, 3, 0, "", "24,5", "24", "Whole numbers only: 24 is kept, \",5\" was not typed."},
-        {V::Digits, 3, 0, "", ",5", "", "Whole numbers only: \",5\" was not typed."},
-        {V::Digits, 3, 0, "", "1,000", "1", "Whole numbers only: 1 is kept, \",000\" was not typed."},
-        {V::Digits, 3, 0, "", "-5", "", "Only digits are taken here: \"-5\" was not typed."},
-        {V::DigitsEnterWhenFilled, 3, 0, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
-        {V::DigitsEnterToNext, 2, 0, "", "8,5", "8", "Whole numbers only: 8 is kept, \",5\" was not typed."},
-        {V::DigitsEnterToNextLetThrough, 2, 0, "1", "0.5", "10",
-         "Whole numbers only: 10 is kept, \".5\" was not typed."},
+        {V::Digits, 3, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        {V::Digits, 3, "", "72.5", "72", "Whole numbers only: 72 is kept, \".5\" was not typed."},
+        {V::Digits, 3, "", "24,5", "24", "Whole numbers only: 24 is kept, \",5\" was not typed."},
+        {V::Digits, 3, "", ",5", "", "Whole numbers only: \",5\" was not typed."},
+        {V::Digits, 3, "", "1,000", "1", "Whole numbers only: 1 is kept, \",000\" was not typed."},
+        {V::Digits, 3, "", "-5", "", "Only digits are taken here: \"-5\" was not typed."},
+        {V::DigitsEnterWhenFilled, 3, "", "72,5", "72", "Whole numbers only: 72 is kept, \",5\" was not typed."},
+        {V::DigitsEnterToNext, 2, "", "8,5", "8", "Whole numbers only: 8 is kept, \",5\" was not typed."},
+        {V::DigitsEnterToNextLetThrough, 2, "1", "0.5", "10", "Whole numbers only: 10 is kept, \".5\" was not typed."},
         // A key that edits without typing ends the run and puts the note
         // away, and so does the note's going: the digits are the user's again.
-        {V::Digits, 3, 0, "", "72,5{Backspace}3", "73", ""},
-        {V::Digits, 3, 0, "", "72,5{NoteGone}3", "723", ""},
-        {V::Digits, 3, 0, "", "72,5{Home}1", "172", ""},
-        {V::Digits, 3, 0, "120", "4{Ctrl+A}72", "72", ""},
+        {V::Digits, 3, "", "72,5{Backspace}3", "73", ""},
+        {V::Digits, 3, "", "72,5{NoteGone}3", "723", ""},
+        {V::Digits, 3, "", "72,5{Home}1", "172", ""},
+        {V::Digits, 3, "120", "4{Ctrl+A}72", "72", ""},
         // A letter is refused alone: no number is spelled with one.
-        {V::Digits, 3, 0, "", "7a5", "75", "Only digits are taken here."},
+        {V::Digits, 3, "", "7a5", "75", "Only digits are taken here."},
     };
     for (const Typing& t : cases)
         typeSequence(t);
@@ -300,20 +300,20 @@ TEST_F(EntryBoxes, AWholeNumberBoxKeepsWhatCameBeforeARefusedSeparator)
 TEST_F(EntryBoxes, ADecimalBoxTakesTheCommaAndNeverJoinsARefusedFraction)
 {
     const Typing cases[] = {
-        {V::DecimalEnterToNext, 5, 0, "", "72,5", "72.5", ""},
-        {V::DecimalEnterToNext, 5, 0, "", "72.5", "72.5", ""},
-        {V::Decimal, 7, 0, "", "96,5", "96.5", ""},
-        {V::DecimalEnterToNext, 5, 0, "", "7,5,5", "7.5",
+        {V::DecimalEnterToNext, 5, "", "72,5", "72.5", ""},
+        {V::DecimalEnterToNext, 5, "", "72.5", "72.5", ""},
+        {V::Decimal, 7, "", "96,5", "96.5", ""},
+        {V::DecimalEnterToNext, 5, "", "7,5,5", "7.5",
          "The number has its point already: 7.5 is kept, \",5\" was not typed."},
-        {V::DecimalEnterToNext, 5, 0, "", ",5", "",
+        {V::DecimalEnterToNext, 5, "", ",5", "",
          "Please type a digit before the point (0.5, not .5): \",5\" was not typed."},
-        {V::Decimal, 5, 0, "", ".5", "", "Please type a digit before the point (0.5, not .5): \".5\" was not typed."},
-        {V::DecimalEnterToNext, 5, 0, "", "1-5", "1",
+        {V::Decimal, 5, "", ".5", "", "Please type a digit before the point (0.5, not .5): \".5\" was not typed."},
+        {V::DecimalEnterToNext, 5, "", "1-5", "1",
          "Only digits and one point are taken here: 1 is kept, \"-5\" was not typed."},
-        {V::DecimalEnterToNext, 5, 0, "", ",{NoteGone}5", "5", ""},
+        {V::DecimalEnterToNext, 5, "", ",{NoteGone}5", "5", ""},
         // The boxes that take any number of points take the comma as one.
-        {V::DigitsAndPoint, 3, 0, "", "1,5", "1.5", ""},
-        {V::DigitsOneToNineAndPoint, 32767, 1, "", ",", ".", ""},
+        {V::DigitsAndPoint, 3, "", "1,5", "1.5", ""},
+        {V::DigitsOneToNineAndPoint, 1, "", ",", ".", ""},
     };
     for (const Typing& t : cases)
         typeSequence(t);
@@ -326,28 +326,28 @@ TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
     const char* tooLong = "The number is too long for this box.";
     const Typing cases[] = {
         // Recovery days: one typed character, whatever the box shows.
-        {V::DigitsOneToNineAndPoint, 32767, 1, "3", "4", "3", tooLong},
-        {V::DigitsOneToNineAndPoint, 32767, 1, "2.5", "{Ctrl+A}4", "4", ""},
+        {V::DigitsOneToNineAndPoint, 1, "3", "4", "3", tooLong},
+        {V::DigitsOneToNineAndPoint, 1, "2.5", "{Ctrl+A}4", "4", ""},
         // Repetitions: two.
-        {V::DigitsEnterToNext, 2, 0, "", "123", "12", tooLong},
+        {V::DigitsEnterToNext, 2, "", "123", "12", tooLong},
         // Pulse, grams, the bench press, height: three.
-        {V::Digits, 3, 0, "", "1234", "123", tooLong},
-        {V::DigitsEnterWhenFilled, 3, 0, "172", "5", "172", tooLong},
-        {V::Digits, 3, 0, "120", "{Ctrl+A}72", "72", ""},
+        {V::Digits, 3, "", "1234", "123", tooLong},
+        {V::DigitsEnterWhenFilled, 3, "172", "5", "172", tooLong},
+        {V::Digits, 3, "120", "{Ctrl+A}72", "72", ""},
         // Temperature: four.
-        {V::DecimalEnterToNext, 4, 0, "", "36.65", "36.6", tooLong},
+        {V::DecimalEnterToNext, 4, "", "36.65", "36.6", tooLong},
         // The protein per meal: two, any number of points.
-        {V::DigitsAndPoint, 2, 0, "", "72,", "72", kCommaTooLongHint.data()},
+        {V::DigitsAndPoint, 2, "", "72,", "72", kCommaTooLongHint.data()},
         // Weight: five. A comma the box would take as its point is named
         // before the length.
-        {V::DecimalEnterToNext, 5, 0, "", "72.255", "72.25", tooLong},
-        {V::DecimalEnterToNext, 5, 0, "", "72255,", "72255", kCommaTooLongHint.data()},
+        {V::DecimalEnterToNext, 5, "", "72.255", "72.25", tooLong},
+        {V::DecimalEnterToNext, 5, "", "72255,", "72255", kCommaTooLongHint.data()},
         // The weight step: five typed, a longer step in pounds shown.
-        {V::Decimal, 32767, 5, "2.22222222222222", "1", "2.22222222222222", tooLong},
-        {V::Decimal, 32767, 5, "2.22222222222222", "{Ctrl+A}2,5", "2.5", ""},
-        {V::Decimal, 32767, 5, "", "1.2345", "1.234", tooLong},
+        {V::Decimal, 5, "2.22222222222222", "1", "2.22222222222222", tooLong},
+        {V::Decimal, 5, "2.22222222222222", "{Ctrl+A}2,5", "2.5", ""},
+        {V::Decimal, 5, "", "1.2345", "1.234", tooLong},
         // The 1RM: seven, typed in front of what the box holds.
-        {V::Decimal, 7, 0, "80", "{Home}123456.5", "1234580", tooLong},
+        {V::Decimal, 7, "80", "{Home}123456.5", "1234580", tooLong},
     };
     for (const Typing& t : cases)
         typeSequence(t);
@@ -360,6 +360,52 @@ TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
     EXPECT_EQ(box_->text(), QString());
     ASSERT_NE(shownNote(), nullptr);
     EXPECT_EQ(shownNote()->text().toStdString(), "The number is too long for this box: nothing was pasted.");
+}
+
+// A box's length holds what the user brings in, never the text the program
+// puts in: a count or a weight longer than the box (a stored 150 in a box
+// of two) shows whole, a key that would make it longer still is refused,
+// and what is typed over it is held to the box's length.
+TEST_F(EntryBoxes, ALengthHoldsTheUserNeverTheProgramsText)
+{
+    const char* tooLong = "The number is too long for this box.";
+    const Typing cases[] = {
+        // The feedback's repetitions: two typed, a count of three shown.
+        {V::Digits, 2, "150", "", "150", ""},
+        {V::Digits, 2, "150", "0", "150", tooLong},
+        {V::Digits, 2, "150", "{Backspace}", "15", ""},
+        {V::Digits, 2, "150", "{Ctrl+A}125", "12", tooLong},
+        // The guided workout's first set: three typed, a stored 1500.
+        {V::DigitsEnterToNext, 3, "1500", "{Home}{Delete}", "500", ""},
+        // The grams eaten: three.
+        {V::Digits, 3, "1500", "{Ctrl+A}999", "999", ""},
+        // The weights lifted: six, a prescription of seven ticked.
+        {V::DecimalEnterToNextLetThrough, 6, "1234.56", "7", "1234.56", tooLong},
+    };
+    for (const Typing& t : cases)
+        typeSequence(t);
+}
+
+// The profile's name holds thirty characters, typed or pasted: a longer
+// name put in at once is refused whole with the note, never cut.
+TEST_F(EntryBoxes, ANameLongerThanItsBoxIsRefusedWhole)
+{
+    freshBox(V::NameEnterToNext, 30);
+    box_->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Kenneth Alexander Montgomery Jr"));
+    test::TypeKeys(box_, "{Ctrl+V}");
+    EXPECT_EQ(box_->text(), QString());
+    ASSERT_NE(shownNote(), nullptr);
+    EXPECT_EQ(shownNote()->text(), QStringLiteral("The name is too long for this box: nothing was pasted."));
+    shownNote()->hide();
+    QApplication::clipboard()->setText(QStringLiteral("Kenneth Montgomery"));
+    test::TypeKeys(box_, "{Ctrl+V} Jr");
+    EXPECT_EQ(box_->text(), QStringLiteral("Kenneth Montgomery Jr"));
+    EXPECT_EQ(shownNote(), nullptr);
+    test::TypeKeys(box_, " the Third");
+    EXPECT_EQ(box_->text(), QStringLiteral("Kenneth Montgomery Jr the Thir"));
+    ASSERT_NE(shownNote(), nullptr);
+    EXPECT_EQ(shownNote()->text(), QStringLiteral("The name is too long for this box."));
 }
 
 // Select all, copy, cut, paste, undo and redo do in a number box what they
@@ -396,8 +442,7 @@ TEST_F(EntryBoxes, EditingShortcutsWorkInEveryNumberBoxAsInAPlainLineEdit)
             plain.show();
             plain.setFocus();
             test::TypeKeys(&plain, c.keys, sent);
-            freshBox(c.variant);
-            box_->setMaxLength(c.maxLength);
+            freshBox(c.variant, c.maxLength);
             box_->setText(QString::fromUtf8(c.text));
             box_->setFocus();
             test::TypeKeys(box_, c.keys, sent);
@@ -491,9 +536,7 @@ TEST_F(EntryBoxes, TextPutInAtOncePassesTheFilterWhole)
     for (const TextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "way " << int(c.way) << ", variant " << int(c.variant) << ", text \""
                                         << c.text << "\", put \"" << c.put << "\"");
-        freshBox(c.variant);
-        if (c.variant == V::Digits)
-            box_->setMaxLength(3);
+        freshBox(c.variant, c.variant == V::Digits ? 3 : 0);
         if (auto* earlier = window_.findChild<QLabel*>(QStringLiteral("lblKeyHint")))
             earlier->hide();
         box_->setText(QString::fromUtf8(c.text));
@@ -634,8 +677,7 @@ TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
 {
     struct DropCase {
         V variant;
-        int maxLength;
-        int typingLimit; // 0: the box's length
+        int length; // the characters the user may bring in (LimitTyping)
         const char* text;
         const char* dropped;
         int at; // the caret place it is dropped on; -1 the end
@@ -645,43 +687,42 @@ TEST_F(DraggedText, ReplacesTheWholeNumberOrIsRefusedAsItEnters)
     const char* tooLong = "The number is too long for this box: nothing was dropped.";
     const DropCase cases[] = {
         // The 1RM holding 96, "72,5" dragged from an editor onto any place.
-        {V::Decimal, 7, 0, "96", "72,5", 0, "72.5", ""},
-        {V::Decimal, 7, 0, "96", "72,5", 1, "72.5", ""},
-        {V::Decimal, 7, 0, "96", "72,5", -1, "72.5", ""},
-        {V::Decimal, 7, 0, "96.5", "1.5", 2, "1.5", ""},
-        {V::Decimal, 7, 0, "96", " 72.5\r\n", -1, "72.5", ""},
-        {V::Decimal, 7, 0, "96", "abc", 1, "96",
+        {V::Decimal, 7, "96", "72,5", 0, "72.5", ""},
+        {V::Decimal, 7, "96", "72,5", 1, "72.5", ""},
+        {V::Decimal, 7, "96", "72,5", -1, "72.5", ""},
+        {V::Decimal, 7, "96.5", "1.5", 2, "1.5", ""},
+        {V::Decimal, 7, "96", " 72.5\r\n", -1, "72.5", ""},
+        {V::Decimal, 7, "96", "abc", 1, "96",
          "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
-        {V::Decimal, 7, 0, "96", ",5", 0, "96",
+        {V::Decimal, 7, "96", ",5", 0, "96",
          "Please type a digit before the point (0.5, not .5): nothing was dropped, \",5\" has a comma."},
-        {V::Decimal, 7, 0, "96", "7.2.5", 0, "96",
+        {V::Decimal, 7, "96", "7.2.5", 0, "96",
          "The number has its point already: nothing was dropped, \"7.2.5\" has a point."},
         // The first set's weight holding 0.
-        {V::DecimalEnterToNext, 5, 0, "0", "72,5", 0, "72.5", ""},
-        {V::DecimalEnterToNext, 5, 0, "0", "123456", 0, "0", tooLong},
+        {V::DecimalEnterToNext, 5, "0", "72,5", 0, "72.5", ""},
+        {V::DecimalEnterToNext, 5, "0", "123456", 0, "0", tooLong},
         // The step box, showing a longer step than the five typed.
-        {V::Decimal, 32767, 5, "2.22222222222222", "2,5", 3, "2.5", ""},
+        {V::Decimal, 5, "2.22222222222222", "2,5", 3, "2.5", ""},
         // The pulse: digits, three long; its old number makes no room.
-        {V::Digits, 3, 0, "60", "72", 1, "72", ""},
-        {V::Digits, 3, 0, "60", "1234", 0, "60", tooLong},
-        {V::Digits, 3, 0, "60", "72,5", 1, "60", "Whole numbers only: nothing was dropped, \"72,5\" has a comma."},
+        {V::Digits, 3, "60", "72", 1, "72", ""},
+        {V::Digits, 3, "60", "1234", 0, "60", tooLong},
+        {V::Digits, 3, "60", "72,5", 1, "60", "Whole numbers only: nothing was dropped, \"72,5\" has a comma."},
         // Refused for a character and for its length: the character is
         // named, as the user can mend it.
-        {V::Digits, 3, 0, "", "1234,5", 0, "", "Whole numbers only: nothing was dropped, \"1234,5\" has a comma."},
-        {V::DigitsOneToNineAndPoint, 32767, 1, "2", "10", 0, "2",
+        {V::Digits, 3, "", "1234,5", 0, "", "Whole numbers only: nothing was dropped, \"1234,5\" has a comma."},
+        {V::DigitsOneToNineAndPoint, 1, "2", "10", 0, "2",
          "Only the digits 1 to 9 and a point are taken here: nothing was dropped, \"10\" has a 0."},
-        {V::DigitsOneToNineAndPoint, 32767, 1, "2", "3", 0, "3", ""},
+        {V::DigitsOneToNineAndPoint, 1, "2", "3", 0, "3", ""},
         // Blanks alone bring no number, and are told like any text refused.
-        {V::Digits, 3, 0, "60", " \n", 0, "60",
+        {V::Digits, 3, "60", " \n", 0, "60",
          "Only digits are taken here: nothing was dropped, the text is blanks and line breaks only."},
-        {V::Decimal, 7, 0, "96", " ", 0, "96",
+        {V::Decimal, 7, "96", " ", 0, "96",
          "Only digits and one point are taken here: nothing was dropped, the text is blanks only."},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", text \"" << c.text << "\", dropped \""
                                         << c.dropped << "\" at " << c.at);
-        freshBox(c.variant, c.typingLimit);
-        box_->setMaxLength(c.maxLength);
+        freshBox(c.variant, c.length);
         box_->setText(QString::fromUtf8(c.text));
         QStringList edits; // what the screen hears, as it stores the number
         QObject::connect(box_, &QLineEdit::textEdited, box_, [&edits](const QString& text) { edits << text; });
@@ -712,8 +753,7 @@ TEST_F(DraggedText, EveryBoxWithALengthNamesACommaBeforeTheLength)
     struct BoxCase {
         const char* box; // the screen's box of that kind and length
         V variant;
-        int maxLength;
-        int typingLimit; // 0: the box's length
+        int length; // the characters the user may bring in (LimitTyping)
         const char* put;
         const char* expected; // the box's text after, from empty
         std::string note;     // "#" stands for ": nothing was dropped" or "pasted"
@@ -724,24 +764,23 @@ TEST_F(DraggedText, EveryBoxWithALengthNamesACommaBeforeTheLength)
                "\" has a comma and is then too long for this box.";
     };
     const BoxCase cases[] = {
-        {"mealplanner's protein per meal", V::DigitsAndPoint, 2, 0, "72,5", "", comma("72,5")},
-        {"the meals' hours a day", V::DigitsAndPoint, 1, 0, "3,5", "", comma("3,5")},
-        {"the energy limits", V::DigitsAndPoint, 4, 0, "1,500", "", comma("1,500")},
-        {"the energy limits", V::DigitsAndPoint, 4, 0, "72,5", "72.5", ""},
-        {"the energy limits", V::DigitsAndPoint, 4, 0, "15000", "", "The number is too long for this box#."},
-        {"the recovery days", V::DigitsOneToNineAndPoint, 32767, 1, "2,5", "", comma("2,5")},
-        {"the temperature", V::DecimalEnterToNext, 4, 0, "36,65", "", comma("36,65")},
-        {"the feedback's weights", V::DecimalEnterToNextLetThrough, 6, 0, "1234,56", "", comma("1234,56")},
-        {"the weight step", V::Decimal, 32767, 5, "2,2222", "", comma("2,2222")},
-        {"the pulse", V::Digits, 3, 0, "72,5", "", "Whole numbers only#, \"72,5\" has a comma."},
-        {"the repetitions", V::DigitsEnterToNext, 2, 0, "1,500", "", "Whole numbers only#, \"1,500\" has a comma."},
+        {"mealplanner's protein per meal", V::DigitsAndPoint, 2, "72,5", "", comma("72,5")},
+        {"the meals' hours a day", V::DigitsAndPoint, 1, "3,5", "", comma("3,5")},
+        {"the energy limits", V::DigitsAndPoint, 4, "1,500", "", comma("1,500")},
+        {"the energy limits", V::DigitsAndPoint, 4, "72,5", "72.5", ""},
+        {"the energy limits", V::DigitsAndPoint, 4, "15000", "", "The number is too long for this box#."},
+        {"the recovery days", V::DigitsOneToNineAndPoint, 1, "2,5", "", comma("2,5")},
+        {"the temperature", V::DecimalEnterToNext, 4, "36,65", "", comma("36,65")},
+        {"the feedback's weights", V::DecimalEnterToNextLetThrough, 6, "1234,56", "", comma("1234,56")},
+        {"the weight step", V::Decimal, 5, "2,2222", "", comma("2,2222")},
+        {"the pulse", V::Digits, 3, "72,5", "", "Whole numbers only#, \"72,5\" has a comma."},
+        {"the repetitions", V::DigitsEnterToNext, 2, "1,500", "", "Whole numbers only#, \"1,500\" has a comma."},
     };
     for (const BoxCase& c : cases) {
         for (const bool dropped : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << c.box << ", " << (dropped ? "dropped" : "pasted") << " \"" << c.put << "\"");
-            freshBox(c.variant, c.typingLimit);
-            box_->setMaxLength(c.maxLength);
+            freshBox(c.variant, c.length);
             box_->setFocus();
             const QString put = QString::fromUtf8(c.put);
             if (dropped) {
@@ -779,8 +818,7 @@ TEST_F(DraggedText, EveryRefusedDragIsToldWhateverWasTakenBefore)
         {"abc", true, "75", "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
         {"abc", true, "75", "Only digits and one point are taken here: nothing was dropped, \"abc\" has a letter."},
     };
-    freshBox(V::DecimalEnterToNext);
-    box_->setMaxLength(5);
+    freshBox(V::DecimalEnterToNext, 5);
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "dragged \"" << s.dragged << "\", dropped " << s.dropped);
         if (QLabel* note = shownNote())

@@ -29,6 +29,7 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/start_screen.h"
 #include "trainer/frame/trainer_program.h"
+#include "trainer/records/records_evaluation.h"
 #include "trainer/setup/catalogue_editor.h"
 #include "trainer/sheets/gym_sheet.h"
 
@@ -307,12 +308,16 @@ protected:
         startRun(on.value_or(dateOf(day)));
         if (yesterdayTrained && atHome_) {
             expectScreen("frmPrint2Floorly");
-            // Set 1 as prescribed, set 2 a little short: a "30" or "10"
-            // row counts a share of set 2, a marked row set 1 alone.
-            const int rows = std::min(int(workList().size()), 4);
-            for (int k = 0; k < rows; ++k) {
-                type("txtRep1In", caption("lblReps", k), k);
-                type("txtRep2In", QString::number(std::max(caption("lblReps2", k).toInt() - 1, 0)), k);
+            if (homeResults_) {
+                homeResults_();
+            } else {
+                // Set 1 as prescribed, set 2 a little short: a "30" or "10"
+                // row counts a share of set 2, a marked row set 1 alone.
+                const int rows = std::min(int(workList().size()), 4);
+                for (int k = 0; k < rows; ++k) {
+                    type("txtRep1In", caption("lblReps", k), k);
+                    type("txtRep2In", QString::number(std::max(caption("lblReps2", k).toInt() - 1, 0)), k);
+                }
             }
             if (feedbackPageShown_)
                 feedbackPageShown_();
@@ -592,6 +597,8 @@ protected:
     std::function<void()> sheetShown_;
     std::function<void()> feedbackPageShown_;
     std::function<void()> exerciseShown_;
+    // The home results entered on the feedback page, in place of the usual.
+    std::function<void()> homeResults_;
     // Set, the day's drive stops at the first critical box (DayStopped).
     bool stopAtFailure_ = false;
     struct DayStopped {};
@@ -1316,6 +1323,187 @@ TEST_P(ChangedWayOfLoad, IsBookedByTheNextFeedbackAndCountedFromThenOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ChangedWayOfLoad, ::testing::Values("g", "ounce"),
+                         [](const auto& info) { return std::string(info.param) == "g" ? "Kilograms" : "Pounds"; });
+
+// A user who trains at home as directed day after day, in kilograms ("g")
+// and in pounds ("ounce"), while the counts of his exercises pass 99 and go
+// on. On one day he types his sets into the guided workout, which shows
+// them again when he goes back an exercise; the next START's feedback page
+// shows them whole, and he types his second set there once more. On the
+// next day he ticks both sets as directed on the feedback page. Every day
+// is booked as the whole counts give it: no count of 100 or more is cut to
+// its first digits and booked as a miss.
+class HomeCountsPastNinetyNine : public DailyLoop, public ::testing::WithParamInterface<const char*> {
+protected:
+    // A row of yesterday's work list as the feedback booked it.
+    struct BookedRow {
+        std::string name;
+        std::string method;
+        int planned[2] = {0, 0}; // R1, R2
+        int done[2] = {0, 0};    // Rin1, Rin2
+        double result = 0;       // MaxWResult
+    };
+    std::vector<BookedRow> bookedRows()
+    {
+        std::vector<BookedRow> rows;
+        db::Database db = master();
+        for (db::Recordset rs = db.openRecordset("11"); !rs.eof(); rs.moveNext()) {
+            BookedRow row;
+            row.name = rs.field("Tname").toString();
+            row.method = rs.field("Tmethod").toString();
+            for (int set = 0; set < 2; ++set) {
+                const std::string n = std::to_string(set + 1);
+                row.planned[set] = int(rs.field("R" + n).toDouble());
+                row.done[set] = rs.field("Rin" + n).isNullOrEmpty() ? 0 : int(rs.field("Rin" + n).toDouble());
+            }
+            row.result = rs.field("MaxWResult").toDouble();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // Every home exercise a little below 100 repetitions, kept there on the
+    // day it is first directed.
+    void startBelowAHundred()
+    {
+        db::Database db = master();
+        for (db::Recordset rs = db.openRecordset("15"); !rs.eof(); rs.moveNext()) {
+            if (!direction::isFloorlyExercise(rs.field("Tname").toString()))
+                continue;
+            rs.edit();
+            rs.setField("MaxW", 92.0);
+            rs.setField("Growth", direction::growth_code::kKeepLoad);
+            rs.update();
+        }
+    }
+    // Typed key by key over what the box holds, as the user types.
+    static void typeOver(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        settle();
+    }
+    // The second set's box of the guided workout and the feedback's boxes
+    // take two typed characters.
+    static bool typeable(const QString& count) { return count.size() <= 2; }
+
+    // The guided workout: both sets typed as shown; the exercise before is
+    // looked at again on the way.
+    void typeIntoTheWorkout(Date on)
+    {
+        QString before; // the first set typed for the exercise before
+        exerciseShown_ = [&] {
+            const QString first = caption("lblRep1Out", -1), second = caption("lblRep2Out", -1);
+            typeOver(control<QLineEdit>("txtRep1In"), first);
+            if (typeable(second))
+                typeOver(control<QLineEdit>("txtRep2In"), second);
+            EXPECT_EQ(control<QLineEdit>("txtRep1In")->text(), first) << "typed";
+            if (!before.isEmpty()) {
+                click("Command1");
+                EXPECT_EQ(control<QLineEdit>("txtRep1In")->text(), before) << "shown again";
+                click("cmdNext");
+                EXPECT_EQ(control<QLineEdit>("txtRep1In")->text(), first) << "shown again";
+            }
+            before = first;
+        };
+        workout(on);
+        exerciseShown_ = nullptr;
+    }
+    // The feedback page, on both its pages: after a typed workout its
+    // entries stand whole and the second set is typed once more (ticked
+    // where it has more digits than the box takes); otherwise both sets
+    // are ticked as directed.
+    void enterHomeResults(bool typedInTheWorkout)
+    {
+        const int rows = int(workList().size());
+        for (int page = 0; page * 4 < rows && page < 2; ++page) {
+            if (page == 1)
+                click("cmdNext");
+            for (int k = 0; k < 4 && page * 4 + k < rows; ++k) {
+                const QString first = caption("lblReps", k), second = caption("lblReps2", k);
+                if (typedInTheWorkout) {
+                    EXPECT_EQ(control<QLineEdit>("txtRep1In", k)->text(), first) << "as typed in the workout";
+                    if (typeable(second))
+                        typeOver(control<QLineEdit>("txtRep2In", k), second);
+                    else
+                        click("Check2", k);
+                } else {
+                    click("Check1", k);
+                    click("Check2", k);
+                }
+                EXPECT_EQ(control<QLineEdit>("txtRep1In", k)->text(), first);
+                EXPECT_EQ(control<QLineEdit>("txtRep2In", k)->text(), second);
+            }
+        }
+    }
+};
+
+TEST_P(HomeCountsPastNinetyNine, AreShownAndBookedWholeDayAfterDay)
+{
+    setWeightUnit(GetParam());
+    firstRunSetup();
+    if (HasFatalFailure())
+        return;
+    startBelowAHundred();
+    atHome_ = true;
+
+    std::map<std::string, std::vector<int>> directed; // exercise -> its first sets, day after day
+    int wholeTyped = 0, wholeTicked = 0;              // rows of 100 or more booked each way
+    bool yesterdayTrained = false;
+    bool typedYesterday = false;
+    for (int d = 0; d < 7; ++d) {
+        const Day& day = kMonth[std::size_t(d)];
+        SCOPED_TRACE(testing::Message() << GetParam() << ", day " << day.number);
+        if (d > 0) {
+            const std::map<std::string, CatalogueEntry> before = catalogue();
+            homeResults_ = [&] { enterHomeResults(typedYesterday); };
+            giveFeedback(day, yesterdayTrained);
+            homeResults_ = nullptr;
+            if (HasFatalFailure())
+                return;
+            const std::map<std::string, CatalogueEntry> after = catalogue();
+            for (const BookedRow& row : yesterdayTrained ? bookedRows() : std::vector<BookedRow>{}) {
+                SCOPED_TRACE(row.name);
+                EXPECT_EQ(row.done[0], row.planned[0]);
+                EXPECT_EQ(row.done[1], row.planned[1]);
+                const std::string points =
+                    training::evaluateFloorlyResult({std::to_string(row.planned[0]), std::to_string(row.planned[1]),
+                                                     std::to_string(row.planned[0]), row.method})
+                        .points;
+                const float whole = QString::fromStdString(points).toFloat();
+                EXPECT_FLOAT_EQ(float(row.result), whole);
+                EXPECT_EQ(historyCell(row.name), trainer::HistoryCell(whole, row.method));
+                EXPECT_EQ(after.at(row.name).growth, 100) << "done as directed";
+                EXPECT_EQ(after.at(row.name).notice, before.at(row.name).notice) << "no miss";
+                if (row.planned[0] >= 100)
+                    ++(typedYesterday ? wholeTyped : wholeTicked);
+            }
+        }
+        makeDirection(day);
+        if (HasFatalFailure())
+            return;
+        yesterdayTrained = trainedToday_;
+        typedYesterday = d % 2 == 0;
+        for (const BookedRow& row : bookedRows())
+            directed[row.name].push_back(row.planned[0]);
+        if (trainedToday_ && typedYesterday)
+            typeIntoTheWorkout(dateOf(day));
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(answers_.failures.empty()) << seen();
+    // The counts passed 99: an exercise directed 99 or fewer repetitions
+    // came back with 100 or more.
+    const auto crossed = std::count_if(directed.begin(), directed.end(), [](const auto& entry) {
+        const std::vector<int>& sets = entry.second;
+        return sets.front() < 100 && sets.back() >= 100;
+    });
+    EXPECT_GT(crossed, 0);
+    EXPECT_GT(wholeTyped, 0) << "rows of 100 or more typed";
+    EXPECT_GT(wholeTicked, 0) << "rows of 100 or more ticked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HomeCountsPastNinetyNine, ::testing::Values("g", "ounce"),
                          [](const auto& info) { return std::string(info.param) == "g" ? "Kilograms" : "Pounds"; });
 
 } // namespace

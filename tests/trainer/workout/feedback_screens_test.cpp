@@ -16,6 +16,7 @@
 #include "tests/support/faulty_vfs.h"
 #include "tests/support/installation_folder.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "trainer/frame/main_window.h"
 #include "trainer/frame/run_state.h"
 #include "trainer/frame/screen_registry.h"
@@ -56,6 +57,7 @@ struct Exercise {
     std::string name;
     float weight;
     std::string method;
+    std::string unit = "kg(kilogram)";
 };
 
 class FeedbackDay : public ::testing::Test {
@@ -120,7 +122,7 @@ protected:
             list.setField("TargetPart", Variant(std::string("Pecs")));
             list.setField("Weight", Variant(e.weight));
             list.setField("Tmethod", Variant(e.method));
-            list.setField("MeasureW", Variant(std::string("kg(kilogram)")));
+            list.setField("MeasureW", Variant(e.unit));
             list.update();
         }
     }
@@ -376,6 +378,133 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
         EXPECT_EQ(lastHistoryCell(names[5]), sixty);
         host_->unload(kNutrition);
         settle();
+    }
+}
+
+// A count above 60 of any length that reaches the page without typing, as
+// the handheld's file or the guided workout left it in the work list, is
+// held to 60 with the message and booked so, in kilograms and in pounds:
+// never cut to its first two digits first, which would book 15 for 150.
+struct StoredCount {
+    const char* name;
+    const char* count;
+    bool handheld; // from the handheld's file, else stored by the guided workout
+    const char* unit;
+};
+
+void PrintTo(const StoredCount& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredGymCount : public FeedbackDay, public ::testing::WithParamInterface<StoredCount> {};
+
+TEST_P(StoredGymCount, IsHeldToSixtyWithTheMessageAndBookedSo)
+{
+    const StoredCount& c = GetParam();
+    const std::vector<std::string> names = catalogueNames(false, 2);
+    ASSERT_EQ(names.size(), 2u);
+    // Row 0 reports the count, row 1 the 60 it stands for; both at 50.
+    planDay({{names[0], 100, "Straight", c.unit}, {names[1], 100, "Straight", c.unit}});
+    const std::string counts[2] = {c.count, "60"};
+    if (c.handheld) {
+        storeHandheldRows({{"1", "1", names[0], "50", " ", " ", counts[0], " ", " "},
+                           {"2", "2", names[1], "50", " ", " ", counts[1], " ", " "}});
+    } else {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        for (const std::string& count : counts) {
+            list.edit();
+            list.setField("Sin1", Variant(50.0));
+            list.setField("Rin1", Variant(int16_t(std::stoi(count))));
+            list.update();
+            list.moveNext();
+        }
+    }
+    load(kGym);
+    if (c.handheld)
+        importHandheldRows(kGym);
+
+    const std::vector<QString> said = messages();
+    EXPECT_EQ(std::count(said.begin(), said.end(), QStringLiteral("最大挙上回数は60回に設定されています。")), 1);
+    EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("60"));
+    EXPECT_EQ(workField(0, "Rin1").toDouble(), 60);
+    EXPECT_EQ(label(kGym, "lblMaxResult(0)")->text(), label(kGym, "lblMaxResult(1)")->text());
+    click(kGym, "cmdEnd");
+    ASSERT_NE(screen(kNutrition), nullptr);
+    EXPECT_EQ(lastHistoryCell(names[0]), lastHistoryCell(names[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StoredGymCount,
+    ::testing::Values(StoredCount{"HundredFromTheHandheld", "100", true, "kg(kilogram)"},
+                      StoredCount{"HundredFiftyFromTheHandheld", "150", true, "kg(kilogram)"},
+                      StoredCount{"HundredFiftyFromTheHandheldInPounds", "150", true, "lb(pound)"},
+                      StoredCount{"SixHundredTenFromTheHandheld", "610", true, "kg(kilogram)"},
+                      StoredCount{"TheLargestTheHandheldGivesInPounds", "32767", true, "lb(pound)"},
+                      StoredCount{"HundredFiftyFromTheGuidedWorkout", "150", false, "kg(kilogram)"},
+                      StoredCount{"HundredFiftyFromTheGuidedWorkoutInPounds", "150", false, "lb(pound)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A home count of 100 or more is shown, worked out and booked whole, however
+// it reaches a box that takes two typed characters: ticked as directed,
+// stored by the guided workout (whose first set takes three), or standing
+// beside a second set typed on the page.
+TEST_F(FeedbackDay, FloorlyCountsOfThreeDigitsAreShownEvaluatedAndBookedWhole)
+{
+    const std::vector<std::string> names = catalogueNames(true, 3);
+    ASSERT_EQ(names.size(), 3u);
+    planDay({{names[0], 150, "30"}, {names[1], 150, "30"}, {names[2], 100, "10"}});
+    {
+        // As the guided workout stores what was typed there.
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        list.moveNext();
+        list.edit();
+        list.setField("Rin1", Variant(int16_t(150)));
+        list.setField("Rin2", Variant(int16_t(125)));
+        list.update();
+        list.moveNext();
+        list.edit();
+        list.setField("Rin1", Variant(int16_t(100)));
+        list.update();
+    }
+    load(kFloorly);
+    EXPECT_EQ(label(kFloorly, "lblReps(0)")->text(), QStringLiteral("150"));
+    EXPECT_EQ(label(kFloorly, "lblReps2(0)")->text(), QStringLiteral("125"));
+
+    tick(kFloorly, "Check1(0)");
+    tick(kFloorly, "Check2(0)");
+    type(kFloorly, "txtRep2In(2)", "50");
+    struct Shown {
+        const char* first;
+        const char* second;
+        const char* points;
+    };
+    const Shown shown[3] = {{"150", "125", "162.5"}, {"150", "125", "162.5"}, {"100", "50", "108"}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const char* counts[2] = {shown[k].first, shown[k].second};
+        for (int set = 0; set < 2; ++set) {
+            QLineEdit* entry = box(kFloorly, QStringLiteral("txtRep%1In(%2)").arg(set + 1).arg(k));
+            EXPECT_EQ(entry->text(), QString::fromUtf8(counts[set]));
+            EXPECT_TRUE(zuv::test::ShowsWhole(*entry)) << "none of it out of sight";
+        }
+        EXPECT_EQ(label(kFloorly, QStringLiteral("lblMaxResult(%1)").arg(k))->text(),
+                  QString::fromUtf8(shown[k].points));
+    }
+
+    click(kFloorly, "cmdEnd");
+    ASSERT_NE(screen(kNutrition), nullptr);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(workField(k, "Rin1").toDouble(), std::stod(shown[k].first));
+        EXPECT_EQ(workField(k, "Rin2").toDouble(), std::stod(shown[k].second));
+        EXPECT_EQ(lastHistoryCell(names[std::size_t(k)]),
+                  Variant(" " + std::string(shown[k].points) + (k < 2 ? "/30" : "/10")));
+        EXPECT_EQ(exerciseField(names[std::size_t(k)], "Growth").toDouble(), 100) << "done as directed";
     }
 }
 

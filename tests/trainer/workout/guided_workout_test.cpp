@@ -5,13 +5,12 @@
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
 #include "tests/support/readable_texts.h"
+#include "tests/support/shown_text.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace zuv::test {
@@ -175,16 +174,7 @@ TEST_F(GymWorkoutTest, ASixDigitWeightShowsWholeInItsBox)
         type(kGym, name, QStringLiteral("123456"));
         QLineEdit* weight = box(kGym, name);
         ASSERT_EQ(weight->text(), "123456");
-        // The room a line box gives its text: inside its frame and margins,
-        // less the two pixels it keeps on either side.
-        QStyleOptionFrame frame;
-        frame.initFrom(weight);
-        frame.lineWidth = weight->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, weight);
-        const QRect room = weight->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &frame, weight)
-                               .marginsRemoved(weight->textMargins())
-                               .adjusted(2, 0, -2, 0);
-        EXPECT_LE(weight->fontMetrics().horizontalAdvance(weight->text()), room.width()) << name;
+        EXPECT_TRUE(ShowsWhole(*weight)) << name;
     }
 }
 
@@ -234,6 +224,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedBaseWeight, ::testing::Values("1e999", "1
            : stored == "1e300" ? std::string("BeyondAnyLoad")
                                : std::string("BelowNothing");
 });
+
+// A count the work list holds with more digits than its box takes shows
+// whole in the guided workout and stays as stored when the user moves on:
+// a feedback's tick stores a home prescription of 125 where the second set
+// takes two typed characters, the handheld a gym count of 150 where each
+// set takes two. The boxes' lengths hold typing only.
+struct StoredEntry {
+    const char* name;
+    bool floorly;
+    const char* box;
+    const char* field;
+    int16_t count;
+};
+
+void PrintTo(const StoredEntry& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredEntryInTheWorkout : public TrainingRunFixture, public ::testing::WithParamInterface<StoredEntry> {};
+
+TEST_P(StoredEntryInTheWorkout, ShowsWholeAndStaysAsStored)
+{
+    const StoredEntry& c = GetParam();
+    if (c.floorly)
+        setWorkList({{90, "(FL)Push-up", 150, "30"}, {91, "(FL)Wide Push-up", 10, "10"}});
+    else
+        setWorkList({{1, "Bench Press(standard)", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    {
+        db::Database db = temp();
+        db::Recordset list = db.openRecordset("11");
+        list.moveFirst();
+        list.edit();
+        list.setField(c.field, c.count);
+        list.update();
+    }
+    startRun(c.floorly);
+    intoWorkout();
+    const QString screenName = c.floorly ? kFloorly : kGym;
+    ASSERT_TRUE(program->host().isLoaded(screenName));
+    EXPECT_EQ(box(screenName, QString::fromUtf8(c.box))->text(), QString::number(c.count));
+    click(screenName, QStringLiteral("cmdNext"));
+    EXPECT_EQ(workField(0, c.field).toDouble(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, StoredEntryInTheWorkout,
+                         ::testing::Values(StoredEntry{"HomeFirstSet", true, "txtRep1In", "Rin1", 1500},
+                                           StoredEntry{"HomeSecondSet", true, "txtRep2In", "Rin2", 125},
+                                           StoredEntry{"GymFirstSet", false, "txtRep1In", "Rin1", 150},
+                                           StoredEntry{"GymThirdSet", false, "txtRep3In", "Rin3", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FloorlyWorkoutTest : public TrainingRunFixture {
 protected:
