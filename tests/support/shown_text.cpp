@@ -3,13 +3,16 @@
 
 #include "platform/ui/chart.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace zuv::test {
 
@@ -22,6 +25,22 @@ bool DrawnAsTyped(QLabel& label)
     const QImage plain = label.grab().toImage();
     label.setTextFormat(format);
     return shown == plain;
+}
+
+QString BoxTextDrawnAsTyped(const std::function<void()>& act)
+{
+    QString shown;
+    // Queued before the act, it runs in the box's own event loop.
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr && DrawnAsTyped(*label))
+                shown = label->text();
+            box->accept();
+        }
+    });
+    act();
+    return shown;
 }
 
 QString ShownToolTip(const QWidget& control)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -18,6 +20,11 @@ namespace zuv::test {
 // Whether the label draws its text as the same text drawn as plain text, on
 // the label's pixels.
 bool DrawnAsTyped(QLabel& label);
+
+// Runs the act, which brings up a message box with an event loop of its
+// own, and closes the box: the box's text where the box draws it as typed;
+// "" where it draws it otherwise, or where no box came up.
+QString BoxTextDrawnAsTyped(const std::function<void()>& act);
 
 // The text the control's tooltip shows, as Qt's tooltip reads it.
 QString ShownToolTip(const QWidget& control);

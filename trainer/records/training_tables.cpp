@@ -175,9 +175,12 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
         const std::string* text = weight.stringIf();
         weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseFiniteNumber(*text));
         // No load reads as 0, which the prescription tells by the
-        // exercise's name as a load not above 0.
-        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(weight.numberOrZero()),
-                          textIn(row.field("MeasureW")), textIn(row.field("Tmethod")), weightIsText};
+        // exercise's name as a load not above 0. A text is told as such and
+        // never read for the number it starts with: "1e999 kg" would end in
+        // a bare "Overflow".
+        const float load = weightIsText ? 0.0f : static_cast<float>(weight.numberOrZero());
+        return GymWorkRow{textIn(row.field("Tname")), load, textIn(row.field("MeasureW")), textIn(row.field("Tmethod")),
+                          weightIsText};
     });
     std::set<std::string, std::less<>> names;
     for (const GymWorkRow& row : rows)
