@@ -267,15 +267,16 @@ TEST_F(FolderChooserStart, AfterTheUserLooksElsewhereTheListStaysWhereTheyLeftIt
              QScrollBar& bar = *tree.verticalScrollBar();
              QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubPage));
          }},
-        {"clicks the bar's up arrow", false,
+        {"clicks the bar's up arrow ten times", false,
          [](QTreeView& tree) {
              QScrollBar& bar = *tree.verticalScrollBar();
-             QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubLine));
+             for (int i = 0; i < 10; ++i)
+                 QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubLine));
          }},
-        {"turns the wheel up", false,
+        {"turns the wheel up four notches", false,
          [](QTreeView& tree) {
              const QPoint at = tree.viewport()->rect().center();
-             QWheelEvent wheel(at, tree.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+             QWheelEvent wheel(at, tree.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 4 * 120), Qt::NoButton, {},
                                Qt::NoScrollPhase, false);
              QApplication::sendEvent(tree.viewport(), &wheel);
          }},
