@@ -11,9 +11,8 @@ source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # By its real path, as scripts/zuv names its build folder. Root's cases give
 # the folder to another user, who may not even pass through root's own temp
 # folder (a login's TMPDIR may be root's alone): as root it is made in the
-# temp folder every user shares. Root's runs get a TMPDIR of root's alone,
-# as such a login has, so those cases hold on any machine, not only where
-# root's TMPDIR happens to be shared.
+# temp folder every user shares, and root's own runs are given a TMPDIR only
+# root may enter, so that those cases meet such a login wherever they run.
 roots_temp=""
 if [ "$(id -u)" -eq 0 ]; then
   roots_temp=$(realpath "$(mktemp -d -p /tmp)")
