@@ -374,7 +374,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedGaugeValues,
                          ::testing::Values(DamagedResult{"AWord", "lots", false},
                                            DamagedResult{"AWordWithASetMethod", "heavy/Straight", false},
                                            DamagedResult{"TooLargeForTheGauge", "1e308/Straight", true},
-                                           DamagedResult{"BeyondAnyLoad", "10000001/Straight", false}),
+                                           DamagedResult{"BeyondAnyLoad", "10000001/Straight", false},
+                                           DamagedResult{"BeyondAnyNumber", "1e999/Straight", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,13 +11,18 @@ source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # By its real path, as scripts/zuv names its build folder. Root's cases give
 # the folder to another user, who may not even pass through root's own temp
 # folder (a login's TMPDIR may be root's alone): as root it is made in the
-# temp folder every user shares.
+# temp folder every user shares, and root's own runs are given a TMPDIR only
+# root may enter, so that those cases meet such a login wherever they run.
+roots_temp=""
 if [ "$(id -u)" -eq 0 ]; then
+  roots_temp=$(realpath "$(mktemp -d -p /tmp)")
+  chmod 700 "$roots_temp"
+  export TMPDIR=$roots_temp
   work=$(realpath "$(mktemp -d -p /tmp)")
 else
   work=$(realpath "$(mktemp -d)")
 fi
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work" ${roots_temp:+"$roots_temp"}' EXIT
 calls="$work/calls"
 : >"$calls"
 

@@ -3,6 +3,7 @@
 
 #include "platform/ui/chart.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QMessageBox>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace zuv::test {
 
@@ -37,6 +40,22 @@ bool ShowsWhole(const QLineEdit& box)
                            .marginsRemoved(box.textMargins())
                            .adjusted(2, 0, -2, 0);
     return box.fontMetrics().horizontalAdvance(box.text()) <= room.width();
+}
+
+QString BoxTextDrawnAsTyped(const std::function<void()>& act)
+{
+    QString shown;
+    // Queued before the act, it runs in the box's own event loop.
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr && DrawnAsTyped(*label))
+                shown = label->text();
+            box->accept();
+        }
+    });
+    act();
+    return shown;
 }
 
 QString ShownToolTip(const QWidget& control)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -24,6 +26,10 @@ bool DrawnAsTyped(QLabel& label);
 // it is scrolled out of sight: inside its frame and margins, less the two
 // pixels a line box keeps on either side.
 bool ShowsWhole(const QLineEdit& box);
+// Runs the act, which brings up a message box with an event loop of its
+// own, and closes the box: the box's text where the box draws it as typed;
+// "" where it draws it otherwise, or where no box came up.
+QString BoxTextDrawnAsTyped(const std::function<void()>& act);
 
 // The text the control's tooltip shows, as Qt's tooltip reads it.
 QString ShownToolTip(const QWidget& control);

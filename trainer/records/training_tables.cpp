@@ -188,9 +188,11 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
         const std::string* text = weight.stringIf();
         weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseFiniteNumber(*text));
         // No load reads as 0, which the prescription tells by the
-        // exercise's name as a load not above 0. A load beyond any the day
-        // can plan is told with the texts, before its sets turn infinite
-        // and it would be told as no load at all.
+        // exercise's name as a load not above 0. A text is told as such and
+        // never read for the number it starts with ("1e999 kg" would end in
+        // a bare "Overflow"); a load beyond any the day can plan is told with
+        // the texts, before its sets turn infinite and it would be told as
+        // no load at all.
         const double load = weightIsText ? 0 : weight.numberOrZero();
         weightIsText = weightIsText || load > trainer::stored::kPlannedLoad.highest;
         return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(load), textIn(row.field("MeasureW")),

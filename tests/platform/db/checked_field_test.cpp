@@ -83,6 +83,38 @@ TEST_F(CheckedFieldTest, TextFieldsAndSoundValuesReadAsBefore)
     EXPECT_EQ(rs.field("W"), Variant(basic::DateSerial(2026, 3, 11)));
 }
 
+// A number column another program retyped from text without writing its
+// rows again keeps each value as it was stored (SQLite converts only what
+// is written after): a text that holds a number reads as that number, and
+// a text beyond any number is refused as the text it is, never taken for a
+// number nor ended in a bare "Overflow".
+TEST_F(CheckedFieldTest, TextsLeftInARetypedNumberColumnReadAsTheirNumbersOrAreRefused)
+{
+    const test::ScratchDatabase retyped(R"sql(
+CREATE TABLE "r" ("D" TEXT, "S" TEXT);
+INSERT INTO "r" VALUES (' 12.5 ', '-3'), ('1e999', '-1e999');
+PRAGMA writable_schema = ON;
+UPDATE sqlite_schema SET sql = 'CREATE TABLE "r" ("D" DOUBLE, "S" SINGLE)' WHERE name = 'r';
+)sql");
+    Database file = Database::open(retyped.file());
+    Recordset rs = file.openRecordset("r");
+    rs.moveFirst();
+    EXPECT_EQ(rs.field("D"), Variant(12.5));
+    EXPECT_EQ(rs.field("S"), Variant(-3.0f));
+    rs.moveNext();
+    for (const auto& [field, stored] : {std::pair("D", "1e999"), std::pair("S", "-1e999")}) {
+        std::string refusal;
+        try {
+            refusal = "read as " + rs.field(field).toString();
+        } catch (const std::exception& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, std::string("The last row of table \"r\" holds \"") + stored + "\" in its field \"" + field +
+                               "\", where a number belongs. Please correct it in test.mdb with a database tool, "
+                               "then try again.");
+    }
+}
+
 TEST_F(CheckedFieldTest, RowsAreNamedAsAUserCountsThem)
 {
     Recordset rs = db.openRecordset("rows");

@@ -5,14 +5,17 @@
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/shown_text.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace zuv;
@@ -175,4 +178,34 @@ TEST_F(DataControlTest, TheBoundGridShowsEveryRowAndWritesEditedCells) {
   ASSERT_EQ(services.messages.texts().size(), 1u);
   EXPECT_NE(services.messages.texts()[0].indexOf("Weight"), -1);
   EXPECT_EQ(weights(), (std::vector<double>{70, 74.5, 72}));
+}
+
+// Off a hosted screen, the data control and the bound grid tell a refused
+// entry in a box of their own, which shows the entry as it was typed,
+// however much it looks like markup; nothing is written.
+TEST_F(DataControlTest, ARefusalOffAScreenShowsTheEntryAsTyped) {
+  const QString typed = "<b>heavy</b><img src=x>";
+  DataControl data;
+  QLineEdit weight;
+  data.bind(&weight, "Weight");
+  data.open(*database_, "3");
+  BoundGrid grid;
+  grid.open(*database_, "3");
+  const struct {
+    const char* control;
+    std::function<void()> enter;
+  } cases[] = {
+      {"data control",
+       [&] {
+         weight.setText(typed);
+         for (QToolButton* button : data.findChildren<QToolButton*>())
+           if (button->text() == QString::fromUtf8("▶")) button->click();
+       }},
+      {"bound grid", [&] { grid.item(1, 1)->setText(typed); }},
+  };
+  for (const auto& c : cases) {
+    const QString shown = zuv::test::BoxTextDrawnAsTyped(c.enter);
+    EXPECT_NE(shown.indexOf(typed), -1) << c.control << ": " << shown.toStdString();
+    EXPECT_EQ(weights(), (std::vector<double>{70, 71, 72})) << c.control;
+  }
 }

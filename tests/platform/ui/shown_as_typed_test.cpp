@@ -1,7 +1,7 @@
-// Every maker of a shown text (the label, the OK box, the Yes/No box, the
-// tooltip, the chart's axis labels and legend names) shows a stored or typed
-// text as it stands: a name typed as markup reads as typed, never bold with
-// a broken picture, judged on what is drawn.
+// Every maker of a shown text (the label, the OK box, the Yes/No box and its
+// help, the tooltip, the chart's axis labels and legend names) shows a
+// stored or typed text as it stands: a name typed as markup reads as typed,
+// never bold with a broken picture, judged on what is drawn.
 #include "platform/ui/chart.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/inform_box.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <functional>
 
@@ -57,6 +58,12 @@ const Maker kMakers[] = {
        box.show();
        auto* label = box.findChild<QLabel*>("text");
        return label != nullptr && label->text() == text && zuv::test::DrawnAsTyped(*label);
+     }},
+    {"YesNoBoxHelp",
+     [](const QString& text) {
+       YesNoBox box("Delete?", "ZUV", {"DEMO.HLP", 1000, text});
+       box.show();
+       return zuv::test::BoxTextDrawnAsTyped([&] { box.helpButton()->click(); }) == text;
      }},
     {"ToolTip",
      [](const QString& text) {

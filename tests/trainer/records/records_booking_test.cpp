@@ -627,6 +627,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDirectionDay{"PlanAsTextBeforeItsMethod", "Deadlift", "'abc/Straight'",
                             "The last row of table \"16\" holds \"abc/Straight\""},
         DamagedDirectionDay{"PlanBeyondAnyNumber", "Squat", "'1e308'", "The last row of table \"16\" holds \"1e308\""},
+        DamagedDirectionDay{"PlanBeyondAnyDouble", "Squat", "' 1e999/Straight'",
+                            "The last row of table \"16\" holds \" 1e999/Straight\""},
         DamagedDirectionDay{"PlanBeyondASingle", "Squat", "' 1E+39/Straight'",
                             "The last row of table \"16\" holds \" 1E+39/Straight\""},
         DamagedDirectionDay{"DateBeforeAnyDay", "Date", "-5", "The last row of table \"16\" holds \"1899/12/25\""}),

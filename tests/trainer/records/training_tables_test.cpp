@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace zuv::training {
 namespace {
@@ -351,6 +352,31 @@ TEST_F(GymSetsOverTables, APlannedLoadHoldingTextIsSaidToBeNoNumber)
     EXPECT_EQ(notPrescribedMessage("Squat", NotPrescribedReason::PlannedLoadNotANumber),
               "The planned load of \"Squat\" is not a number: its field \"Weight\" in the work list (table \"11\") "
               "holds a text or a number no load can be, so its sets cannot be worked out.");
+}
+
+// A work list another program made with a text column for the planned
+// load: a word there, or a number beyond any double, alone or before a
+// unit, is no number either, and the rest of the list is prescribed.
+TEST_F(GymSetsOverTables, APlannedLoadInATextColumnHoldingNoNumberIsSaidToBeNoNumber)
+{
+    std::string textColumn = kWorkListSql;
+    textColumn.replace(textColumn.find("\"Weight\" SINGLE"), std::string_view("\"Weight\" SINGLE").size(),
+                       "\"Weight\" TEXT");
+    scratch.db().execute(R"(DROP TABLE "11")");
+    scratch.db().execute(textColumn);
+    for (const char* stored : {"heavy", "1e999", "-1e999", "1e999 kg"}) {
+        SCOPED_TRACE(stored);
+        scratch.db().execute(R"(DELETE FROM "11")");
+        addWorkRows(scratch.db(),
+                    {{"Squat", 100, "kg(kilogram)", "Straight"}, {"Leg Press", 100, "kg(kilogram)", "Drop"}});
+        scratch.db().execute(std::string(R"(UPDATE "11" SET "Weight" = ')") + stored + R"(' WHERE "Tname" = 'Squat')");
+        notices.notPrescribed.clear();
+        prescribe(PrescribingScreen::Other);
+        EXPECT_EQ(field(0, "Snum").toDouble(), 0);
+        EXPECT_EQ(field(1, "Snum").toDouble(), 3) << "the rest of the list is prescribed";
+        ASSERT_EQ(notices.notPrescribed.size(), 1u);
+        EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
+    }
 }
 
 TEST_F(GymSetsOverTables, APlannedLoadNoSingleHoldsIsNamedByItsField)

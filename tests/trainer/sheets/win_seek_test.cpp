@@ -12,15 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace zuv::sheets::test {
@@ -97,6 +103,25 @@ protected:
         EXPECT_EQ(homeRowsChanged, count);
         EXPECT_EQ(outOfView.join(QStringLiteral(", ")).toStdString(), "") << "out of view once";
         EXPECT_TRUE(inViewIn(*tree, path)) << "in view once the folders have changed";
+    }
+
+    // The middle of a part of the scroll bar (its handle, the groove above
+    // it, its up arrow), where the user clicks it.
+    static QPoint partOf(QScrollBar& bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.singleStep = bar.singleStep();
+        option.pageStep = bar.pageStep();
+        const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+        EXPECT_FALSE(rect.isEmpty()) << "no such part of the bar: " << part;
+        return rect.center();
     }
 
     // Shows the chooser and waits until the folder it starts in stands in
@@ -212,6 +237,78 @@ TEST_F(FolderChooserStart, TheShownFolderStaysInViewWhileFoldersBeforeItComeAndG
     expectOpenOn(alone, stored_);
     expectKeptInViewWhileFolders(Change::Make, alone, stored_, 30, 30);
     expectKeptInViewWhileFolders(Change::Remove, alone, stored_, 130, 30);
+}
+
+// Once the user looks elsewhere in the list (a scroll of their own by the
+// bar's handle, the groove, its arrows or the wheel; a folder closed; another
+// folder picked), the list stays where they left it while other programs
+// make folders, and a folder closed stays closed.
+TEST_F(FolderChooserStart, AfterTheUserLooksElsewhereTheListStaysWhereTheyLeftIt)
+{
+    run_.gPalmDesktopFolder = stored_.string();
+    const QString palm = QString::fromStdString((home_ / "zz Palm").string());
+    const struct {
+        const char* act;
+        bool closesPalm;
+        std::function<void(QTreeView&)> look;
+    } cases[] = {
+        {"drags the bar's handle up", false,
+         [](QTreeView& tree) {
+             QScrollBar& bar = *tree.verticalScrollBar();
+             const QPoint from = partOf(bar, QStyle::SC_ScrollBarSlider);
+             const QPoint to = from - QPoint(0, 20);
+             QTest::mousePress(&bar, Qt::LeftButton, {}, from);
+             QMouseEvent move(QEvent::MouseMove, to, bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+             QApplication::sendEvent(&bar, &move);
+             QTest::mouseRelease(&bar, Qt::LeftButton, {}, to);
+         }},
+        {"clicks the groove above the handle", false,
+         [](QTreeView& tree) {
+             QScrollBar& bar = *tree.verticalScrollBar();
+             QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubPage));
+         }},
+        {"clicks the bar's up arrow ten times", false,
+         [](QTreeView& tree) {
+             QScrollBar& bar = *tree.verticalScrollBar();
+             for (int i = 0; i < 10; ++i)
+                 QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubLine));
+         }},
+        {"turns the wheel up four notches", false,
+         [](QTreeView& tree) {
+             const QPoint at = tree.viewport()->rect().center();
+             QWheelEvent wheel(at, tree.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 4 * 120), Qt::NoButton, {},
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(tree.viewport(), &wheel);
+         }},
+        {"closes a folder above the one shown", true,
+         [&](QTreeView& tree) {
+             const auto* model = qobject_cast<QFileSystemModel*>(tree.model());
+             const QRect row = tree.visualRect(model->index(palm));
+             QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                               QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+             EXPECT_FALSE(tree.isExpanded(model->index(palm)));
+         }},
+        {"picks the first folder with the keys", false, [](QTreeView& tree) { QTest::keyClick(&tree, Qt::Key_Home); }},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.act);
+        WinSeek2 chooser(run_, messages_);
+        expectOpenOn(chooser, stored_);
+        auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("dirList"));
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const int opened = tree->verticalScrollBar()->value();
+        c.look(*tree);
+        const int left = tree->verticalScrollBar()->value();
+        EXPECT_TRUE(c.closesPalm || left != opened) << "the user's act moved the list";
+        const QModelIndex home = model->index(QString::fromStdString(home_.string()));
+        const int rows = model->rowCount(home);
+        fs::create_directory(home_ / ("zzz" + std::to_string(++made)));
+        EXPECT_TRUE(zuv::test::WaitUntil([&] { return model->rowCount(home) == rows + 1; }));
+        zuv::test::WaitPastTimersDueWithin(100); // the rows sorted after the change
+        EXPECT_EQ(tree->verticalScrollBar()->value(), left);
+        EXPECT_NE(tree->isExpanded(model->index(palm)), c.closesPalm);
+    }
 }
 
 // A fixed dialog border: the window cannot be resized or maximised, and
