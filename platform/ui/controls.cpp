@@ -2,6 +2,7 @@
 #include "platform/ui/controls.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -29,6 +30,14 @@ void setPlainToolTip(QWidget* control, const QString& text) {
   // Qt has no plain tooltip: a text Qt would take for markup goes as markup
   // that shows it as it stands; any other is plain already.
   control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
+}
+
+void tipWholeText(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { setPlainToolTip(box, text); });
+}
+
+bool isWindowFocusChange(const QFocusEvent& event) {
+  return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 namespace {

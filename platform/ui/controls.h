@@ -16,6 +16,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
 class QRadioButton;
 
@@ -46,6 +47,16 @@ class Label : public QLabel {
 // The control's tooltip shows the text as it stands (Qt takes a tooltip that
 // looks like markup for markup); an empty text takes the tooltip away.
 void setPlainToolTip(QWidget* control, const QString& text);
+
+// A one-line box for a text that may run past its end, such as a way of
+// load: its tooltip holds the whole text, put in or typed. The screen shows
+// a text it puts in from its start (setCursorPosition(0)), as setText leaves
+// the text's end in view.
+void tipWholeText(QLineEdit* box);
+
+// Whether the focus goes to or comes back from another window (a message
+// box, a menu, another program), rather than moving between controls.
+bool isWindowFocusChange(const QFocusEvent& event);
 
 // Runs the handler after every change of the control's text, made by code or
 // by the user; not again while it runs. The connection lives as long as the

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
@@ -33,6 +35,24 @@ int titleWidth(const QString& title) {
   constexpr int kTitleBarButtons = 160;
   return QFontMetrics(QApplication::font()).horizontalAdvance(title) + kTitleBarButtons;
 }
+
+// The focus a shown box takes from the control that has it, for as long as
+// the box is up.
+class FocusTakenByBox {
+ public:
+  FocusTakenByBox() : control_(QApplication::focusWidget()) { send(QEvent::FocusOut); }
+  ~FocusTakenByBox() { send(QEvent::FocusIn); }
+  FocusTakenByBox(const FocusTakenByBox&) = delete;
+  FocusTakenByBox& operator=(const FocusTakenByBox&) = delete;
+
+ private:
+  void send(QEvent::Type type) {
+    if (control_.isNull()) return;
+    QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(control_, &event);
+  }
+  QPointer<QWidget> control_;
+};
 
 QMessageBox::Icon qtIcon(BoxIcon icon) {
   switch (icon) {
@@ -125,10 +145,12 @@ void YesNoBox::showHelp() {
 }
 
 void ScriptedMessageBoxes::showInform(const QString& text, const QString& title, BoxIcon icon) {
+  const FocusTakenByBox up;
   shown_.push_back({Shown::Kind::Inform, text, title, icon, {}, false});
 }
 
 bool ScriptedMessageBoxes::showYesNo(const QString& text, const QString& title, const HelpTopic& help) {
+  const FocusTakenByBox up;
   if (answers_.empty()) {
     throw std::logic_error("A question was asked that the test did not answer: " + text.toStdString());
   }

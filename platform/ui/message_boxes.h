@@ -50,6 +50,9 @@ class DialogMessageBoxes final : public MessageBoxes {
   bool showYesNo(const QString& text, const QString& title, const HelpTopic& help) override;
 };
 
+// A scripted box moves the focus as a real one does: the control that has
+// it loses it while the box is up and gets it back as the box closes, both
+// for another window (Qt::ActiveWindowFocusReason).
 class ScriptedMessageBoxes final : public MessageBoxes {
  public:
   struct Shown {

@@ -380,7 +380,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_ || event->type() != QEvent::FocusIn)
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::FocusOut)
+            leftForWindow_ = ui::isWindowFocusChange(*static_cast<QFocusEvent*>(event));
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        // The focus coming back from another window (the box a change
+        // handler shows while the user types, say) finds the box as the user
+        // left it: selecting its text there would let the next key replace
+        // the digits typed before the box came.
+        if (std::exchange(leftForWindow_, false) && ui::isWindowFocusChange(*static_cast<QFocusEvent*>(event)))
             return false;
         if (first_)
             first_();
@@ -403,6 +413,7 @@ private:
     QLineEdit* box_;
     std::function<void()> first_;
     SelectWhen when_;
+    bool leftForWindow_ = false;
 };
 
 } // namespace

@@ -2,9 +2,11 @@
 // - the key filters (key_filter_rule.h) with the box Enter moves to; a key
 //   a box refuses, for what it is or because the box is full, is told in a
 //   short note under the box ("lblKeyHint");
-// - selecting a box's whole text when it gets the focus, after an optional
-//   step of the screen's own (the intake screens draw their chart first),
-//   or only while it reads 0.
+// - selecting a box's whole text when the user moves into it, after an
+//   optional step of the screen's own (the intake screens draw their chart
+//   first), or only while it reads 0; the focus coming back from another
+//   window (a message box, a menu, another program) finds the box as the
+//   user left it.
 // Keys that insert nothing (arrows, Delete, Home, Tab) and the editing
 // shortcuts (select all, copy, cut, undo) are not typed keys and pass
 // untouched, as in any line edit. Text a box gets otherwise (a key
@@ -38,7 +40,8 @@ void InstallDigitKeyFilter(QLineEdit* box, KeyFilterVariant variant, QWidget* ne
 // back, as 15: no box has one, and its key filter keeps this length.
 void LimitTyping(QLineEdit* box, int characters);
 
-// first runs before the text is selected, every time the box gets the focus.
+// first runs before the text is selected, every time the user moves into
+// the box.
 void SelectAllOnFocus(QLineEdit* box, std::function<void()> first = {});
 
 // Selects the text on focus only while the box reads 0, so what is typed

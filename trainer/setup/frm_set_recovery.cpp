@@ -105,10 +105,8 @@ bool frmSetRecovery::eventFilter(QObject* watched, QEvent* event)
         // focus (the message asking for this very box's days, a menu,
         // another program) finds it as the user left it, so the message
         // never stands over a box that already reads "2".
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box != nullptr && box->text().isEmpty() && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
+        if (box != nullptr && box->text().isEmpty() && !ui::isWindowFocusChange(*static_cast<QFocusEvent*>(event)))
             box->setText(QStringLiteral("2"));
     }
     return ui::Screen::eventFilter(watched, event);

@@ -77,8 +77,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     // The box holds one line and, while the load is not being changed, it is
     // off and cannot be scrolled: a longer way of load is shown from its
     // start (as each exercise is shown), and whole as the box's tip.
-    connect(txtWhatWeight_, &QLineEdit::textChanged, txtWhatWeight_,
-            [this](const QString& way) { ui::setPlainToolTip(txtWhatWeight_, way); });
+    ui::tipWholeText(txtWhatWeight_);
     hint_ = addLabel(this, QStringLiteral("Label3(6)"),
                      QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"), 360, 7620, 8.25);
     hint_->hide();

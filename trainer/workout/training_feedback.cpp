@@ -56,14 +56,19 @@ QString textOf(const QWidget* control)
     return static_cast<const QLabel*>(control)->text();
 }
 
+// A box shows the row's text from its start, as a label does (setText
+// leaves its end in view): a way of load longer than its box reads from its
+// beginning.
 void setTextOf(QWidget* control, const QString& text)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(control))
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(text);
-    else if (auto* label = qobject_cast<ui::Label*>(control))
+        box->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<ui::Label*>(control)) {
         label->setText(text);
-    else
+    } else {
         static_cast<QLabel*>(control)->setText(text);
+    }
 }
 
 // Moves the work list to its row (0 is the first).

@@ -1,18 +1,24 @@
-// Message boxes: the scripted boxes answer in order and keep every text; the
-// real Yes/No box says No unless Yes is chosen.
+// Message boxes: the scripted boxes answer in order, keep every text and
+// move the focus as a real box does; the real Yes/No box says No unless Yes
+// is chosen.
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/yes_no_box.h"
+#include "tests/support/event_bound.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace zuv::ui;
 
@@ -34,6 +40,52 @@ TEST(ScriptedMessageBoxes, AnswersFromTheQueueAndKeepsEveryText) {
   EXPECT_EQ(shown[1].help.context, 1000);
   EXPECT_EQ(shown[3].icon, BoxIcon::Exclamation);
   EXPECT_THROW(boxes.askYesNo("Unscripted?"), std::logic_error);
+}
+
+namespace {
+// The focus events a control gets, with their reasons.
+class FocusEvents : public QObject {
+ public:
+  using Seen = std::vector<std::pair<QEvent::Type, Qt::FocusReason>>;
+  explicit FocusEvents(QWidget* control) { control->installEventFilter(this); }
+  Seen take() { return std::exchange(seen_, {}); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+      seen_.emplace_back(event->type(), static_cast<QFocusEvent*>(event)->reason());
+    return false;
+  }
+
+ private:
+  Seen seen_;
+};
+}  // namespace
+
+// The control that has the focus loses it to the box and gets it back as the
+// box closes, as under a window manager: for another window, so a screen
+// can tell it from the user moving in. A question nobody answered gives it
+// back as well.
+TEST(ScriptedMessageBoxes, TakeTheFocusForTheirWindowAndGiveItBack) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, zuv::test::kEventBoundMs));
+  box->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(box->hasFocus());
+  FocusEvents focus(box);
+
+  ScriptedMessageBoxes boxes;
+  const FocusEvents::Seen awayAndBack{{QEvent::FocusOut, Qt::ActiveWindowFocusReason},
+                                      {QEvent::FocusIn, Qt::ActiveWindowFocusReason}};
+  boxes.inform("Please adjust the load.");
+  EXPECT_EQ(focus.take(), awayAndBack);
+  boxes.answerYes();
+  EXPECT_TRUE(boxes.askYesNo("Is this right?"));
+  EXPECT_EQ(focus.take(), awayAndBack);
+  EXPECT_THROW(boxes.askYesNo("Unscripted?"), std::logic_error);
+  EXPECT_EQ(focus.take(), awayAndBack);
 }
 
 TEST(YesNoBox, EnterSaysNoAndHelpKeepsTheQuestionOpen) {

@@ -579,6 +579,37 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
     EXPECT_EQ(label(kFloorly, "lblMaxResult(0)")->text(), QStringLiteral("13"));
 }
 
+// A way of load longer than its box reads from its start, and whole as the
+// box's tip, in every frame and on the page turned to (whose frame 0 gets
+// the very text it showed before); a typed one is the tip as typed.
+TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
+{
+    const std::vector<std::string> names = catalogueNames(true, 5);
+    ASSERT_EQ(names.size(), 5u);
+    std::vector<Exercise> day;
+    for (const std::string& name : names)
+        day.push_back({name, 12, "30"});
+    planDay(day);
+    const std::string longer = "Arms straight in the push-up position; let the chest sink between the shoulder "
+                               "blades, then push the floor away.";
+    working().execute("UPDATE \"11\" SET \"Explanation\" = '" + longer + "'");
+    load(kFloorly);
+
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0)
+            click(kFloorly, "cmdNext");
+        for (int k = 0; k < 4 && frameShows(kFloorly, k); ++k) {
+            SCOPED_TRACE(testing::Message() << "page " << page << ", frame " << k);
+            QLineEdit* wayOfLoad = box(kFloorly, QStringLiteral("Text1(%1)").arg(k));
+            ASSERT_EQ(wayOfLoad->text().toStdString(), longer);
+            EXPECT_EQ(wayOfLoad->cursorPosition(), 0);
+            EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer);
+        }
+    }
+    type(kFloorly, "Text1(0)", "On the knees");
+    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip().toStdString(), "On the knees");
+}
+
 TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
 {
     std::vector<Exercise> day;

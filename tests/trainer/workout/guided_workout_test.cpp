@@ -4,10 +4,12 @@
 // stores in the work list of temp.mdb.
 #include "platform/ui/chart.h"
 #include "platform/ui/screen_host.h"
+#include "tests/support/event_bound.h"
 #include "tests/support/readable_texts.h"
 #include "tests/support/shown_text.h"
 #include "tests/trainer/workout/training_run_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -430,6 +432,30 @@ TEST_F(FloorlyWorkoutTest, ThirtyRepetitionsBringTheAdviceAndTheLoadChangesAreCo
     EXPECT_EQ(shown("lblMaxResult"), "30");
     next();
     EXPECT_TRUE(screen(kFloorly)->control<QLabel>(QStringLiteral("lblUpHist"))->isHidden());
+}
+
+// With set 1 at 30, each digit typed into set 2 brings the advice box; the
+// focus coming back as it closes leaves the digits typed before it.
+TEST_F(FloorlyWorkoutTest, TheAdviceBoxBetweenTwoTypedDigitsKeepsBoth)
+{
+    open(day_);
+    QWidget* window = screen(kFloorly)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kEventBoundMs));
+    QLineEdit* set1 = box(kFloorly, "txtRep1In");
+    QLineEdit* set2 = box(kFloorly, "txtRep2In");
+    QTest::mouseClick(set1, Qt::LeftButton, {}, set1->rect().center());
+    settle();
+    QTest::keyClicks(set1, "30");
+    QTest::keyClick(set1, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), set2);
+    ASSERT_EQ(set1->text(), "30");
+
+    const std::size_t before = messages().size();
+    QTest::keyClicks(set2, "20");
+    EXPECT_EQ(set2->text(), "20");
+    EXPECT_EQ(messages().size(), before + 2) << "the advice at each digit";
+    EXPECT_EQ(shown("lblMaxResult"), "32");
 }
 
 } // namespace
