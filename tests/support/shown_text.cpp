@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
 
