@@ -123,6 +123,19 @@ protected:
         return note != nullptr && note->isVisible() ? note : nullptr;
     }
 
+    // Pastes the text into a fresh empty box of that kind and length: the
+    // note in view after it ("" for none), the box left empty when the
+    // paste is refused.
+    std::string pastedIntoFreshBox(V variant, int length, const QString& text)
+    {
+        freshBox(variant, length);
+        box_->setFocus();
+        QApplication::clipboard()->setText(text);
+        test::TypeKeys(box_, "{Ctrl+V}");
+        QLabel* note = shownNote();
+        return note == nullptr ? std::string() : note->text().toStdString();
+    }
+
     QWidget window_;
     QLineEdit* box_ = nullptr;
     QLineEdit* next_ = nullptr;
@@ -353,13 +366,9 @@ TEST_F(EntryBoxes, AKeyForAFullBoxIsRefusedWithTheNoteOfATooLongPaste)
         typeSequence(t);
 
     // A paste that is too long for the typing limit is refused as well.
-    freshBox(V::Decimal, 5);
-    box_->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("123456"));
-    test::TypeKeys(box_, "{Ctrl+V}");
+    EXPECT_EQ(pastedIntoFreshBox(V::Decimal, 5, QStringLiteral("123456")),
+              "The number is too long for this box: nothing was pasted.");
     EXPECT_EQ(box_->text(), QString());
-    ASSERT_NE(shownNote(), nullptr);
-    EXPECT_EQ(shownNote()->text().toStdString(), "The number is too long for this box: nothing was pasted.");
 }
 
 // A box's length holds what the user brings in, never the text the program
@@ -390,14 +399,11 @@ TEST_F(EntryBoxes, ALengthHoldsTheUserNeverTheProgramsText)
 // name put in at once is refused whole with the note, never cut.
 TEST_F(EntryBoxes, ANameLongerThanItsBoxIsRefusedWhole)
 {
-    freshBox(V::NameEnterToNext, 30);
-    box_->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("Kenneth Alexander Montgomery Jr"));
-    test::TypeKeys(box_, "{Ctrl+V}");
+    EXPECT_EQ(pastedIntoFreshBox(V::NameEnterToNext, 30, QStringLiteral("Kenneth Alexander Montgomery Jr")),
+              "The name is too long for this box: nothing was pasted.");
     EXPECT_EQ(box_->text(), QString());
-    ASSERT_NE(shownNote(), nullptr);
-    EXPECT_EQ(shownNote()->text(), QStringLiteral("The name is too long for this box: nothing was pasted."));
-    shownNote()->hide();
+    if (QLabel* note = shownNote())
+        note->hide();
     QApplication::clipboard()->setText(QStringLiteral("Kenneth Montgomery"));
     test::TypeKeys(box_, "{Ctrl+V} Jr");
     EXPECT_EQ(box_->text(), QStringLiteral("Kenneth Montgomery Jr"));
