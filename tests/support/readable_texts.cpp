@@ -3,6 +3,7 @@
 
 #include "platform/ui/inform_box.h"
 #include "platform/ui/yes_no_box.h"
+#include "tests/support/whole_numbers.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -521,6 +522,7 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
         if (chart->isVisibleTo(&screen) && !InAChildWindow(chart, screen))
             JudgeChartTexts(chart, screen, image, scale, screenName, faults);
     }
+    faults << LabelsCuttingNumbers(screen, screenName);
     // Qt's own maximum length cuts every text put into a box, the program's
     // as well as the user's: a stored 150 in a box of two would read 15.
     // The boxes keep their lengths for typing alone, shown or not.
