@@ -194,17 +194,6 @@ bool HiddenByAControlAbove(QWidget* control, QWidget& screen, const QRect& area)
     return false;
 }
 
-// A screen inside a window of screens (the main window's child windows) is
-// judged as a screen of its own.
-bool InAChildWindow(QWidget* control, QWidget& screen)
-{
-    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(up))
-            return true;
-    }
-    return false;
-}
-
 // Whether a control paints a surface of its own (an entry box, a button, a
 // picture, a filled area) rather than leaving its parent's ground to show.
 bool PaintsASurface(QWidget* control)
@@ -423,6 +412,15 @@ QStringList MenuBarFaults(QMenuBar* bar, QWidget& screen, const QImage& image, q
 }
 
 } // namespace
+
+bool InAChildWindow(QWidget* control, QWidget& screen)
+{
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up))
+            return true;
+    }
+    return false;
+}
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {

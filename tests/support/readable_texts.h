@@ -48,6 +48,10 @@ InkOnGround ReadInk(const QImage& image, const QRect& area);
 // what a user's does.
 void ShowAtDeskSize(QWidget& window);
 
+// Whether the control lies in a child window of the screen (the main
+// window's screens), which is judged as a screen of its own.
+bool InAChildWindow(QWidget* control, QWidget& screen);
+
 // One line per text that cannot be read (empty when all can): the screen,
 // the control's name, its text and what is wrong. A screen that the event
 // loop run first closes (a splash on its own timer) is reported instead.

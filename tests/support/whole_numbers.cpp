@@ -1,9 +1,10 @@
 // Judging the numbers a screen's labels show.
 #include "tests/support/whole_numbers.h"
 
+#include "tests/support/readable_texts.h"
+
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -46,15 +47,6 @@ int Needed(const QLabel* label)
             needed = std::max(needed, metrics.horizontalAdvance(piece));
     }
     return needed;
-}
-
-bool InAChildWindow(QWidget* control, QWidget& screen)
-{
-    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(up))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
