@@ -2,11 +2,15 @@
 #include "platform/ui/controls.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace zuv::ui {
@@ -25,6 +29,60 @@ void Label::setText(const QString& text) {
   QLabel::setText(text);
   emit changed();
 }
+
+namespace {
+// Fits the label's type as it is about to be painted, the one moment every
+// way of setting a label's text passes through (QLabel::setText is not
+// virtual and tells nobody); a grab for printing paints as well.
+class TypeFitter final : public QObject {
+ public:
+  explicit TypeFitter(QLabel* label) : QObject(label), label_(label), design_(label->font()) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == label_) {
+      if (event->type() == QEvent::FontChange && !fitting_) design_ = label_->font();
+      if (event->type() == QEvent::Paint) fit();
+    }
+    return false;
+  }
+
+ private:
+  // The widest piece that must stand on one line: a line, or for a
+  // wrapping label a word.
+  qreal widest(const QFont& font) const {
+    const QFontMetricsF metrics(font);
+    const QString text = label_->text();
+    const QStringList pieces =
+        label_->wordWrap() ? text.split(QRegularExpression(QStringLiteral("\\s+"))) : text.split(QChar('\n'));
+    qreal widest = 0;
+    for (const QString& piece : pieces) widest = std::max(widest, metrics.horizontalAdvance(piece));
+    return widest;
+  }
+
+  void fit() {
+    const int room = label_->contentsRect().width() - 2 * label_->margin();
+    QFont font = design_;
+    const bool points = font.pointSizeF() > 0;
+    for (qreal size = points ? font.pointSizeF() : font.pixelSize(); size > 1 && widest(font) > room;) {
+      size -= points ? 0.25 : 1;
+      if (points)
+        font.setPointSizeF(size);
+      else
+        font.setPixelSize(int(size));
+    }
+    if (font == label_->font()) return;
+    fitting_ = true;
+    label_->setFont(font);
+    fitting_ = false;
+  }
+
+  QLabel* label_;
+  QFont design_;
+  bool fitting_ = false;
+};
+}  // namespace
+
+void fitTypeToText(QLabel* label) { label->installEventFilter(new TypeFitter(label)); }
 
 void setPlainToolTip(QWidget* control, const QString& text) {
   // Qt has no plain tooltip: a text Qt would take for markup goes as markup

@@ -44,6 +44,13 @@ class Label : public QLabel {
   void changed();
 };
 
+// A label whose whole text must be read, such as a stored number: whatever
+// sets its text (a page fill, a binding, a handler), the label takes a
+// smaller type until the text fits its width, and its design type again
+// when a shorter text fits that. The text itself is never shortened, so a
+// number keeps every digit at both ends and never ends in "...".
+void fitTypeToText(QLabel* label);
+
 // The control's tooltip shows the text as it stands (Qt takes a tooltip that
 // looks like markup for markup); an empty text takes the tooltip away.
 void setPlainToolTip(QWidget* control, const QString& text);

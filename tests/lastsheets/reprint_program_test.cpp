@@ -37,6 +37,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -94,9 +96,9 @@ protected:
 
     // One day of the main program: the direction written as the direction
     // run leaves it (`count` exercises of the catalogue, none on a day
-    // without training, the first on a
-    // 1.25 kg step at 70 kg so its first set lands on 48.75), shown by the
-    // main program's gym sheet on the working copy, and committed.
+    // without training, the first by default "Straight" on a 1.25 kg step
+    // at 70 kg so its first set lands on 48.75), shown by the main
+    // program's gym sheet on the working copy, and committed.
     void commitDay(int count, int trainingPlace = 0)
     {
         {
@@ -138,8 +140,8 @@ protected:
                 list.addNew();
                 list.setField("ID", int16_t(i + 1));
                 list.setField("Tname", catalogue.field("Tname"));
-                list.setField("Weight", floorly ? 20.0f + float(i) : i == 0 ? 70.0f : 100.0f);
-                list.setField("Tmethod", floorly ? "30" : "Straight");
+                list.setField("Weight", floorly ? 20.0f + float(i) : i == 0 ? firstWeight_ : 100.0f);
+                list.setField("Tmethod", floorly ? "30" : i == 0 ? firstMethod_ : "Straight");
                 list.setField("MeasureW", "kg(kilogram)");
                 if (!wayOfLoad_.empty())
                     list.setField("Explanation", wayOfLoad_);
@@ -152,7 +154,7 @@ protected:
                 handheld.update();
                 if (i == 0) {
                     catalogue.edit();
-                    catalogue.setField("MiniWmeasure", 1.25);
+                    catalogue.setField("MiniWmeasure", firstStep_);
                     catalogue.update();
                 }
             }
@@ -255,6 +257,9 @@ protected:
     std::vector<FrameCaptions> dayFrames_;
     std::string name_ = "Kim";
     std::string wayOfLoad_; // the catalogue's when empty
+    float firstWeight_ = 70.0f;
+    double firstStep_ = 1.25;
+    std::string firstMethod_ = "Straight";
 };
 
 TEST_F(ReprintTest, ShowsTheCommittedDayAsTheMainProgramShowedItAndWritesNoFile)
@@ -404,6 +409,75 @@ TEST_F(ReprintTest, EveryTextOfBothSheetsAndTheWindowCanBeRead)
     click(QStringLiteral("frmPrint"), "cmdEnd");
     EXPECT_EQ(
         test::UnreadableTextsInWindow(*screen(QStringLiteral("frmPrint3")), *frame(), QStringLiteral("frmPrint3")), "");
+}
+
+// Where a label's text stands in a picture of its sheet: the first and
+// the last column of the area that holds ink (darker than the paper).
+struct InkSpan {
+    int left = -1;
+    int right = -1;
+};
+InkSpan InkColumns(const QImage& picture, const QRect& area)
+{
+    InkSpan span;
+    const QRect inside = area & picture.rect();
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 160) {
+                if (span.left < 0)
+                    span.left = x;
+                span.right = x;
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+// A step of 2.5 lb switched to kilograms is 1.125 kg; the re-print keeps
+// every decimal of a set, so a pyramid from 190 kg runs 113.625 to 151.875.
+// Each weight stands whole in its label, on the screen and on the printed
+// page: its ink starts inside the label and is as wide as the whole number
+// in the type the label shows it in (a cut number runs from the label's
+// left edge and is narrower).
+TEST_F(ReprintTest, PrintsEveryDigitOfAWeightWithinItsLabel)
+{
+    firstWeight_ = 190.0f;
+    firstStep_ = 1.125;
+    firstMethod_ = "Pyramid";
+    commitDay(1);
+    startTool();
+    ui::Screen* gym = screen(QStringLiteral("frmPrint"));
+    ASSERT_NE(gym, nullptr) << (messages().empty() ? "" : messages().back().toStdString());
+    EXPECT_EQ(test::UnreadableTextsInWindow(*gym, *frame(), QStringLiteral("frmPrint")), "");
+    clickToolbar(trainer::ToolbarButton::Print);
+    const QImage page = test::ReadPrintedPage(pdf());
+    ASSERT_FALSE(page.isNull());
+    const QImage onScreen = gym->grab().toImage();
+    // The sheet's picture as the page holds it: scaled to the printable
+    // area, from its top left corner (the page is drawn at 2 px a point).
+    const QRectF printable = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Point);
+    const qreal scale = std::min(printable.width() * 2 / onScreen.width(), printable.height() * 2 / onScreen.height());
+    const QPointF origin = printable.topLeft() * 2;
+
+    for (const auto& [index, weight] :
+         {std::pair{0, QStringLiteral("113.625")}, std::pair{8, QStringLiteral("151.875")}}) {
+        SCOPED_TRACE(weight.toStdString());
+        QLabel* label = gym->control<QLabel>(QStringLiteral("lblWeight"), index);
+        EXPECT_EQ(label->text(), weight);
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(weight), label->contentsRect().width());
+        // Clear of the red box beneath, which touches the label's foot.
+        const QRect area(label->mapTo(gym, QPoint(0, 2)), label->size() - QSize(0, 4));
+        const int wholeInk = metrics.tightBoundingRect(weight).width();
+        const InkSpan shown = InkColumns(onScreen, area);
+        EXPECT_GT(shown.left, area.left() + 1);
+        EXPECT_GE(shown.right - shown.left + 1, wholeInk - 2);
+        const QRect printedArea(QRectF(origin + QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toRect());
+        const InkSpan printed = InkColumns(page, printedArea);
+        EXPECT_GT(printed.left, printedArea.left() + 1);
+        EXPECT_GE(printed.right - printed.left + 1, (wholeInk - 2) * scale);
+    }
 }
 
 // The sheet's kind, at the toolbar's right end, is drawn in red.

@@ -3,6 +3,7 @@
 
 #include "platform/ui/inform_box.h"
 #include "platform/ui/yes_no_box.h"
+#include "tests/support/whole_numbers.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -188,17 +189,6 @@ bool HiddenByAControlAbove(QWidget* control, QWidget& screen, const QRect& area)
     for (QWidget* above : screen.findChildren<QWidget*>()) {
         if (!above->isWindow() && above->isVisibleTo(&screen) && IsDrawnAbove(above, control) &&
             ShownPart(above, screen, above->rect()).contains(area))
-            return true;
-    }
-    return false;
-}
-
-// A screen inside a window of screens (the main window's child windows) is
-// judged as a screen of its own.
-bool InAChildWindow(QWidget* control, QWidget& screen)
-{
-    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(up))
             return true;
     }
     return false;
@@ -423,6 +413,15 @@ QStringList MenuBarFaults(QMenuBar* bar, QWidget& screen, const QImage& image, q
 
 } // namespace
 
+bool InAChildWindow(QWidget* control, QWidget& screen)
+{
+    for (QWidget* up = control->parentWidget(); up != nullptr && up != &screen; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up))
+            return true;
+    }
+    return false;
+}
+
 double ContrastRatio(const QColor& a, const QColor& b)
 {
     const double la = Luminance(a);
@@ -521,6 +520,7 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
         if (chart->isVisibleTo(&screen) && !InAChildWindow(chart, screen))
             JudgeChartTexts(chart, screen, image, scale, screenName, faults);
     }
+    faults << LabelsCuttingNumbers(screen, screenName);
     // Qt's own maximum length cuts every text put into a box, the program's
     // as well as the user's: a stored 150 in a box of two would read 15.
     // The boxes keep their lengths for typing alone, shown or not.

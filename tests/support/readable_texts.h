@@ -11,7 +11,8 @@
 // ground. A chart's texts (legend names, axis labels) are judged the same way
 // and must besides lie whole inside the chart, clear of one another, and be
 // tall enough to read. No entry box may cut a text the program puts in at
-// a length of its own.
+// a length of its own, and no label may cut a number it shows
+// (whole_numbers.h).
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop
@@ -46,6 +47,10 @@ InkOnGround ReadInk(const QImage& image, const QRect& area);
 // larger than the headless platform's own screen, so its toolbar shows
 // what a user's does.
 void ShowAtDeskSize(QWidget& window);
+
+// Whether the control lies in a child window of the screen (the main
+// window's screens), which is judged as a screen of its own.
+bool InAChildWindow(QWidget* control, QWidget& screen);
 
 // One line per text that cannot be read (empty when all can): the screen,
 // the control's name, its text and what is wrong. A screen that the event

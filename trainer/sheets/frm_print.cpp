@@ -79,13 +79,9 @@ void frmPrint::buildFrame(QFrame* frame, int i)
         const SetPlace& s = sets[k];
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Set %1").arg(k + 1), 9), 7515,
                    s.captionTop, 800, 250);
-        auto* weight = MakeLabel(frame, arrayName("lblWeight", s.index), {}, 14.25, true);
-        weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(weight, 8355, s.valueTop, 800, 315);
+        PlaceTwips(MakeNumberLabel(frame, arrayName("lblWeight", s.index), 14.25, true), 8355, s.valueTop, 800, 315);
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label7"), QStringLiteral("X"), 12), 9300, s.valueTop, 300, 315);
-        auto* reps = MakeLabel(frame, arrayName("lblReps", s.index), {}, 14.25, true);
-        reps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(reps, 9720, s.valueTop, 405, 315);
+        PlaceTwips(MakeNumberLabel(frame, arrayName("lblReps", s.index), 14.25, true), 9720, s.valueTop, 405, 315);
         PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 8450, s.valueTop + 315, 705, 390);
         PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 9720, s.valueTop + 315, 405, 390);
     }
@@ -93,9 +89,8 @@ void frmPrint::buildFrame(QFrame* frame, int i)
         QLabel* rest = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Rest"), 9);
         SetTextColour(rest, kSheetRed);
         PlaceTwips(rest, 8970, top, 500, 250);
-        QLabel* seconds = MakeLabel(frame, arrayName("lblRest", index), {}, 14.25);
+        QLabel* seconds = MakeNumberLabel(frame, arrayName("lblRest", index), 14.25);
         SetTextColour(seconds, kSheetRed);
-        seconds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(seconds, 9400, top - 60, 550, 330);
         QLabel* unit = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("sec."), 9);
         SetTextColour(unit, kSheetRed);

@@ -60,14 +60,11 @@ void frmPrintFloorly::buildFrame(QFrame* frame, int i)
                           {QStringLiteral("2nd Set"), arrayName("lblReps2", i), 1800}};
     for (const Place& s : sets) {
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), s.caption, 12), 7700, s.top + 60, 1100, 300);
-        auto* reps = MakeLabel(frame, s.name, {}, 14.25, true);
-        reps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(reps, 8900, s.top, 600, 360);
+        PlaceTwips(MakeNumberLabel(frame, s.name, 14.25, true), 8900, s.top, 600, 360);
         PlaceTwips(MakeBox(frame, QStringLiteral("Shape1"), kSheetRed, 2), 8900, s.top + 390, 600, 405);
     }
-    QLabel* rest = MakeLabel(frame, arrayName("lblRest", i), {}, 14.25);
+    QLabel* rest = MakeNumberLabel(frame, arrayName("lblRest", i), 14.25);
     SetTextColour(rest, kSheetRed);
-    rest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(rest, 8300, 1250, 600, 330);
     QLabel* unit = MakeLabel(frame, arrayName("Label1", i), restUnit, 9);
     SetTextColour(unit, kSheetRed);

@@ -56,9 +56,9 @@ MealTable BuildMealTable(QWidget* page, int boxHeight)
     }
     for (int m = 0; m < kMealCount; ++m) {
         for (int r = 0; r < 3; ++r) {
-            auto* value = MakeLabel(page, ui::Screen::arrayName(QString::fromUtf8(kValueLabels[r]), m),
-                                    QStringLiteral("888"), 18, true);
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QLabel* value =
+                MakeNumberLabel(page, ui::Screen::arrayName(QString::fromUtf8(kValueLabels[r]), m), 18, true);
+            value->setText(QStringLiteral("888"));
             PlaceTwips(value, 1530 + 1200 * m, kValueTops[r], 690, 405);
             PlaceTwips(MakeBox(page, ui::Screen::arrayName(QStringLiteral("Shape1"), 3 * m + r), QColor(255, 0, 0), 3),
                        kBoxLefts[m], kBoxTops[r], 705, boxHeight);

@@ -55,6 +55,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
+QLabel* MakeNumberLabel(QWidget* parent, const QString& name, double points, bool bold)
+{
+    QLabel* label = MakeLabel(parent, name, {}, points, bold);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::fitTypeToText(label);
+    return label;
+}
+
 QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels)
 {
     auto* box = new QFrame(parent);
@@ -87,6 +95,25 @@ bool TextFits(const QLabel* label, const QFont& font, const QString& text)
                .height() <= room.height();
 }
 
+// The text cut to the width with "..." at its end, where the cut never
+// falls inside or right after a number: a name ending "Kim 2024" reads
+// "Kim ...", never "Kim 20..." (another number) or "Kim 2024..." (a number
+// that may go on).
+QString ElidedBeforeANumber(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    if (elided == text)
+        return text;
+    auto inNumber = [&text](qsizetype at) {
+        return at < text.size() && (text[at].isDigit() || ((text[at] == QChar('.') || text[at] == QChar(',')) &&
+                                                           at + 1 < text.size() && text[at + 1].isDigit()));
+    };
+    qsizetype kept = elided.size() - 1;
+    while (kept > 0 && inNumber(kept - 1))
+        --kept;
+    return text.left(kept) + elided.back();
+}
+
 } // namespace
 
 void SetFittedText(QLabel* label, const QString& text)
@@ -103,7 +130,7 @@ void SetFittedText(QLabel* label, const QString& text)
     }
     label->setFont(font);
     const QString shown =
-        label->wordWrap() ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, label->contentsRect().width());
+        label->wordWrap() ? text : ElidedBeforeANumber(QFontMetrics(font), text, label->contentsRect().width());
     label->setText(shown);
     ui::setPlainToolTip(label, shown == text && TextFits(label, font, text) ? QString() : text);
 }

@@ -33,6 +33,11 @@ using common::WriteInstruction;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, double points, bool bold = false,
                   bool italic = false);
+// A label that shows a stored number (a weight, a count of repetitions, a
+// rest, grams), right-aligned as the sheets' values stand: it keeps every
+// digit of the number, taking a smaller type where the number is wider than
+// the label.
+QLabel* MakeNumberLabel(QWidget* parent, const QString& name, double points, bool bold = false);
 // An empty box with a coloured border, as drawn by a shape control.
 QFrame* MakeBox(QWidget* parent, const QString& name, const QColor& border, int widthPixels);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, double points);
@@ -46,7 +51,8 @@ QPushButton* SetUpTransferDialog(QWidget& dialog, const QString& caption, const 
 // Shows a text in its label on a printed page, where nothing can scroll: a
 // text larger than the label (a long title, a long way of load) takes a
 // smaller type, down to two thirds of the label's design size; past that a
-// one-line label ends in "..." and the whole text is the label's tooltip,
+// one-line label ends in "..." (before a number it would cut, never inside
+// it) and the whole text is the label's tooltip,
 // so it never runs under the controls beside or below it.
 void SetFittedText(QLabel* label, const QString& text);
 

@@ -63,12 +63,10 @@ void frmPrint2::buildFrame(QFrame* frame, int k)
         const int top = 330 + j * 900;
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Set %1").arg(j + 1), 9), 7515, top, 700,
                    250);
-        auto* weight = MakeLabel(frame, arrayName("lblWeight" + suffix[j], k), {}, 14.25, true);
-        weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* weight = sheets::MakeNumberLabel(frame, arrayName("lblWeight" + suffix[j], k), 14.25, true);
         PlaceTwips(weight, 8300, top - 60, 800, 315);
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label7"), QStringLiteral("X"), 12), 9200, top - 60, 200, 315);
-        auto* count = MakeLabel(frame, arrayName("lblReps" + suffix[j], k), {}, 14.25, true);
-        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* count = sheets::MakeNumberLabel(frame, arrayName("lblReps" + suffix[j], k), 14.25, true);
         PlaceTwips(count, 9450, top - 60, 500, 315);
 
         QCheckBox* check = makeAsDirectedBox(frame, QStringLiteral("Check%1").arg(j + 1), k);

@@ -57,8 +57,7 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
     for (int j = 0; j < 2; ++j) {
         const int top = 330 + j * 900;
         PlaceTwips(MakeLabel(frame, QStringLiteral("Label3"), setCaption[j], 9), 7515, top, 750, 250);
-        auto* count = MakeLabel(frame, arrayName(countName[j], k), {}, 14.25, true);
-        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* count = sheets::MakeNumberLabel(frame, arrayName(countName[j], k), 14.25, true);
         PlaceTwips(count, 8300, top - 60, 600, 315);
         QCheckBox* check = makeAsDirectedBox(frame, QStringLiteral("Check%1").arg(j + 1), k);
         PlaceTwips(check, 7515, top + 330, 330, 330);
@@ -77,9 +76,8 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
                 evaluateRow(k);
         });
     }
-    auto* rest = MakeLabel(frame, arrayName("lblRest", k), {}, 14.25);
+    QLabel* rest = sheets::MakeNumberLabel(frame, arrayName("lblRest", k), 14.25);
     sheets::SetTextColour(rest, sheets::kSheetRed);
-    rest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(rest, 8300, 2250, 600, 330);
     auto* restCaption = MakeLabel(frame, QStringLiteral("Label1"),
                                   k == 3 ? QStringLiteral("sec.rest") : QStringLiteral("sec. rest"), 9);

@@ -108,6 +108,8 @@ GuidedWorkout::GuidedWorkout(trainer::RunState& run, int widthTwips, int heightT
     lblMaxResult_ = ui::named(new ui::Label(this), QStringLiteral("lblMaxResult"));
     lblMaxResult_->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     KeepResultCut(lblMaxResult_);
+    ui::fitTypeToText(lblMaxAim_);
+    ui::fitTypeToText(lblMaxResult_);
     lblMaxResult1_ = ui::named(new ui::Label(this), QStringLiteral("lblMaxResult1"));
 
     command1_ = common::MakeNavigationButton(this, "Command1", QStringLiteral("<<Back"));

@@ -88,6 +88,7 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
     PlaceTwips(lblWarmUp_, 4425, 2175, 750, 420);
     lblWarmUp_->setFrameShape(QFrame::Box);
     lblWarmUp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::fitTypeToText(lblWarmUp_);
     addLabel(frame4_, QStringLiteral("Label13"), QStringLiteral("X"), 5250, 2250);
     auto* ten = addLabel(frame4_, QStringLiteral("Label9"), QStringLiteral("10"), 5820, 2190, 15.75);
     PlaceTwips(ten, 5550, 2175, 650, 420);
@@ -106,10 +107,12 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
         lblSetOut_[k] = addLabel(frame4_, QStringLiteral("lblSet%1Out").arg(i + 1), {}, 3990, kSetTops[i], 12, true);
         PlaceTwips(lblSetOut_[k], 3990, kSetTops[i], 1100, 375);
         lblSetOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::fitTypeToText(lblSetOut_[k]);
         addLabel(frame4_, QStringLiteral("lblX%1").arg(i + 1), QStringLiteral("X"), 5145, kSetTops[i] + 60);
         lblRepOut_[k] = addLabel(frame4_, QStringLiteral("lblRep%1Out").arg(i + 1), {}, 5550, kSetTops[i], 12, true);
         PlaceTwips(lblRepOut_[k], 5550, kSetTops[i], 650, 375);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::fitTypeToText(lblRepOut_[k]);
 
         txtSetIn_[k] = common::MakeEntryBox(frame4_, "", trainer::kWeightEntryLength, 18);
         txtSetIn_[k]->setObjectName(QStringLiteral("txtSet%1In").arg(i + 1));
@@ -127,6 +130,7 @@ ShowWorkout3::ShowWorkout3(trainer::RunState& run) : GuidedWorkout(run, 11790, 1
             addLabel(frame4_, QStringLiteral("lblSetBreak(%1)").arg(i), {}, 5115, kRestTops[i], 12, true);
         PlaceTwips(lblSetBreak_[std::size_t(i)], 5000, kRestTops[i], 600, 375);
         lblSetBreak_[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::fitTypeToText(lblSetBreak_[std::size_t(i)]);
         addLabel(frame4_, QStringLiteral("lblSec%1").arg(i), QStringLiteral("sec."), 5700, kRestTops[i] + 135);
     }
     // Enter walks weight, reps, next set's weight ... and back to the first.

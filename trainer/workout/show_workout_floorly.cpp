@@ -126,6 +126,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
         lblRepOut_[k]->setFont(setNumberFont);
         PlaceTwips(lblRepOut_[k], 2310, aimTops[i] - 60, 650, 450);
         lblRepOut_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::fitTypeToText(lblRepOut_[k]);
         addLabel(frame4_, QStringLiteral("lblResult%1").arg(i + 1), QStringLiteral("result"), 1785, resultTops[i] + 120,
                  11.25);
         txtRepIn_[k] = common::MakeEntryBox(frame4_, "", boxLengths[i], 18);
@@ -135,6 +136,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
     lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));
+    ui::fitTypeToText(lblSetBreak_);
     // The old dark olive could not be told from the black: the title's olive.
     common::SetTextColour(lblSetBreak_, common::kTitleOlive);
     auto* rest = addLabel(frame4_, QStringLiteral("lbl3(0)"), QStringLiteral("30 sec. rest"), 2190, 3450 - 120, 11.25);

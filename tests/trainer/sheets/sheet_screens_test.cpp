@@ -187,6 +187,30 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
     EXPECT_EQ(zuv::test::UnreadableTexts(*floorly, kFloorly), "");
 }
 
+// A name too long for a sheet's title ends in "..." before the number it
+// ends in, never inside it: "Kim 12..." would give the user another number.
+TEST_F(SheetDay, ATitleCutShortNeverCutsANumber)
+{
+    const QString name = QStringLiteral("Kim ") + QStringLiteral("1234567890").repeated(8);
+    {
+        db::Database d = working();
+        db::Recordset settings = d.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("Name", name.toStdString());
+        settings.update();
+    }
+    setWorkList(2);
+    addNutritionDirection(100, 250, 40);
+    for (const QString& sheetName : {kGym, kNutrition, kFeedback}) {
+        ui::Screen* sheet = load(sheetName);
+        EXPECT_EQ(zuv::test::UnreadableTexts(*sheet, sheetName), "");
+        EXPECT_TRUE(label(sheetName, QStringLiteral("lblTitle"))->text().endsWith(QStringLiteral("Kim \u2026")))
+            << label(sheetName, QStringLiteral("lblTitle"))->text().toStdString();
+        host_->unload(sheetName);
+    }
+}
+
 // A name, an exercise name and a way of load typed as markup read as typed
 // on every sheet: never bold, never a broken picture.
 TEST_F(SheetDay, TextsTypedAsMarkupShowAsTyped)
