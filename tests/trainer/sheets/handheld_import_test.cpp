@@ -242,7 +242,12 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
          {good(0), with(1, "ExNum", "9999")},
          Status::Refused,
          {"Record 2 ", "Leg Extension (No. 9999)", "Leg Extension (No. 12)"}},
-        {"a short record", {good(0), shortRecord}, Status::Refused, {"Record 2 ", "8 of its 20 fields"}},
+        {"a short record",
+         {good(0), shortRecord},
+         Status::Refused,
+         {"The HotSync backup " + kTrainingBackup.string() +
+          " is cut short or damaged: its record 2 holds 8 values for its 20 fields, so it lacks its field R2 and the "
+          "11 fields after it, or values before them."}},
         {"no exercise numbers",
          {std::vector<std::string>(good(0).size() - 1, "1")},
          Status::Refused,
@@ -478,7 +483,8 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
 
 // A record that ends early (a file cut short on its way from the handheld)
 // leaves its last fields without a value. A missing entry is not an empty
-// one: the file is refused, naming the first meal and nutrient it lacks,
+// one: the file is refused, naming the backup and the first field left
+// without a value (or a value before it, as the values stand in order),
 // and no box is filled with 0 for it.
 TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
 {
@@ -495,14 +501,17 @@ TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
     } cases[] = {
         // Up to C2in: meal 2's fat and all after it are missing.
         {nutritionFields(), cutAfter(whole, 2 + 3 + 2),
-         "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
+         "holds 7 values for its 26 fields, so it lacks the fat of meal 2 (F2in) and the 18 fields after it, or "
+         "values before them."},
         // A cut inside the last meal.
         {nutritionFields(), cutAfter(whole, whole.size() - 1),
-         "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in)."},
+         "holds 25 values for its 26 fields, so it lacks the fat of meal 8 (F8in), or a value before it."},
         // Cut before the date: told as a cut file, not as a file of no date.
-        {nutritionFields(), cutAfter(whole, 1), "holds 1 of its 26 fields and lacks its Date."},
+        {nutritionFields(), cutAfter(whole, 1),
+         "holds 1 value for its 26 fields, so it lacks its Date and the 24 fields after it, or values before "
+         "them."},
         // Every field read is there, but not the whole record.
-        {withNote, whole, "holds 26 of its 27 fields and lacks its field Note."},
+        {withNote, whole, "holds 26 values for its 27 fields, so it lacks its field Note, or a value before it."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -510,8 +519,10 @@ TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
         const HandheldNutritionImport result = ImportHandheldNutrition(*db_, kNutritionBackup);
         EXPECT_EQ(result.outcome.status, Status::Refused);
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
-        EXPECT_NE(message.find(c.said), std::string::npos) << message;
-        EXPECT_NE(message.find("Nothing was taken from the handheld's file."), std::string::npos) << message;
+        EXPECT_EQ(message, "The HotSync backup " + kNutritionBackup.string() +
+                               " is cut short or damaged: its record 1 " + c.said +
+                               "\r\nNothing was taken from it. Please do HotSync again, or enter the results by "
+                               "hand.");
         EXPECT_EQ(result.meals, HandheldMeals{});
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
     }
