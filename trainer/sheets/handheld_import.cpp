@@ -87,14 +87,10 @@ std::optional<double> entryNumber(std::string_view entry)
     return number;
 }
 
-// What the user can do about a file the import will not take.
-constexpr std::string_view kRefusedFileAdvice = "\r\nNothing was taken from the handheld's file. Please do HotSync "
-                                                "again, or enter the results by hand.";
-
-// What the user can do about an entry the import will not take.
-constexpr std::string_view kCorrectEntryAdvice = "\r\nNothing was taken from the handheld's file. Please correct "
-                                                 "the entry on the handheld and do HotSync again, or enter the "
-                                                 "results by hand.";
+// What the user can do about an entry the import will not take: the
+// clause after "Please".
+constexpr std::string_view kCorrectEntry =
+    "correct the entry on the handheld and do HotSync again, or enter the results by hand.";
 
 HandheldImport refused(std::string reason)
 {
@@ -263,11 +259,11 @@ ExerciseOf plannedExercise(db::Recordset& list)
             trainer::FieldText(list.field("Tname"))};
 }
 
-// Why the records cannot be paired with the work list row by row, or
-// nothing when every row has its record, each naming the exercise of its
-// row: results are never booked to another exercise. Records beyond the
-// day's exercises pair with no row and are not read.
-std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list)
+// Why the records of the backup `shown` cannot be paired with the work
+// list row by row, or nothing when every row has its record, each naming
+// the exercise of its row: results are never booked to another exercise.
+// Records beyond the day's exercises pair with no row and are not read.
+std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list, const fs::path& shown)
 {
     const int held = imported.recordCount();
     const int planned = list.recordCount();
@@ -275,9 +271,9 @@ std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset
         list.moveFirst();
         for (int k = 0; k < held; ++k)
             list.moveNext();
-        return "The handheld's file has no record for exercise " + std::to_string(held + 1) + " of the day, " +
-               plannedExercise(list).text() + ": it holds " + exercises(held) + ", but the day has " +
-               std::to_string(planned) + ".";
+        return RefusedBackupText(shown, "has no record for exercise " + std::to_string(held + 1) + " of the day, " +
+                                            plannedExercise(list).text() + ": it holds " + exercises(held) +
+                                            ", but the day has " + std::to_string(planned));
     }
     int record = 1;
     imported.moveFirst();
@@ -286,8 +282,9 @@ std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset
                                trainer::FieldText(imported.field("TName"))};
         const ExerciseOf planned = plannedExercise(list);
         if (found != planned)
-            return "Record " + std::to_string(record) + " of the handheld's file is for " + found.text() +
-                   ", but exercise " + std::to_string(record) + " of the day is " + planned.text() + ".";
+            return RefusedBackupText(shown, "does not follow the day's exercises: its record " +
+                                                std::to_string(record) + " is for " + found.text() + ", but exercise " +
+                                                std::to_string(record) + " of the day is " + planned.text());
     }
     return std::nullopt;
 }
@@ -366,8 +363,8 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
             if (!expected || found != *expected)
                 return dateDiffers(found, expected.value_or(std::string()));
 
-            if (const std::optional<std::string> fault = unpairedRecord(imported, list))
-                return refused(*fault + std::string(kRefusedFileAdvice));
+            if (const std::optional<std::string> fault = unpairedRecord(imported, list, backup))
+                return refused(*fault);
             imported.moveFirst();
             for (list.moveFirst(); !list.eof(); imported.moveNext(), list.moveNext()) {
                 SetEntries set;
@@ -379,9 +376,11 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
                     const std::optional<double> times = entryNumber(reps);
                     const auto unreadable = [&](const std::string& text, std::string_view what,
                                                 std::string_view why = "which ZUV cannot read") {
-                        return refused("Set " + n + " of " + trainer::FieldText(list.field("Tname")) + " holds " +
-                                       quoted(trimmed(text)) + " as its " + std::string(what) + ", " +
-                                       std::string(why) + "." + std::string(kCorrectEntryAdvice));
+                        return refused(RefusedBackupText(
+                            backup,
+                            "holds " + quoted(trimmed(text)) + " as the " + std::string(what) + " of set " + n +
+                                " of " + trainer::FieldText(list.field("Tname")) + ", " + std::string(why),
+                            kCorrectEntry));
                     };
                     if (!kilos || !std::isfinite(*kilos) || *kilos < 0)
                         return unreadable(weight, "weight");
@@ -399,11 +398,14 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
                 // is booked, which is kept only as far as the catalogue's 1RM
                 // box reaches.
                 if (set.result > trainer::stored::kWorkingLoad.highest)
-                    return refused("The sets of " + trainer::FieldText(list.field("Tname")) +
-                                   " give an estimated one-repetition maximum of " +
-                                   basic::ShortestNumberText(set.result) + " kg, more than the " +
-                                   basic::ShortestNumberText(trainer::stored::kWorkingLoad.highest) +
-                                   " kg ZUV keeps for an exercise." + std::string(kCorrectEntryAdvice));
+                    return refused(
+                        RefusedBackupText(backup,
+                                          "holds sets of " + trainer::FieldText(list.field("Tname")) +
+                                              " that give an estimated one-repetition maximum of " +
+                                              basic::ShortestNumberText(set.result) + " kg, more than the " +
+                                              basic::ShortestNumberText(trainer::stored::kWorkingLoad.highest) +
+                                              " kg ZUV keeps for an exercise",
+                                          kCorrectEntry));
                 entries.push_back(set);
             }
         }
@@ -466,11 +468,6 @@ std::optional<double> HandheldGrams(std::string_view text)
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path& backup)
 {
     HandheldNutritionImport result;
-    const auto refuse = [&result](const std::string& reason) {
-        result.outcome = refused(reason + std::string(kRefusedFileAdvice));
-        result.meals = {};
-        return result;
-    };
     try {
         if (!db.tableExists(kHandheldImportTable)) {
             result.outcome = failed("The handheld's file was not read into ZUV.");
@@ -501,10 +498,15 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path
             for (const GramsField& g : grams) {
                 const std::string entry = trainer::FieldText(imported.field(g.name));
                 const std::optional<double> read = HandheldGrams(entry);
-                if (!read || *read > kLargestBoxGrams)
-                    return refuse("Meal " + std::to_string(g.meal) + " holds " + quoted(trimmed(entry)) + " as its " +
-                                  g.nutrient + " (" + g.name + "), " +
-                                  (read ? "which does not fit its box" : "which ZUV cannot read as grams") + ".");
+                if (!read || *read > kLargestBoxGrams) {
+                    result.outcome = refused(
+                        RefusedBackupText(backup,
+                                          "holds " + quoted(trimmed(entry)) + " as " + fieldText(g.name) + ", " +
+                                              (read ? "which does not fit its box" : "which ZUV cannot read as grams"),
+                                          kCorrectEntry));
+                    result.meals = {};
+                    return result;
+                }
                 result.meals[std::size_t(g.meal - 1)].*g.grams = static_cast<long>(*read);
             }
         }

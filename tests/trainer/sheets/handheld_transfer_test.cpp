@@ -1490,8 +1490,10 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
     const Case cases[] = {
         {"swapped exercises, keys kept",
          {keyed(trainingRecord(1), "1"), keyed(trainingRecord(0), "2")},
-         {"Record 1 of the handheld's file is for " + second + " (No. 2), but exercise 1 of the day is " + first +
-          " (No. 1)."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " does not follow the day's exercises: its record 1 is for " + second +
+          " (No. 2), but exercise 1 of the day is " + first +
+          " (No. 1).\r\nNothing was taken from it. Please do HotSync again, or enter the results by hand."}},
         {"a short record",
          {trainingRecord(0), shortRecord},
          {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
@@ -1500,20 +1502,23 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
         {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, oneRecord),
-         {"Record 2 of the handheld's file is for " + first + " (No. 1), but exercise 2 of the day is " + second +
-          " (No. 2)."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " does not follow the day's exercises: its record 2 is for " + first +
+          " (No. 1), but exercise 2 of the day is " + second + " (No. 2)."}},
         {"one record too few",
          {oneRecord},
-         {"The handheld's file has no record for exercise 2 of the day, " + second +
-          " (No. 2): it holds 1 exercise, but the day has 2."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() + " has no record for exercise 2 of the day, " +
+          second + " (No. 2): it holds 1 exercise, but the day has 2.\r\nNothing was taken from it."}},
         {"an exercise number out of range", {trainingRecord(0), farExercise}, {second + " (No. 9999)"}},
-        {"unreadable text", {trainingRecord(0), trainingRecord(1, "6O")}, {"Set 1 of " + second, "\"6O\"", "weight"}},
+        {"unreadable text",
+         {trainingRecord(0), trainingRecord(1, "6O")},
+         {" holds \"6O\" as the weight of set 1 of " + second + ", which ZUV cannot read."}},
         {"a weight the feedback page cannot show",
          {trainingRecord(0), trainingRecord(1, "10000000")},
-         {"Set 1 of " + second +
-          " holds \"10000000\" as its weight, more than the feedback page's weight box shows.\r\nNothing was "
-          "taken from the handheld's file. Please correct the entry on the handheld and do HotSync again, or enter "
-          "the results by hand."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " holds \"10000000\" as the weight of set 1 of " + second +
+          ", more than the feedback page's weight box shows.\r\nNothing was taken from it. Please correct the "
+          "entry on the handheld and do HotSync again, or enter the results by hand."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1918,8 +1923,10 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
 
     ASSERT_FALSE(messages().empty());
     const std::string said = messages().back().toStdString();
-    EXPECT_EQ(said.rfind("Meal 1 holds \"abc\" as its carbohydrate (C1in), which ZUV cannot read as grams.", 0), 0u)
-        << said;
+    EXPECT_EQ(said, "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+                        " holds \"abc\" as the carbohydrate of meal 1 (C1in), which ZUV cannot read as grams.\r\n"
+                        "Nothing was taken from it. Please correct the entry on the handheld and do HotSync again, or "
+                        "enter the results by hand.");
     EXPECT_EQ(gramBoxTexts(feedback), before);
     EXPECT_TRUE(working().tableExists(kHandheldImportTable));
 }
@@ -1945,7 +1952,9 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
          "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
              " is cut short or damaged: its record 1 holds 7 values for its 26 fields, so it lacks the fat of meal 2 "
              "(F2in) and the 18 fields after it, or values before them."},
-        {"-5", 0, "Meal 2 holds \"-5\" as its carbohydrate (C2in), which ZUV cannot read as grams."},
+        {"-5", 0,
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+             " holds \"-5\" as the carbohydrate of meal 2 (C2in), which ZUV cannot read as grams."},
     };
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
@@ -2099,7 +2108,8 @@ TEST_F(HandheldTransferTest, NoCopyOfTheBackupStaysAfterAnImport)
     } cases[] = {
         {"damaged", kDirectionText, "20", 90, "The handheld's file " + (backup_ / "nutri_pdb.PDB").string()},
         {"of another day", "2026/03/02", "20", 0, "The handheld's file is of 2026/03/02"},
-        {"no number", kDirectionText, "abc", 0, "Meal 1 holds \"abc\""},
+        {"no number", kDirectionText, "abc", 0,
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() + " holds \"abc\""},
         {"taken", kDirectionText, "20", 0, ""},
     };
     for (const auto& c : cases) {
