@@ -116,9 +116,13 @@ bool frmPalmConvert2::copyBackup(HandheldFile file)
         return true;
     }
     notCopied_ = text(copy.message);
-    host_.services().messages.inform(
-        notCopied_ + (copy.noRoom ? QStringLiteral("\r\nThen click [Palm to ZUV] again.\r\n\r\n") + text(copy.detail)
-                                  : QStringLiteral("\r\nPlease do HotSync first, or check the backup folder.")));
+    if (copy.saysWhatToDo)
+        host_.services().messages.inform(notCopied_);
+    else
+        host_.services().messages.inform(
+            notCopied_ + (copy.noRoom
+                              ? QStringLiteral("\r\nThen click [Palm to ZUV] again.\r\n\r\n") + text(copy.detail)
+                              : QStringLiteral("\r\nPlease do HotSync first, or check the backup folder.")));
     return false;
 }
 

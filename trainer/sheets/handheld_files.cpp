@@ -46,6 +46,12 @@ fs::path HandheldBackupPath(const fs::path& backupFolder, HandheldFile file)
     return backupFolder / (std::string(HandheldBaseName(file)) + "_pdb.PDB");
 }
 
+std::string RefusedBackupText(const fs::path& backup, std::string_view whatItIs, std::string_view whatToDo)
+{
+    return "The HotSync backup " + backup.string() + " " + std::string(whatItIs) +
+           ".\r\nNothing was taken from it. Please " + std::string(whatToDo);
+}
+
 void RemoveHandheldWorkCopy(HandheldFile file, const fs::path& workFolder)
 {
     std::error_code ec;
@@ -70,12 +76,17 @@ FileStep CopyHandheldBackup(const fs::path& backupFolder, HandheldFile file, con
     // A file larger than the converter reads is refused before it is
     // copied: copying it would hold the screen for seconds and could fill
     // the work folder, only for the converter to refuse the copy.
-    if (const std::uintmax_t size = fs::file_size(backup, ec); !ec && size > handheld::kMaxInputBytes)
+    const std::uintmax_t size = fs::file_size(backup, ec);
+    if (!ec && size > handheld::kMaxInputBytes)
         return {false,
                 "The HotSync backup " + backup.string() + " is too large: " + mebibytes(size) + " (" +
                     std::to_string(size) + " bytes), more than the " + mebibytes(handheld::kMaxInputBytes) +
                     " ZUV reads from the handheld. It was not copied.",
                 {}};
+    // An empty backup holds no Palm database at all; said as such, not as
+    // a file the converter finds damaged.
+    if (!ec && size == 0)
+        return {false, RefusedBackupText(backup, "is empty (0 bytes)"), {}, false, true};
     const fs::path copy = workFolder / HandheldFileName(file);
     fs::copy_file(backup, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {

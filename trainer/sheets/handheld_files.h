@@ -23,19 +23,31 @@ std::string HandheldFileName(HandheldFile file);
 // The HotSync backup in the backup folder: "train_pdb.PDB", "nutri_pdb.PDB".
 std::filesystem::path HandheldBackupPath(const std::filesystem::path& backupFolder, HandheldFile file);
 
+// What the user can do about a HotSync backup that holds nothing the
+// import takes: the clause after "Please".
+inline constexpr std::string_view kHotSyncAgain = "do HotSync again, or enter the results by hand.";
+
+// How the user is told of a HotSync backup the import does not take: the
+// backup and what it is (`whatItIs` follows its path: "is empty (0
+// bytes)"), then that nothing was taken from it and what to do.
+std::string RefusedBackupText(const std::filesystem::path& backup, std::string_view whatItIs,
+                              std::string_view whatToDo = kHotSyncAgain);
+
 struct FileStep {
     bool done = false;
-    std::string message; // why not, in a sentence for the user
-    std::string detail;  // the system's words for it, where they add to the message
-    bool noRoom = false; // the cause is a disk without room: the same step succeeds once there is room
+    std::string message;       // why not, in a sentence for the user
+    std::string detail;        // the system's words for it, where they add to the message
+    bool noRoom = false;       // the cause is a disk without room: the same step succeeds once there is room
+    bool saysWhatToDo = false; // the message ends with what to do; else the caller adds it
     explicit operator bool() const { return done; }
 };
 
 // Copies the HotSync backup into the work folder as "train.pdb" or
 // "nutri.pdb". The earlier copy is removed first, also when the backup is
 // missing, so the conversion that follows finds no file rather than a
-// stale one. A backup larger than the converter reads is refused, naming
-// its size, before anything is copied. A work folder without room for the
+// stale one. A backup larger than the converter reads, or an empty one
+// (a HotSync that did not finish), is refused, naming its size, before
+// anything is copied. A work folder without room for the
 // copy is said first, naming the copy, never as a fault of the backup; no
 // part of the copy stays.
 FileStep CopyHandheldBackup(const std::filesystem::path& backupFolder, HandheldFile file,

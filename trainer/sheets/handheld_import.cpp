@@ -87,14 +87,10 @@ std::optional<double> entryNumber(std::string_view entry)
     return number;
 }
 
-// What the user can do about a file the import will not take.
-constexpr std::string_view kRefusedFileAdvice = "\r\nNothing was taken from the handheld's file. Please do HotSync "
-                                                "again, or enter the results by hand.";
-
-// What the user can do about an entry the import will not take.
-constexpr std::string_view kCorrectEntryAdvice = "\r\nNothing was taken from the handheld's file. Please correct "
-                                                 "the entry on the handheld and do HotSync again, or enter the "
-                                                 "results by hand.";
+// What the user can do about an entry the import will not take: the
+// clause after "Please".
+constexpr std::string_view kCorrectEntry =
+    "correct the entry on the handheld and do HotSync again, or enter the results by hand.";
 
 HandheldImport refused(std::string reason)
 {
@@ -182,9 +178,8 @@ std::optional<std::string> foreignFile(db::Recordset& imported, HandheldFile fil
         lackedField(imported, other)
             ? "is another program's file, not ZUV's " + resultsOf(file) + ": it has no field " + *lacked
             : "holds ZUV's " + resultsOf(other) + ", not its " + resultsOf(file);
-    return "The HotSync backup " + shown.string() + " " + holds +
-           ".\r\nNothing was taken from it. Please check the backup folder and do HotSync again, or enter the "
-           "results by hand.";
+    return RefusedBackupText(shown, holds,
+                             "check the backup folder and do HotSync again, or enter the results by hand.");
 }
 
 // The exercise a record of the training file, or a row of the work list,
@@ -196,43 +191,57 @@ struct ExerciseOf {
     std::string text() const { return name + " (No. " + number + ")"; }
 };
 
-// How many fields of the current record hold a value. The component
-// leaves Null only in the fields after the last value of a record that
-// ends early, a record cut short; an entry left empty holds a blank.
-int heldFields(db::Recordset& imported)
+// How a message names a field of the handheld's file: "its Date", "the
+// fat of meal 8 (F8in)", "its field MeasureW".
+std::string fieldText(const std::string& name)
 {
-    int held = 0;
-    for (int k = 0; k < imported.fieldCount(); ++k)
-        held += imported.fieldAt(k).isNull() ? 0 : 1;
-    return held;
+    if (name == "Date")
+        return "its Date";
+    for (const GramsField& g : gramsFields()) {
+        if (g.name == name)
+            return g.text() + " (" + name + ")";
+    }
+    return "its field " + name;
 }
 
-// The first field of the current record that holds no value, in the
-// file's order, as a message names it ("its Date", "its field Sin1");
-// empty when every field holds one.
-std::string firstLackedField(db::Recordset& imported)
+// Why the current record, record `record` of the backup `shown` (counted
+// from 1, as the converter counts them after the record of field names),
+// is not whole; nothing when it holds a value for every field. A record's
+// values have no names: the component puts them into the fields in order
+// and leaves the fields after its last value Null (an entry left empty
+// holds a blank). So the fields without a value are always the last, but
+// the values lost need not be theirs: a record cut short lacks those
+// fields, while one that lost a value inside it has the values after that
+// one a field too early. The message says both, as the file cannot tell.
+std::optional<std::string> shortRecord(db::Recordset& imported, int record, const fs::path& shown)
 {
     const std::vector<std::string> names = imported.fieldNames();
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (imported.fieldAt(static_cast<int>(k)).isNull())
-            return names[k] == "Date" ? "its Date" : "its field " + names[k];
-    }
-    return {};
+    const int fields = static_cast<int>(names.size());
+    int held = 0;
+    while (held < fields && !imported.fieldAt(held).isNull())
+        ++held;
+    if (held == fields)
+        return std::nullopt;
+    const int after = fields - held - 1;
+    const std::string lacks =
+        fieldText(names[std::size_t(held)]) +
+        (after == 0 ? ", or a value before it"
+                    : " and the " + (after == 1 ? std::string("field") : std::to_string(after) + " fields") +
+                          " after it, or values before them");
+    return RefusedBackupText(shown, "is cut short or damaged: its record " + std::to_string(record) + " holds " +
+                                        std::to_string(held) + (held == 1 ? " value" : " values") + " for its " +
+                                        std::to_string(fields) + " fields, so it lacks " + lacks);
 }
 
 // Why the training file does not hold what the import reads, or nothing
 // when each of its first `paired` records holds every field of the file;
-// records after those are not read. Records are counted from 1, as the
-// converter counts them after the record of field names.
-std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired)
+// records after those are not read.
+std::optional<std::string> incompleteRecord(db::Recordset& imported, int paired, const fs::path& shown)
 {
-    const int fields = imported.fieldCount();
     int record = 1;
     for (imported.moveFirst(); !imported.eof() && record <= paired; imported.moveNext(), ++record) {
-        const int held = heldFields(imported);
-        if (held < fields)
-            return "Record " + std::to_string(record) + " of the handheld's file holds " + std::to_string(held) +
-                   " of its " + std::to_string(fields) + " fields and lacks " + firstLackedField(imported) + ".";
+        if (std::optional<std::string> fault = shortRecord(imported, record, shown))
+            return fault;
     }
     return std::nullopt;
 }
@@ -250,11 +259,11 @@ ExerciseOf plannedExercise(db::Recordset& list)
             trainer::FieldText(list.field("Tname"))};
 }
 
-// Why the records cannot be paired with the work list row by row, or
-// nothing when every row has its record, each naming the exercise of its
-// row: results are never booked to another exercise. Records beyond the
-// day's exercises pair with no row and are not read.
-std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list)
+// Why the records of the backup `shown` cannot be paired with the work
+// list row by row, or nothing when every row has its record, each naming
+// the exercise of its row: results are never booked to another exercise.
+// Records beyond the day's exercises pair with no row and are not read.
+std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset& list, const fs::path& shown)
 {
     const int held = imported.recordCount();
     const int planned = list.recordCount();
@@ -262,9 +271,9 @@ std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset
         list.moveFirst();
         for (int k = 0; k < held; ++k)
             list.moveNext();
-        return "The handheld's file has no record for exercise " + std::to_string(held + 1) + " of the day, " +
-               plannedExercise(list).text() + ": it holds " + exercises(held) + ", but the day has " +
-               std::to_string(planned) + ".";
+        return RefusedBackupText(shown, "has no record for exercise " + std::to_string(held + 1) + " of the day, " +
+                                            plannedExercise(list).text() + ": it holds " + exercises(held) +
+                                            ", but the day has " + std::to_string(planned));
     }
     int record = 1;
     imported.moveFirst();
@@ -273,8 +282,9 @@ std::optional<std::string> unpairedRecord(db::Recordset& imported, db::Recordset
                                trainer::FieldText(imported.field("TName"))};
         const ExerciseOf planned = plannedExercise(list);
         if (found != planned)
-            return "Record " + std::to_string(record) + " of the handheld's file is for " + found.text() +
-                   ", but exercise " + std::to_string(record) + " of the day is " + planned.text() + ".";
+            return RefusedBackupText(shown, "does not follow the day's exercises: its record " +
+                                                std::to_string(record) + " is for " + found.text() + ", but exercise " +
+                                                std::to_string(record) + " of the day is " + planned.text());
     }
     return std::nullopt;
 }
@@ -345,16 +355,16 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
             if (imported.recordCount() == 0)
                 return withStatus(Status::NoRows);
             db::Recordset list = db.openRecordset("11");
-            if (const std::optional<std::string> fault = incompleteRecord(imported, list.recordCount()))
-                return refused(*fault + std::string(kRefusedFileAdvice));
+            if (const std::optional<std::string> fault = incompleteRecord(imported, list.recordCount(), backup))
+                return refused(*fault);
             imported.moveFirst();
             const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "16");
             if (!expected || found != *expected)
                 return dateDiffers(found, expected.value_or(std::string()));
 
-            if (const std::optional<std::string> fault = unpairedRecord(imported, list))
-                return refused(*fault + std::string(kRefusedFileAdvice));
+            if (const std::optional<std::string> fault = unpairedRecord(imported, list, backup))
+                return refused(*fault);
             imported.moveFirst();
             for (list.moveFirst(); !list.eof(); imported.moveNext(), list.moveNext()) {
                 SetEntries set;
@@ -366,9 +376,11 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
                     const std::optional<double> times = entryNumber(reps);
                     const auto unreadable = [&](const std::string& text, std::string_view what,
                                                 std::string_view why = "which ZUV cannot read") {
-                        return refused("Set " + n + " of " + trainer::FieldText(list.field("Tname")) + " holds " +
-                                       quoted(trimmed(text)) + " as its " + std::string(what) + ", " +
-                                       std::string(why) + "." + std::string(kCorrectEntryAdvice));
+                        return refused(RefusedBackupText(
+                            backup,
+                            "holds " + quoted(trimmed(text)) + " as the " + std::string(what) + " of set " + n +
+                                " of " + trainer::FieldText(list.field("Tname")) + ", " + std::string(why),
+                            kCorrectEntry));
                     };
                     if (!kilos || !std::isfinite(*kilos) || *kilos < 0)
                         return unreadable(weight, "weight");
@@ -386,11 +398,14 @@ HandheldImport ImportHandheldTraining(db::Database& db, const fs::path& backup,
                 // is booked, which is kept only as far as the catalogue's 1RM
                 // box reaches.
                 if (set.result > trainer::stored::kWorkingLoad.highest)
-                    return refused("The sets of " + trainer::FieldText(list.field("Tname")) +
-                                   " give an estimated one-repetition maximum of " +
-                                   basic::ShortestNumberText(set.result) + " kg, more than the " +
-                                   basic::ShortestNumberText(trainer::stored::kWorkingLoad.highest) +
-                                   " kg ZUV keeps for an exercise." + std::string(kCorrectEntryAdvice));
+                    return refused(
+                        RefusedBackupText(backup,
+                                          "holds sets of " + trainer::FieldText(list.field("Tname")) +
+                                              " that give an estimated one-repetition maximum of " +
+                                              basic::ShortestNumberText(set.result) + " kg, more than the " +
+                                              basic::ShortestNumberText(trainer::stored::kWorkingLoad.highest) +
+                                              " kg ZUV keeps for an exercise",
+                                          kCorrectEntry));
                 entries.push_back(set);
             }
         }
@@ -450,41 +465,9 @@ std::optional<double> HandheldGrams(std::string_view text)
     return basic::Fix(*number + 0.5);
 }
 
-namespace {
-
-// Why the current record of the nutrition file is not whole, naming the
-// first field the import reads that it lacks (a field it does not read
-// when it lacks none of those); nothing when it holds every field. A
-// missing entry is never read as a blank one, which would book 0 grams.
-std::optional<std::string> cutNutritionRecord(db::Recordset& imported, const std::vector<GramsField>& grams)
-{
-    const int fields = imported.fieldCount();
-    const int held = heldFields(imported);
-    if (held == fields)
-        return std::nullopt;
-    std::string lacking;
-    if (imported.field("Date").isNull())
-        lacking = "its Date";
-    for (auto g = grams.begin(); lacking.empty() && g != grams.end(); ++g) {
-        if (imported.field(g->name).isNull())
-            lacking = g->text() + " (" + g->name + ")";
-    }
-    if (lacking.empty())
-        lacking = firstLackedField(imported);
-    return "The handheld's file is cut short: its record holds " + std::to_string(held) + " of its " +
-           std::to_string(fields) + " fields and lacks " + lacking + ".";
-}
-
-} // namespace
-
 HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path& backup)
 {
     HandheldNutritionImport result;
-    const auto refuse = [&result](const std::string& reason) {
-        result.outcome = refused(reason + std::string(kRefusedFileAdvice));
-        result.meals = {};
-        return result;
-    };
     try {
         if (!db.tableExists(kHandheldImportTable)) {
             result.outcome = failed("The handheld's file was not read into ZUV.");
@@ -502,8 +485,10 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path
             }
             const std::vector<GramsField> grams = gramsFields();
             imported.moveLast();
-            if (const std::optional<std::string> fault = cutNutritionRecord(imported, grams))
-                return refuse(*fault);
+            if (std::optional<std::string> fault = shortRecord(imported, imported.recordCount(), backup)) {
+                result.outcome = refused(std::move(*fault));
+                return result;
+            }
             const std::string found = trainer::FieldText(imported.field("Date"));
             const std::optional<std::string> expected = lastDirectionDate(db, "18");
             if (!expected || found != *expected) {
@@ -513,10 +498,15 @@ HandheldNutritionImport ImportHandheldNutrition(db::Database& db, const fs::path
             for (const GramsField& g : grams) {
                 const std::string entry = trainer::FieldText(imported.field(g.name));
                 const std::optional<double> read = HandheldGrams(entry);
-                if (!read || *read > kLargestBoxGrams)
-                    return refuse("Meal " + std::to_string(g.meal) + " holds " + quoted(trimmed(entry)) + " as its " +
-                                  g.nutrient + " (" + g.name + "), " +
-                                  (read ? "which does not fit its box" : "which ZUV cannot read as grams") + ".");
+                if (!read || *read > kLargestBoxGrams) {
+                    result.outcome = refused(
+                        RefusedBackupText(backup,
+                                          "holds " + quoted(trimmed(entry)) + " as " + fieldText(g.name) + ", " +
+                                              (read ? "which does not fit its box" : "which ZUV cannot read as grams"),
+                                          kCorrectEntry));
+                    result.meals = {};
+                    return result;
+                }
                 result.meals[std::size_t(g.meal - 1)].*g.grams = static_cast<long>(*read);
             }
         }

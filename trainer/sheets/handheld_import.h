@@ -63,9 +63,10 @@ std::string HandheldImportMessage(const HandheldImport& import, HandheldFile fil
 // reads as a weight or a number of repetitions; records after the day's
 // last exercise are ignored. All rows of "11" are written, and "PalmTemp"
 // removed, in one unit of work, or nothing is. `backup` is the HotSync
-// backup "PalmTemp" was made from, which a refusal of a file that is not
-// ZUV's training results names (another program's database, or ZUV's
-// nutrition backup in its place).
+// backup "PalmTemp" was made from, which every refusal names first (also
+// one of another program's database, or of ZUV's nutrition backup in its
+// place), then what is wrong with it, that nothing was taken, and what to
+// do.
 HandheldImport ImportHandheldTraining(db::Database& db, const std::filesystem::path& backup,
                                       const training::RepetitionTable& repetitions,
                                       training::TrainingPlace place = training::TrainingPlace::Gym);
@@ -85,13 +86,12 @@ inline constexpr long kLargestBoxGrams = 999;
 // The nutrition feedback's import: the grams P1in..F8in of the last
 // "PalmTemp" row, each read as a decimal number (a blank entry reads 0)
 // and rounded half up. The row must hold every field of the file (a
-// record cut short is refused, naming the first meal and nutrient it
-// lacks) and carry the date of the last nutrition direction ("18"). An
+// record short of values is refused, naming the first field left without
+// one) and carry the date of the last nutrition direction ("18"). An
 // entry that is no number of grams, or a figure that does not fit a box,
 // refuses the whole file, so no box is filled with a figure the handheld
 // did not hold. "PalmTemp" is removed after a read that gives `meals`.
-// A file that is not ZUV's nutrition results is refused naming `backup`,
-// as for the training file.
+// Every refusal names `backup` first, as for the training file.
 struct HandheldNutritionImport {
     HandheldImport outcome;
     HandheldMeals meals{};

@@ -228,21 +228,29 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         {"swapped exercises, keys kept",
          {with(1, "ID", "1"), with(0, "ID", "2")},
          Status::Refused,
-         {"Record 1 ", "Leg Extension (No. 12)", "Squat (No. 5)"}},
-        {"the same record twice", {good(0), good(0)}, Status::Refused, {"Record 2 ", "Squat (No. 5)"}},
+         {"its record 1 is for Leg Extension (No. 12), but exercise 1 of the day is Squat (No. 5)."}},
+        {"the same record twice",
+         {good(0), good(0)},
+         Status::Refused,
+         {"its record 2 is for Squat (No. 5), but exercise 2 of the day is Leg Extension (No. 12)."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, good(0)),
          Status::Refused,
-         {"Record 2 ", "Squat (No. 5)", "Leg Extension (No. 12)"}},
+         {"its record 2 is for Squat (No. 5), but exercise 2 of the day is Leg Extension (No. 12)."}},
         {"fewer records than the day",
          {good(0)},
          Status::Refused,
-         {"no record for exercise 2 of the day, Leg Extension (No. 12)", "holds 1 exercise,", "the day has 2"}},
+         {" has no record for exercise 2 of the day, Leg Extension (No. 12): it holds 1 exercise, but the day has 2."}},
         {"exercise number out of range",
          {good(0), with(1, "ExNum", "9999")},
          Status::Refused,
-         {"Record 2 ", "Leg Extension (No. 9999)", "Leg Extension (No. 12)"}},
-        {"a short record", {good(0), shortRecord}, Status::Refused, {"Record 2 ", "8 of its 20 fields"}},
+         {"its record 2 is for Leg Extension (No. 9999), but exercise 2 of the day is Leg Extension (No. 12)."}},
+        {"a short record",
+         {good(0), shortRecord},
+         Status::Refused,
+         {"The HotSync backup " + kTrainingBackup.string() +
+          " is cut short or damaged: its record 2 holds 8 values for its 20 fields, so it lacks its field R2 and the "
+          "11 fields after it, or values before them."}},
         {"no exercise numbers",
          {std::vector<std::string>(good(0).size() - 1, "1")},
          Status::Refused,
@@ -252,43 +260,49 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         {"a weight that is not a number",
          {good(0), with(1, "Sin2", " 27.5kg ")},
          Status::Refused,
-         {"Set 2 of Leg Extension", "\"27.5kg\"", "weight"}},
+         {" holds \"27.5kg\" as the weight of set 2 of Leg Extension, which ZUV cannot read."}},
         {"repetitions beyond what the field holds",
          {good(0), with(1, "Rin1", "99999")},
          Status::Refused,
-         {"Set 1 of Leg Extension", "\"99999\"", "repetitions"}},
+         {" holds \"99999\" as the repetitions of set 1 of Leg Extension,"}},
         {"repetitions with a fraction",
          {with(0, "Rin3", "8,5"), good(1)},
          Status::Refused,
-         {"Set 3 of Squat", "\"8,5\"", "repetitions"}},
-        {"a negative weight", {with(0, "Sin1", "-60"), good(1)}, Status::Refused, {"Set 1 of Squat", "\"-60\""}},
+         {" holds \"8,5\" as the repetitions of set 3 of Squat,"}},
+        {"a negative weight",
+         {with(0, "Sin1", "-60"), good(1)},
+         Status::Refused,
+         {" holds \"-60\" as the weight of set 1 of Squat,"}},
         // What the feedback's six-character weight box would cut, and a
         // result beyond what the catalogue keeps as a working load, which
         // would lock every later day once booked.
         {"a weight the feedback shows as an exponent",
          {good(0), with(1, "Sin1", "10000000")},
          Status::Refused,
-         {"Set 1 of Leg Extension", "\"10000000\"", "weight box shows.\r\nNothing was taken"}},
+         {" holds \"10000000\" as the weight of set 1 of Leg Extension, more than the feedback page's weight box "
+          "shows.\r\nNothing was taken"}},
         {"a weight of eight figures",
          {with(0, "Sin2", "12345678"), good(1)},
          Status::Refused,
-         {"Set 2 of Squat", "\"12345678\"", "weight box"}},
+         {" holds \"12345678\" as the weight of set 2 of Squat,", "weight box"}},
         {"a weight of the largest single",
          {with(0, "Sin1", "3.4e38"), good(1)},
          Status::Refused,
-         {"Set 1 of Squat", "\"3.4e38\"", "weight box"}},
+         {" holds \"3.4e38\" as the weight of set 1 of Squat,", "weight box"}},
         {"a weight with more decimals than the box shows",
          {with(0, "Sin1", "1234.56"), good(1)},
          Status::Refused,
-         {"Set 1 of Squat", "\"1234.56\"", "weight box"}},
+         {" holds \"1234.56\" as the weight of set 1 of Squat,", "weight box"}},
         {"a result beyond the working loads kept",
          {good(0), trainingRow(1, kDirectionText, {"60", " ", "999999", "10", " ", "99"})},
          Status::Refused,
-         {"The sets of Leg Extension", "11111100 kg", "9999999 kg"}},
+         {" holds sets of Leg Extension that give an estimated one-repetition maximum of 11111100 kg, more than the "
+          "9999999 kg ZUV keeps for an exercise.\r\nNothing was taken from it. Please correct the entry on the "
+          "handheld and do HotSync again, or enter the results by hand."}},
         {"a weight that is no number at all",
          {with(0, "Sin3", "nan"), good(1)},
          Status::Refused,
-         {"Set 3 of Squat", "\"nan\""}},
+         {" holds \"nan\" as the weight of set 3 of Squat,"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +313,10 @@ TEST_F(HandheldImportTest, NothingIsTakenFromAFileThatDoesNotFitTheDay)
         for (const std::string& part : c.said)
             EXPECT_NE(message.find(part), std::string::npos) << message;
         if (c.status == Status::Refused) {
-            // Clicking again cannot mend a file: the user is told what can.
+            // The backup and its fault first; clicking again cannot mend a
+            // file: the user is told what can.
+            EXPECT_EQ(message.rfind("The HotSync backup " + kTrainingBackup.string() + " ", 0), 0u) << message;
+            EXPECT_NE(message.find(".\r\nNothing was taken from it. Please "), std::string::npos) << message;
             EXPECT_EQ(message.find("(2)"), std::string::npos) << message;
             EXPECT_NE(message.find("HotSync again, or enter the results by hand."), std::string::npos) << message;
         }
@@ -432,20 +449,20 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     } cases[] = {
         {nutritionRow("2026/03/08"), Status::DateDiffers, "2026/03/08"},
         {nutritionRow(kDirectionText, "1000"), Status::Refused,
-         "Meal 1 holds \"1000\" as its protein (P1in), which does not fit its box."},
+         "holds \"1000\" as the protein of meal 1 (P1in), which does not fit its box."},
         // An entry that is no number is never taken for the number it
         // starts with, or for nothing eaten.
         {nutritionRow(kDirectionText, "abc"), Status::Refused,
-         "Meal 1 holds \"abc\" as its protein (P1in), which ZUV cannot read as grams."},
+         "holds \"abc\" as the protein of meal 1 (P1in), which ZUV cannot read as grams."},
         {nutritionRow(kDirectionText, " 12abc "), Status::Refused,
-         "Meal 1 holds \"12abc\" as its protein (P1in), which ZUV cannot read as grams."},
+         "holds \"12abc\" as the protein of meal 1 (P1in), which ZUV cannot read as grams."},
         // Grams below 0 are no amount: never rounded towards 0 and taken.
         {nutritionRow(kDirectionText, "-5"), Status::Refused,
-         "Meal 1 holds \"-5\" as its protein (P1in), which ZUV cannot read as grams."},
+         "holds \"-5\" as the protein of meal 1 (P1in), which ZUV cannot read as grams."},
         {nutritionRow(kDirectionText, "-99.6"), Status::Refused,
-         "Meal 1 holds \"-99.6\" as its protein (P1in), which ZUV cannot read as grams."},
+         "holds \"-99.6\" as the protein of meal 1 (P1in), which ZUV cannot read as grams."},
         {nutritionRow(kDirectionText, "-0.5"), Status::Refused,
-         "Meal 1 holds \"-0.5\" as its protein (P1in), which ZUV cannot read as grams."},
+         "holds \"-0.5\" as the protein of meal 1 (P1in), which ZUV cannot read as grams."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -454,6 +471,11 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
         EXPECT_EQ(result.outcome.status, c.status);
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
         EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        if (c.status == Status::Refused) { // the backup first, then what to do about the entry
+            EXPECT_EQ(message, "The HotSync backup " + kNutritionBackup.string() + " " + c.said +
+                                   "\r\nNothing was taken from it. Please correct the entry on the handheld and do "
+                                   "HotSync again, or enter the results by hand.");
+        }
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
         EXPECT_EQ(result.meals, HandheldMeals{});
     }
@@ -463,7 +485,7 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
     setPalmTemp(nutritionFields(), {letterRow});
     const HandheldNutritionImport letter = ImportHandheldNutrition(*db_, kNutritionBackup);
     EXPECT_EQ(letter.outcome.status, Status::Refused);
-    EXPECT_NE(letter.outcome.reason.find("Meal 5 holds \"1O\" as its carbohydrate (C5in)"), std::string::npos)
+    EXPECT_NE(letter.outcome.reason.find(" holds \"1O\" as the carbohydrate of meal 5 (C5in), "), std::string::npos)
         << letter.outcome.reason;
     // A file that lacks a field.
     std::vector<std::string> fields = nutritionFields();
@@ -478,7 +500,8 @@ TEST_F(HandheldNutritionImportTest, AnotherDayOrAFigureWithoutABoxTakesNothing)
 
 // A record that ends early (a file cut short on its way from the handheld)
 // leaves its last fields without a value. A missing entry is not an empty
-// one: the file is refused, naming the first meal and nutrient it lacks,
+// one: the file is refused, naming the backup and the first field left
+// without a value (or a value before it, as the values stand in order),
 // and no box is filled with 0 for it.
 TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
 {
@@ -495,14 +518,17 @@ TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
     } cases[] = {
         // Up to C2in: meal 2's fat and all after it are missing.
         {nutritionFields(), cutAfter(whole, 2 + 3 + 2),
-         "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
+         "holds 7 values for its 26 fields, so it lacks the fat of meal 2 (F2in) and the 18 fields after it, or "
+         "values before them."},
         // A cut inside the last meal.
         {nutritionFields(), cutAfter(whole, whole.size() - 1),
-         "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in)."},
+         "holds 25 values for its 26 fields, so it lacks the fat of meal 8 (F8in), or a value before it."},
         // Cut before the date: told as a cut file, not as a file of no date.
-        {nutritionFields(), cutAfter(whole, 1), "holds 1 of its 26 fields and lacks its Date."},
+        {nutritionFields(), cutAfter(whole, 1),
+         "holds 1 value for its 26 fields, so it lacks its Date and the 24 fields after it, or values before "
+         "them."},
         // Every field read is there, but not the whole record.
-        {withNote, whole, "holds 26 of its 27 fields and lacks its field Note."},
+        {withNote, whole, "holds 26 values for its 27 fields, so it lacks its field Note, or a value before it."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -510,8 +536,10 @@ TEST_F(HandheldNutritionImportTest, ARecordCutShortIsRefusedNamingWhatItLacks)
         const HandheldNutritionImport result = ImportHandheldNutrition(*db_, kNutritionBackup);
         EXPECT_EQ(result.outcome.status, Status::Refused);
         const std::string message = HandheldImportMessage(result.outcome, HandheldFile::Nutrition);
-        EXPECT_NE(message.find(c.said), std::string::npos) << message;
-        EXPECT_NE(message.find("Nothing was taken from the handheld's file."), std::string::npos) << message;
+        EXPECT_EQ(message, "The HotSync backup " + kNutritionBackup.string() +
+                               " is cut short or damaged: its record 1 " + c.said +
+                               "\r\nNothing was taken from it. Please do HotSync again, or enter the results by "
+                               "hand.");
         EXPECT_EQ(result.meals, HandheldMeals{});
         EXPECT_TRUE(db_->tableExists(kHandheldImportTable));
     }

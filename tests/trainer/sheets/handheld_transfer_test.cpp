@@ -1490,28 +1490,35 @@ TEST_F(HandheldTransferTest, ADamagedTrainingFileIsRefusedWholeAndNamesTheRecord
     const Case cases[] = {
         {"swapped exercises, keys kept",
          {keyed(trainingRecord(1), "1"), keyed(trainingRecord(0), "2")},
-         {"Record 1 of the handheld's file is for " + second + " (No. 2), but exercise 1 of the day is " + first +
-          " (No. 1)."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " does not follow the day's exercises: its record 1 is for " + second +
+          " (No. 2), but exercise 1 of the day is " + first +
+          " (No. 1).\r\nNothing was taken from it. Please do HotSync again, or enter the results by hand."}},
         {"a short record",
          {trainingRecord(0), shortRecord},
-         {"Record 2 of the handheld's file holds 8 of its 20 fields and lacks its field R2."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " is cut short or damaged: its record 2 holds 8 values for its 20 fields, so it lacks its field R2 and "
+          "the 11 fields after it, or values before them."}},
         {"a long record", {trainingRecord(0), longRecord}, {"Record 2 holds 24 values for 20 fields."}},
         {"a thousand copies of one record",
          std::vector<std::vector<std::string>>(1000, oneRecord),
-         {"Record 2 of the handheld's file is for " + first + " (No. 1), but exercise 2 of the day is " + second +
-          " (No. 2)."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " does not follow the day's exercises: its record 2 is for " + first +
+          " (No. 1), but exercise 2 of the day is " + second + " (No. 2)."}},
         {"one record too few",
          {oneRecord},
-         {"The handheld's file has no record for exercise 2 of the day, " + second +
-          " (No. 2): it holds 1 exercise, but the day has 2."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() + " has no record for exercise 2 of the day, " +
+          second + " (No. 2): it holds 1 exercise, but the day has 2.\r\nNothing was taken from it."}},
         {"an exercise number out of range", {trainingRecord(0), farExercise}, {second + " (No. 9999)"}},
-        {"unreadable text", {trainingRecord(0), trainingRecord(1, "6O")}, {"Set 1 of " + second, "\"6O\"", "weight"}},
+        {"unreadable text",
+         {trainingRecord(0), trainingRecord(1, "6O")},
+         {" holds \"6O\" as the weight of set 1 of " + second + ", which ZUV cannot read."}},
         {"a weight the feedback page cannot show",
          {trainingRecord(0), trainingRecord(1, "10000000")},
-         {"Set 1 of " + second +
-          " holds \"10000000\" as its weight, more than the feedback page's weight box shows.\r\nNothing was "
-          "taken from the handheld's file. Please correct the entry on the handheld and do HotSync again, or enter "
-          "the results by hand."}},
+         {"The HotSync backup " + (backup_ / "train_pdb.PDB").string() +
+          " holds \"10000000\" as the weight of set 1 of " + second +
+          ", more than the feedback page's weight box shows.\r\nNothing was taken from it. Please correct the "
+          "entry on the handheld and do HotSync again, or enter the results by hand."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1710,6 +1717,85 @@ TEST_F(HandheldTransferTest, ABackupThatIsNotThePagesResultsIsNamedWithWhatItIs)
     }
 }
 
+// A record that lost a value inside it, and a backup that HotSync left
+// empty, on the nutrition and the training page: the box names the backup
+// and what is wrong with it first, then that nothing was taken and what to
+// do. Values stand in order, so a record short of one cannot tell which it
+// lost: the box names the field left without a value, or one before it.
+// An empty backup opens no dialog, whose Convert could only say it again.
+TEST_F(HandheldTransferTest, ABackupShortOfAValueOrEmptyIsNamedWithWhatItLacks)
+{
+    setWorkList(2);
+    setFolders();
+    std::vector<std::string> nutritionNames{"1", "ID", "Date"};
+    std::vector<std::string> nutritionValues{"1", "1", kDirectionText};
+    for (int m = 1; m <= 8; ++m) {
+        for (const char* n : {"P", "C", "F"}) {
+            nutritionNames.push_back(n + std::to_string(m) + "in");
+            if (m != 3 || *n != 'P') // the protein of meal 3 lost
+                nutritionValues.push_back("20");
+        }
+    }
+    std::vector<std::string> withoutRin3 = trainingRecord(0);
+    withoutRin3.erase(withoutRin3.begin() + 1 + 15); // Rin3, the 16th field
+    const std::string shortOfOne = " is cut short or damaged: its record 1 holds 19 values for its 20 fields, so it "
+                                   "lacks its Date, or a value before it.";
+    const struct {
+        const char* page;
+        std::vector<std::string> records; // none: an empty backup
+        std::string is;                   // what the box says of the backup
+    } cases[] = {
+        {"frmPrint4",
+         {record(nutritionNames), record(nutritionValues)},
+         " is cut short or damaged: its record 1 holds 25 values for its 26 fields, so it lacks the fat of meal 8 "
+         "(F8in), or a value before it."},
+        {"frmPrint4", {}, " is empty (0 bytes)."},
+        {"frmPrint2", {record(trainingNames()), record(withoutRin3), record(trainingRecord(1))}, shortOfOne},
+        {"frmPrint2", {}, " is empty (0 bytes)."},
+    };
+    startHost();
+    ui::Screen* feedback = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + c.is);
+        const bool training = std::string_view(c.page) == "frmPrint2";
+        if (feedback == nullptr || feedback->objectName() != QString::fromLatin1(c.page)) {
+            if (feedback != nullptr) // only the nutrition page comes first: leaving the training page books the day
+                host_->unload(feedback->objectName());
+            feedback = load(QString::fromLatin1(c.page));
+            if (!training)
+                feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+        }
+        const QStringList before = training ? QStringList() : gramBoxTexts(feedback);
+        const HandheldFile file = training ? HandheldFile::Training : HandheldFile::Nutrition;
+        const fs::path backup = HandheldBackupPath(backup_, file);
+        fs::remove(backup);
+        if (c.records.empty())
+            std::ofstream{backup};
+        else
+            peerWrite(backup, HandheldFileName(file), c.records);
+        if (training)
+            scripted_.messages.answerYes(); // "Have you done HotSync already?"
+        const std::size_t told = messages().size();
+        const DialogWatch watch;
+        clickToolbar(trainer::ToolbarButton::PalmToZuv);
+        settle();
+
+        ASSERT_GT(messages().size(), told);
+        EXPECT_EQ(messages().back().toStdString(),
+                  "The HotSync backup " + backup.string() + c.is +
+                      "\r\nNothing was taken from it. Please do HotSync again, or enter the results by hand.");
+        EXPECT_EQ(watch.opened(), !c.records.empty());
+        if (!training) {
+            EXPECT_EQ(gramBoxTexts(feedback), before);
+        }
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext())
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+    }
+}
+
 // "Palm to ZUV" with the work folder on a disk that may not be written, on
 // the nutrition and the training page: the box says the work folder and
 // its cause first, then what to do. No dialog opens, whose Convert could
@@ -1837,8 +1923,10 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
 
     ASSERT_FALSE(messages().empty());
     const std::string said = messages().back().toStdString();
-    EXPECT_EQ(said.rfind("Meal 1 holds \"abc\" as its carbohydrate (C1in), which ZUV cannot read as grams.", 0), 0u)
-        << said;
+    EXPECT_EQ(said, "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+                        " holds \"abc\" as the carbohydrate of meal 1 (C1in), which ZUV cannot read as grams.\r\n"
+                        "Nothing was taken from it. Please correct the entry on the handheld and do HotSync again, or "
+                        "enter the results by hand.");
     EXPECT_EQ(gramBoxTexts(feedback), before);
     EXPECT_TRUE(working().tableExists(kHandheldImportTable));
 }
@@ -1857,11 +1945,16 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
         std::string said;
     } cases[] = {
         {"20", 70, // the protein of meal 1 left without its end: no value
-         "The handheld's file is cut short: its record holds 2 of its 26 fields and lacks the protein of "
-         "meal 1 (P1in)."},
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+             " is cut short or damaged: its record 1 holds 2 values for its 26 fields, so it lacks the protein of "
+             "meal 1 (P1in) and the 23 fields after it, or values before them."},
         {"20", 19 * 3, // F2in to F8in, "20" and its end each
-         "The handheld's file is cut short: its record holds 7 of its 26 fields and lacks the fat of meal 2 (F2in)."},
-        {"-5", 0, "Meal 2 holds \"-5\" as its carbohydrate (C2in), which ZUV cannot read as grams."},
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+             " is cut short or damaged: its record 1 holds 7 values for its 26 fields, so it lacks the fat of meal 2 "
+             "(F2in) and the 18 fields after it, or values before them."},
+        {"-5", 0,
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() +
+             " holds \"-5\" as the carbohydrate of meal 2 (C2in), which ZUV cannot read as grams."},
     };
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
@@ -1906,20 +1999,30 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
         std::string nutrition;
         std::string training;
     } cases[] = {
-        {1, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
-         "holds 19 of its 20 fields and lacks its Date."}, // the end marker only
-        {2, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
-         "holds 19 of its 20 fields and lacks its Date."}, // "35" left as "3", the date as "2026/03/0"
-        {3, "holds 25 of its 26 fields and lacks the fat of meal 8 (F8in).",
-         "holds 19 of its 20 fields and lacks its Date."},
-        {4, "holds 24 of its 26 fields and lacks the carbohydrate of meal 8 (C8in).",
-         "holds 19 of its 20 fields and lacks its Date."},
-        {11, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
-         "holds 19 of its 20 fields and lacks its Date."},
-        {12, "holds 22 of its 26 fields and lacks the fat of meal 7 (F7in).",
-         "holds 18 of its 20 fields and lacks its field MeasureW."},
-        {13, "holds 21 of its 26 fields and lacks the carbohydrate of meal 7 (C7in).",
-         "holds 18 of its 20 fields and lacks its field MeasureW."},
+        {1, "holds 25 values for its 26 fields, so it lacks the fat of meal 8 (F8in), or a value before it.",
+         "holds 19 values for its 20 fields, so it lacks its Date, or a value before it."}, // the end marker only
+        {2, "holds 25 values for its 26 fields, so it lacks the fat of meal 8 (F8in), or a value before it.",
+         "holds 19 values for its 20 fields, so it lacks its Date, or a value before it."}, // "35" left as "3"
+        {3, "holds 25 values for its 26 fields, so it lacks the fat of meal 8 (F8in), or a value before it.",
+         "holds 19 values for its 20 fields, so it lacks its Date, or a value before it."},
+        {4,
+         "holds 24 values for its 26 fields, so it lacks the carbohydrate of meal 8 (C8in) and the field after it, "
+         "or values before them.",
+         "holds 19 values for its 20 fields, so it lacks its Date, or a value before it."},
+        {11,
+         "holds 22 values for its 26 fields, so it lacks the fat of meal 7 (F7in) and the 3 fields after it, or "
+         "values before them.",
+         "holds 19 values for its 20 fields, so it lacks its Date, or a value before it."},
+        {12,
+         "holds 22 values for its 26 fields, so it lacks the fat of meal 7 (F7in) and the 3 fields after it, or "
+         "values before them.",
+         "holds 18 values for its 20 fields, so it lacks its field MeasureW and the field after it, or values "
+         "before them."},
+        {13,
+         "holds 21 values for its 26 fields, so it lacks the carbohydrate of meal 7 (C7in) and the 4 fields after "
+         "it, or values before them.",
+         "holds 18 values for its 20 fields, so it lacks its field MeasureW and the field after it, or values "
+         "before them."},
     };
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
@@ -1947,7 +2050,11 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
             continue;
         }
         const std::string said = messages().back().toStdString();
-        EXPECT_EQ(said.rfind("The handheld's file is cut short: its record " + c.nutrition, 0), 0u) << said;
+        EXPECT_EQ(said.rfind("The HotSync backup " + backup.string() + " is cut short or damaged: its record 1 " +
+                                 c.nutrition,
+                             0),
+                  0u)
+            << said;
         EXPECT_EQ(gramBoxTexts(feedback), before);
     }
 
@@ -1970,7 +2077,11 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
             continue;
         }
         const std::string said = messages().back().toStdString();
-        EXPECT_EQ(said.rfind("Record 2 of the handheld's file " + c.training, 0), 0u) << said;
+        EXPECT_EQ(
+            said.rfind("The HotSync backup " + backup.string() + " is cut short or damaged: its record 2 " + c.training,
+                       0),
+            0u)
+            << said;
         db::Database d = working();
         db::Recordset list = d.openRecordset("11");
         for (list.moveFirst(); !list.eof(); list.moveNext()) {
@@ -1997,7 +2108,8 @@ TEST_F(HandheldTransferTest, NoCopyOfTheBackupStaysAfterAnImport)
     } cases[] = {
         {"damaged", kDirectionText, "20", 90, "The handheld's file " + (backup_ / "nutri_pdb.PDB").string()},
         {"of another day", "2026/03/02", "20", 0, "The handheld's file is of 2026/03/02"},
-        {"no number", kDirectionText, "abc", 0, "Meal 1 holds \"abc\""},
+        {"no number", kDirectionText, "abc", 0,
+         "The HotSync backup " + (backup_ / "nutri_pdb.PDB").string() + " holds \"abc\""},
         {"taken", kDirectionText, "20", 0, ""},
     };
     for (const auto& c : cases) {

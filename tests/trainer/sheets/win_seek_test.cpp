@@ -25,6 +25,7 @@
 #include <QTreeView>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -242,7 +243,10 @@ TEST_F(FolderChooserStart, TheShownFolderStaysInViewWhileFoldersBeforeItComeAndG
 // Once the user looks elsewhere in the list (a scroll of their own by the
 // bar's handle, the groove, its arrows or the wheel; a folder closed; another
 // folder picked), the list stays where they left it while other programs
-// make folders, and a folder closed stays closed.
+// make folders, and a folder closed stays closed. Other programs also make
+// and remove folders elsewhere in the temporary folder the list shows, and a
+// list that got shorter than the place the user left can only show its end:
+// the place is compared as far as the list still reached.
 TEST_F(FolderChooserStart, AfterTheUserLooksElsewhereTheListStaysWhereTheyLeftIt)
 {
     run_.gPalmDesktopFolder = stored_.string();
@@ -299,14 +303,19 @@ TEST_F(FolderChooserStart, AfterTheUserLooksElsewhereTheListStaysWhereTheyLeftIt
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         const int opened = tree->verticalScrollBar()->value();
         c.look(*tree);
-        const int left = tree->verticalScrollBar()->value();
+        QScrollBar& bar = *tree->verticalScrollBar();
+        const int left = bar.value();
         EXPECT_TRUE(c.closesPalm || left != opened) << "the user's act moved the list";
+        int reached = left; // the furthest the list reached since, down to its end
+        const QMetaObject::Connection shortened = QObject::connect(
+            &bar, &QScrollBar::rangeChanged, &chooser, [&](int, int end) { reached = std::min(reached, end); });
         const QModelIndex home = model->index(QString::fromStdString(home_.string()));
         const int rows = model->rowCount(home);
         fs::create_directory(home_ / ("zzz" + std::to_string(++made)));
         EXPECT_TRUE(zuv::test::WaitUntil([&] { return model->rowCount(home) == rows + 1; }));
         zuv::test::WaitPastTimersDueWithin(100); // the rows sorted after the change
-        EXPECT_EQ(tree->verticalScrollBar()->value(), left);
+        QObject::disconnect(shortened);
+        EXPECT_EQ(bar.value(), reached) << "left at " << left;
         EXPECT_NE(tree->isExpanded(model->index(palm)), c.closesPalm);
     }
 }
