@@ -99,6 +99,8 @@ LastDayCopy::LastDayCopy(const fs::path& installationFolder)
             throw db::CausedDbError("It is empty (0 bytes).", db::FailureCause::Damaged);
         db::copyDatabaseFile(master, copy);
         open_ = db::Database::open(copy);
+        // The sheets read the copy, but damage they find lasts in temp.mdb.
+        open_->copyOf(master);
         failure = missingDirection(*open_);
     } catch (const db::DbError& e) {
         failure = copyFailure(e, copy);

@@ -149,7 +149,7 @@ std::string damagedValueSentence(const Recordset& rs, std::string_view field, co
 
 void refuseValue(const Recordset& rs, std::string_view field, const basic::Variant& value, std::string_view expected)
 {
-    throw RefusedValue(refusalText(rs.storedPlace(field), rs.databaseFile(), field, value, expected), field, value,
+    throw RefusedValue(refusalText(rs.storedPlace(field), rs.correctedIn(), field, value, expected), field, value,
                        expected);
 }
 

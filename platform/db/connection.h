@@ -96,6 +96,10 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The file a correction of this one's content belongs in: the file
+    // itself, or the one it is a passing copy of (see Database::copyOf).
+    const std::filesystem::path& correctedIn() const { return original_.empty() ? path_ : original_; }
+    void copyOf(std::filesystem::path original) { original_ = std::move(original); }
     sqlite3* handle() const { return db_; }
 
     // A prepared statement for fixed SQL text, kept for reuse; reset and
@@ -133,6 +137,7 @@ private:
     void checkSchemaVersion();
 
     std::filesystem::path path_;
+    std::filesystem::path original_;
     sqlite3* db_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::unordered_map<std::string, std::shared_ptr<const SourceInfo>, NameHash, NameEqual> sources_;

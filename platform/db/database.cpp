@@ -20,6 +20,11 @@ const std::filesystem::path& Database::path() const
     return connection_->path();
 }
 
+void Database::copyOf(const std::filesystem::path& original)
+{
+    connection_->copyOf(original);
+}
+
 void Database::checkWhole() const
 {
     connection_->checkWhole();

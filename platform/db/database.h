@@ -30,6 +30,10 @@ public:
     static Database open(const std::filesystem::path& file);
 
     const std::filesystem::path& path() const;
+    // Marks the file as a passing copy of `original` that a program reads
+    // in its stead: damage found in it is named in the original, where a
+    // correction lasts.
+    void copyOf(const std::filesystem::path& original);
 
     // A recordset over a table or stored query, positioned on its first row.
     // Names are matched ignoring letter case. Throws DbError when there is

@@ -30,9 +30,9 @@ const std::string& Recordset::baseTableName() const
     return source.baseTable.empty() ? source.name : source.baseTable;
 }
 
-const std::filesystem::path& Recordset::databaseFile() const
+const std::filesystem::path& Recordset::correctedIn() const
 {
-    return state_->connection->path();
+    return state_->connection->correctedIn();
 }
 
 bool Recordset::updatable() const

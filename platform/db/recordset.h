@@ -66,8 +66,9 @@ public:
     ~Recordset();
 
     const std::string& name() const;
-    // The database file the recordset reads.
-    const std::filesystem::path& databaseFile() const;
+    // The file a correction of its rows belongs in: the file it reads, or
+    // the one that file is a passing copy of (Database::copyOf).
+    const std::filesystem::path& correctedIn() const;
     // The table whose rows a stored query shows; a table's own name.
     const std::string& baseTableName() const;
     bool updatable() const;

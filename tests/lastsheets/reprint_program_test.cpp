@@ -1031,31 +1031,34 @@ TEST_F(DamagedMaster, ACopyThatCannotBeWrittenSaysTheDiskIsFull)
     EXPECT_EQ(copiesLeft(), std::vector<std::string>{});
 }
 
-// A text or a number no single holds where the planned load belongs.
+// A planned load the selection never writes (a text, one beyond what the
+// field's type holds) is named by the field's one rule, as the trainer
+// names it: its row, table, field and value, and temp.mdb, from which the
+// tool copies the day, as the file it is corrected in; never the copy.
 struct DamagedPlannedLoad {
     const char* name;
     const char* weight; // SQL value
+    const char* held;   // as the box names it
 };
 
 class ReprintDamagedPlannedLoad : public ReprintTest, public ::testing::WithParamInterface<DamagedPlannedLoad> {};
 
-TEST_P(ReprintDamagedPlannedLoad, IsSaidOnceToBeNoNumber)
+TEST_P(ReprintDamagedPlannedLoad, IsNamedOnceByItsRuleInTempMdb)
 {
     commitDay(6);
     master().execute(std::string(R"(UPDATE "11" SET "Weight" = )") + GetParam().weight +
                      R"( WHERE rowid = (SELECT MIN(rowid) FROM "11"))");
     startTool();
-    ASSERT_NE(screen(QStringLiteral("frmPrint")), nullptr);
-    const std::string exercise = dayFrames_[0].name.toStdString();
+    EXPECT_EQ(screen(QStringLiteral("frmPrint")), nullptr);
     EXPECT_EQ(messages(), std::vector<QString>{QString::fromStdString(
-                              "The planned load of \"" + exercise +
-                              "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a "
-                              "text or a number no load can be, so its sets cannot be worked out.")});
+                              std::string("The first row of table \"11\" holds ") + GetParam().held +
+                              " in its field \"Weight\", where a number from 0 to 9999999 belongs. Please correct it "
+                              "in temp.mdb with a database tool, then try again.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReprintDamagedPlannedLoad,
-                         ::testing::Values(DamagedPlannedLoad{"Text", "'heavy'"},
-                                           DamagedPlannedLoad{"BeyondSingle", "1e308"}),
+                         ::testing::Values(DamagedPlannedLoad{"Text", "'heavy'", "\"heavy\""},
+                                           DamagedPlannedLoad{"BeyondSingle", "1e308", "\"1E+308\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A direction's meal grams another program damaged are named where the
@@ -1088,7 +1091,7 @@ TEST_P(DamagedMeals, AreNamedAndTheWorkoutSheetStays)
     const std::string message = messages()[0].toStdString();
     EXPECT_TRUE(test::Names(message, "18")) << message;
     EXPECT_TRUE(test::Names(message, c.field)) << message;
-    EXPECT_NE(message.find("Please correct it"), std::string::npos) << message;
+    EXPECT_NE(message.find("Please correct it in temp.mdb"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@ void refuseMissingRow(const db::Recordset& rs, std::string_view field, std::stri
 {
     throw db::DamageRefusal("The table \"" + rs.storedPlace(field).table + "\" holds no row whose field \"" +
                             std::string(field) + "\" is \"" + std::string(value) +
-                            "\", and the exercise selection needs one. " + db::correctionAdvice(rs.databaseFile()));
+                            "\", and the exercise selection needs one. " + db::correctionAdvice(rs.correctedIn()));
 }
 
 } // namespace zuv::direction

@@ -75,10 +75,20 @@ inline constexpr db::NumberRule kDropRest{"DropRest", 1, 10, true};
 inline constexpr db::NumberRule kRepetitions{"R", 1, 32767, true};
 inline constexpr db::NumberRule kRepetitionLoad{"WRatio", 0, 100, true};
 
+// The most load a number of the catalogue's 1RM box of seven characters
+// can be: the exercise's working load ("15".MaxW) is typed there, and every
+// load of the day is worked out from it.
+inline constexpr double kMostLoad = 9999999;
+
 // "11".Weight: the day's planned working value (an expected one-repetition
-// maximum, or a Floorly repetition count), as far as the 1RM box of seven
-// characters reaches. The plan cells of "16" carry it before their "/".
-inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, 9999999};
+// maximum, or a Floorly repetition count). The selection alone writes it,
+// from the working load: at the gym the load raised by a step, held at or
+// lowered to no less than the weight step; in Floorly mode the count, one
+// more when raised, and 0 where a kept exercise has none. The working loads
+// are capped at every analysis start (999), so even a raise by the largest
+// weight step stays far within the box's reach, and the field takes the
+// working load's range. The plan cells of "16" carry it before their "/".
+inline constexpr db::NumberRule kPlannedLoad{"Weight", 0, kMostLoad};
 
 // "11".Rin1 to Rin3: the repetitions done in a set, as the feedback's and
 // the workout's boxes take them (digits only) and the handheld's import
@@ -152,7 +162,7 @@ inline constexpr db::NumberRule kWeightStep{"MiniWmeasure", 0.0001, 99999};
 // it begins with, so a text or nothing without one is a base of 0. No
 // apparatus weighs less than nothing, nor more than the heaviest load a day
 // can plan.
-inline constexpr db::NumberRule kBaseWeight{"Tool", 0, kPlannedLoad.highest, false, true};
+inline constexpr db::NumberRule kBaseWeight{"Tool", 0, kMostLoad, false, true};
 // "15".Growth: an exercise's progress, the last result as a percentage of
 // its plan (above 0, stored in single precision; 100 or more raises the
 // load), or a code of the set-method cycle (-9, -99) or of a kept load
@@ -287,7 +297,7 @@ inline constexpr db::NumberRule kSleepDegree{"SleepDegree", 0, 100, false, true}
 // "15".MaxW: an exercise's working load (kilograms, or a Floorly
 // repetition count) as far as the catalogue's 1RM box of seven characters
 // reaches; the closing row and an exercise without a start factor have none.
-inline constexpr db::NumberRule kWorkingLoad{"MaxW", 0, 9999999, false, true};
+inline constexpr db::NumberRule kWorkingLoad{"MaxW", 0, kMostLoad, false, true};
 
 // "26": a muscle group's pain degree on the day, one of the six the pain
 // screen offers; the day's row is added with every degree 0.

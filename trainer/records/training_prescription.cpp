@@ -86,10 +86,6 @@ std::string notPrescribedMessage(const std::string& exercise, NotPrescribedReaso
         return "The planned load of \"" + exercise +
                "\" is not above 0: its field \"Weight\" in the work list (table \"11\") holds no load, so its sets "
                "cannot be worked out.";
-    case NotPrescribedReason::PlannedLoadNotANumber:
-        return "The planned load of \"" + exercise +
-               "\" is not a number: its field \"Weight\" in the work list (table \"11\") holds a text or a "
-               "number no load can be, so its sets cannot be worked out.";
     case NotPrescribedReason::NotInCatalogue:
         return "\"" + exercise + "\" is not in the exercise list, so its sets cannot be worked out.";
     case NotPrescribedReason::NoRepetitionRow:
@@ -123,8 +119,6 @@ GymRowPrescription prescribeGymRow(const GymWorkRow& row, const Apparatus* appar
     const float base = row.measureW == kPoundUnit
                            ? upToWholeSteps(kilogramsInRowUnit(apparatus->baseWeightKg, row.measureW), step)
                            : apparatus->baseWeightKg;
-    if (row.weightIsText)
-        return {std::nullopt, NotPrescribedReason::PlannedLoadNotANumber};
     if (!(oneRepMax > 0.0f) || !std::isfinite(oneRepMax))
         return {std::nullopt, NotPrescribedReason::InvalidPlannedLoad};
 

@@ -31,11 +31,10 @@ using trainer::kKilogramsPerPound;
 
 // Why a work row was left without a prescription.
 enum class NotPrescribedReason {
-    InvalidWeightStep,     // the catalogue's weight step is not above 0
-    InvalidPlannedLoad,    // the expected one-repetition maximum is not above 0
-    PlannedLoadNotANumber, // the work list's Weight holds a text or a number beyond any load
-    NotInCatalogue,        // no catalogue row carries the row's name
-    NoRepetitionRow,       // the repetition table lacks the percentage of a set
+    InvalidWeightStep,  // the catalogue's weight step is not above 0
+    InvalidPlannedLoad, // the expected one-repetition maximum is not above 0
+    NotInCatalogue,     // no catalogue row carries the row's name
+    NoRepetitionRow,    // the repetition table lacks the percentage of a set
 };
 
 // What the prescription tells the screen that runs it.
@@ -79,10 +78,9 @@ float kilogramsInRowUnit(double kilograms, std::string_view measureW);
 // What the gym prescription reads of a work row (table "11").
 struct GymWorkRow {
     std::string tname;
-    float weight = 0;          // expected one-repetition maximum, always in kg
-    std::string measureW;      // unit of the row's set weights
-    std::string tmethod;       // "Straight", "Pyramid", "RestAndPose" or "Drop"
-    bool weightIsText = false; // Weight holds a text or a number beyond any load
+    float weight = 0;     // expected one-repetition maximum, always in kg
+    std::string measureW; // unit of the row's set weights
+    std::string tmethod;  // "Straight", "Pyramid", "RestAndPose" or "Drop"
 };
 
 // What the gym prescription reads of an exercise's catalogue row ("15").

@@ -40,6 +40,15 @@ bool endsWorkList(const std::string& name)
     return name.empty() || name == kNoTrainName;
 }
 
+// The planned load of a work row by the field's one rule, so every screen
+// refuses a damaged one in the same words, naming its row, table, field and
+// file, before any set is counted from it. The row that ends the list plans
+// nothing and is not read.
+float plannedLoadIn(const db::Recordset& row, const std::string& name)
+{
+    return endsWorkList(name) ? 0.0f : static_cast<float>(db::requiredBy(row, trainer::stored::kPlannedLoad));
+}
+
 // Reads the work list from its first row up to the row that ends it (that
 // row included, so the prescription sees where the list ends).
 template <typename Row, typename ReadRow>
@@ -174,29 +183,8 @@ std::vector<GymRowPrescription> prescribeGymSets(db::Recordset& workList, db::Re
                                                  ApparatusBase base, WeightCut cut)
 {
     const std::vector<GymWorkRow> rows = readWorkList<GymWorkRow>(workList, [](const db::Recordset& row) {
-        // A text or a number beyond any load where the planned load belongs
-        // is told per row, and the rest of the list is prescribed.
-        basic::Variant weight;
-        bool weightIsText = false;
-        try {
-            weight = row.field("Weight");
-        } catch (const db::DbError&) {
-            if (!row.hasField("Weight"))
-                throw;
-            weightIsText = true;
-        }
-        const std::string* text = weight.stringIf();
-        weightIsText = weightIsText || (text != nullptr && !text->empty() && !basic::ParseFiniteNumber(*text));
-        // No load reads as 0, which the prescription tells by the
-        // exercise's name as a load not above 0. A text is told as such and
-        // never read for the number it starts with ("1e999 kg" would end in
-        // a bare "Overflow"); a load beyond any the day can plan is told with
-        // the texts, before its sets turn infinite and it would be told as
-        // no load at all.
-        const double load = weightIsText ? 0 : weight.numberOrZero();
-        weightIsText = weightIsText || load > trainer::stored::kPlannedLoad.highest;
-        return GymWorkRow{textIn(row.field("Tname")), static_cast<float>(load), textIn(row.field("MeasureW")),
-                          textIn(row.field("Tmethod")), weightIsText};
+        const std::string name = textIn(row.field("Tname"));
+        return GymWorkRow{name, plannedLoadIn(row, name), textIn(row.field("MeasureW")), textIn(row.field("Tmethod"))};
     });
     std::set<std::string, std::less<>> names;
     for (const GymWorkRow& row : rows)
@@ -231,9 +219,9 @@ void prescribeFloorlySets(db::Recordset& workList, PrescribingScreen screen, Pre
         // The planned count is read by its rule, so a damaged one is named
         // rather than prescribed as 0 repetitions. R1 holds no count until
         // a prescription wrote one: no count gives no advice to raise the load.
-        return FloorlyWorkRow{
-            textIn(row.field("Tname")), static_cast<float>(db::requiredBy(row, trainer::stored::kPlannedLoad)),
-            textIn(row.field("Tmethod")), static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
+        const std::string name = textIn(row.field("Tname"));
+        return FloorlyWorkRow{name, plannedLoadIn(row, name), textIn(row.field("Tmethod")),
+                              static_cast<std::int32_t>(db::numberIn(row, "R1").value_or(0))};
     });
     const std::vector<std::optional<FloorlySets>> prescriptions = prescribeFloorlyList(rows, screen, notices);
     writeWorkList(workList, prescriptions, [](db::Recordset& row, const std::optional<FloorlySets>& sets) {

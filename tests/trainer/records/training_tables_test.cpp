@@ -8,6 +8,7 @@
 #include "repetition_tables.h"
 #include "training_tables.h"
 
+#include "platform/db/checked_field.h"
 #include "platform/db/database.h"
 
 #include <gtest/gtest.h>
@@ -268,29 +269,39 @@ TEST_F(GymSetsOverTables, AWeightStepOutsideItsRangeIsRefusedWithTheRange)
     }
 }
 
-// A planned load beyond any the day can plan, one beyond any number
-// included, is told for its row as no load, in kilograms and in pounds: not
-// as a load not above 0 once its sets have turned infinite, nor as a bare
-// "Overflow"; the rest of the list is prescribed.
-TEST_F(GymSetsOverTables, APlannedLoadBeyondAnyLoadIsToldForItsRowAlone)
+// A planned load the selection never writes, in kilograms and in pounds
+// (one beyond any load, beyond what the field's type holds, a text, one
+// below 0, nothing), is refused by the field's one rule with its row,
+// table, field, value and file, before any set is counted: never told by
+// the exercise's name alone, nor as a load not above 0.
+TEST_F(GymSetsOverTables, APlannedLoadOutsideItsRuleIsRefusedByIt)
 {
-    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"},
-                               {"Cable Row", 100, "lb(pound)", "Straight"},
-                               {"Farmer's Walk", 100, "kg(kilogram)", "Straight"}});
-    for (const char* stored : {"1e300", "'1e999'", "3e38", "10000000"}) {
-        SCOPED_TRACE(stored);
-        notices.notPrescribed.clear();
-        scratch.db().execute(std::string("UPDATE \"11\" SET \"Weight\" = ") + stored +
-                             " WHERE \"Tname\" <> 'Farmer''s Walk'");
-        prescribe(PrescribingScreen::Other);
-        const std::vector<std::pair<std::string, NotPrescribedReason>> told = {
-            {"Squat", NotPrescribedReason::PlannedLoadNotANumber},
-            {"Cable Row", NotPrescribedReason::PlannedLoadNotANumber}};
-        EXPECT_EQ(notices.notPrescribed, told);
-        EXPECT_EQ(field(0, "Snum").toDouble(), 0);
-        EXPECT_EQ(field(1, "Snum").toDouble(), 0);
-        EXPECT_EQ(field(2, "S1"), Variant(67.5f));
-    }
+    addWorkRows(scratch.db(), {{"Farmer's Walk", 100, "kg(kilogram)", "Straight"},
+                               {"Squat", 100, "kg(kilogram)", "Straight"},
+                               {"Cable Row", 100, "lb(pound)", "Straight"}});
+    const struct {
+        const char* stored;
+        const char* held;
+    } cases[] = {{"1e300", "\"1E+300\""},  {"3e38", "\"3E+38\""}, {"10000000", "\"1E+07\""},
+                 {"'heavy'", "\"heavy\""}, {"-5", "\"-5\""},      {"NULL", "nothing"}};
+    for (const char* unit : {"kg(kilogram)", "lb(pound)"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(unit) + " " + c.stored);
+            scratch.db().execute(std::string("UPDATE \"11\" SET \"Weight\" = 100, \"MeasureW\" = 'kg(kilogram)'"));
+            scratch.db().execute(std::string("UPDATE \"11\" SET \"Weight\" = ") + c.stored + ", \"MeasureW\" = '" +
+                                 unit + "' WHERE \"Tname\" = 'Squat'");
+            std::string refusal;
+            try {
+                prescribe(PrescribingScreen::Other);
+            } catch (const db::DamageRefusal& e) {
+                refusal = e.what();
+            }
+            EXPECT_EQ(refusal, std::string("The row before the last of table \"11\" holds ") + c.held +
+                                   " in its field \"Weight\", where a number from 0 to 9999999 belongs. Please "
+                                   "correct it in temp.mdb with a database tool, then try again.");
+            EXPECT_TRUE(notices.notPrescribed.empty());
+            EXPECT_EQ(field(0, "Snum").toDouble(), 0) << "nothing prescribed";
+        }
 }
 
 TEST_F(GymSetsOverTables, CatalogueRowFoundByExactName)
@@ -341,23 +352,10 @@ TEST_F(GymSetsOverTables, PlannedLoadOfZero)
     EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::InvalidPlannedLoad);
 }
 
-TEST_F(GymSetsOverTables, APlannedLoadHoldingTextIsSaidToBeNoNumber)
-{
-    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}});
-    scratch.db().execute(R"(UPDATE "11" SET "Weight" = 'heavy')");
-    prescribe(PrescribingScreen::Other);
-    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
-    ASSERT_EQ(notices.notPrescribed.size(), 1u);
-    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
-    EXPECT_EQ(notPrescribedMessage("Squat", NotPrescribedReason::PlannedLoadNotANumber),
-              "The planned load of \"Squat\" is not a number: its field \"Weight\" in the work list (table \"11\") "
-              "holds a text or a number no load can be, so its sets cannot be worked out.");
-}
-
 // A work list another program made with a text column for the planned
 // load: a word there, or a number beyond any double, alone or before a
-// unit, is no number either, and the rest of the list is prescribed.
-TEST_F(GymSetsOverTables, APlannedLoadInATextColumnHoldingNoNumberIsSaidToBeNoNumber)
+// unit, is no number either, and refused by the same rule.
+TEST_F(GymSetsOverTables, APlannedLoadInATextColumnHoldingNoNumberIsRefusedByItsRule)
 {
     std::string textColumn = kWorkListSql;
     textColumn.replace(textColumn.find("\"Weight\" SINGLE"), std::string_view("\"Weight\" SINGLE").size(),
@@ -370,24 +368,17 @@ TEST_F(GymSetsOverTables, APlannedLoadInATextColumnHoldingNoNumberIsSaidToBeNoNu
         addWorkRows(scratch.db(),
                     {{"Squat", 100, "kg(kilogram)", "Straight"}, {"Leg Press", 100, "kg(kilogram)", "Drop"}});
         scratch.db().execute(std::string(R"(UPDATE "11" SET "Weight" = ')") + stored + R"(' WHERE "Tname" = 'Squat')");
-        notices.notPrescribed.clear();
-        prescribe(PrescribingScreen::Other);
-        EXPECT_EQ(field(0, "Snum").toDouble(), 0);
-        EXPECT_EQ(field(1, "Snum").toDouble(), 3) << "the rest of the list is prescribed";
-        ASSERT_EQ(notices.notPrescribed.size(), 1u);
-        EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
+        std::string refusal;
+        try {
+            prescribe(PrescribingScreen::Other);
+        } catch (const db::DamageRefusal& e) {
+            refusal = e.what();
+        }
+        EXPECT_TRUE(refusal.starts_with(std::string("The first row of table \"11\" holds \"") + stored +
+                                        "\" in its field \"Weight\", where a number from 0 to 9999999 belongs."))
+            << refusal;
+        EXPECT_EQ(field(1, "Snum").toDouble(), 0) << "nothing prescribed";
     }
-}
-
-TEST_F(GymSetsOverTables, APlannedLoadNoSingleHoldsIsNamedByItsField)
-{
-    addWorkRows(scratch.db(), {{"Squat", 100, "kg(kilogram)", "Straight"}, {"Leg Press", 100, "kg(kilogram)", "Drop"}});
-    scratch.db().execute(R"(UPDATE "11" SET "Weight" = 1e308 WHERE "Tname" = 'Squat')");
-    prescribe(PrescribingScreen::Other);
-    EXPECT_EQ(field(0, "Snum").toDouble(), 0);
-    EXPECT_EQ(field(1, "Snum").toDouble(), 3) << "the rest of the list is prescribed";
-    ASSERT_EQ(notices.notPrescribed.size(), 1u);
-    EXPECT_EQ(notices.notPrescribed[0].second, NotPrescribedReason::PlannedLoadNotANumber);
 }
 
 TEST_F(GymSetsOverTables, NoTrainingDayOnTheFeedbackPage)

@@ -857,6 +857,9 @@ struct DamagedWorkRow {
     bool lasting = false;
 };
 
+// The planned load's one rule, as the guided workout names it too.
+constexpr const char* kPlannedLoadRule = ", where a number from 0 to 9999999 belongs.";
+
 void PrintTo(const DamagedWorkRow& c, std::ostream* os)
 {
     *os << c.name;
@@ -888,7 +891,9 @@ TEST_P(DamagedWorkRows, AreNamedAsTheSheetLoadsAndNothingIsBooked)
         refusal = e.what();
     }
 
-    EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\""), std::string::npos) << refusal;
+    const std::string rule = std::string_view(c.field) == "Weight" ? kPlannedLoadRule : "";
+    EXPECT_NE(refusal.find(std::string(c.named) + " in its field \"" + c.field + "\"" + rule), std::string::npos)
+        << refusal;
     EXPECT_NE(refusal.find("temp.mdb"), std::string::npos) << "where it is mended: " << refusal;
     // One way: correct temp.mdb, or start again where only the copy holds it.
     const bool correct = refusal.find("correct it in temp.mdb") != std::string::npos;
@@ -929,6 +934,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedWorkRow{"GymLoadAsText", false, 4, 0, "Weight", "'abc'", "The first row of table \"11\" holds \"abc\""},
         DamagedWorkRow{"GymLoadBeyondASingle", false, 4, 1, "Weight", "1e308",
                        "Row 2 of table \"11\" holds \"1E+308\""},
+        DamagedWorkRow{"GymLoadBeyondAnySingle", false, 4, 0, "Weight", "1e39",
+                       "The first row of table \"11\" holds \"1E+39\""},
         DamagedWorkRow{"GymLoadBelowZero", false, 4, 0, "Weight", "-5", "The first row of table \"11\" holds \"-5\""},
         DamagedWorkRow{"GymNoLoad", false, 4, 0, "Weight", "NULL", "The first row of table \"11\" holds nothing"},
         DamagedWorkRow{"FloorlyNoLoad", true, 2, 1, "Weight", "NULL", "The last row of table \"11\" holds nothing"},

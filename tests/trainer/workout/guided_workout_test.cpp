@@ -227,6 +227,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedBaseWeight, ::testing::Values("1e999", "1
                                : std::string("BelowNothing");
 });
 
+// A planned load the day's selection never writes ("11".Weight: a text,
+// nothing, one below 0, one beyond any load, even beyond what the field's
+// type holds) keeps the workout closed with one box, by the field's one
+// rule: its row, table, field, value and file, and what to do. It is never
+// told first by the exercise's name alone, nor by the field's type.
+struct DamagedPlannedLoad {
+    const char* name;
+    const char* stored; // as SQL writes it
+    const char* held;   // as the box names it
+};
+
+void PrintTo(const DamagedPlannedLoad& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedPlannedLoadInTheWorkout : public GymWorkoutTest,
+                                       public ::testing::WithParamInterface<DamagedPlannedLoad> {};
+
+TEST_P(DamagedPlannedLoadInTheWorkout, IsOneBoxWithItsRowFieldValueAndFile)
+{
+    const DamagedPlannedLoad& c = GetParam();
+    setWorkList({{1, "Squat", 100, "Straight"}, {2, "Incline Bench Press", 80, "Straight"}});
+    temp().execute(std::string(R"(UPDATE "11" SET "Weight" = )") + c.stored + R"( WHERE "ID" = 1)");
+    startRun(false);
+    intoWorkout();
+    EXPECT_EQ(loaded(), QStringList({"frmParent", "frmRStretch"}));
+    const std::vector<QString> boxes = messages();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(std::vector<QString>(boxes.begin() + 1, boxes.end()),
+              std::vector<QString>{QString::fromStdString(
+                  std::string("The next screen could not be opened.\n\nThe first row of table \"11\" holds ") + c.held +
+                  " in its field \"Weight\", where a number from 0 to 9999999 belongs. Please correct it in "
+                  "temp.mdb with a database tool, then try again.")})
+        << "after the stretch question, one box";
+    EXPECT_EQ(workField(1, "Snum").toDouble(), 0) << "no set counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPlannedLoadInTheWorkout,
+                         ::testing::Values(DamagedPlannedLoad{"BeyondTheFieldsType", "1e39", "\"1E+39\""},
+                                           DamagedPlannedLoad{"BeyondAnyLoad", "20000000", "\"2E+07\""},
+                                           DamagedPlannedLoad{"Text", "'heavy'", "\"heavy\""},
+                                           DamagedPlannedLoad{"Nothing", "NULL", "nothing"},
+                                           DamagedPlannedLoad{"BelowNothing", "-5", "\"-5\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A count the work list holds with more digits than its box takes shows
 // whole in the guided workout and stays as stored when the user moves on:
 // a feedback's tick stores a home prescription of 125 where the second set
