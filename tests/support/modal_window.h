@@ -1,7 +1,8 @@
 // Answering a modal window in a widget test: the window runs its own event
 // loop, so the test's step is queued before the click that opens it and runs
 // once a modal window of that name is up. A window that never comes up is a
-// failure, and whatever is modal then is closed, so a test never hangs.
+// failure, and whatever is modal then is closed, so a test never hangs; a
+// step still waiting when its test ends fails that test and is dropped.
 #pragma once
 
 #include <QString>

@@ -167,6 +167,9 @@ void frmPalmConvert2::switchOnImport(const QString& screen)
 
 void frmPalmConvert2::convert()
 {
+    // The event loop turns while the converter reads the handheld's file: a
+    // second click meanwhile would read it again and set off a second import.
+    cmdOK_->setEnabled(false);
     if (sheetKind_ == QStringLiteral("TR")) {
         if (run_.gFloorlyMode != 0) {
             host_.services().messages.inform(QStringLiteral("Floorly exercise does not support PDA input/output. "

@@ -33,8 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace zuv::workout {
 
 namespace {
@@ -404,7 +402,7 @@ void TrainingFeedback::tell(const QString& text)
 {
     if (!fillingPage_)
         host().services().messages.inform(text);
-    else if (std::find(heldNotices_.begin(), heldNotices_.end(), text) == heldNotices_.end())
+    else
         heldNotices_.push_back(text);
 }
 

@@ -121,8 +121,8 @@ protected:
     // frame would have left it.
     virtual bool breaksFrameRules(db::Recordset&) const { return false; }
 
-    // Tells the user: at once, or while a page fills, once after the page
-    // is shown (however many rows brought it).
+    // Tells the user: at once, or while a page fills, after the page is
+    // shown (each change that brought it, as typing it would).
     void tell(const QString& text);
 
     const training::RepetitionTable& repetitions() const { return repetitions_; }

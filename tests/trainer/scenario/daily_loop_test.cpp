@@ -29,7 +29,7 @@
 #include "trainer/frame/screen_registry.h"
 #include "trainer/frame/start_screen.h"
 #include "trainer/frame/trainer_program.h"
-#include "trainer/records/records_evaluation.h"
+#include "trainer/records/training_prescription.h"
 #include "trainer/setup/catalogue_editor.h"
 #include "trainer/sheets/gym_sheet.h"
 
@@ -1335,6 +1335,13 @@ INSTANTIATE_TEST_SUITE_P(Units, ChangedWayOfLoad, ::testing::Values("g", "ounce"
 // its first digits and booked as a miss.
 class HomeCountsPastNinetyNine : public DailyLoop, public ::testing::WithParamInterface<const char*> {
 protected:
+    // The points of the days' home rows done as directed, by their first
+    // and second sets' counts, worked out by hand: the set method "30" of
+    // every such row counts the first set whole and a tenth of the second,
+    // cut to one decimal (92 + 76 / 10 = 99.6).
+    inline static const std::map<std::pair<int, int>, float> kPointsOfThirty{
+        {{92, 76}, 99.6f}, {{100, 83}, 108.3f}, {{109, 91}, 118.1f}, {{119, 99}, 128.9f}};
+
     // A row of yesterday's work list as the feedback booked it.
     struct BookedRow {
         std::string name;
@@ -1466,11 +1473,11 @@ TEST_P(HomeCountsPastNinetyNine, AreShownAndBookedWholeDayAfterDay)
                 SCOPED_TRACE(row.name);
                 EXPECT_EQ(row.done[0], row.planned[0]);
                 EXPECT_EQ(row.done[1], row.planned[1]);
-                const std::string points =
-                    training::evaluateFloorlyResult({std::to_string(row.planned[0]), std::to_string(row.planned[1]),
-                                                     std::to_string(row.planned[0]), row.method})
-                        .points;
-                const float whole = QString::fromStdString(points).toFloat();
+                ASSERT_EQ(row.method, "30");
+                const auto points = kPointsOfThirty.find({row.planned[0], row.planned[1]});
+                ASSERT_NE(points, kPointsOfThirty.end())
+                    << "no points written for " << row.planned[0] << " and " << row.planned[1];
+                const float whole = points->second;
                 EXPECT_FLOAT_EQ(float(row.result), whole);
                 EXPECT_EQ(historyCell(row.name), trainer::HistoryCell(whole, row.method));
                 EXPECT_EQ(after.at(row.name).growth, 100) << "done as directed";

@@ -1381,10 +1381,12 @@ TEST_F(HandheldTransferTest, ABackupOfAnotherDayIsReportedAndTheDayGoesOn)
     EXPECT_FALSE(scripted_.end.ended());
     EXPECT_TRUE(host_->isLoaded(QStringLiteral("frmPrint4")));
 
-    // Without a new backup, the copy of that earlier import is not read again.
+    // Without a new backup, the copy of that earlier import is not read
+    // again, and the dialog does not come up.
     fs::remove(backup_ / "nutri_pdb.PDB");
-    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
+    const DialogWatch watch;
     clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    EXPECT_FALSE(watch.opened());
     EXPECT_TRUE(shown(QStringLiteral("There is no HotSync backup")));
     EXPECT_FALSE(fs::exists(work() / "nutri.pdb"));
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
@@ -2206,6 +2208,37 @@ TEST_F(HandheldTransferTest, NoHotSyncYetReadsNothingLeftFromBefore)
     EXPECT_FALSE(fs::exists(work() / "train.pdb"));
     EXPECT_FALSE(working().tableExists(kHandheldImportTable));
     EXPECT_FALSE(shown(QStringLiteral("Error")));
+}
+
+// Convert clicked again while the converter still reads the handheld's
+// file (the event loop turns meanwhile): the file is read once, and the
+// results are imported once, with one message.
+TEST_F(HandheldTransferTest, ASecondConvertWhileTheFileIsReadImportsOnce)
+{
+    setWorkList(2);
+    setFolders();
+    peerWrite(backup_ / "train_pdb.PDB", "train.pdb",
+              {record(trainingNames()), record(trainingRecord(0)), record(trainingRecord(1))});
+    startHost();
+    load(QStringLiteral("frmPrint2"));
+    ASSERT_EQ(mainWindow()->sheetKind(), QStringLiteral("TR"));
+    scripted_.messages.answerYes(); // "Have you done HotSync already?"
+
+    test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) {
+        // Runs at the first turn of the event loop inside the first Convert.
+        QTimer::singleShot(0, dialog, [dialog] { test::ClickIn(dialog, "cmdOK"); });
+        test::ClickIn(dialog, "cmdOK");
+    });
+    clickToolbar(trainer::ToolbarButton::PalmToZuv);
+    settle();
+
+    EXPECT_EQ(messages(), (std::vector<QString>{QStringLiteral("Have you done HotSync already?"),
+                                                QStringLiteral("Data has transferred to ZUV.")}));
+    db::Database d = working();
+    EXPECT_FALSE(d.tableExists(kHandheldImportTable));
+    db::Recordset list = d.openRecordset("11");
+    list.moveFirst();
+    EXPECT_EQ(list.field("Rin1").toInteger(), 10);
 }
 
 } // namespace

@@ -324,15 +324,16 @@ TEST_F(FeedbackDay, NutritionTypedBeforeALookBackAtTheTrainingIsThereAgain)
 
 // Repetitions above 60 that reach the page without typing, from the guided
 // workout (whose boxes take 99) or from the handheld, are held to 60 with
-// the message once, and the day books what 60 gives, also for a row on the
-// page that is never shown.
+// the message for each row held, as typing them would show it, and the day
+// books what 60 gives, also for a row on the page that is never shown.
 TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
 {
     const std::vector<std::string> names = catalogueNames(false, 6);
     ASSERT_EQ(names.size(), 6u);
     const QString cap = QStringLiteral("最大挙上回数は60回に設定されています。");
-    // Rows 0 and 5 report 75 repetitions, row 1 the 60 they count as; all at 50.
-    const auto repsOf = [](int row) { return row == 0 || row == 5 ? 75 : row == 1 ? 60 : 0; };
+    // Rows 0 and 5 report 150 and 32767 repetitions, row 1 the 60 they count
+    // as; all at 50.
+    const auto repsOf = [](int row) { return row == 0 ? 150 : row == 5 ? 32767 : row == 1 ? 60 : 0; };
     for (const bool handheld : {false, true}) {
         SCOPED_TRACE(handheld ? "from the handheld" : "from the guided workout");
         std::vector<Exercise> day;
@@ -354,7 +355,7 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
                 list.edit();
                 list.setField("Sin1", Variant(50.0));
                 list.setField("Rin1", Variant(int16_t(repsOf(row))));
-                list.setField("MaxWResult", Variant(repsOf(row) == 75 ? 999.0 : 0.0));
+                list.setField("MaxWResult", Variant(repsOf(row) > 60 ? 999.0 : 0.0));
                 list.update();
             }
         }
@@ -364,7 +365,7 @@ TEST_F(FeedbackDay, RepetitionsFromTheGuidedWorkoutOrTheHandheldAreHeldToSixty)
             importHandheldRows(kGym);
         const std::vector<QString> all = messages();
         const std::vector<QString> said(all.begin() + std::ptrdiff_t(before), all.end());
-        EXPECT_EQ(std::count(said.begin(), said.end(), cap), 1);
+        EXPECT_EQ(std::count(said.begin(), said.end(), cap), 2) << "one for each row held";
         EXPECT_EQ(box(kGym, "txtRep1In(0)")->text(), QStringLiteral("60"));
         EXPECT_EQ(label(kGym, "lblMaxResult(0)")->text(), label(kGym, "lblMaxResult(1)")->text());
         EXPECT_EQ(workField(5, "Rin1").toDouble(), 60) << "the row page 1 does not show";
