@@ -11,7 +11,8 @@
 // ground. A chart's texts (legend names, axis labels) are judged the same way
 // and must besides lie whole inside the chart, clear of one another, and be
 // tall enough to read. No entry box may cut a text the program puts in at
-// a length of its own.
+// a length of its own, and each shows its whole text, or one wider than the
+// box from its start with the whole text as its tip.
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop

@@ -217,6 +217,7 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double po
 {
     auto* box = ui::named(new QLineEdit(parent), QString::fromUtf8(name));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::showFromStart(box);
     LimitTyping(box, length);
     box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true));
     QPalette palette = box->palette();

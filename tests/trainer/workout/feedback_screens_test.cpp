@@ -581,7 +581,8 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
 
 // A way of load longer than its box reads from its start, and whole as the
 // box's tip, in every frame and on the page turned to (whose frame 0 gets
-// the very text it showed before); a typed one is the tip as typed.
+// the very text it showed before); a typed one is the tip as typed while it
+// runs past the box, and one that fits needs none.
 TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
 {
     const std::vector<std::string> names = catalogueNames(true, 5);
@@ -606,8 +607,11 @@ TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
             EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer);
         }
     }
-    type(kFloorly, "Text1(0)", "On the knees");
-    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip().toStdString(), "On the knees");
+    const std::string typed = "On the knees, hands wide, and slowly down to the floor and up again";
+    type(kFloorly, "Text1(0)", QString::fromStdString(typed));
+    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip().toStdString(), typed);
+    type(kFloorly, "Text1(0)", "Knees");
+    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip(), "");
 }
 
 TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
