@@ -36,10 +36,6 @@ void setPlainToolTip(QWidget* control, const QString& text) {
   control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
 }
 
-namespace {
-
-// The width a box gives its text: inside its frame and text margins, less
-// the two pixels Qt keeps on either side of the line.
 int textRoom(const QLineEdit& box) {
   QStyleOptionFrame frame;
   frame.initFrom(&box);
@@ -52,6 +48,8 @@ int textRoom(const QLineEdit& box) {
              .width() -
          kLineMargins;
 }
+
+namespace {
 
 // The events by which the user works in a box; whatever moves its caret
 // while one of them is handled is the user's doing.

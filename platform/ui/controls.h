@@ -48,6 +48,10 @@ class Label : public QLabel {
 // looks like markup for markup); an empty text takes the tooltip away.
 void setPlainToolTip(QWidget* control, const QString& text);
 
+// The width a one-line box gives its text: inside its frame and text
+// margins, less the two pixels Qt keeps on either side of the line.
+int textRoom(const QLineEdit& box);
+
 // A one-line box shows a text the program puts in (a fill, a tick, a stored
 // value shown again, a unit switch) from its start, where Qt leaves the
 // text's end in view and a number wider than the box reads as its last

@@ -431,14 +431,12 @@ QStringList BoxesShowingTextsCut(QWidget& screen, const QString& screenName)
     QStringList faults;
     for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
         const QString text = box->displayText();
-        if (!box->isVisibleTo(&screen) || InAChildWindow(box, screen) || text.isEmpty() || ShowsWhole(*box))
+        if (!box->isVisibleTo(&screen) || InAChildWindow(box, screen) || ReadsWhole(*box))
             continue;
-        // The character at the box's left edge, as the box has scrolled its
-        // text when it was last drawn.
-        const int first = box->cursorPositionAt(QPoint(0, box->height() / 2));
         QStringList wrong;
-        if (first > 0)
-            wrong << QStringLiteral("shows it from \"%1\"").arg(text.mid(first));
+        if (!ShowsItsStart(*box))
+            wrong << QStringLiteral("shows it from \"%1\"")
+                         .arg(text.mid(box->cursorPositionAt(QPoint(0, box->height() / 2))));
         if (ShownToolTip(*box) != text)
             wrong << QStringLiteral("its tip is \"%1\"").arg(ShownToolTip(*box));
         if (!wrong.isEmpty())

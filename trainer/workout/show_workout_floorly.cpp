@@ -132,6 +132,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         txtRepIn_[k]->setFont(setNumberFont);
         PlaceTwips(txtRepIn_[k], 2310, resultTops[i], 650, 570);
+        common::FitDigits(txtRepIn_[k], boxLengths[i]);
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
     lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));

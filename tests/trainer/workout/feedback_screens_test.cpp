@@ -614,6 +614,30 @@ TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
     EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip(), "");
 }
 
+// The longest count the guided workout stores reads on the home page from
+// its start, the whole count the boxes' tip.
+TEST_F(FeedbackDay, TheLongestStoredHomeCountReadsFromItsStart)
+{
+    const std::vector<std::string> names = catalogueNames(true, 1);
+    ASSERT_EQ(names.size(), 1u);
+    planDay({{names[0], 12, "30"}});
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        list.edit();
+        list.setField("Rin1", Variant(int16_t(32767)));
+        list.setField("Rin2", Variant(int16_t(32767)));
+        list.update();
+    }
+    load(kFloorly);
+    for (const char* name : {"txtRep1In(0)", "txtRep2In(0)"}) {
+        QLineEdit* entry = box(kFloorly, QString::fromUtf8(name));
+        EXPECT_EQ(entry->text(), QStringLiteral("32767")) << name;
+        EXPECT_TRUE(zuv::test::ReadsWhole(*entry)) << name;
+    }
+}
+
 TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)
 {
     std::vector<Exercise> day;
