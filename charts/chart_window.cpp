@@ -28,6 +28,7 @@ namespace {
 QLineEdit* legendBox(QWidget* parent, const QString& name, const QString& text, const QColor& colour) {
   auto* box = ui::named(new QLineEdit(text, parent), name);
   box->setReadOnly(true);
+  ui::showFromStart(box);
   box->setFrame(false);
   box->setFocusPolicy(Qt::NoFocus);
   box->setFont(ui::screenFont("Times New Roman", 9.75));

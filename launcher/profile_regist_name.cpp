@@ -47,6 +47,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect wher
 
 QLineEdit* box(QWidget* parent, const char* name, int length, QRect where) {
   auto* b = ui::named(new QLineEdit(parent), name);
+  ui::showFromStart(b);
   common::LimitTyping(b, length);
   b->setGeometry(where);
   return b;

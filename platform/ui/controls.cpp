@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace zuv::ui {
 
@@ -90,9 +94,120 @@ void setPlainToolTip(QWidget* control, const QString& text) {
   control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
 }
 
-void tipWholeText(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { setPlainToolTip(box, text); });
+int textRoom(const QLineEdit& box) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&box);
+  frame.rect = box.contentsRect();
+  frame.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+  constexpr int kLineMargins = 2 * 2;
+  return box.style()
+             ->subElementRect(QStyle::SE_LineEditContents, &frame, &box)
+             .marginsRemoved(box.textMargins())
+             .width() -
+         kLineMargins;
 }
+
+namespace {
+
+// The events by which the user works in a box; whatever moves its caret
+// while one of them is handled is the user's doing.
+bool isUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Shows what the program puts into a box from its start (showFromStart).
+class FromStart : public QObject {
+ public:
+  explicit FromStart(QLineEdit* box) : QObject(box), box_(box) {
+    // Qt announces an edit of the user's (a key, a paste, a drop, an undo)
+    // just before the change it makes; the program's setText it does not.
+    connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { edited_ = text; });
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+      const bool users = edited_ && *edited_ == text;
+      edited_.reset();
+      if (!users) box_->setCursorPosition(0);
+      tipWholeText();
+    });
+    // setText with the text the box holds changes nothing but the caret,
+    // which it puts at the end as for any text it sets, and leaves the box
+    // without an edit to undo.
+    connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+      if (!userInput_ && now > 0 && now == box_->text().size() && !box_->hasSelectedText() &&
+          !box_->isUndoAvailable() && !box_->isRedoAvailable())
+        box_->setCursorPosition(0);
+    });
+    box->installEventFilter(this);
+    box->setCursorPosition(0);
+    tipWholeText();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_) return false;
+    if (isUserInput(event->type()) && !userInput_) {
+      // Until the event loop comes back: the box queries itself and is
+      // painted while it handles the event.
+      userInput_ = true;
+      QTimer::singleShot(0, this, [this] { userInput_ = false; });
+    }
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+      case QEvent::Show:
+        tipWholeText();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // The whole text as the tooltip while it is wider than the box; the box's
+  // own tooltip otherwise.
+  void tipWholeText() {
+    const QString text = box_->text();
+    // Qt keeps a pixel beside the text for the caret.
+    const bool wider = box_->fontMetrics().horizontalAdvance(text) + 1 > textRoom(*box_);
+    const bool tipIsOurs = !tip_.isNull() && box_->toolTip() == tip_;
+    if (wider) {
+      if (!tipIsOurs) ownTip_ = box_->toolTip();
+      setPlainToolTip(box_, text);
+      tip_ = box_->toolTip();
+    } else if (tipIsOurs) {
+      box_->setToolTip(ownTip_);
+      tip_ = QString();
+    }
+  }
+
+  QLineEdit* box_;
+  std::optional<QString> edited_;  // the text of the user's edit under way
+  bool userInput_ = false;         // the box is handling the user's key, click or drop
+  QString tip_;                    // the tooltip this set, null while it shows the box's own
+  QString ownTip_;
+};
+
+}  // namespace
+
+void showFromStart(QLineEdit* box) { new FromStart(box); }
 
 bool isWindowFocusChange(const QFocusEvent& event) {
   return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;

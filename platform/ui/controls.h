@@ -55,11 +55,18 @@ void fitTypeToText(QLabel* label);
 // looks like markup for markup); an empty text takes the tooltip away.
 void setPlainToolTip(QWidget* control, const QString& text);
 
-// A one-line box for a text that may run past its end, such as a way of
-// load: its tooltip holds the whole text, put in or typed. The screen shows
-// a text it puts in from its start (setCursorPosition(0)), as setText leaves
-// the text's end in view.
-void tipWholeText(QLineEdit* box);
+// The width a one-line box gives its text: inside its frame and text
+// margins, less the two pixels Qt keeps on either side of the line.
+int textRoom(const QLineEdit& box);
+
+// A one-line box shows a text the program puts in (a fill, a tick, a stored
+// value shown again, a unit switch) from its start, where Qt leaves the
+// text's end in view and a number wider than the box reads as its last
+// digits. The user's own typing and editing keep the caret where they put
+// it. While the text is wider than the box, the box's tooltip holds it
+// whole; the box's own tooltip, if any, comes back once the text fits.
+// Every box of the suite has this from where it is made.
+void showFromStart(QLineEdit* box);
 
 // Whether the focus goes to or comes back from another window (a message
 // box, a menu, another program), rather than moving between controls.

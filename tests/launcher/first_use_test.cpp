@@ -7,10 +7,13 @@
 #include "tests/support/typed_keys.h"
 #include "trainer/frame/stored_fields.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 
@@ -476,6 +479,45 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name takes what is pasted or dropped as typed text, blanks and all,
+// where the caret or the pointer puts it, held only to its thirty
+// characters.
+TEST_F(FirstUse, TheNameTakesAPasteOrADropWhereItIsPut) {
+  reachProfile(true);
+  QLineEdit* name = box("txtName");
+  name->setFocus();
+  const auto paste = [name](const QString& text) {
+    QApplication::clipboard()->setText(text);
+    zuv::test::TypeKeys(name, "{Ctrl+V}");
+  };
+  // Dropped from another program at the caret place `at` of the name.
+  const auto drop = [name](const QString& text, int at) {
+    name->setCursorPosition(at);
+    const QPoint place = name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent entered(place, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(name, &entered);
+    QDropEvent dropped(place, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(name, &dropped);
+  };
+  zuv::test::TypeKeys(name, "{Ctrl+A}{Backspace}Test User");
+  paste(" Jr");
+  EXPECT_EQ(name->text(), "Test User Jr");
+  zuv::test::TypeKeys(name, "{Ctrl+A}{Backspace}TestUser{Left}{Left}{Left}{Left}");
+  paste(" ");
+  EXPECT_EQ(name->text(), "Test User");
+  EXPECT_EQ(name->cursorPosition(), 5) << "the caret after the blank pasted";
+  zuv::test::TypeKeys(name, "{End} ");
+  drop("Jr", 10);
+  EXPECT_EQ(name->text(), "Test User Jr");
+  drop("Montgomery Kenneth Alexander", 5);
+  EXPECT_EQ(name->text(), "Test User Jr") << "thirty characters at most";
+  auto* note = screen("RegistName")->findChild<QLabel*>("lblKeyHint");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "The name is too long for this box: nothing was dropped.");
+}
 
 }  // namespace
 }  // namespace zuv::launcher::test

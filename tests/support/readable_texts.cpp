@@ -3,6 +3,7 @@
 
 #include "platform/ui/inform_box.h"
 #include "platform/ui/yes_no_box.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/whole_numbers.h"
 
 #include <QAbstractScrollArea>
@@ -411,6 +412,31 @@ QStringList MenuBarFaults(QMenuBar* bar, QWidget& screen, const QImage& image, q
     return faults;
 }
 
+// One line per box whose text is not read as it stands: a box shows its
+// whole text, or one wider than the box from its start with the whole text
+// as its tip. Qt leaves the end of a text the program puts in in view, and
+// a stored 32767 in a box for three digits would read 767.
+QStringList BoxesShowingTextsCut(QWidget& screen, const QString& screenName)
+{
+    QStringList faults;
+    for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+        const QString text = box->displayText();
+        if (!box->isVisibleTo(&screen) || InAChildWindow(box, screen) || ReadsWhole(*box))
+            continue;
+        QStringList wrong;
+        if (!ShowsItsStart(*box))
+            wrong << QStringLiteral("shows it from \"%1\"")
+                         .arg(text.mid(box->cursorPositionAt(QPoint(0, box->height() / 2))));
+        if (ShownToolTip(*box) != text)
+            wrong << QStringLiteral("its tip is \"%1\"").arg(ShownToolTip(*box));
+        if (!wrong.isEmpty())
+            faults << QStringLiteral("%1: %2 \"%3\" is wider than the box and ")
+                              .arg(screenName, NameOf(box, screen), text) +
+                          wrong.join(QStringLiteral(", "));
+    }
+    return faults;
+}
+
 } // namespace
 
 bool InAChildWindow(QWidget* control, QWidget& screen)
@@ -531,6 +557,7 @@ std::string UnreadableTexts(QWidget& screen, const QString& screenName)
                           .arg(screenName, NameOf(line, screen))
                           .arg(line->maxLength());
     }
+    faults << BoxesShowingTextsCut(screen, screenName);
     return faults.isEmpty() ? std::string() : faults.join(QChar('\n')).toStdString() + "\n";
 }
 

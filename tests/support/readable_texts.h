@@ -11,8 +11,9 @@
 // ground. A chart's texts (legend names, axis labels) are judged the same way
 // and must besides lie whole inside the chart, clear of one another, and be
 // tall enough to read. No entry box may cut a text the program puts in at
-// a length of its own, and no label may cut a number it shows
-// (whole_numbers.h).
+// a length of its own, and each shows its whole text, or one wider than the
+// box from its start with the whole text as its tip; no label may cut a
+// number it shows (whole_numbers.h).
 //
 // scripts/zuv runs every test once more under each default face in
 // tests/support/fonts, so a text that fits only in the face a desktop

@@ -2,9 +2,11 @@
 #include "tests/support/readable_texts.h"
 
 #include "platform/ui/chart.h"
+#include "platform/ui/controls.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,39 @@ TEST(ReadableTexts, AScreenThatClosesWhileTheCheckWaitsIsReportedNotRead)
         qApp, [screen] { delete screen; }, Qt::QueuedConnection);
 
     EXPECT_EQ(UnreadableTexts(*screen, QStringLiteral("Splash")), "Splash: closed itself before it could be read\n");
+}
+
+// A box shows its whole text, or one wider than it from its start with the
+// whole text as its tip: Qt's own box, filled by the program, shows a
+// number's last digits and is found out; one that shows its start is not.
+TEST(ReadableTexts, ABoxShowingTheEndOfANumberWiderThanItIsFound)
+{
+    struct Case {
+        const char* text;
+        bool fromStart;
+        bool found;
+    };
+    for (const Case c : {Case{"32767", false, true}, Case{"32767", true, false}, Case{"150", false, false}}) {
+        SCOPED_TRACE(c.text);
+        QWidget screen;
+        screen.resize(200, 100);
+        auto* box = new QLineEdit(&screen);
+        box->setObjectName(QStringLiteral("txtRep1In"));
+        box->setGeometry(10, 10, 40, 30);
+        QFont large = box->font();
+        large.setPixelSize(16);
+        box->setFont(large);
+        if (c.fromStart)
+            ui::showFromStart(box);
+        box->setText(QString::fromUtf8(c.text));
+        screen.show();
+
+        const std::string faults = UnreadableTexts(screen, QStringLiteral("Screen"));
+        EXPECT_EQ(faults.find("Screen: txtRep1In \"32767\" is wider than the box and shows it from \""
+                              "") != std::string::npos,
+                  c.found)
+            << faults;
+    }
 }
 
 } // namespace

@@ -42,6 +42,17 @@ bool ShowsWhole(const QLineEdit& box)
     return box.fontMetrics().horizontalAdvance(box.text()) <= room.width();
 }
 
+bool ShowsItsStart(QLineEdit& box)
+{
+    box.grab();
+    return box.cursorPositionAt(QPoint(0, box.height() / 2)) == 0;
+}
+
+bool ReadsWhole(QLineEdit& box)
+{
+    return ShowsWhole(box) || (ShowsItsStart(box) && ShownToolTip(box) == box.displayText());
+}
+
 QString BoxTextDrawnAsTyped(const std::function<void()>& act)
 {
     QString shown;

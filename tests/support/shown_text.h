@@ -26,6 +26,12 @@ bool DrawnAsTyped(QLabel& label);
 // it is scrolled out of sight: inside its frame and margins, less the two
 // pixels a line box keeps on either side.
 bool ShowsWhole(const QLineEdit& box);
+// Whether the box shows its text from the first character on, as it draws
+// it (Qt scrolls a box's text where it draws it).
+bool ShowsItsStart(QLineEdit& box);
+// Whether the user can read the box's whole text: it shows whole, or from
+// its start with the whole text as the box's tip.
+bool ReadsWhole(QLineEdit& box);
 // Runs the act, which brings up a message box with an event loop of its
 // own, and closes the box: the box's text where the box draws it as typed;
 // "" where it draws it otherwise, or where no box came up.

@@ -254,6 +254,10 @@ private:
         return kept;
     }
 
+    // The box's text that stays beside a dropped text: none of a number's,
+    // all of a name's.
+    QString textKeptByDrop() const { return IsNumericVariant(variant_) ? QString() : box_->text(); }
+
     // Puts text in at the caret in place of the selection, as a paste does.
     void take(const QString& text, TextArrival arrival)
     {
@@ -278,15 +282,15 @@ private:
     // only at the drop: text the box refuses is not accepted at all, so the
     // pointer shows it will not be dropped and its source is never told it
     // was moved (a text editor deletes what it is told it moved); the note
-    // says why as the text comes in. The verdict rests on the dragged text
-    // alone, as the box's whole text is replaced: a text taken once is taken
-    // again when X11 lets it enter once more after its drop, and any text
-    // refused is refused aloud, whatever came before it.
+    // says why as the text comes in. A number's verdict rests on the dragged
+    // text alone, as the box's whole text is replaced: a text taken once is
+    // taken again when X11 lets it enter once more after its drop, and any
+    // text refused is refused aloud, whatever came before it.
     bool dragOver(QDragMoveEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const TextOutcome outcome = outcomeOf(event.mimeData()->text(), QString(), TextArrival::Dropped);
+        const TextOutcome outcome = outcomeOf(event.mimeData()->text(), textKeptByDrop(), TextArrival::Dropped);
         if (!outcome.hint.empty()) {
             if (event.type() == QEvent::DragEnter)
                 showHint(outcome.hint);
@@ -301,23 +305,27 @@ private:
         return true;
     }
 
-    // A dropped text is a number of its own: what the filter leaves of it
+    // A dropped number is a number of its own: what the filter leaves of it
     // replaces the box's whole text, wherever the pointer is, as a paste
     // over the whole text does. Put in at the pointer it would join the
     // digits there into a third number (72,5 dropped before 96 reading
     // 72.596); so would the box's own digits moved about within it, which
-    // are dropped as any text is.
+    // are dropped as any text is. A name takes a dropped word where the
+    // pointer puts it, as any text box does.
     bool drop(QDropEvent& event)
     {
         if (!event.mimeData()->hasText())
             return false;
-        const auto taken = filtered(event.mimeData()->text(), QString(), TextArrival::Dropped);
+        const auto taken = filtered(event.mimeData()->text(), textKeptByDrop(), TextArrival::Dropped);
         if (!taken || taken->isEmpty()) {
             event.ignore();
             return true;
         }
-        box_->selectAll();
-        box_->insert(*taken); // an edit, so the screen weighs the new number
+        if (IsNumericVariant(variant_))
+            box_->selectAll();
+        else
+            box_->setCursorPosition(box_->cursorPositionAt(event.position().toPoint()));
+        box_->insert(*taken); // an edit, so the screen weighs the new text
         acceptAsCopy(event);
         return true;
     }

@@ -13,10 +13,12 @@
 // that types several characters such as an emoji, an input method's commit,
 // a paste by shortcut, menu or middle button, a drop) passes its filter
 // whole or is refused whole with the note, so nothing the filter would not
-// take reaches the box. A dropped text replaces the box's whole text, never
-// joining the digits there into another number; one the filter refuses is
-// refused as it enters the box, and a text taken comes as a copy, so its
-// source never deletes it.
+// take reaches the box. A number dropped replaces the box's whole text,
+// never joining the digits there into another number; a name takes what is
+// pasted or dropped where the caret or the pointer puts it, blanks and all,
+// held only to its length. A text the filter refuses is refused as it
+// enters the box, and a text taken comes as a copy, so its source never
+// deletes it.
 #pragma once
 
 #include "trainer/common/key_filter_rule.h"

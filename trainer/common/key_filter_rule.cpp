@@ -138,9 +138,14 @@ std::string_view tooLongHint(KeyFilterVariant variant, bool comma)
     return comma ? kCommaTooLongHint : kTooLongHint;
 }
 
+bool isLineEnd(char16_t c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
 bool isBlankOrLineEnd(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || isLineEnd(c);
 }
 
 // Why a text put in whole was refused, said before what was put in. The
@@ -284,12 +289,16 @@ TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view tex
                                int room, TextArrival arrival)
 {
     const std::u16string_view given = text;
-    while (!text.empty() && isBlankOrLineEnd(text.front()))
+    // A copied cell or line carries line ends, and a number's blanks around
+    // it; a name's blanks are its own (" Jr" pasted after "Test User").
+    const auto around = IsNumericVariant(variant) ? isBlankOrLineEnd : isLineEnd;
+    while (!text.empty() && around(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlankOrLineEnd(text.back()))
+    while (!text.empty() && around(text.back()))
         text.remove_suffix(1);
-    // Blanks alone bring no number: refused aloud like any text the box
-    // does not take, so a drop or paste never just does nothing.
+    // Blanks alone bring no number, line ends no name: refused aloud like
+    // any text the box does not take, so a drop or paste never just does
+    // nothing.
     if (text.empty() && !given.empty()) {
         if (arrival == TextArrival::Typed)
             return {{}, std::string(refusal(variant, textKept, given.front()))};

@@ -58,16 +58,18 @@ enum class TextArrival { Typed, Pasted, Dropped };
 // A text put into a box at once: pasted, dropped, an input method's commit,
 // or a key that types more than one character (an emoji). textKept is the
 // box's text that stays (without the selection the text replaces), room the
-// characters the box still takes besides it. Blanks and line ends around
-// the text go (a copied cell carries them); then each character goes
+// characters the box still takes besides it. Line ends around the text go
+// (a copied cell or line carries them), and for a number the blanks around
+// it too, where a name keeps them as typed; then each character goes
 // through the filter as if typed in turn, and the text is taken whole or
 // refused whole with the note of its first refused character, so a number
 // never reaches a box with a character dropped. A text longer than the room
 // is refused whole as well: the box would cut it off, another number. A
 // text refused for both is told by its character, which the user can mend
 // in what he put in ("72,5" has a comma), not by its length; so is a comma
-// the box takes as its point, named before the length. A text of blanks
-// and line ends alone is refused with its note too.
+// the box takes as its point, named before the length. A text of what goes
+// around it alone (blanks and line ends, a name's line ends) is refused with
+// its note too.
 TextOutcome FilterInsertedText(KeyFilterVariant variant, std::u16string_view textKept, std::u16string_view text,
                                int room, TextArrival arrival);
 

@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace zuv::common {
@@ -217,6 +219,7 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double po
 {
     auto* box = ui::named(new QLineEdit(parent), QString::fromUtf8(name));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::showFromStart(box);
     LimitTyping(box, length);
     box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), points, true));
     QPalette palette = box->palette();
@@ -224,6 +227,19 @@ QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double po
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
     return box;
+}
+
+void FitDigits(QLineEdit* box, int digits)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    // Qt keeps a pixel beside the text for the caret.
+    const int needed = widest * digits + 1;
+    const int room = ui::textRoom(*box);
+    if (room < needed)
+        box->resize(box->width() + needed - room, box->height());
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)

@@ -67,6 +67,10 @@ QLabel* MakeTitle(QWidget* parent, const char* name, const QString& caption, dou
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
 // A right-aligned numeric entry box of `length` characters (LimitTyping).
 QLineEdit* MakeEntryBox(QWidget* parent, const char* name, int length, double points = 11.25);
+// Widens a placed box to the right, where its digits would not fit inside
+// its frame in its own font: a count of as many digits as the box takes
+// then reads whole, clear of the frame's left line.
+void FitDigits(QLineEdit* box, int digits);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
 // "<<Back" and "Forward >>": large buttons in Times New Roman 11.25.
 QPushButton* MakeNavigationButton(QWidget* parent, const char* name, const QString& caption);

@@ -104,6 +104,7 @@ GetMedicalData::GetMedicalData(trainer::RunState& run) : run_(run)
 
     txt60sec_ = ui::named(new QLineEdit(this), "txt60sec");
     txt60sec_->setReadOnly(true);
+    ui::showFromStart(txt60sec_);
     txt60sec_->setFrame(false);
     txt60sec_->setAlignment(Qt::AlignCenter);
     txt60sec_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 48, true));

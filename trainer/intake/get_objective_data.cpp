@@ -28,6 +28,7 @@ QLineEdit* makeLegend(QWidget* parent, const char* name, const QString& text, co
 {
     auto* legend = ui::named(new QLineEdit(text, parent), QString::fromUtf8(name));
     legend->setReadOnly(true);
+    ui::showFromStart(legend);
     legend->setFrame(false);
     legend->setFocusPolicy(Qt::NoFocus);
     legend->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 11.25, true));

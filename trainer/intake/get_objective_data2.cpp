@@ -78,6 +78,7 @@ GetObjectiveData2::GetObjectiveData2(trainer::RunState& run) : run_(run)
 
     txtM1_ = ui::named(new QLineEdit(this), "txtM1");
     txtM1_->setReadOnly(true);
+    ui::showFromStart(txtM1_);
     txtM1_->setFrame(false);
     txtM1_->setFocusPolicy(Qt::NoFocus);
     txtM1_->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12, true));

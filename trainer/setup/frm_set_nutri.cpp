@@ -106,6 +106,7 @@ frmSetNutri::frmSetNutri(ScreenSeat seat) : seat_(std::move(seat))
     mealNote->setWordWrap(true);
     PlaceTwips(mealNote, 180, 780, 8700, 600);
     txtNumMeal_ = ui::named(new QLineEdit(this), "txtNumMeal");
+    ui::showFromStart(txtNumMeal_);
     txtNumMeal_->hide();
 
     MakeSetupPicture(this, QStringLiteral("Image2"), seat_.database().parent_path() / "nutrition.gif", 6600, 5550);

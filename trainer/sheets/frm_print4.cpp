@@ -3,6 +3,7 @@
 
 #include "platform/basic/dates.h"
 #include "platform/system/clock.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_host.h"
 #include "trainer/common/entry_boxes.h"
@@ -30,6 +31,7 @@ QLineEdit* makeEntryBox(QWidget* page, const char* name, int meal, int row)
     box->setObjectName(ui::Screen::arrayName(QString::fromUtf8(name), meal));
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::showFromStart(box);
     common::LimitTyping(box, 3);
     box->setFont(ui::screenFont(QStringLiteral("Times New Roman"), 14.25, true));
     PlaceTwips(box, kBoxLefts[meal], kBoxTops[row], 600, 400);

@@ -42,7 +42,7 @@ void frmPrint2Floorly::buildFrame(QFrame* frame, int k)
     auto* wayOfLoad = new QLineEdit(frame);
     wayOfLoad->setObjectName(arrayName(QStringLiteral("Text1"), k));
     PlaceTwips(wayOfLoad, 90, 1770, 3900, 360);
-    ui::tipWholeText(wayOfLoad);
+    ui::showFromStart(wayOfLoad);
     ui::setPlainToolTip(control<ui::Chart>(QStringLiteral("MSChart1"), k),
                         QStringLiteral("ポイントは負荷を上げた時点から再出発となります"));
     auto* method = MakeLabel(frame, arrayName("lblRUp", 4 + k), {}, 9);

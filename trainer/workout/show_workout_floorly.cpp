@@ -77,7 +77,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
     // The box holds one line and, while the load is not being changed, it is
     // off and cannot be scrolled: a longer way of load is shown from its
     // start (as each exercise is shown), and whole as the box's tip.
-    ui::tipWholeText(txtWhatWeight_);
+    ui::showFromStart(txtWhatWeight_);
     hint_ = addLabel(this, QStringLiteral("Label3(6)"),
                      QStringLiteral("e.g. 2L bottle of water, 5lb stone in knapsack"), 360, 7620, 8.25);
     hint_->hide();
@@ -133,6 +133,7 @@ ShowWorkoutFloorly::ShowWorkoutFloorly(trainer::RunState& run) : GuidedWorkout(r
         txtRepIn_[k]->setObjectName(QStringLiteral("txtRep%1In").arg(i + 1));
         txtRepIn_[k]->setFont(setNumberFont);
         PlaceTwips(txtRepIn_[k], 2310, resultTops[i], 650, 570);
+        common::FitDigits(txtRepIn_[k], boxLengths[i]);
     }
     lblSetBreak_ = addLabel(frame4_, QStringLiteral("lblSetBreak"), {}, 1590, 2640);
     lblSetBreak_->setFixedWidth(ui::twipsToPixels(600));
@@ -242,7 +243,6 @@ void ShowWorkoutFloorly::exerciseShown()
         txtRepIn_[1]->setText(QString::number((*typed)[1]));
     }
     lblMaxAim_->setText(QString::fromStdString(ExpectedCaption(basic::Val(textOf(lblMaxAim_)))));
-    txtWhatWeight_->setCursorPosition(0);
     evaluate();
 }
 

@@ -54,19 +54,14 @@ QString textOf(const QWidget* control)
     return static_cast<const QLabel*>(control)->text();
 }
 
-// A box shows the row's text from its start, as a label does (setText
-// leaves its end in view): a way of load longer than its box reads from its
-// beginning.
 void setTextOf(QWidget* control, const QString& text)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
         box->setText(text);
-        box->setCursorPosition(0);
-    } else if (auto* label = qobject_cast<ui::Label*>(control)) {
+    else if (auto* label = qobject_cast<ui::Label*>(control))
         label->setText(text);
-    } else {
+    else
         static_cast<QLabel*>(control)->setText(text);
-    }
 }
 
 // Moves the work list to its row (0 is the first).
@@ -220,6 +215,7 @@ QLineEdit* TrainingFeedback::makeEntryBox(QWidget* frame, const QString& name, i
 {
     auto* box = new QLineEdit(frame);
     box->setObjectName(arrayName(name, k));
+    ui::showFromStart(box);
     common::LimitTyping(box, length);
     box->setAlignment(Qt::AlignRight);
     QFont font(QStringLiteral("Times New Roman"));

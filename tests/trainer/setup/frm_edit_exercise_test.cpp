@@ -4,6 +4,7 @@
 #include "setup_fixture.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/typed_keys.h"
 
 #include <QCheckBox>
@@ -104,6 +105,29 @@ TEST_F(CatalogueScreen, StepShownAndStoredInTheExercisesUnit)
     EXPECT_EQ(four.field("WMeasure").toString(), "lb(pound)");
     EXPECT_DOUBLE_EQ(exercise(db, 5).field("MiniWmeasure").toDouble(), 1.125);
     EXPECT_DOUBLE_EQ(exercise(db, 1).field("MiniWmeasure").toDouble(), 0.45); // shown only
+}
+
+// The step in pounds of a 1 kg step is wider than its box: it reads from
+// its start, never as its last digits ("22222222222"), and whole as the
+// box's tip; the caret the user moves and the digits he types stay where
+// he puts them.
+TEST_F(CatalogueScreen, AStepSwitchedToPoundsReadsFromItsStart)
+{
+    setExercise(4, R"("WMeasure" = 'kg(kilogram)', "MiniWmeasure" = 1)");
+    load("frmEditExercise");
+    select(3);
+    control<QRadioButton>(QStringLiteral("opMeasure"), 0)->click();
+    ASSERT_EQ(step()->text(), QStringLiteral("2.22222222222222"));
+    ASSERT_FALSE(zuv::test::ShowsWhole(*step()));
+    EXPECT_TRUE(zuv::test::ShowsItsStart(*step()));
+    EXPECT_EQ(zuv::test::ShownToolTip(*step()), QStringLiteral("2.22222222222222"));
+
+    step()->setFocus(Qt::OtherFocusReason);
+    zuv::test::TypeKeys(step(), "{End}");
+    EXPECT_EQ(step()->cursorPosition(), 16);
+    zuv::test::TypeKeys(step(), "{Ctrl+A}{Backspace}2.5");
+    EXPECT_EQ(step()->cursorPosition(), 3);
+    EXPECT_EQ(zuv::test::ShownToolTip(*step()), QString()) << "a step that fits needs no tip";
 }
 
 TEST_F(CatalogueScreen, AStepOfZeroIsRefusedAndTheExerciseStaysCurrent)

@@ -582,7 +582,8 @@ TEST_F(FeedbackDay, TheFloorlyImportTakesTheHandheldsRepetitions)
 
 // A way of load longer than its box reads from its start, and whole as the
 // box's tip, in every frame and on the page turned to (whose frame 0 gets
-// the very text it showed before); a typed one is the tip as typed.
+// the very text it showed before); a typed one is the tip as typed while it
+// runs past the box, and one that fits needs none.
 TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
 {
     const std::vector<std::string> names = catalogueNames(true, 5);
@@ -607,8 +608,35 @@ TEST_F(FeedbackDay, ALongWayOfLoadReadsFromItsStartAndWholeAsTheTip)
             EXPECT_EQ(wayOfLoad->toolTip().toStdString(), longer);
         }
     }
-    type(kFloorly, "Text1(0)", "On the knees");
-    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip().toStdString(), "On the knees");
+    const std::string typed = "On the knees, hands wide, and slowly down to the floor and up again";
+    type(kFloorly, "Text1(0)", QString::fromStdString(typed));
+    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip().toStdString(), typed);
+    type(kFloorly, "Text1(0)", "Knees");
+    EXPECT_EQ(box(kFloorly, "Text1(0)")->toolTip(), "");
+}
+
+// The longest count the guided workout stores reads on the home page from
+// its start, the whole count the boxes' tip.
+TEST_F(FeedbackDay, TheLongestStoredHomeCountReadsFromItsStart)
+{
+    const std::vector<std::string> names = catalogueNames(true, 1);
+    ASSERT_EQ(names.size(), 1u);
+    planDay({{names[0], 12, "30"}});
+    {
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        list.moveFirst();
+        list.edit();
+        list.setField("Rin1", Variant(int16_t(32767)));
+        list.setField("Rin2", Variant(int16_t(32767)));
+        list.update();
+    }
+    load(kFloorly);
+    for (const char* name : {"txtRep1In(0)", "txtRep2In(0)"}) {
+        QLineEdit* entry = box(kFloorly, QString::fromUtf8(name));
+        EXPECT_EQ(entry->text(), QStringLiteral("32767")) << name;
+        EXPECT_TRUE(zuv::test::ReadsWhole(*entry)) << name;
+    }
 }
 
 TEST_F(FeedbackDay, EveryTextOfBothFeedbackScreensCanBeRead)

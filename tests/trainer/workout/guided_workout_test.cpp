@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 namespace zuv::test {
@@ -273,8 +274,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedPlannedLoadInTheWorkout,
                                            DamagedPlannedLoad{"BelowNothing", "-5", "\"-5\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A count the work list holds with more digits than its box takes shows
-// whole in the guided workout and stays as stored when the user moves on:
+// A count the work list holds with more digits than its box takes reads
+// whole in the guided workout, from its start with the whole count as the
+// tip where it is wider than the box, and stays as stored when the user
+// moves on:
 // a feedback's tick stores a home prescription of 125 where the second set
 // takes two typed characters, the handheld a gym count of 150 where each
 // set takes two. The boxes' lengths hold typing only.
@@ -312,7 +315,9 @@ TEST_P(StoredEntryInTheWorkout, ShowsWholeAndStaysAsStored)
     intoWorkout();
     const QString screenName = c.floorly ? kFloorly : kGym;
     ASSERT_TRUE(program->host().isLoaded(screenName));
-    EXPECT_EQ(box(screenName, QString::fromUtf8(c.box))->text(), QString::number(c.count));
+    QLineEdit* entry = box(screenName, QString::fromUtf8(c.box));
+    EXPECT_EQ(entry->text(), QString::number(c.count));
+    EXPECT_TRUE(ReadsWhole(*entry));
     click(screenName, QStringLiteral("cmdNext"));
     EXPECT_EQ(workField(0, c.field).toDouble(), c.count);
 }
@@ -321,7 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, StoredEntryInTheWorkout,
                          ::testing::Values(StoredEntry{"HomeFirstSet", true, "txtRep1In", "Rin1", 1500},
                                            StoredEntry{"HomeSecondSet", true, "txtRep2In", "Rin2", 125},
                                            StoredEntry{"GymFirstSet", false, "txtRep1In", "Rin1", 150},
-                                           StoredEntry{"GymThirdSet", false, "txtRep3In", "Rin3", 150}),
+                                           StoredEntry{"GymThirdSet", false, "txtRep3In", "Rin3", 150},
+                                           StoredEntry{"HomeFirstSetLongest", true, "txtRep1In", "Rin1", 32767},
+                                           StoredEntry{"GymFirstSetLongest", false, "txtRep1In", "Rin1", 32767}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class FloorlyWorkoutTest : public TrainingRunFixture {
@@ -502,6 +509,39 @@ TEST_F(FloorlyWorkoutTest, TheAdviceBoxBetweenTwoTypedDigitsKeepsBoth)
     EXPECT_EQ(set2->text(), "20");
     EXPECT_EQ(messages().size(), before + 2) << "the advice at each digit";
     EXPECT_EQ(shown("lblMaxResult"), "32");
+}
+
+// Whether any of the box's ink (its dark digits) lies on its frame's left
+// or right line, or beyond it.
+bool InkOnTheFrame(QLineEdit& entry)
+{
+    const QImage drawn = entry.grab().toImage();
+    const int frame = entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &entry);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (x > frame && x < drawn.width() - 1 - frame)
+                continue;
+            if (qGray(drawn.pixel(x, y)) < 64)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The first set takes three digits: a count of 150, typed or shown again,
+// sits inside the box's frame in the set numbers' face, whole.
+TEST_F(FloorlyWorkoutTest, AThreeDigitCountSitsInsideTheFirstSetsFrame)
+{
+    open(day_);
+    QLineEdit* set1 = box(kFloorly, "txtRep1In");
+    type(kFloorly, "txtRep1In", "150");
+    ASSERT_EQ(set1->text(), "150");
+    EXPECT_TRUE(ShowsWhole(*set1));
+    EXPECT_FALSE(InkOnTheFrame(*set1)) << "typed";
+    next();
+    previous();
+    ASSERT_EQ(set1->text(), "150");
+    EXPECT_FALSE(InkOnTheFrame(*set1)) << "shown again";
 }
 
 } // namespace
