@@ -284,6 +284,36 @@ protected:
         settle();
         return s;
     }
+    // The feedback page `page` for an import that is to be refused, `shown`
+    // (the page up before, or none) unloaded. Only the nutrition page comes
+    // first, as leaving the training page books the day; it gets a figure of
+    // the user's own, which a refused import must keep.
+    ui::Screen* pageForARefusal(ui::Screen* shown, const char* page)
+    {
+        const QString name = QString::fromLatin1(page);
+        if (shown != nullptr && shown->objectName() == name)
+            return shown;
+        if (shown != nullptr)
+            host_->unload(shown->objectName());
+        ui::Screen* feedback = load(name);
+        if (name == QStringLiteral("frmPrint4"))
+            feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
+        return feedback;
+    }
+    // A refused import took nothing: the gram boxes of a nutrition page read
+    // `gramsBefore`, no set of the day is booked, and Palm to ZUV can be
+    // clicked again.
+    void expectNothingTaken(ui::Screen* feedback, const QStringList& gramsBefore)
+    {
+        if (feedback->objectName() == QStringLiteral("frmPrint4")) {
+            EXPECT_EQ(gramBoxTexts(feedback), gramsBefore);
+        }
+        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
+        db::Database d = working();
+        db::Recordset list = d.openRecordset("11");
+        for (list.moveFirst(); !list.eof(); list.moveNext())
+            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+    }
     trainer::frmParent* mainWindow() const { return qobject_cast<trainer::frmParent*>(host_->frame()); }
     void clickToolbar(trainer::ToolbarButton which)
     {
@@ -1684,13 +1714,7 @@ TEST_F(HandheldTransferTest, ABackupThatIsNotThePagesResultsIsNamedWithWhatItIs)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " on " + c.page);
         const bool training = std::string_view(c.page) == "frmPrint2";
-        if (feedback == nullptr || feedback->objectName() != QString::fromLatin1(c.page)) {
-            if (feedback != nullptr) // only the nutrition page comes first: leaving the training page books the day
-                host_->unload(feedback->objectName());
-            feedback = load(QString::fromLatin1(c.page));
-            if (!training)
-                feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
-        }
+        feedback = pageForARefusal(feedback, c.page);
         const QStringList before = training ? QStringList() : gramBoxTexts(feedback);
         const fs::path backup =
             HandheldBackupPath(backup_, training ? HandheldFile::Training : HandheldFile::Nutrition);
@@ -1708,14 +1732,7 @@ TEST_F(HandheldTransferTest, ABackupThatIsNotThePagesResultsIsNamedWithWhatItIs)
                   "The HotSync backup " + backup.string() + " " + c.is +
                       "\r\nNothing was taken from it. Please check the backup folder and do HotSync again, or "
                       "enter the results by hand.");
-        if (!training) {
-            EXPECT_EQ(gramBoxTexts(feedback), before);
-        }
-        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
-        db::Database d = working();
-        db::Recordset list = d.openRecordset("11");
-        for (list.moveFirst(); !list.eof(); list.moveNext())
-            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+        expectNothingTaken(feedback, before);
     }
 }
 
@@ -1760,13 +1777,7 @@ TEST_F(HandheldTransferTest, ABackupShortOfAValueOrEmptyIsNamedWithWhatItLacks)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.page) + c.is);
         const bool training = std::string_view(c.page) == "frmPrint2";
-        if (feedback == nullptr || feedback->objectName() != QString::fromLatin1(c.page)) {
-            if (feedback != nullptr) // only the nutrition page comes first: leaving the training page books the day
-                host_->unload(feedback->objectName());
-            feedback = load(QString::fromLatin1(c.page));
-            if (!training)
-                feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
-        }
+        feedback = pageForARefusal(feedback, c.page);
         const QStringList before = training ? QStringList() : gramBoxTexts(feedback);
         const HandheldFile file = training ? HandheldFile::Training : HandheldFile::Nutrition;
         const fs::path backup = HandheldBackupPath(backup_, file);
@@ -1787,14 +1798,7 @@ TEST_F(HandheldTransferTest, ABackupShortOfAValueOrEmptyIsNamedWithWhatItLacks)
                   "The HotSync backup " + backup.string() + c.is +
                       "\r\nNothing was taken from it. Please do HotSync again, or enter the results by hand.");
         EXPECT_EQ(watch.opened(), !c.records.empty());
-        if (!training) {
-            EXPECT_EQ(gramBoxTexts(feedback), before);
-        }
-        EXPECT_TRUE(mainWindow()->toolbarButton(trainer::ToolbarButton::PalmToZuv)->isEnabled());
-        db::Database d = working();
-        db::Recordset list = d.openRecordset("11");
-        for (list.moveFirst(); !list.eof(); list.moveNext())
-            EXPECT_EQ(list.field("Sin1").toDouble(), 0);
+        expectNothingTaken(feedback, before);
     }
 }
 
