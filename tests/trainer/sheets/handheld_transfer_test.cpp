@@ -52,6 +52,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -382,17 +383,27 @@ protected:
     }
     // A nutrition backup of the day's direction date or another, with the
     // same grams for every meal.
-    void writeNutritionBackup(const std::string& date, const std::string& grams)
+    // The nutrition backup's records: its field names, then the day's
+    // entries, each meal's figure (meal 1 to 8, nutrient 'P', 'C' or 'F') by
+    // `grams`; a figure of none is left out, as by a record cut short of it.
+    static std::vector<std::string>
+    nutritionRecords(const std::function<std::optional<std::string>(int meal, char nutrient)>& grams,
+                     const std::string& date = kDirectionText)
     {
         std::vector<std::string> fields{"1", "ID", "Date"};
         std::vector<std::string> values{"1", "1", date};
         for (int m = 1; m <= 8; ++m) {
-            for (const char* n : {"P", "C", "F"}) {
+            for (const char n : {'P', 'C', 'F'}) {
                 fields.push_back(n + std::to_string(m) + "in");
-                values.push_back(grams);
+                if (const std::optional<std::string> figure = grams(m, n))
+                    values.push_back(*figure);
             }
         }
-        peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+        return {record(fields), record(values)};
+    }
+    void writeNutritionBackup(const std::string& date, const std::string& grams)
+    {
+        peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", nutritionRecords([&](int, char) { return grams; }, date));
     }
 
     // Another program's database in the backup folder, written by our own
@@ -1341,15 +1352,9 @@ TEST_F(HandheldTransferTest, NutritionResultsWrittenByPalmPdbFillTheFeedbackBoxe
 {
     setWorkList(2);
     setFolders();
-    std::vector<std::string> fields{"1", "ID", "Date"};
-    std::vector<std::string> values{"1", "1", kDirectionText};
-    for (int m = 1; m <= 8; ++m) {
-        for (const char* n : {"P", "C", "F"}) {
-            fields.push_back(n + std::to_string(m) + "in");
-            values.push_back(m == 1 && *n == 'P' ? "12.5" : m == 2 && *n == 'C' ? "" : std::to_string(m) + ".49");
-        }
-    }
-    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", nutritionRecords([](int m, char n) {
+                  return m == 1 && n == 'P' ? "12.5" : m == 2 && n == 'C' ? "" : std::to_string(m) + ".49";
+              }));
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
 
@@ -1746,15 +1751,11 @@ TEST_F(HandheldTransferTest, ABackupShortOfAValueOrEmptyIsNamedWithWhatItLacks)
 {
     setWorkList(2);
     setFolders();
-    std::vector<std::string> nutritionNames{"1", "ID", "Date"};
-    std::vector<std::string> nutritionValues{"1", "1", kDirectionText};
-    for (int m = 1; m <= 8; ++m) {
-        for (const char* n : {"P", "C", "F"}) {
-            nutritionNames.push_back(n + std::to_string(m) + "in");
-            if (m != 3 || *n != 'P') // the protein of meal 3 lost
-                nutritionValues.push_back("20");
-        }
-    }
+    const std::vector<std::string> withoutP3in = nutritionRecords([](int m, char n) -> std::optional<std::string> {
+        if (m == 3 && n == 'P') // the protein of meal 3 lost
+            return std::nullopt;
+        return "20";
+    });
     std::vector<std::string> withoutRin3 = trainingRecord(0);
     withoutRin3.erase(withoutRin3.begin() + 1 + 15); // Rin3, the 16th field
     const std::string shortOfOne = " is cut short or damaged: its record 1 holds 19 values for its 20 fields, so it "
@@ -1764,8 +1765,7 @@ TEST_F(HandheldTransferTest, ABackupShortOfAValueOrEmptyIsNamedWithWhatItLacks)
         std::vector<std::string> records; // none: an empty backup
         std::string is;                   // what the box says of the backup
     } cases[] = {
-        {"frmPrint4",
-         {record(nutritionNames), record(nutritionValues)},
+        {"frmPrint4", withoutP3in,
          " is cut short or damaged: its record 1 holds 25 values for its 26 fields, so it lacks the fat of meal 8 "
          "(F8in), or a value before it."},
         {"frmPrint4", {}, " is empty (0 bytes)."},
@@ -1910,15 +1910,9 @@ TEST_F(HandheldTransferTest, ANutritionEntryThatIsNoNumberFillsNoBox)
 {
     setWorkList(2);
     setFolders();
-    std::vector<std::string> fields{"1", "ID", "Date"};
-    std::vector<std::string> values{"1", "1", kDirectionText};
-    for (int m = 1; m <= 8; ++m) {
-        for (const char* n : {"P", "C", "F"}) {
-            fields.push_back(n + std::to_string(m) + "in");
-            values.push_back(m == 1 && *n == 'C' ? "abc" : m == 2 && *n == 'F' ? "" : "20");
-        }
-    }
-    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", {record(fields), record(values)});
+    peerWrite(backup_ / "nutri_pdb.PDB", "nutri.pdb", nutritionRecords([](int m, char n) {
+                  return m == 1 && n == 'C' ? "abc" : m == 2 && n == 'F' ? "" : "20";
+              }));
     startHost();
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
@@ -1968,16 +1962,9 @@ TEST_F(HandheldTransferTest, ACutOrNegativeNutritionFileFillsNoBox)
     const QStringList before = gramBoxTexts(feedback);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        std::vector<std::string> fields{"1", "ID", "Date"};
-        std::vector<std::string> values{"1", "1", kDirectionText};
-        for (int m = 1; m <= 8; ++m) {
-            for (const char* n : {"P", "C", "F"}) {
-                fields.push_back(n + std::to_string(m) + "in");
-                values.push_back(m == 2 && *n == 'C' ? c.c2in : "20");
-            }
-        }
         const fs::path backup = backup_ / "nutri_pdb.PDB";
-        peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
+        peerWrite(backup, "nutri.pdb",
+                  nutritionRecords([&](int m, char n) { return m == 2 && n == 'C' ? c.c2in : "20"; }));
         fs::resize_file(backup, fs::file_size(backup) - c.cut);
 
         test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
@@ -2034,18 +2021,10 @@ TEST_F(HandheldTransferTest, ABackupCutInsideItsLastFieldIsRefusedNamingTheField
     ui::Screen* feedback = load(QStringLiteral("frmPrint4"));
     feedback->control<QLineEdit>(QStringLiteral("txtP"), 0)->setText(QStringLiteral("33"));
     const QStringList before = gramBoxTexts(feedback);
-    std::vector<std::string> fields{"1", "ID", "Date"};
-    std::vector<std::string> values{"1", "1", kDirectionText};
-    for (int m = 1; m <= 8; ++m) {
-        for (const char* n : {"P", "C", "F"}) {
-            fields.push_back(n + std::to_string(m) + "in");
-            values.push_back("35");
-        }
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cut);
         const fs::path backup = backup_ / "nutri_pdb.PDB";
-        peerWrite(backup, "nutri.pdb", {record(fields), record(values)});
+        peerWrite(backup, "nutri.pdb", nutritionRecords([](int, char) { return "35"; }));
         fs::resize_file(backup, fs::file_size(backup) - c.cut);
         const std::size_t told = messages().size();
         test::WhenModal(QStringLiteral("frmPalmConvert2"), [](QWidget* dialog) { test::ClickIn(dialog, "cmdOK"); });
