@@ -60,17 +60,23 @@ protected:
         RegisterSheetScreens(registry);
         registry.defineIn(*host_, run_);
 
-        db::Database d = working();
-        db::Recordset settings = d.openRecordset("27");
-        settings.moveFirst();
-        settings.edit();
-        settings.setField("Name", "Ann");
-        settings.update();
+        setUserName("Ann");
     }
     ~SheetDay() override
     {
         host_.reset();
         settle();
+    }
+
+    // The user's name in the working copy's settings row, as the sheets' titles show it.
+    void setUserName(const std::string& name)
+    {
+        db::Database d = working();
+        db::Recordset settings = d.openRecordset("27");
+        settings.moveFirst();
+        settings.edit();
+        settings.setField("Name", name);
+        settings.update();
     }
 
     db::Database working() { return db::Database::open(folder_.file("123.mdb")); }
@@ -192,14 +198,7 @@ TEST_F(SheetDay, EveryTextOfEverySheetCanBeRead)
 TEST_F(SheetDay, ATitleCutShortNeverCutsANumber)
 {
     const QString name = QStringLiteral("Kim ") + QStringLiteral("1234567890").repeated(8);
-    {
-        db::Database d = working();
-        db::Recordset settings = d.openRecordset("27");
-        settings.moveFirst();
-        settings.edit();
-        settings.setField("Name", name.toStdString());
-        settings.update();
-    }
+    setUserName(name.toStdString());
     setWorkList(2);
     addNutritionDirection(100, 250, 40);
     for (const QString& sheetName : {kGym, kNutrition, kFeedback}) {
@@ -220,12 +219,8 @@ TEST_F(SheetDay, TextsTypedAsMarkupShowAsTyped)
     const QString way = QStringLiteral("<b>2L</b> bottle<img src=x>");
     addNutritionDirection(100, 250, 40);
     auto type = [&] {
+        setUserName(name.toStdString());
         db::Database d = working();
-        db::Recordset settings = d.openRecordset("27");
-        settings.moveFirst();
-        settings.edit();
-        settings.setField("Name", name.toStdString());
-        settings.update();
         db::Recordset list = d.openRecordset("11");
         for (list.moveFirst(); !list.eof(); list.moveNext()) {
             list.edit();
